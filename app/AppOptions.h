@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/log/Log.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace App {
+
+// Everything the command line can set. See README.md for each option.
+struct AppOptions {
+    bool Headless = false;
+    std::optional<std::int64_t> Frames;
+    std::uint64_t Seed = 0;
+    bool SeedGiven = false;
+    std::filesystem::path DataDir;
+    Engine::Log::Level LogLevel = Engine::Log::Level::Info;
+    std::filesystem::path InputFile;
+    int ScreenWidth = 540;
+    int ScreenHeight = 960;
+    std::string Utc;
+    std::string Platform = "Android";
+    std::string Network = "wifi";
+};
+
+// The data folder when none is given: $XDG_DATA_HOME/money-arcade, else
+// ~/.local/share/money-arcade.
+std::filesystem::path DefaultDataDir();
+
+} // namespace App

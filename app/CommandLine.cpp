@@ -1,0 +1,89 @@
+#include "app/CommandLine.h"
+
+#include "engine/time/DateTime.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <sstream>
+
+namespace App {
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "money-arcade";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "money-arcade";
+    }
+    return std::filesystem::current_path() / "money-arcade-data";
+}
+
+namespace {
+
+CommandLineExit UsageError(const CLI::App& app, const std::string& message) {
+    return CommandLineExit{2, message + "\n\n" + app.help()};
+}
+
+} // namespace
+
+std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char* const* argv) {
+    AppOptions options;
+    CLI::App app{"Money Arcade: endless short money-themed levels.", "money-arcade"};
+    app.set_help_flag("-h,--help", "Show this help and exit");
+
+    std::int64_t frames = -1;
+    std::string dataDir;
+    std::string logLevel = "info";
+    std::string screen;
+    std::string inputFile;
+
+    app.add_flag("--headless", options.Headless, "Run without a window on a simulated clock (1/60 s a frame)");
+    app.add_option("--frames", frames, "Run this many frames, then exit 0")->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", options.Seed, "Seed of all game randomness (reproducible runs)");
+    app.add_option("--data-dir", dataDir, "Folder of the saved progress (default: $XDG_DATA_HOME/money-arcade)");
+    app.add_option("--log-level", logLevel, "Least severe log level printed: info, warning, error, exception, off");
+    app.add_option("--input", inputFile, "JSON list of timed pointer and app events to play (headless)");
+    app.add_option("--screen", screen, "Screen size WxH in pixels (default 540x960)");
+    app.add_option("--utc", options.Utc, "Start the wall clock at this UTC time, YYYY-MM-DDTHH:MM:SSZ (headless)");
+    app.add_option("--platform", options.Platform, "Platform name the game sees (default Android)");
+    app.add_option("--network", options.Network, "Network reachability at start: none, carrier or wifi")
+        ->check(CLI::IsMember({"none", "carrier", "wifi"}));
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return CommandLineExit{0, app.help()};
+    } catch (const CLI::ParseError& error) {
+        return UsageError(app, error.what());
+    }
+
+    if (app.count("--seed") > 0) {
+        options.SeedGiven = true;
+    }
+    if (frames >= 0) {
+        options.Frames = frames;
+    }
+    options.DataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+    if (!Engine::Log::ParseLevel(logLevel, options.LogLevel)) {
+        return UsageError(app, fmt::format("--log-level: unknown level \"{}\"", logLevel));
+    }
+    if (!screen.empty()) {
+        int width = 0;
+        int height = 0;
+        char x = 0;
+        std::istringstream in(screen);
+        if (!(in >> width >> x >> height) || (x != 'x' && x != 'X') || width <= 0 || height <= 0 || !in.eof()) {
+            return UsageError(app, fmt::format("--screen: expected WxH, such as 540x960, not \"{}\"", screen));
+        }
+        options.ScreenWidth = width;
+        options.ScreenHeight = height;
+    }
+    if (!options.Utc.empty() && !Engine::DateTime::ParseIso8601(options.Utc)) {
+        return UsageError(app, fmt::format("--utc: expected YYYY-MM-DDTHH:MM:SSZ, not \"{}\"", options.Utc));
+    }
+    options.InputFile = inputFile;
+    return options;
+}
+
+} // namespace App

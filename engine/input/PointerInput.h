@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/input/PointerEvent.h"
+
+#include <vector>
+
+namespace Engine {
+
+// Pointer state for the frame: raw presses, moves and releases (from the
+// window or a script) are queued and turned into this frame's events when
+// the frame begins. Screen coordinates are pixels, origin bottom-left, y up.
+class PointerInput {
+public:
+    struct Pointer {
+        int Id = 0;
+        Vec2 Position{0.0f};
+        Vec2 PressPosition{0.0f};
+        Vec2 Delta{0.0f};
+        bool Down = false;
+        bool PressedThisFrame = false;
+        bool ReleasedThisFrame = false;
+    };
+
+    void QueuePress(int pointerId, Vec2 screen);
+    void QueueMove(int pointerId, Vec2 screen);
+    void QueueRelease(int pointerId, Vec2 screen);
+
+    // Frame loop: applies the queue; time is the frame's unscaled time.
+    void BeginFrame(double time);
+
+    // This frame's events in the order they happened.
+    const std::vector<PointerEvent>& FrameEvents() const { return _frameEvents; }
+    // Pointers that are down, or went up this frame.
+    const std::vector<Pointer>& Pointers() const { return _pointers; }
+    const Pointer* Find(int pointerId) const;
+    int DownCount() const;
+
+    // The first pointer, as a mouse: button 0 only.
+    bool IsDown() const;
+    bool WentDown() const;
+    bool WentUp() const;
+    Vec2 Position() const { return _lastPosition; }
+
+private:
+    struct Raw {
+        PointerEvent::Phase Kind;
+        int PointerId;
+        Vec2 Screen;
+    };
+    Pointer& Slot(int pointerId);
+
+    std::vector<Raw> _queue;
+    std::vector<PointerEvent> _frameEvents;
+    std::vector<Pointer> _pointers;
+    Vec2 _lastPosition{0.0f};
+};
+
+} // namespace Engine
