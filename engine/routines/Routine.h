@@ -116,13 +116,17 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter operator co_await(Wait::NextFrame) { return {WaitAwaiter::Kind::Frames, 1.0, {}}; }
-inline WaitAwaiter operator co_await(Wait::Frames w) { return {WaitAwaiter::Kind::Frames, static_cast<double>(w.Count), {}}; }
-inline WaitAwaiter operator co_await(Wait::Seconds w) { return {WaitAwaiter::Kind::GameTime, w.Duration, {}}; }
-inline WaitAwaiter operator co_await(Wait::RealSeconds w) { return {WaitAwaiter::Kind::RealTime, w.Duration, {}}; }
-inline WaitAwaiter operator co_await(Wait::Until w) { return {WaitAwaiter::Kind::Until, 0.0, std::move(w.Condition)}; }
-inline WaitAwaiter operator co_await(Wait::While w) { return {WaitAwaiter::Kind::While, 0.0, std::move(w.Condition)}; }
-inline WaitAwaiter operator co_await(Wait::EndOfFrame) { return {WaitAwaiter::Kind::EndOfFrame, 0.0, {}}; }
-inline WaitAwaiter operator co_await(Wait::FixedStep) { return {WaitAwaiter::Kind::FixedStep, 0.0, {}}; }
+// Found by argument-dependent lookup, so they live beside the waits.
+namespace Wait {
+inline WaitAwaiter operator co_await(NextFrame) { return {WaitAwaiter::Kind::Frames, 1.0, {}}; }
+inline WaitAwaiter operator co_await(Frames w) { return {WaitAwaiter::Kind::Frames, static_cast<double>(w.Count), {}}; }
+inline WaitAwaiter operator co_await(Seconds w) { return {WaitAwaiter::Kind::GameTime, w.Duration, {}}; }
+inline WaitAwaiter operator co_await(RealSeconds w) { return {WaitAwaiter::Kind::RealTime, w.Duration, {}}; }
+inline WaitAwaiter operator co_await(Until w) { return {WaitAwaiter::Kind::Until, 0.0, std::move(w.Condition)}; }
+inline WaitAwaiter operator co_await(While w) { return {WaitAwaiter::Kind::While, 0.0, std::move(w.Condition)}; }
+inline WaitAwaiter operator co_await(EndOfFrame) { return {WaitAwaiter::Kind::EndOfFrame, 0.0, {}}; }
+inline WaitAwaiter operator co_await(FixedStep) { return {WaitAwaiter::Kind::FixedStep, 0.0, {}}; }
+
+} // namespace Wait
 
 } // namespace Engine
