@@ -52,7 +52,8 @@ bool KeyValueStore::Open(const std::filesystem::path& file) {
         return true;
     }
     Close();
-    if (std::filesystem::exists(file, ec)) {
+    // Only a damaged file is moved aside; anything else in the way is left alone.
+    if (std::filesystem::is_regular_file(file, ec)) {
         MoveAside(file, error);
         if (TryOpen(file, error)) {
             _file = file;
