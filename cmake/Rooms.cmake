@@ -1,6 +1,8 @@
 # Warnings every target of ours compiles with.
 function(ma_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # Options structs are filled with designated initializers and rely on
+  # their defaults for the fields left out.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
   if(MA_WARNINGS_AS_ERRORS)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

@@ -1,0 +1,100 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::variant<App::AppOptions, App::CommandLineExit> Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "money-arcade");
+    return App::ParseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLineTest, ReadsTheOptionsOfAHeadlessRun) {
+    auto parsed = Parse({"--headless", "--frames", "600", "--seed", "1", "--data-dir", "/tmp/x", "--screen",
+                         "1080x1920", "--utc", "2026-12-23T10:00:00Z", "--network", "none"});
+    ASSERT_TRUE(std::holds_alternative<App::AppOptions>(parsed));
+    const auto& options = std::get<App::AppOptions>(parsed);
+    EXPECT_TRUE(options.Headless);
+    EXPECT_EQ(options.Frames, 600);
+    EXPECT_TRUE(options.SeedGiven);
+    EXPECT_EQ(options.Seed, 1u);
+    EXPECT_EQ(options.DataDir, fs::path("/tmp/x"));
+    EXPECT_EQ(options.ScreenWidth, 1080);
+    EXPECT_EQ(options.ScreenHeight, 1920);
+    EXPECT_EQ(options.Network, "none");
+}
+
+TEST(CommandLineTest, UsageErrorsExitWithTwo) {
+    const std::vector<std::vector<const char*>> cases{
+        {"--bogus"},
+        {"--frames", "-3"},
+        {"--screen", "wide"},
+        {"--utc", "yesterday"},
+        {"--log-level", "chatty"},
+        {"--network", "5g"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front());
+        auto parsed = Parse(args);
+        ASSERT_TRUE(std::holds_alternative<App::CommandLineExit>(parsed));
+        const auto& exit = std::get<App::CommandLineExit>(parsed);
+        EXPECT_EQ(exit.Code, 2);
+        EXPECT_NE(exit.Output.find("Usage:"), std::string::npos);
+    }
+    auto help = Parse({"--help"});
+    ASSERT_TRUE(std::holds_alternative<App::CommandLineExit>(help));
+    EXPECT_EQ(std::get<App::CommandLineExit>(help).Code, 0);
+}
+
+// The real binary, as scripts and people run it.
+class BinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::temp_directory_path() / ("ma-app-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+    }
+    void TearDown() override { fs::remove_all(_dir); }
+
+    int Run(const std::string& arguments) {
+        const std::string command = std::string(MA_BINARY_DIR) + "/money-arcade " + arguments + " >" +
+                                    (_dir / "out.txt").string() + " 2>" + (_dir / "err.txt").string();
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Errors() const {
+        std::ifstream in(_dir / "err.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path _dir;
+};
+
+TEST_F(BinaryTest, HeadlessRunOfSomeFramesExitsCleanly) {
+    EXPECT_EQ(Run("--headless --frames 600 --seed 1 --log-level error --data-dir " + (_dir / "data").string()), 0);
+    EXPECT_TRUE(fs::exists(_dir / "data" / "store.sqlite"));
+}
+
+TEST_F(BinaryTest, BadInputFileStopsBeforeAnythingIsTouched) {
+    const fs::path script = _dir / "input.json";
+    std::ofstream(script) << "[{\"frame\": 3, \"kind\": \"press\", \"x\": 1 \"y\": 2}]";
+    const fs::path data = _dir / "data";
+    EXPECT_EQ(Run("--headless --frames 10 --input " + script.string() + " --data-dir " + data.string()), 2);
+    EXPECT_NE(Errors().find(script.string() + ": line 1, column"), std::string::npos) << Errors();
+    EXPECT_FALSE(fs::exists(data));
+
+    std::ofstream(script, std::ios::trunc) << "[{\"frame\": 3, \"kind\": \"wiggle\"}]";
+    EXPECT_EQ(Run("--headless --frames 10 --input " + script.string() + " --data-dir " + data.string()), 2);
+    EXPECT_NE(Errors().find("unknown event kind \"wiggle\""), std::string::npos) << Errors();
+    EXPECT_FALSE(fs::exists(data));
+}
+
+} // namespace
