@@ -25,6 +25,11 @@ constexpr float ContactTolerance = 0.001f;
 // Rays and casts longer than this are cut to it.
 constexpr float LongestQuery = 100000.0f;
 
+bool IsIdentity(const btTransform& t) {
+    const btQuaternion q = t.getRotation();
+    return t.getOrigin().fuzzyZero() && std::abs(q.w()) > 1.0f - 1e-7f;
+}
+
 } // namespace
 
 // One Bullet body: a Rigidbody with its solid colliders, one static
@@ -247,6 +252,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
     }
     collider._world = this;
     _colliders.push_back(&collider);
+    _colliderIds.emplace(collider.Id(), &collider);
     AttachCollider(collider);
 }
 
@@ -257,6 +263,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     EndPairsOf(collider);
     DetachCollider(collider);
     std::erase(_colliders, &collider);
+    _colliderIds.erase(collider.Id());
     collider._world = nullptr;
 }
 
@@ -495,6 +502,15 @@ void PhysicsWorld::BuildSlot(BodySlot& slot) {
         if (dynamic) {
             inertia = btVector3(mass, mass, mass) * 0.1f;
         }
+    } else if (slot.Built.size() == 1 && IsIdentity(compound->getChildTransform(0))) {
+        // One shape at the body's origin: Bullet's compound path costs about
+        // half again as much per contact, so the shape stands on its own.
+        slot.Shape = std::move(slot.ChildShapes.front());
+        slot.ChildShapes.clear();
+        compound.reset();
+        if (dynamic) {
+            slot.Shape->calculateLocalInertia(mass, inertia);
+        }
     } else {
         if (dynamic) {
             compound->calculateLocalInertia(mass, inertia);
@@ -721,6 +737,8 @@ Collider* PhysicsWorld::ColliderAt(const BodySlot& slot, int childIndex) const {
 }
 
 void PhysicsWorld::CollectContacts() {
+    // One event per touching collider pair: gathered per manifold, sorted
+    // by pair, then merged against last step's sorted pairs.
     _current.clear();
     const int manifolds = _dispatcher->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
@@ -730,6 +748,7 @@ void PhysicsWorld::CollectContacts() {
         if (slot0 == nullptr || slot1 == nullptr) {
             continue;
         }
+        PendingEvent* event = nullptr;
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > ContactTolerance) {
@@ -742,58 +761,85 @@ void PhysicsWorld::CollectContacts() {
             }
             const bool swapped = c0->Id() > c1->Id();
             const PairKey key = swapped ? PairKey{c1->Id(), c0->Id()} : PairKey{c0->Id(), c1->Id()};
-            auto [it, added] = _current.try_emplace(key);
-            PendingEvent& event = it->second;
-            if (added) {
+            if (event == nullptr || event->A != key.first || event->B != key.second) {
+                event = &_current.emplace_back();
                 const bool trigger = slot0->Trigger || slot1->Trigger;
-                event.EventKind = trigger ? PendingEvent::Kind::TriggerStay : PendingEvent::Kind::CollisionStay;
-                event.A = key.first;
-                event.B = key.second;
-                event.VelocityA = swapped ? slot1->PreVelocity : slot0->PreVelocity;
-                event.VelocityB = swapped ? slot0->PreVelocity : slot1->PreVelocity;
+                event->EventKind = trigger ? PendingEvent::Kind::TriggerStay : PendingEvent::Kind::CollisionStay;
+                event->A = key.first;
+                event->B = key.second;
+                event->VelocityA = swapped ? slot1->PreVelocity : slot0->PreVelocity;
+                event->VelocityB = swapped ? slot0->PreVelocity : slot1->PreVelocity;
             }
-            if (event.EventKind == PendingEvent::Kind::CollisionStay) {
+            if (event->EventKind == PendingEvent::Kind::CollisionStay) {
                 const Vec3 normal = FromBt(point.m_normalWorldOnB); // from body1 towards body0
                 ContactPoint contact;
                 contact.Point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
                 contact.Normal = swapped ? -normal : normal;
                 contact.Separation = point.getDistance();
-                event.Contacts.push_back(contact);
+                event->Contacts.push_back(contact);
             }
         }
     }
-    for (auto& [key, event] : _current) {
-        auto [it, added] = _pairs.try_emplace(key);
+    std::sort(_current.begin(), _current.end(), [](const PendingEvent& a, const PendingEvent& b) {
+        return a.A != b.A ? a.A < b.A : a.B < b.B;
+    });
+    // Two manifolds of one collider pair become one event.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _current.size(); ++i) {
+        if (kept > 0 && _current[kept - 1].A == _current[i].A && _current[kept - 1].B == _current[i].B) {
+            auto& into = _current[kept - 1].Contacts;
+            into.insert(into.end(), _current[i].Contacts.begin(), _current[i].Contacts.end());
+        } else {
+            if (kept != i) {
+                _current[kept] = std::move(_current[i]);
+            }
+            ++kept;
+        }
+    }
+    _current.resize(kept);
+
+    std::vector<PendingEvent> exits;
+    _nextPairs.clear();
+    std::size_t j = 0;
+    auto exitOf = [](const PairEntry& pair) {
+        PendingEvent exit;
+        exit.EventKind = pair.Trigger ? PendingEvent::Kind::TriggerExit : PendingEvent::Kind::CollisionExit;
+        exit.A = pair.Key.first;
+        exit.B = pair.Key.second;
+        return exit;
+    };
+    for (PendingEvent& event : _current) {
+        const PairKey key{event.A, event.B};
+        while (j < _pairs.size() && _pairs[j].Key < key) {
+            exits.push_back(exitOf(_pairs[j++]));
+        }
         const bool trigger = event.EventKind == PendingEvent::Kind::TriggerStay;
-        if (added) {
-            it->second.Trigger = trigger;
+        if (j < _pairs.size() && _pairs[j].Key == key) {
+            _nextPairs.push_back(_pairs[j++]);
+        } else {
+            _nextPairs.push_back(PairEntry{key, trigger});
             event.EventKind = trigger ? PendingEvent::Kind::TriggerEnter : PendingEvent::Kind::CollisionEnter;
         }
         _pending.push_back(std::move(event));
     }
-    for (auto it = _pairs.begin(); it != _pairs.end();) {
-        if (_current.count(it->first) == 0) {
-            PendingEvent exit;
-            exit.EventKind = it->second.Trigger ? PendingEvent::Kind::TriggerExit : PendingEvent::Kind::CollisionExit;
-            exit.A = it->first.first;
-            exit.B = it->first.second;
-            _pending.push_back(std::move(exit));
-            it = _pairs.erase(it);
-        } else {
-            ++it;
-        }
+    while (j < _pairs.size()) {
+        exits.push_back(exitOf(_pairs[j++]));
     }
+    for (PendingEvent& exit : exits) {
+        _pending.push_back(std::move(exit));
+    }
+    _pairs.swap(_nextPairs);
     _current.clear();
 }
 
 void PhysicsWorld::EndPairsOf(const Collider& collider) {
     const std::uint64_t id = collider.Id();
     for (auto it = _pairs.begin(); it != _pairs.end();) {
-        if (it->first.first == id || it->first.second == id) {
+        if (it->Key.first == id || it->Key.second == id) {
             PendingEvent exit;
-            exit.EventKind = it->second.Trigger ? PendingEvent::Kind::TriggerExit : PendingEvent::Kind::CollisionExit;
-            exit.A = it->first.first;
-            exit.B = it->first.second;
+            exit.EventKind = it->Trigger ? PendingEvent::Kind::TriggerExit : PendingEvent::Kind::CollisionExit;
+            exit.A = it->Key.first;
+            exit.B = it->Key.second;
             _pending.push_back(std::move(exit));
             it = _pairs.erase(it);
         } else {
@@ -806,14 +852,18 @@ void PhysicsWorld::EndPairsOf(const Collider& collider) {
 void PhysicsWorld::DispatchPending() {
     std::vector<PendingEvent> events;
     events.swap(_pending);
-    for (const PendingEvent& event : events) {
+    for (PendingEvent& event : events) {
         Dispatch(event);
     }
 }
 
-void PhysicsWorld::Dispatch(const PendingEvent& event) {
+void PhysicsWorld::Dispatch(PendingEvent& event) {
     Scene& scene = _context.GetScene();
-    auto find = [&scene](std::uint64_t id) { return dynamic_cast<Collider*>(scene.FindComponent(id)); };
+    // Registered colliders are alive: they leave the map in OnDisable.
+    auto find = [this](std::uint64_t id) -> Collider* {
+        const auto it = _colliderIds.find(id);
+        return it != _colliderIds.end() ? it->second : nullptr;
+    };
     using Kind = PendingEvent::Kind;
     const bool trigger =
         event.EventKind == Kind::TriggerEnter || event.EventKind == Kind::TriggerStay || event.EventKind == Kind::TriggerExit;
@@ -826,18 +876,30 @@ void PhysicsWorld::Dispatch(const PendingEvent& event) {
             return;
         }
         GameObject* objects[2] = {&self->Owner(), nullptr};
-        if (Rigidbody* body = self->AttachedRigidbody(); body != nullptr && &body->Owner() != &self->Owner()) {
+        const auto* slot = static_cast<const BodySlot*>(self->_slot);
+        if (Rigidbody* body = slot != nullptr ? slot->Owner : nullptr; body != nullptr && &body->Owner() != &self->Owner()) {
             objects[1] = &body->Owner();
         }
         for (GameObject* object : objects) {
             if (object == nullptr || !object->ActiveInHierarchy() || object->IsDestroying()) {
                 continue;
             }
-            std::vector<std::uint64_t> ids;
-            for (const auto& c : object->Components()) {
-                ids.push_back(c->Id());
+            // By id, so a hook that destroys components at once is safe.
+            constexpr std::size_t Inline = 16;
+            std::uint64_t inlineIds[Inline];
+            std::vector<std::uint64_t> moreIds;
+            const auto& components = object->Components();
+            std::uint64_t* ids = inlineIds;
+            if (components.size() > Inline) {
+                moreIds.resize(components.size());
+                ids = moreIds.data();
             }
-            for (std::uint64_t id : ids) {
+            const std::size_t count = components.size();
+            for (std::size_t i = 0; i < count; ++i) {
+                ids[i] = components[i]->Id();
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::uint64_t id = ids[i];
                 Component* component = scene.FindComponent(id);
                 Collider* other = find(otherId);
                 if (component == nullptr || other == nullptr || find(selfId) == nullptr) {
@@ -871,11 +933,14 @@ void PhysicsWorld::Dispatch(const PendingEvent& event) {
         Collision collision;
         collision.ThisCollider = self;
         collision.Other = other;
-        collision.OtherBody = other->AttachedRigidbody();
+        const auto* otherSlot = static_cast<const BodySlot*>(other->_slot);
+        collision.OtherBody = otherSlot != nullptr ? otherSlot->Owner : nullptr;
         collision.OtherObject = &other->Owner();
         collision.RelativeVelocity = side == 0 ? event.VelocityB - event.VelocityA : event.VelocityA - event.VelocityB;
-        collision.Contacts = event.Contacts;
-        if (side == 1) {
+        if (side == 0) {
+            collision.Contacts = event.Contacts;
+        } else {
+            collision.Contacts = std::move(event.Contacts);
             for (ContactPoint& contact : collision.Contacts) {
                 contact.Normal = -contact.Normal;
             }
@@ -1026,11 +1091,16 @@ Bounds PhysicsWorld::ColliderBounds(const Collider& collider) {
         return Bounds{fallback, Vec3(0.0f)};
     }
     const auto index = static_cast<std::size_t>(it - slot->Built.begin());
-    const auto* compound = static_cast<const btCompoundShape*>(slot->Shape.get());
-    const btTransform placement = slot->Body->getWorldTransform() * compound->getChildTransform(static_cast<int>(index));
     btVector3 min;
     btVector3 max;
-    slot->ChildShapes[index]->getAabb(placement, min, max);
+    if (slot->ChildShapes.empty()) {
+        slot->Shape->getAabb(slot->Body->getWorldTransform(), min, max); // the collider's shape stands alone
+    } else {
+        const auto* compound = static_cast<const btCompoundShape*>(slot->Shape.get());
+        const btTransform placement =
+            slot->Body->getWorldTransform() * compound->getChildTransform(static_cast<int>(index));
+        slot->ChildShapes[index]->getAabb(placement, min, max);
+    }
     return Bounds::FromMinMax(FromBt(min), FromBt(max));
 }
 

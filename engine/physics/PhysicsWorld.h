@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -102,10 +102,11 @@ private:
         Vec3 VelocityB{0.0f};
         std::vector<ContactPoint> Contacts; // normals point towards A
     };
-    struct PairRecord {
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    struct PairEntry {
+        PairKey Key;
         bool Trigger = false;
     };
-    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
     BodySlot& CreateSlot(GameObject& object, Rigidbody* owner, bool trigger);
     void DestroySlot(BodySlot& slot);
@@ -120,7 +121,7 @@ private:
     void WriteBack();
     void CollectContacts();
     void DispatchPending();
-    void Dispatch(const PendingEvent& event);
+    void Dispatch(PendingEvent& event);
     Collider* ColliderAt(const BodySlot& slot, int childIndex) const;
     float BulletDamping(float drag) const;
     void EndPairsOf(const Collider& collider);
@@ -146,8 +147,12 @@ private:
     std::vector<std::unique_ptr<JointSlot>> _joints;
 
     std::vector<Collider*> _colliders; // registered, in order of registration
-    std::map<PairKey, PairRecord> _pairs;
-    std::map<PairKey, PendingEvent> _current; // scratch of CollectContacts
+    std::unordered_map<std::uint64_t, Collider*> _colliderIds;
+    // Touching pairs of the last step, sorted by key, and the scratch
+    // buffers that build the next list without allocating once warm.
+    std::vector<PairEntry> _pairs;
+    std::vector<PairEntry> _nextPairs;
+    std::vector<PendingEvent> _current;
     std::vector<PendingEvent> _pending;
 };
 
