@@ -636,6 +636,11 @@ void PhysicsWorld::SyncIn() {
                 _anyDirty = true;
             }
         }
+        if (slot.Body->getUserIndex() != slot.Object->Layer) {
+            // A new layer means new pairs under the collision matrix.
+            slot.Dirty = true;
+            _anyDirty = true;
+        }
         const Transform& t = slot.Object->GetTransform();
         const Vec3 position = t.Position();
         const Quat rotation = t.Rotation();

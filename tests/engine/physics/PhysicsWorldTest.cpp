@@ -152,6 +152,21 @@ TEST_F(PhysicsWorldTest, ConstraintsFreezeAxes) {
     EXPECT_NEAR(glm::length(body.AngularVelocity()), 0.0f, 1e-4f);
 }
 
+TEST_F(PhysicsWorldTest, RestingBodiesSleepAndWakeWhenPushed) {
+    MakeFloor();
+    Engine::GameObject& box = MakeBox("Box", {0.0f, 0.5f, 0.0f});
+    auto& body = *box.GetComponent<Engine::Rigidbody>();
+    EXPECT_TRUE(StepUntil([&] { return body.IsSleeping(); }, 600));
+    body.WakeUp();
+    EXPECT_FALSE(body.IsSleeping());
+    body.AddForce({0.0f, 0.0f, 3.0f}, Engine::Rigidbody::ForceMode::VelocityChange);
+    StepSeconds(0.5);
+    EXPECT_GT(box.GetTransform().Position().z, 0.5f);
+    body.Sleep();
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_EQ(body.Velocity(), Vec3(0.0f));
+}
+
 TEST_F(PhysicsWorldTest, KinematicBodyFollowsItsTransformAndPushes) {
     MakeFloor();
     Engine::GameObject& pusher = MakeBox("Pusher", {-2.0f, 0.5f, 0.0f});
