@@ -74,6 +74,39 @@ TEST_F(PhysicsWorldTest, CollisionEnterReportsTheApproachVelocity) {
     EXPECT_EQ(boxProbe.Count("CollisionExit"), 1);
 }
 
+TEST_F(PhysicsWorldTest, ChildCollidersMoveWithTheirParentsBodyAndReportToBoth) {
+    MakeFloor();
+    Engine::GameObject& cart = GetScene().CreateObject("Cart");
+    cart.GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
+    auto& cartProbe = cart.AddComponent<PhysicsProbe>();
+    auto& body = cart.AddComponent<Engine::Rigidbody>();
+    body.SetConstraints(Engine::Rigidbody::Constraint::FreezeRotation);
+    Engine::GameObject& wheel = GetScene().CreateObject("Wheel", &cart);
+    wheel.GetTransform().SetLocalPosition({0.0f, -1.0f, 0.0f});
+    wheel.AddComponent<Engine::SphereCollider>().SetRadius(0.5f);
+    auto& wheelProbe = wheel.AddComponent<PhysicsProbe>();
+    Engine::GameObject& roof = GetScene().CreateObject("Roof", &cart);
+    roof.AddComponent<Engine::BoxCollider>().SetCenter({0.0f, 0.5f, 0.0f});
+    StepSeconds(3.0);
+
+    EXPECT_NEAR(cart.GetTransform().Position().y, 1.5f, 0.03f);
+    EXPECT_EQ(wheelProbe.Count("CollisionEnter"), 1);
+    EXPECT_EQ(cartProbe.Count("CollisionEnter"), 1);
+    const auto hit = Physics().Raycast(Engine::Ray{{0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->HitCollider->Owner().Name, "Roof");
+    EXPECT_EQ(hit->HitBody, &body);
+    EXPECT_NEAR(hit->Point.y, 2.5f, 0.05f);
+    EXPECT_EQ(roof.GetComponent<Engine::BoxCollider>()->AttachedRigidbody(), &body);
+
+    // Without the body the child colliders stand as static geometry.
+    body.SetEnabled(false);
+    EXPECT_EQ(roof.GetComponent<Engine::BoxCollider>()->AttachedRigidbody(), nullptr);
+    StepSeconds(0.5);
+    EXPECT_NEAR(cart.GetTransform().Position().y, 1.5f, 0.03f);
+    EXPECT_TRUE(Physics().Raycast(Engine::Ray{{0.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}).has_value());
+}
+
 TEST_F(PhysicsWorldTest, TriggerEnterAndExitFireOnceForAPassingBody) {
     Engine::GameObject& gate = GetScene().CreateObject("Gate");
     gate.GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
