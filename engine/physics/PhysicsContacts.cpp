@@ -169,9 +169,13 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
     // body's object; each call checks that both colliders still exist.
     auto deliver = [&](std::uint64_t selfId, std::uint64_t otherId, const Collision* collision) {
         Collider* self = find(selfId);
-        if (self == nullptr || find(otherId) == nullptr) {
+        Collider* other = find(otherId);
+        if (self == nullptr || other == nullptr) {
             return;
         }
+        // Colliders leave only through RemoveCollider; while none has, the
+        // two pointers stay good without looking them up again.
+        const std::uint64_t removals = _colliderRemovals;
         GameObject* objects[2] = {&self->Owner(), nullptr};
         const auto* slot = static_cast<const BodySlot*>(self->_slot);
         if (Rigidbody* body = slot != nullptr ? slot->Owner : nullptr; body != nullptr && &body->Owner() != &self->Owner()) {
@@ -197,9 +201,11 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
             }
             for (std::size_t i = 0; i < count; ++i) {
                 const std::uint64_t id = ids[i];
+                if (removals != _colliderRemovals && (find(otherId) == nullptr || find(selfId) == nullptr)) {
+                    return;
+                }
                 Component* component = scene.FindComponent(id);
-                Collider* other = find(otherId);
-                if (component == nullptr || other == nullptr || find(selfId) == nullptr) {
+                if (component == nullptr) {
                     continue;
                 }
                 switch (event.EventKind) {
@@ -227,17 +233,24 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
         if (self == nullptr || other == nullptr) {
             return;
         }
-        Collision collision;
+        // Reused per nesting depth, so contacts are copied without allocating.
+        if (_collisionScratch.size() <= _dispatchDepth) {
+            _collisionScratch.push_back(std::make_unique<Collision>());
+        }
+        Collision& collision = *_collisionScratch[_dispatchDepth];
+        ++_dispatchDepth;
+        struct DepthGuard {
+            std::size_t& Depth;
+            ~DepthGuard() { --Depth; }
+        } guard{_dispatchDepth};
         collision.ThisCollider = self;
         collision.Other = other;
         const auto* otherSlot = static_cast<const BodySlot*>(other->_slot);
         collision.OtherBody = otherSlot != nullptr ? otherSlot->Owner : nullptr;
         collision.OtherObject = &other->Owner();
         collision.RelativeVelocity = side == 0 ? event.VelocityB - event.VelocityA : event.VelocityA - event.VelocityB;
-        if (side == 0) {
-            collision.Contacts = event.Contacts;
-        } else {
-            collision.Contacts = std::move(event.Contacts);
+        collision.Contacts.assign(event.Contacts.begin(), event.Contacts.end());
+        if (side == 1) {
             for (ContactPoint& contact : collision.Contacts) {
                 contact.Normal = -contact.Normal;
             }

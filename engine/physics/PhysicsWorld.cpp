@@ -226,6 +226,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     DetachCollider(collider);
     std::erase(_colliders, &collider);
     _colliderIds.erase(collider.Id());
+    ++_colliderRemovals;
     collider._world = nullptr;
 }
 
@@ -242,10 +243,11 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     }
     body._world = this;
     body._slot = &CreateSlot(body.Owner(), &body, false);
-    // Colliders that now belong to this body move over to it.
-    const std::vector<Collider*> colliders = _colliders;
+    // Colliders that now belong to this body move over to it; only the
+    // body's own subtree can hold them.
+    const std::vector<Collider*> colliders = body.Owner().GetComponentsInChildren<Collider>(true);
     for (Collider* collider : colliders) {
-        if (collider->AttachedRigidbody() == &body) {
+        if (collider->_world == this && collider->AttachedRigidbody() == &body) {
             DetachCollider(*collider);
             AttachCollider(*collider);
         }

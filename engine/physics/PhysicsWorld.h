@@ -154,6 +154,9 @@ private:
     std::vector<PairEntry> _nextPairs;
     std::vector<PendingEvent> _current;
     std::vector<PendingEvent> _pending;
+    std::uint64_t _colliderRemovals = 0;
+    std::vector<std::unique_ptr<Collision>> _collisionScratch;
+    std::size_t _dispatchDepth = 0;
 };
 
 } // namespace Engine
