@@ -1,7 +1,11 @@
 #include "PhysicsFixture.h"
 #include "PhysicsProbe.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/input/ScreenToWorld.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
 
 #include <cstring>
 
@@ -285,13 +289,33 @@ TEST_F(PhysicsWorldTest, BadInputWarnsAndHasNoEffect) {
     EXPECT_FALSE(Physics().Raycast(Engine::Ray{{10.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}}, 10.0f).has_value());
 }
 
-// The same seed and the same input give the same world, frame by frame.
-TEST_F(PhysicsWorldTest, SameSeedGivesTheSameStateEveryFrame) {
+// Drags its kinematic body along the floor plane under the pointer.
+class FloorDragger : public Engine::Component {
+protected:
+    void OnPointerDrag(const Engine::PointerEvent& e) override {
+        const auto* camera = Engine::Camera::FindMain(GetScene());
+        if (const auto point = Engine::ScreenToWorld::OnPlane(*camera, e.ScreenPosition, Vec3(0, 0.5f, 0), Vec3(0, 1, 0))) {
+            GetTransform().SetPosition(*point);
+        }
+    }
+};
+
+// The same seed and the same scripted input give the same world, frame by frame.
+TEST_F(PhysicsWorldTest, SameSeedAndInputGiveTheSameStateEveryFrame) {
     auto run = [this]() {
         MakeContext({.Seed = 1234});
+        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
         Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
+        Engine::GameObject& cameraObject = GetScene().CreateObject("Camera");
+        cameraObject.GetTransform().SetPosition({0.0f, 12.0f, -12.0f});
+        cameraObject.GetTransform().SetEulerAngles({45.0f, 0.0f, 0.0f});
+        const auto& camera = cameraObject.AddComponent<Engine::Camera>();
+        cameraObject.AddComponent<Engine::CameraRaycaster>();
         MakeFloor();
-        std::vector<Engine::GameObject*> boxes;
+        Engine::GameObject& paddle = MakeBox("Paddle", {-4.0f, 0.5f, 0.0f});
+        paddle.GetComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+        paddle.AddComponent<FloorDragger>();
+        std::vector<Engine::GameObject*> boxes{&paddle};
         for (int i = 0; i < 30; ++i) {
             Engine::Random& random = Ctx().GetRandom();
             Engine::GameObject& box =
@@ -299,12 +323,20 @@ TEST_F(PhysicsWorldTest, SameSeedGivesTheSameStateEveryFrame) {
             box.GetTransform().SetEulerAngles({random.Range(0.0f, 90.0f), random.Range(0.0f, 90.0f), 0.0f});
             boxes.push_back(&box);
         }
+        // Press on the paddle, sweep it through the pile, let go.
+        using Kind = Engine::InputScriptEvent::Kind;
+        const Engine::Vec2 start(camera.WorldToScreenPoint({-4.0f, 0.5f, 0.0f}));
+        const Engine::Vec2 end(camera.WorldToScreenPoint({4.0f, 0.5f, 0.0f}));
+        Ctx().Script().Add({.EventKind = Kind::Press, .Frame = 120, .Position = start});
+        for (int f = 121; f <= 180; ++f) {
+            Ctx().Script().Add({.EventKind = Kind::Move,
+                                .Frame = f,
+                                .Position = start + (end - start) * (static_cast<float>(f - 120) / 60.0f)});
+        }
+        Ctx().Script().Add({.EventKind = Kind::Release, .Frame = 181, .Position = end});
+
         std::vector<std::uint64_t> hashes;
         for (int frame = 0; frame < 240; ++frame) {
-            if (frame == 60) {
-                boxes[3]->GetComponent<Engine::Rigidbody>()->AddForce({50.0f, 0.0f, 0.0f},
-                                                                      Engine::Rigidbody::ForceMode::Impulse);
-            }
             StepFrames(1);
             std::uint64_t hash = 1469598103934665603ull;
             for (Engine::GameObject* box : boxes) {
@@ -319,6 +351,7 @@ TEST_F(PhysicsWorldTest, SameSeedGivesTheSameStateEveryFrame) {
             }
             hashes.push_back(hash);
         }
+        EXPECT_NEAR(paddle.GetTransform().Position().x, 4.0f, 0.1f); // the drag really happened
         return hashes;
     };
     const auto first = run();
