@@ -25,6 +25,7 @@ TEST_F(PhysicsWorldTest, FallingBodyComesToRestOnTheFloor) {
     const Case cases[] = {
         {"box", 0.5f, [](Engine::GameObject& o) { o.AddComponent<Engine::BoxCollider>(); }},
         {"sphere", 0.5f, [](Engine::GameObject& o) { o.AddComponent<Engine::SphereCollider>(); }},
+        {"capsule", 1.0f, [](Engine::GameObject& o) { o.AddComponent<Engine::CapsuleCollider>(); }},
         {"scaled box", 1.0f,
          [](Engine::GameObject& o) {
              o.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
@@ -222,24 +223,34 @@ TEST_F(PhysicsWorldTest, RaycastAndSphereCastFindTheNearestColliderOnTheMask) {
     Engine::GameObject& nearBox = MakeBox("Near", {0.0f, 0.0f, 5.0f}, false);
     Engine::GameObject& farBox = MakeBox("FarBox", {0.0f, 0.0f, 10.0f}, false);
     farBox.Layer = far;
+    Engine::GameObject& mist = GetScene().CreateObject("Mist");
+    mist.GetTransform().SetPosition({0.0f, 0.0f, 2.0f});
+    auto& mistCollider = mist.AddComponent<Engine::BoxCollider>();
+    mistCollider.SetIsTrigger(true);
+    mistCollider.SetSize({1.0f, 1.0f, 0.2f});
     const Engine::Ray ray{{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 2.0f}};
+    constexpr auto Ignore = Engine::PhysicsWorld::TriggerQuery::Ignore;
+    constexpr auto Collide = Engine::PhysicsWorld::TriggerQuery::Collide;
 
     struct Case {
         const char* Name;
         std::uint32_t Mask;
         bool Sphere;
+        Engine::PhysicsWorld::TriggerQuery Triggers;
         const char* Expected;
         float Distance;
     };
     const Case cases[] = {
-        {"all layers", Engine::PhysicsWorld::AllLayers, false, "Near", 4.5f},
-        {"far layer only", Engine::LayerRegistry::Mask(far), false, "FarBox", 9.5f},
-        {"sphere", Engine::PhysicsWorld::AllLayers, true, "Near", 4.0f},
-        {"nothing", 0u, false, nullptr, 0.0f},
+        {"all layers", Engine::PhysicsWorld::AllLayers, false, Ignore, "Near", 4.5f},
+        {"triggers too", Engine::PhysicsWorld::AllLayers, false, Collide, "Mist", 1.9f},
+        {"far layer only", Engine::LayerRegistry::Mask(far), false, Ignore, "FarBox", 9.5f},
+        {"sphere", Engine::PhysicsWorld::AllLayers, true, Ignore, "Near", 4.0f},
+        {"nothing", 0u, false, Collide, nullptr, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        auto hit = c.Sphere ? Physics().SphereCast(ray, 0.5f, 100.0f, c.Mask) : Physics().Raycast(ray, 100.0f, c.Mask);
+        auto hit = c.Sphere ? Physics().SphereCast(ray, 0.5f, 100.0f, c.Mask, c.Triggers)
+                            : Physics().Raycast(ray, 100.0f, c.Mask, c.Triggers);
         if (c.Expected == nullptr) {
             EXPECT_FALSE(hit.has_value());
             continue;
@@ -249,9 +260,10 @@ TEST_F(PhysicsWorldTest, RaycastAndSphereCastFindTheNearestColliderOnTheMask) {
         EXPECT_NEAR(hit->Distance, c.Distance, 0.02f);
         EXPECT_NEAR(hit->Normal.z, -1.0f, 1e-3f);
     }
-    EXPECT_FALSE(Physics().Raycast(ray, 4.0f).has_value());
+    EXPECT_FALSE(Physics().Raycast(ray, 4.0f, Engine::PhysicsWorld::AllLayers, Ignore).has_value());
 
     // Moved while no step runs: seen only after SyncTransforms.
+    mist.SetActive(false);
     nearBox.GetTransform().SetPosition({0.0f, 0.0f, 3.0f});
     EXPECT_NEAR(Physics().Raycast(ray)->Distance, 4.5f, 0.02f);
     Physics().SyncTransforms();
