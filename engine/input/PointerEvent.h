@@ -16,9 +16,9 @@ struct PointerEvent {
     Vec2 Delta{0.0f};            // pixels moved since the previous event of this pointer
     Vec2 PressPosition{0.0f};    // where this pointer went down
     double Time = 0.0;           // unscaled time of the event
-    // Filled by the pointer router when the pointer is over a collider or
-    // element: the hit point and normal in world space, and the camera
-    // that saw it (nullptr for screen-space UI).
+    // Filled by the pointer router when a camera sees a collider under the
+    // pointer: the hit point and normal in world space and that camera.
+    // Screen-space UI leaves them empty.
     bool HasWorldPosition = false;
     Vec3 WorldPosition{0.0f};
     Vec3 WorldNormal{0.0f};

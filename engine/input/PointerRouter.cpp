@@ -101,7 +101,8 @@ void PointerRouter::Route(const PointerEvent& raw) {
     GameObject* target = hit ? hit->Object : nullptr;
     PointerEvent event = raw;
     if (hit) {
-        event.HasWorldPosition = true;
+        // Screen UI has no world point; a camera's hit has.
+        event.HasWorldPosition = hit->Through != nullptr;
         event.WorldPosition = hit->WorldPoint;
         event.WorldNormal = hit->WorldNormal;
         event.Through = hit->Through;

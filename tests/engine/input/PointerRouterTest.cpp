@@ -61,7 +61,7 @@ TEST_F(PointerRouterTest, UiInFrontTakesThePressAndBlocksTheCollider) {
     Tap(left);
     EXPECT_EQ(buttonProbe.Kinds, (Kinds{"Enter", "Down", "Up", "Click"}));
     EXPECT_TRUE(_left->Kinds.empty());
-    EXPECT_FALSE(buttonProbe.Events[1].HasWorldPosition && buttonProbe.Events[1].Through != nullptr);
+    EXPECT_FALSE(buttonProbe.Events[1].HasWorldPosition);
     EXPECT_TRUE(_router->IsOverUi(left));
 
     // Beside the button the box is reached again.
