@@ -447,9 +447,7 @@ void PhysicsWorld::BuildSlot(BodySlot& slot) {
         if (shape == nullptr) {
             continue;
         }
-        const Vec3 center = t.Position() + t.Rotation() * (collider->Center() * scale);
-        const btTransform local = ToBt(inverse * (center - position), inverse * t.Rotation());
-        compound->addChildShape(local, shape.get());
+        compound->addChildShape(ChildPlacement(*collider, position, inverse), shape.get());
         slot.Built.push_back(collider);
         slot.BuiltScales.push_back(scale);
         slot.ChildShapes.push_back(std::move(shape));
@@ -611,6 +609,9 @@ void PhysicsWorld::SyncIn() {
         const Transform& t = slot.Object->GetTransform();
         const Vec3 position = t.Position();
         const Quat rotation = t.Rotation();
+        if (!slot.ChildShapes.empty()) {
+            SyncChildren(slot, position, rotation);
+        }
         if (position == slot.LastPosition && rotation == slot.LastRotation) {
             continue;
         }
@@ -627,6 +628,41 @@ void PhysicsWorld::SyncIn() {
         }
     }
     BuildPending();
+}
+
+btTransform PhysicsWorld::ChildPlacement(const Collider& collider, const Vec3& bodyPosition, const Quat& inverseRotation) {
+    const Transform& t = collider.GetTransform();
+    const Vec3 center = t.Position() + t.Rotation() * (collider.Center() * t.LossyScale());
+    return ToBt(inverseRotation * (center - bodyPosition), inverseRotation * t.Rotation());
+}
+
+void PhysicsWorld::SyncChildren(BodySlot& slot, const Vec3& position, const Quat& rotation) {
+    // Colliders on child objects may move on their own (an animated part);
+    // their place in the compound follows without a rebuild.
+    auto* compound = static_cast<btCompoundShape*>(slot.Shape.get());
+    const Quat inverse = glm::inverse(rotation);
+    bool moved = false;
+    for (std::size_t c = 0; c < slot.Built.size(); ++c) {
+        const Collider& collider = *slot.Built[c];
+        if (&collider.Owner() == slot.Object) {
+            continue;
+        }
+        const btTransform placement = ChildPlacement(collider, position, inverse);
+        const btTransform& current = compound->getChildTransform(static_cast<int>(c));
+        const bool same = (placement.getOrigin() - current.getOrigin()).length2() < 1e-12f &&
+                          std::abs(std::abs(placement.getRotation().dot(current.getRotation())) - 1.0f) < 1e-7f;
+        if (!same) {
+            compound->updateChildTransform(static_cast<int>(c), placement, false);
+            moved = true;
+        }
+    }
+    if (moved) {
+        compound->recalculateLocalAabb();
+        slot.Body->activate(true);
+        if (slot.InWorld) {
+            _world->updateSingleAabb(slot.Body.get());
+        }
+    }
 }
 
 void PhysicsWorld::SyncTransforms() {

@@ -21,6 +21,7 @@ class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btOverlapFilterCallback;
 class btRigidBody;
+class btTransform;
 class btTypedConstraint;
 class btSequentialImpulseConstraintSolver;
 
@@ -118,6 +119,8 @@ private:
     void TearDownJoint(JointSlot& slot);
     void TearDownJointsOf(BodySlot& slot);
     void SyncIn();
+    void SyncChildren(BodySlot& slot, const Vec3& position, const Quat& rotation);
+    static btTransform ChildPlacement(const Collider& collider, const Vec3& bodyPosition, const Quat& inverseRotation);
     void WriteBack();
     void CollectContacts();
     void DispatchPending();

@@ -104,6 +104,14 @@ TEST_F(PhysicsWorldTest, ChildCollidersMoveWithTheirParentsBodyAndReportToBoth) 
     EXPECT_NEAR(hit->Point.y, 2.5f, 0.05f);
     EXPECT_EQ(roof.GetComponent<Engine::BoxCollider>()->AttachedRigidbody(), &body);
 
+    // A child collider moved on its own is found where it went.
+    roof.GetTransform().SetLocalPosition({3.0f, 0.0f, 0.0f});
+    Physics().SyncTransforms();
+    const auto moved = Physics().Raycast(Engine::Ray{{3.0f, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}});
+    ASSERT_TRUE(moved.has_value());
+    EXPECT_EQ(moved->HitCollider->Owner().Name, "Roof");
+    roof.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+
     // Without the body the child colliders stand as static geometry.
     body.SetEnabled(false);
     EXPECT_EQ(roof.GetComponent<Engine::BoxCollider>()->AttachedRigidbody(), nullptr);
