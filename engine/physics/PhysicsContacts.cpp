@@ -73,7 +73,7 @@ void PhysicsWorld::CollectContacts() {
                 contact.Point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
                 contact.Normal = swapped ? -normal : normal;
                 contact.Separation = point.getDistance();
-                event->Contacts.push_back(contact);
+                event->AddContact(contact);
             }
         }
     }
@@ -84,8 +84,9 @@ void PhysicsWorld::CollectContacts() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < _current.size(); ++i) {
         if (kept > 0 && _current[kept - 1].A == _current[i].A && _current[kept - 1].B == _current[i].B) {
-            auto& into = _current[kept - 1].Contacts;
-            into.insert(into.end(), _current[i].Contacts.begin(), _current[i].Contacts.end());
+            for (int c = 0; c < _current[i].ContactCount; ++c) {
+                _current[kept - 1].AddContact(_current[i].Contacts[static_cast<std::size_t>(c)]);
+            }
         } else {
             if (kept != i) {
                 _current[kept] = std::move(_current[i]);
@@ -95,7 +96,8 @@ void PhysicsWorld::CollectContacts() {
     }
     _current.resize(kept);
 
-    std::vector<PendingEvent> exits;
+    std::vector<PendingEvent>& exits = _exits;
+    exits.clear();
     _nextPairs.clear();
     std::size_t j = 0;
     auto exitOf = [](const PairEntry& pair) {
@@ -151,6 +153,11 @@ void PhysicsWorld::DispatchPending() {
     events.swap(_pending);
     for (PendingEvent& event : events) {
         Dispatch(event);
+    }
+    // Hand the buffer back so the next step reuses its capacity.
+    if (_pending.empty()) {
+        events.clear();
+        _pending.swap(events);
     }
 }
 
@@ -249,7 +256,7 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
         collision.OtherBody = otherSlot != nullptr ? otherSlot->Owner : nullptr;
         collision.OtherObject = &other->Owner();
         collision.RelativeVelocity = side == 0 ? event.VelocityB - event.VelocityA : event.VelocityA - event.VelocityB;
-        collision.Contacts.assign(event.Contacts.begin(), event.Contacts.end());
+        collision.Contacts.assign(event.Contacts.begin(), event.Contacts.begin() + event.ContactCount);
         if (side == 1) {
             for (ContactPoint& contact : collision.Contacts) {
                 contact.Normal = -contact.Normal;

@@ -101,7 +101,17 @@ private:
         std::uint64_t B = 0;
         Vec3 VelocityA{0.0f};
         Vec3 VelocityB{0.0f};
-        std::vector<ContactPoint> Contacts; // normals point towards A
+        // Held inline so a step allocates nothing: a Bullet manifold keeps
+        // four points, two manifolds of one pair (rare) fill the rest.
+        static constexpr int MaxContacts = 8;
+        std::array<ContactPoint, MaxContacts> Contacts{};
+        int ContactCount = 0; // normals point towards A
+
+        void AddContact(const ContactPoint& contact) {
+            if (ContactCount < MaxContacts) {
+                Contacts[static_cast<std::size_t>(ContactCount++)] = contact;
+            }
+        }
     };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
     struct PairEntry {
@@ -157,6 +167,7 @@ private:
     std::vector<PairEntry> _nextPairs;
     std::vector<PendingEvent> _current;
     std::vector<PendingEvent> _pending;
+    std::vector<PendingEvent> _exits; // scratch of CollectContacts
     std::uint64_t _colliderRemovals = 0;
     std::vector<std::unique_ptr<Collision>> _collisionScratch;
     std::size_t _dispatchDepth = 0;
