@@ -4,6 +4,7 @@
 #include "engine/input/PointerRouter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -23,6 +24,7 @@ void FingerTracker::OnFrameBegin() {
     const double delta = _context.GetTime().UnscaledDeltaTime();
     for (Finger& finger : _fingers) {
         finger.LastScreenPosition = finger.ScreenPosition;
+        finger.LastDown = finger.Down;
         finger.Age += delta;
     }
     std::vector<int> downs;
@@ -51,6 +53,10 @@ void FingerTracker::OnFrameBegin() {
             if (finger != nullptr && finger->Down) {
                 finger->ScreenPosition = event.ScreenPosition;
                 finger->Down = false;
+                const bool quick = finger->Age <= TapThreshold;
+                const bool far = glm::length(finger->ScreenPosition - finger->StartScreenPosition) >= SwipeThreshold;
+                finger->Tap = quick && !far;
+                finger->Swipe = quick && far;
                 ups.push_back(event.PointerId);
             }
             break;
@@ -94,6 +100,13 @@ Vec2 FingerTracker::ScreenDelta(const std::vector<const Finger*>& fingers) {
         sum += finger->ScreenDelta();
     }
     return sum / static_cast<float>(fingers.size());
+}
+
+float FingerTracker::DampenFactor(float dampening, float deltaTime) {
+    if (dampening < 0.0f) {
+        return 1.0f;
+    }
+    return 1.0f - std::exp(-dampening * deltaTime);
 }
 
 Vec2 FingerTracker::ScreenCenter(const std::vector<const Finger*>& fingers) {

@@ -19,7 +19,12 @@ struct Finger {
     Vec2 LastScreenPosition{0.0f}; // where it was at the previous frame
     double Age = 0.0;              // unscaled seconds since it touched down
     bool Down = true;              // false on the frame it lifted
+    bool LastDown = false;         // Down as it was at the previous frame
     bool StartedOverUi = false;
+    // Set on the frame it lifted: a short touch that barely moved, or a
+    // quick flick (see FingerTracker's thresholds).
+    bool Tap = false;
+    bool Swipe = false;
 
     Vec2 ScreenDelta() const { return ScreenPosition - LastScreenPosition; }
     bool WentDown() const { return Down && Age == 0.0; }
@@ -37,6 +42,11 @@ public:
         int RequiredCount = 0;
     };
 
+    // A touch shorter than this that moved less than SwipeThreshold is a tap;
+    // one shorter than this that moved further is a swipe.
+    static constexpr double TapThreshold = 0.2;
+    static constexpr float SwipeThreshold = 50.0f; // pixels
+
     explicit FingerTracker(Context& context) : _context(context) {}
 
     void OnFrameBegin() override;
@@ -51,6 +61,9 @@ public:
     // The mean movement and position of a set of fingers since the last frame.
     static Vec2 ScreenDelta(const std::vector<const Finger*>& fingers);
     static Vec2 ScreenCenter(const std::vector<const Finger*>& fingers);
+    // How much of the way to a target a smoothed value moves this step:
+    // 1 - e^(-dampening * deltaTime), or all of it for a negative dampening.
+    static float DampenFactor(float dampening, float deltaTime);
 
     // Raised while the frame begins; the finger reference lasts for the call.
     Event<const Finger&> FingerDown;

@@ -58,6 +58,37 @@ TEST_F(FingerTrackerTest, TwoFingersAreTrackedIndependently) {
     EXPECT_EQ(UpIds, (std::vector<int>{0}));
 }
 
+TEST_F(FingerTrackerTest, QuickTouchesAreTapsOrSwipes) {
+    struct Case {
+        const char* Name;
+        int HeldFrames;
+        Vec2 End;
+        bool Tap;
+        bool Swipe;
+    };
+    const Case cases[] = {
+        {"tap", 3, {205.0f, 200.0f}, true, false},
+        {"swipe", 3, {400.0f, 200.0f}, false, true},
+        {"long press", 30, {200.0f, 200.0f}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Press({200.0f, 200.0f}, 3);
+        StepFrames(c.HeldFrames);
+        Release(c.End, 3);
+        StepFrames(1);
+        const Engine::Finger* finger = _tracker->Find(3);
+        ASSERT_NE(finger, nullptr);
+        EXPECT_TRUE(finger->LastDown);
+        EXPECT_FALSE(finger->Down);
+        EXPECT_EQ(finger->Tap, c.Tap);
+        EXPECT_EQ(finger->Swipe, c.Swipe);
+        StepFrames(1);
+    }
+    EXPECT_FLOAT_EQ(Engine::FingerTracker::DampenFactor(-1.0f, 0.02f), 1.0f);
+    EXPECT_NEAR(Engine::FingerTracker::DampenFactor(10.0f, 0.02f), 1.0f - std::exp(-0.2f), 1e-6f);
+}
+
 TEST_F(FingerTrackerTest, FiltersDropFingersThatStartedOnUiAndCheckTheCount) {
     Engine::GameObject& button = GetScene().CreateObject("Button");
     FakeUiProvider ui;
