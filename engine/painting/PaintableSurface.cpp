@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,9 @@ int PaintableSurface::PaletteIndex(const Color& color) {
 }
 
 int PaintableSurface::Stamp(const Vec2& uv, const Brush& brush) {
+    if (!IsActiveAndEnabled()) {
+        return 0;
+    }
     if (_mask.empty()) {
         Reset();
     }
@@ -180,6 +184,16 @@ int PaintableSurface::CountOf(const Color& color) const {
         }
     }
     return 0;
+}
+
+int PaintableSurface::ActiveCountOf(Scene& scene, const Color& color) {
+    int total = 0;
+    for (const PaintableSurface* surface : scene.FindComponentsOfType<PaintableSurface>()) {
+        if (surface->IsActiveAndEnabled()) {
+            total += surface->CountOf(color);
+        }
+    }
+    return total;
 }
 
 float PaintableSurface::PaintedFraction() const {

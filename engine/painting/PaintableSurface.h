@@ -32,7 +32,8 @@ public:
     Vec3 Center{0.0f};
 
     // Each returns the number of texels whose colour changed. A point off
-    // the surface is refused with a warning.
+    // the surface is refused with a warning; a disabled surface takes no
+    // paint.
     int PaintAtUv(const Vec2& uv, const Brush& brush);
     int PaintAtWorldPoint(const Vec3& world, const Brush& brush);
     // Stamps along the segment, close enough to leave no gaps.
@@ -47,6 +48,8 @@ public:
 
     int PaintedCount() const { return _paintedCount; }
     int CountOf(const Color& color) const;
+    // Texels of that colour on every active, enabled surface of the scene.
+    static int ActiveCountOf(Scene& scene, const Color& color);
     float PaintedFraction() const;
     float FractionOf(const Color& color) const;
     void Reset();

@@ -57,6 +57,18 @@ TEST_F(PaintableSurfaceTest, OverpaintingMovesTexelsBetweenColours) {
     EXPECT_EQ(_surface->CountOf(Red), 0);
 }
 
+TEST_F(PaintableSurfaceTest, OnlyEnabledSurfacesTakePaintAndCount) {
+    Engine::GameObject& other = GetScene().CreateObject("Other");
+    auto& second = other.AddComponent<PaintableSurface>();
+    second.SetResolution(64, 64);
+    const int first = _surface->PaintAtUv({0.5f, 0.5f}, {.Paint = Red, .Radius = 4.0f});
+    const int more = second.PaintAtUv({0.5f, 0.5f}, {.Paint = Red, .Radius = 4.0f});
+    EXPECT_EQ(PaintableSurface::ActiveCountOf(GetScene(), Red), first + more);
+    second.SetEnabled(false);
+    EXPECT_EQ(second.PaintAtUv({0.2f, 0.2f}, {.Paint = Red, .Radius = 4.0f}), 0);
+    EXPECT_EQ(PaintableSurface::ActiveCountOf(GetScene(), Red), first);
+}
+
 TEST_F(PaintableSurfaceTest, ToolRayAndContactPointPaintWhereTheyTouch) {
     _object->GetTransform().SetPosition({10.0f, 0.0f, 0.0f});
     const Engine::Ray down{{10.5f, 3.0f, 0.5f}, {0.0f, -1.0f, 0.0f}};
