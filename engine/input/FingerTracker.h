@@ -55,6 +55,7 @@ public:
     // the next frame begins.
     const std::vector<Finger>& Fingers() const { return _fingers; }
     const Finger* Find(int id) const;
+    // Pointers into Fingers(), valid until the next frame begins.
     std::vector<const Finger*> GetFingers(const Filter& filter) const;
     std::vector<const Finger*> GetFingers() const { return GetFingers(Filter{}); }
 
