@@ -66,6 +66,7 @@ void PhysicsWorld::CollectContacts() {
                 event->B = key.second;
                 event->VelocityA = swapped ? slot1->PreVelocity : slot0->PreVelocity;
                 event->VelocityB = swapped ? slot0->PreVelocity : slot1->PreVelocity;
+                event->Resting = !manifold->getBody0()->isActive() && !manifold->getBody1()->isActive();
             }
             if (event->EventKind == PendingEvent::Kind::CollisionStay) {
                 const Vec3 normal = FromBt(point.m_normalWorldOnB); // from body1 towards body0
@@ -115,6 +116,9 @@ void PhysicsWorld::CollectContacts() {
         const bool trigger = event.EventKind == PendingEvent::Kind::TriggerStay;
         if (j < _pairs.size() && _pairs[j].Key == key) {
             _nextPairs.push_back(_pairs[j++]);
+            if (event.Resting && !trigger) {
+                continue; // like sleeping bodies elsewhere: no collision stay while at rest
+            }
         } else {
             _nextPairs.push_back(PairEntry{key, trigger});
             event.EventKind = trigger ? PendingEvent::Kind::TriggerEnter : PendingEvent::Kind::CollisionEnter;

@@ -106,6 +106,7 @@ private:
         static constexpr int MaxContacts = 8;
         std::array<ContactPoint, MaxContacts> Contacts{};
         int ContactCount = 0; // normals point towards A
+        bool Resting = false;  // neither body is awake
 
         void AddContact(const ContactPoint& contact) {
             if (ContactCount < MaxContacts) {

@@ -201,8 +201,14 @@ TEST_F(PhysicsWorldTest, ConstraintsFreezeAxes) {
 TEST_F(PhysicsWorldTest, RestingBodiesSleepAndWakeWhenPushed) {
     MakeFloor();
     Engine::GameObject& box = MakeBox("Box", {0.0f, 0.5f, 0.0f});
+    auto& probe = box.AddComponent<PhysicsProbe>();
     auto& body = *box.GetComponent<Engine::Rigidbody>();
     EXPECT_TRUE(StepUntil([&] { return body.IsSleeping(); }, 600));
+    // A resting body stays in contact but gets no stay hooks.
+    const int stays = probe.Count("CollisionStay");
+    StepSeconds(0.5);
+    EXPECT_EQ(probe.Count("CollisionStay"), stays);
+    EXPECT_EQ(probe.Count("CollisionExit"), 0);
     body.WakeUp();
     EXPECT_FALSE(body.IsSleeping());
     body.AddForce({0.0f, 0.0f, 3.0f}, Engine::Rigidbody::ForceMode::VelocityChange);
