@@ -1,0 +1,60 @@
+#include "engine/input/CameraRaycaster.h"
+
+#include "engine/app/Context.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+float CameraRaycaster::PointerPriority() const {
+    const Camera* camera = GetComponent<Camera>();
+    return camera != nullptr ? camera->Depth : 0.0f;
+}
+
+std::optional<PointerHit> CameraRaycaster::PickAt(const Vec2& screen) {
+    Camera* camera = GetComponent<Camera>();
+    PhysicsWorld* physics = Ctx().GetSystem<PhysicsWorld>();
+    if (camera == nullptr || physics == nullptr || !IsActiveAndEnabled() || !camera->IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    if (camera->TargetWidth <= 0) {
+        // A camera on part of the screen only sees points inside its rectangle.
+        const Vec2 size = Ctx().ScreenSize();
+        const Vec2 min = Vec2(camera->Viewport.X, camera->Viewport.Y) * size;
+        const Vec2 max = min + Vec2(camera->Viewport.Width, camera->Viewport.Height) * size;
+        if (screen.x < min.x || screen.y < min.y || screen.x > max.x || screen.y > max.y) {
+            return std::nullopt;
+        }
+    }
+    const Ray ray = camera->ScreenPointToRay(screen);
+    const auto hit = physics->Raycast(ray, camera->FarClip - camera->NearClip, EventMask & camera->CullingMask);
+    if (!hit) {
+        return std::nullopt;
+    }
+    return PointerHit{.Object = &hit->HitCollider->Owner(),
+                      .WorldPoint = hit->Point,
+                      .WorldNormal = hit->Normal,
+                      .Distance = hit->Distance,
+                      .Through = camera};
+}
+
+void CameraRaycaster::OnEnable() {
+    _router = Ctx().GetSystem<PointerRouter>();
+    if (_router == nullptr) {
+        Ctx().GetLog().Warning("Camera raycaster enabled without a pointer router; it will not pick");
+        return;
+    }
+    _router->AddProvider(*this);
+}
+
+void CameraRaycaster::OnDisable() {
+    if (_router != nullptr) {
+        _router->RemoveProvider(*this);
+        _router = nullptr;
+    }
+}
+
+} // namespace Engine

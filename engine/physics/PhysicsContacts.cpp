@@ -1,0 +1,273 @@
+// Contact bookkeeping and the collision and trigger hooks.
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/app/Context.h"
+#include "engine/physics/BulletConvert.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSlots.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+using BulletConvert::FromBt;
+using BulletConvert::ToBt;
+
+namespace {
+
+// Points further apart than this are kept by Bullet for the next step but
+// are not touching yet.
+constexpr float ContactTolerance = 0.001f;
+
+} // namespace
+
+Collider* PhysicsWorld::ColliderAt(const BodySlot& slot, int childIndex) const {
+    if (slot.Built.empty()) {
+        return nullptr;
+    }
+    if (slot.Built.size() == 1 || childIndex < 0 || childIndex >= static_cast<int>(slot.Built.size())) {
+        return slot.Built.front();
+    }
+    return slot.Built[static_cast<std::size_t>(childIndex)];
+}
+
+void PhysicsWorld::CollectContacts() {
+    // One event per touching collider pair: gathered per manifold, sorted
+    // by pair, then merged against last step's sorted pairs.
+    _current.clear();
+    const int manifolds = _dispatcher->getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(m);
+        const auto* slot0 = static_cast<const BodySlot*>(manifold->getBody0()->getUserPointer());
+        const auto* slot1 = static_cast<const BodySlot*>(manifold->getBody1()->getUserPointer());
+        if (slot0 == nullptr || slot1 == nullptr) {
+            continue;
+        }
+        PendingEvent* event = nullptr;
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > ContactTolerance) {
+                continue;
+            }
+            Collider* c0 = ColliderAt(*slot0, point.m_index0);
+            Collider* c1 = ColliderAt(*slot1, point.m_index1);
+            if (c0 == nullptr || c1 == nullptr || c0 == c1) {
+                continue;
+            }
+            const bool swapped = c0->Id() > c1->Id();
+            const PairKey key = swapped ? PairKey{c1->Id(), c0->Id()} : PairKey{c0->Id(), c1->Id()};
+            if (event == nullptr || event->A != key.first || event->B != key.second) {
+                event = &_current.emplace_back();
+                const bool trigger = slot0->Trigger || slot1->Trigger;
+                event->EventKind = trigger ? PendingEvent::Kind::TriggerStay : PendingEvent::Kind::CollisionStay;
+                event->A = key.first;
+                event->B = key.second;
+                event->VelocityA = swapped ? slot1->PreVelocity : slot0->PreVelocity;
+                event->VelocityB = swapped ? slot0->PreVelocity : slot1->PreVelocity;
+                event->Resting = !manifold->getBody0()->isActive() && !manifold->getBody1()->isActive();
+            }
+            if (event->EventKind == PendingEvent::Kind::CollisionStay) {
+                const Vec3 normal = FromBt(point.m_normalWorldOnB); // from body1 towards body0
+                ContactPoint contact;
+                contact.Point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+                contact.Normal = swapped ? -normal : normal;
+                contact.Separation = point.getDistance();
+                event->AddContact(contact);
+            }
+        }
+    }
+    std::sort(_current.begin(), _current.end(), [](const PendingEvent& a, const PendingEvent& b) {
+        return a.A != b.A ? a.A < b.A : a.B < b.B;
+    });
+    // Two manifolds of one collider pair become one event.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _current.size(); ++i) {
+        if (kept > 0 && _current[kept - 1].A == _current[i].A && _current[kept - 1].B == _current[i].B) {
+            for (int c = 0; c < _current[i].ContactCount; ++c) {
+                _current[kept - 1].AddContact(_current[i].Contacts[static_cast<std::size_t>(c)]);
+            }
+        } else {
+            if (kept != i) {
+                _current[kept] = std::move(_current[i]);
+            }
+            ++kept;
+        }
+    }
+    _current.resize(kept);
+
+    std::vector<PendingEvent>& exits = _exits;
+    exits.clear();
+    _nextPairs.clear();
+    std::size_t j = 0;
+    auto exitOf = [](const PairEntry& pair) {
+        PendingEvent exit;
+        exit.EventKind = pair.Trigger ? PendingEvent::Kind::TriggerExit : PendingEvent::Kind::CollisionExit;
+        exit.A = pair.Key.first;
+        exit.B = pair.Key.second;
+        return exit;
+    };
+    for (PendingEvent& event : _current) {
+        const PairKey key{event.A, event.B};
+        while (j < _pairs.size() && _pairs[j].Key < key) {
+            exits.push_back(exitOf(_pairs[j++]));
+        }
+        const bool trigger = event.EventKind == PendingEvent::Kind::TriggerStay;
+        if (j < _pairs.size() && _pairs[j].Key == key) {
+            _nextPairs.push_back(_pairs[j++]);
+            if (event.Resting && !trigger) {
+                continue; // like sleeping bodies elsewhere: no collision stay while at rest
+            }
+        } else {
+            _nextPairs.push_back(PairEntry{key, trigger});
+            event.EventKind = trigger ? PendingEvent::Kind::TriggerEnter : PendingEvent::Kind::CollisionEnter;
+        }
+        _pending.push_back(std::move(event));
+    }
+    while (j < _pairs.size()) {
+        exits.push_back(exitOf(_pairs[j++]));
+    }
+    for (PendingEvent& exit : exits) {
+        _pending.push_back(std::move(exit));
+    }
+    _pairs.swap(_nextPairs);
+    _current.clear();
+}
+
+void PhysicsWorld::EndPairsOf(const Collider& collider) {
+    const std::uint64_t id = collider.Id();
+    for (auto it = _pairs.begin(); it != _pairs.end();) {
+        if (it->Key.first == id || it->Key.second == id) {
+            PendingEvent exit;
+            exit.EventKind = it->Trigger ? PendingEvent::Kind::TriggerExit : PendingEvent::Kind::CollisionExit;
+            exit.A = it->Key.first;
+            exit.B = it->Key.second;
+            _pending.push_back(std::move(exit));
+            it = _pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    DispatchPending();
+}
+
+void PhysicsWorld::DispatchPending() {
+    std::vector<PendingEvent> events;
+    events.swap(_pending);
+    for (PendingEvent& event : events) {
+        Dispatch(event);
+    }
+    // Hand the buffer back so the next step reuses its capacity.
+    if (_pending.empty()) {
+        events.clear();
+        _pending.swap(events);
+    }
+}
+
+void PhysicsWorld::Dispatch(PendingEvent& event) {
+    Scene& scene = _context.GetScene();
+    // Registered colliders are alive: they leave the map in OnDisable.
+    auto find = [this](std::uint64_t id) -> Collider* {
+        const auto it = _colliderIds.find(id);
+        return it != _colliderIds.end() ? it->second : nullptr;
+    };
+    using Kind = PendingEvent::Kind;
+    const bool trigger =
+        event.EventKind == Kind::TriggerEnter || event.EventKind == Kind::TriggerStay || event.EventKind == Kind::TriggerExit;
+
+    // Delivers to every component on the collider's object and on its
+    // body's object; each call checks that both colliders still exist.
+    auto deliver = [&](std::uint64_t selfId, std::uint64_t otherId, const Collision* collision) {
+        Collider* self = find(selfId);
+        Collider* other = find(otherId);
+        if (self == nullptr || other == nullptr) {
+            return;
+        }
+        // Colliders leave only through RemoveCollider; while none has, the
+        // two pointers stay good without looking them up again.
+        const std::uint64_t removals = _colliderRemovals;
+        GameObject* objects[2] = {&self->Owner(), nullptr};
+        const auto* slot = static_cast<const BodySlot*>(self->_slot);
+        if (Rigidbody* body = slot != nullptr ? slot->Owner : nullptr; body != nullptr && &body->Owner() != &self->Owner()) {
+            objects[1] = &body->Owner();
+        }
+        for (GameObject* object : objects) {
+            if (object == nullptr || !object->ActiveInHierarchy() || object->IsDestroying()) {
+                continue;
+            }
+            // By id, so a hook that destroys components at once is safe.
+            constexpr std::size_t Inline = 16;
+            std::uint64_t inlineIds[Inline];
+            std::vector<std::uint64_t> moreIds;
+            const auto& components = object->Components();
+            std::uint64_t* ids = inlineIds;
+            if (components.size() > Inline) {
+                moreIds.resize(components.size());
+                ids = moreIds.data();
+            }
+            const std::size_t count = components.size();
+            for (std::size_t i = 0; i < count; ++i) {
+                ids[i] = components[i]->Id();
+            }
+            for (std::size_t i = 0; i < count; ++i) {
+                const std::uint64_t id = ids[i];
+                if (removals != _colliderRemovals && (find(otherId) == nullptr || find(selfId) == nullptr)) {
+                    return;
+                }
+                Component* component = scene.FindComponent(id);
+                if (component == nullptr) {
+                    continue;
+                }
+                switch (event.EventKind) {
+                case Kind::TriggerEnter: ComponentHooks::TriggerEnter(*component, *other); break;
+                case Kind::TriggerStay: ComponentHooks::TriggerStay(*component, *other); break;
+                case Kind::TriggerExit: ComponentHooks::TriggerExit(*component, *other); break;
+                case Kind::CollisionEnter: ComponentHooks::CollisionEnter(*component, *collision); break;
+                case Kind::CollisionStay: ComponentHooks::CollisionStay(*component, *collision); break;
+                case Kind::CollisionExit: ComponentHooks::CollisionExit(*component, *collision); break;
+                }
+            }
+        }
+    };
+
+    if (trigger) {
+        deliver(event.A, event.B, nullptr);
+        deliver(event.B, event.A, nullptr);
+        return;
+    }
+    for (int side = 0; side < 2; ++side) {
+        const std::uint64_t selfId = side == 0 ? event.A : event.B;
+        const std::uint64_t otherId = side == 0 ? event.B : event.A;
+        Collider* self = find(selfId);
+        Collider* other = find(otherId);
+        if (self == nullptr || other == nullptr) {
+            return;
+        }
+        // Reused per nesting depth, so contacts are copied without allocating.
+        if (_collisionScratch.size() <= _dispatchDepth) {
+            _collisionScratch.push_back(std::make_unique<Collision>());
+        }
+        Collision& collision = *_collisionScratch[_dispatchDepth];
+        ++_dispatchDepth;
+        struct DepthGuard {
+            std::size_t& Depth;
+            ~DepthGuard() { --Depth; }
+        } guard{_dispatchDepth};
+        collision.ThisCollider = self;
+        collision.Other = other;
+        const auto* otherSlot = static_cast<const BodySlot*>(other->_slot);
+        collision.OtherBody = otherSlot != nullptr ? otherSlot->Owner : nullptr;
+        collision.OtherObject = &other->Owner();
+        collision.RelativeVelocity = side == 0 ? event.VelocityB - event.VelocityA : event.VelocityA - event.VelocityB;
+        collision.Contacts.assign(event.Contacts.begin(), event.Contacts.begin() + event.ContactCount);
+        if (side == 1) {
+            for (ContactPoint& contact : collision.Contacts) {
+                contact.Normal = -contact.Normal;
+            }
+        }
+        deliver(selfId, otherId, &collision);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "engine/app/FrameSystem.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ray.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Collision.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btOverlapFilterCallback;
+class btRigidBody;
+class btTransform;
+class btTypedConstraint;
+class btSequentialImpulseConstraintSolver;
+
+namespace Engine {
+
+class Collider;
+class Context;
+class GameObject;
+class Joint;
+class Rigidbody;
+
+// The scene's rigid-body simulation on Bullet. Add it once with
+// context.AddSystem<PhysicsWorld>(context) before any collider is enabled.
+// It steps on the loop's fixed step, writes dynamic bodies back to their
+// transforms and calls the collision and trigger hooks of the components on
+// each collider's object (and on its body's object).
+class PhysicsWorld : public FrameSystem {
+public:
+    static constexpr std::uint32_t AllLayers = 0xffffffffu;
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+    enum class TriggerQuery { Collide, Ignore };
+
+    explicit PhysicsWorld(Context& context);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void OnFixedStep(float step) override;
+
+    Vec3 Gravity() const { return _gravity; }
+    void SetGravity(const Vec3& gravity);
+
+    // The collision matrix: pairs of layers that pass through each other.
+    void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    bool IsLayerCollisionIgnored(int layerA, int layerB) const;
+
+    // Moves every collider and body to its object's placement without
+    // stepping, so queries see objects moved while no step runs.
+    void SyncTransforms();
+
+    // The nearest collider on a layer of the mask along the ray. The ray
+    // direction need not be unit length but must not be zero.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = Infinity, std::uint32_t layerMask = AllLayers,
+                                      TriggerQuery triggers = TriggerQuery::Collide);
+    std::optional<RaycastHit> SphereCast(const Ray& ray, float radius, float maxDistance = Infinity,
+                                         std::uint32_t layerMask = AllLayers,
+                                         TriggerQuery triggers = TriggerQuery::Collide);
+
+    int BodyCount() const;
+
+    // Called by the physics components themselves.
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void MarkColliderDirty(Collider& collider);
+    Bounds ColliderBounds(const Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void MarkBodyDirty(Rigidbody& body);
+    void ApplyBodySettings(Rigidbody& body);
+    void TeleportBody(Rigidbody& body);
+    btRigidBody* NativeBody(const Rigidbody& body);
+    void AddJoint(Joint& joint);
+    void RemoveJoint(Joint& joint);
+    void MarkJointDirty(Joint& joint, bool recaptureFrames);
+    void ApplyJointSettings(Joint& joint);
+    btTypedConstraint* NativeConstraint(const Joint& joint);
+
+    struct BodySlot;
+    struct JointSlot;
+
+private:
+    class LayerFilter;
+    struct PendingEvent {
+        enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+        Kind EventKind = Kind::TriggerEnter;
+        std::uint64_t A = 0; // collider ids, A < B
+        std::uint64_t B = 0;
+        Vec3 VelocityA{0.0f};
+        Vec3 VelocityB{0.0f};
+        // Held inline so a step allocates nothing: a Bullet manifold keeps
+        // four points, two manifolds of one pair (rare) fill the rest.
+        static constexpr int MaxContacts = 8;
+        std::array<ContactPoint, MaxContacts> Contacts{};
+        int ContactCount = 0; // normals point towards A
+        bool Resting = false;  // neither body is awake
+
+        void AddContact(const ContactPoint& contact) {
+            if (ContactCount < MaxContacts) {
+                Contacts[static_cast<std::size_t>(ContactCount++)] = contact;
+            }
+        }
+    };
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    struct PairEntry {
+        PairKey Key;
+        bool Trigger = false;
+    };
+
+    BodySlot& CreateSlot(GameObject& object, Rigidbody* owner, bool trigger);
+    void DestroySlot(BodySlot& slot);
+    void AttachCollider(Collider& collider);
+    void DetachCollider(Collider& collider);
+    void BuildSlot(BodySlot& slot);
+    void BuildPending();
+    void BuildJoint(JointSlot& slot);
+    void TearDownJoint(JointSlot& slot);
+    void TearDownJointsOf(BodySlot& slot);
+    void SyncIn();
+    void SyncChildren(BodySlot& slot, const Vec3& position, const Quat& rotation);
+    static btTransform ChildPlacement(const Collider& collider, const Vec3& bodyPosition, const Quat& inverseRotation);
+    void WriteBack();
+    void CollectContacts();
+    void DispatchPending();
+    void Dispatch(PendingEvent& event);
+    Collider* ColliderAt(const BodySlot& slot, int childIndex) const;
+    float BulletDamping(float drag) const;
+    void EndPairsOf(const Collider& collider);
+    void SetNativeSettings(BodySlot& slot);
+    std::optional<RaycastHit> MakeHit(const btCollisionObject* object, int childIndex, const Vec3& point,
+                                      const Vec3& normal, float distance) const;
+
+    Context& _context;
+    Vec3 _gravity{0.0f, -9.81f, 0.0f};
+    std::array<std::uint32_t, 32> _layerMasks;
+    float _lastStep = 0.02f;
+    bool _anyDirty = false;
+
+    // Bullet's world owns none of these; they are declared in creation
+    // order so teardown runs in reverse.
+    std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _world;
+    std::unique_ptr<LayerFilter> _filter;
+    std::vector<std::unique_ptr<BodySlot>> _slots;
+    std::vector<std::unique_ptr<JointSlot>> _joints;
+
+    std::vector<Collider*> _colliders; // registered, in order of registration
+    std::unordered_map<std::uint64_t, Collider*> _colliderIds;
+    // Touching pairs of the last step, sorted by key, and the scratch
+    // buffers that build the next list without allocating once warm.
+    std::vector<PairEntry> _pairs;
+    std::vector<PairEntry> _nextPairs;
+    std::vector<PendingEvent> _current;
+    std::vector<PendingEvent> _pending;
+    std::vector<PendingEvent> _exits; // scratch of CollectContacts
+    std::uint64_t _colliderRemovals = 0;
+    std::vector<std::unique_ptr<Collision>> _collisionScratch;
+    std::size_t _dispatchDepth = 0;
+};
+
+} // namespace Engine

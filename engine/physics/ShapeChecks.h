@@ -1,0 +1,12 @@
+#pragma once
+
+// Size checks shared by the collider kinds.
+#include <cmath>
+
+namespace Engine::ShapeChecks {
+
+inline constexpr const char* BadSizeMessage = "Collider size must be positive and finite; collider ignored";
+
+inline bool Usable(float value) { return std::isfinite(value) && value > 0.0f; }
+
+} // namespace Engine::ShapeChecks
