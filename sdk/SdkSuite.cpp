@@ -12,7 +12,7 @@ SdkSuite::SdkSuite(Engine::Context& context, AdNetworkScript adScript) {
     Firebase = std::make_unique<AnalyticsBackend>("Firebase", file("analytics-firebase.jsonl"));
     Facebook = std::make_unique<AnalyticsBackend>("Facebook", file("analytics-facebook.jsonl"));
     Attribution = std::make_unique<AttributionSdk>(file("attribution.jsonl"));
-    CrashReporter = std::make_unique<CrashReporterSdk>();
+    CrashReporter = std::make_unique<CrashReporterSdk>(dir);
     Social = std::make_unique<SocialPlatformSdk>(context.MainThread());
     Urls = std::make_unique<UrlOpener>(context.GetLog());
     Share = std::make_unique<SharePlugin>(file("shared.jsonl"));

@@ -1,5 +1,9 @@
 #include "ServiceFixture.h"
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
 #include "services/crashreport/production/CrashReportManager.h"
 #include "services/rating/IRatingSystem.h"
 #include "services/sharemedia/IShareMediaManager.h"
@@ -75,6 +79,19 @@ TEST_F(PlatformManagersTest, CrashReportsStartOnceTheSecondAnalyticsBackEndIsRea
     EXPECT_TRUE(crash.IsInitialized());
     crash.LogException(std::runtime_error("boom"));
     EXPECT_EQ(Sdks().CrashReporter->Exceptions(), std::vector<std::string>{"boom"});
+}
+
+TEST_F(PlatformManagersTest, CrashOfThePreviousRunIsReportedAtStart) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / "crash-report-start";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / Sdk::CrashReporterSdk::RecordFileName) << "crash: SIGSEGV\n";
+    MakeContext({.DataDir = dir});
+    StartServices();
+    std::signal(SIGSEGV, SIG_DFL);
+    std::signal(SIGABRT, SIG_DFL);
+    EXPECT_EQ(Sdks().CrashReporter->Exceptions(), std::vector<std::string>{"previous run: crash: SIGSEGV\n"});
+    EXPECT_EQ(std::filesystem::file_size(dir / Sdk::CrashReporterSdk::RecordFileName), 0u);
 }
 
 } // namespace

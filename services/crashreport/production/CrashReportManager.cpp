@@ -10,6 +10,10 @@ void CrashReportManager::SetCrashReportCollectionEnabled(bool enabled) { _sdk.Se
 
 void CrashReportManager::Initialize() {
     if (!initCalled) {
+        // A crash of the previous run is reported now, then this run is armed.
+        if (const auto previous = _sdk.Start()) {
+            _sdk.RecordException("previous run: " + *previous);
+        }
         _finishSubscription = FirebaseManager::OnInitializeFinish.Subscribe(
             [this](FirebaseInitializeStatus status) { _initialized = status == FirebaseInitializeStatus::Initialized; });
     }
