@@ -56,6 +56,11 @@ void AnalyticsBackend::LogEvent(const std::string& name, const std::vector<Analy
         line["value"] = *value;
     }
     Append(line);
+    // The file is the record; memory keeps only the recent events, so a long
+    // session does not grow without end.
+    if (_events.size() >= MaxEventsInMemory) {
+        _events.erase(_events.begin(), _events.begin() + MaxEventsInMemory / 2);
+    }
     _events.push_back({name, parameters, value});
 }
 

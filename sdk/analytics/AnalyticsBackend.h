@@ -61,7 +61,9 @@ public:
     void SetDependenciesAvailable(bool available) { _dependenciesAvailable = available; }
     void CheckDependencies(Engine::MainThreadQueue& mainThread, std::function<void(bool available)> done);
 
+    // The most recent events (up to MaxEventsInMemory), oldest first.
     const std::vector<Recorded>& Events() const { return _events; }
+    static constexpr std::size_t MaxEventsInMemory = 4096;
     const std::vector<std::pair<std::string, std::string>>& UserProperties() const { return _userProperties; }
 
     // Reads a log back; a last line cut off mid-write is skipped, every
