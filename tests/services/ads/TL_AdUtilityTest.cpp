@@ -103,5 +103,50 @@ TEST_F(TL_AdUtilityTest, InterstitialWithinTheGapCountsButIsNotShown) {
     EXPECT_EQ(Mediation().ShownCount(), 1);
 }
 
+TEST_F(TL_AdUtilityTest, NetworkThatNeverAnswersNeverBlocksTheGame) {
+    Sdk::AdNetworkScript silent = FillingScript();
+    silent.Default.NeverAnswers = true;
+    CreateServices(TL::ServiceSet::Production, silent);
+    StartServices(0.0f);
+    RewardedOffer chest("3MoreKeys");
+    for (int level = 0; level < 20; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_FALSE(TL_AdUtility::ShowInterstitialAd());
+        EXPECT_FALSE(TL_AdUtility::ShowRewardedAd("3MoreKeys"));
+        StepSeconds(10.0);
+    }
+    EXPECT_EQ(chest.Answers, 0);
+    EXPECT_EQ(Mediation().ShownCount(), 0);
+    // One load per unit stays unanswered; no request piles up behind it.
+    EXPECT_EQ(Count(Mediation().LoadRequests(), InterstitialUnit()), 1);
+}
+
+TEST_F(TL_AdUtilityTest, ThrowingShowEndsAsAnErrorResultWithoutReward) {
+    Sdk::AdNetworkScript throwing = FillingScript();
+    throwing.ThrowingCalls.insert("ShowRewardedVideo");
+    CreateServices(TL::ServiceSet::Production, throwing);
+    StartWithAdsLoaded();
+    RewardedOffer pin("PinRewarded");
+    std::vector<AdResult> results;
+    auto subscription = TL_AdUtility::OnRewardedAdWatched.Subscribe(
+        [&](std::string, std::string from, AdResult result) { results.push_back(from == "PinRewarded" ? result : AdResult::NONE); });
+    Engine::LogCapture log(Ctx().GetLog());
+    EXPECT_TRUE(TL_AdUtility::ShowRewardedAd("PinRewarded"));
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::ERROR});
+    EXPECT_EQ(pin.Rewards, 0);
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "MopubAdManager - simulated mediation failure in ShowRewardedVideo"));
+    // The error result asks for the next ad, which loads again.
+    StepSeconds(1.0);
+    EXPECT_TRUE(TL_AdUtility::HasRewardedVideo());
+}
+
+TEST_F(TL_AdUtilityTest, ExpiredRewardedAdIsRequestedAgainAtOnce) {
+    StartWithAdsLoaded();
+    Mediation().RewardedExpired.Raise(RewardedUnit());
+    const int before = Count(Mediation().LoadRequests(), RewardedUnit());
+    StepFrames(2);
+    EXPECT_EQ(Count(Mediation().LoadRequests(), RewardedUnit()), before + 1);
+}
+
 } // namespace
 } // namespace Testing
