@@ -23,6 +23,11 @@ struct AppOptions {
     std::string Utc;
     std::string Platform = "Android";
     std::string Network = "wifi";
+    // "production" builds the service managers over the SDK stand-ins,
+    // "development" the doubles that need no SDK (a QA option).
+    std::string Services = "production";
+    // Script of the simulated ad mediation network; empty: its defaults.
+    std::filesystem::path AdsFile;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/money-arcade, else

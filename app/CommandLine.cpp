@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "engine/time/DateTime.h"
+#include "sdk/ads/AdNetworkScript.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -49,6 +50,10 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--platform", options.Platform, "Platform name the game sees (default Android)");
     app.add_option("--network", options.Network, "Network reachability at start: none, carrier or wifi")
         ->check(CLI::IsMember({"none", "carrier", "wifi"}));
+    app.add_option("--services", options.Services, "Service managers: production (SDK stand-ins) or development (doubles)")
+        ->check(CLI::IsMember({"production", "development"}));
+    std::string adsFile;
+    app.add_option("--ads", adsFile, "JSON script of the simulated ad network (fill, latency, failures)");
 
     try {
         app.parse(argc, argv);
@@ -83,6 +88,14 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
         return UsageError(app, fmt::format("--utc: expected YYYY-MM-DDTHH:MM:SSZ, not \"{}\"", options.Utc));
     }
     options.InputFile = inputFile;
+    if (!adsFile.empty()) {
+        // Read now, so a bad script stops the game before anything is touched.
+        const auto script = Sdk::LoadAdNetworkScript(adsFile);
+        if (!script) {
+            return CommandLineExit{2, fmt::format("money-arcade: --ads: {}\n", script.ErrorMessage())};
+        }
+        options.AdsFile = adsFile;
+    }
     return options;
 }
 
