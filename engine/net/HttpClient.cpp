@@ -93,9 +93,10 @@ HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {
     }
     // The read timeout is per receive; a server that trickles bytes is cut
     // off by this overall deadline instead.
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration<double>(request.ConnectTimeoutSeconds + request.WriteTimeoutSeconds +
-                                                        request.ReadTimeoutSeconds);
+    const double total = request.TotalTimeoutSeconds > 0.0
+                             ? request.TotalTimeoutSeconds
+                             : request.ConnectTimeoutSeconds + request.WriteTimeoutSeconds + request.ReadTimeoutSeconds;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(total);
     std::string body;
     bool tooLarge = false;
     bool overdue = false;

@@ -28,10 +28,11 @@ struct HttpRequest {
     std::string Body;
     std::string ContentType = "application/json";
     // The library's own defaults are minutes long; a game cannot wait that.
-    // The whole exchange is also cut off after Connect + Write + Read.
     double ConnectTimeoutSeconds = 5.0;
     double WriteTimeoutSeconds = 5.0;
     double ReadTimeoutSeconds = 5.0;
+    // The whole exchange; 0 means Connect + Write + Read.
+    double TotalTimeoutSeconds = 0.0;
     std::size_t MaxResponseBytes = 4 * 1024 * 1024;
     // HTTPS: the server certificate is always verified, against this file
     // when given (a test's own certificate), else the system's trust store.

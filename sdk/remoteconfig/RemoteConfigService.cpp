@@ -69,6 +69,7 @@ void RemoteConfigService::FetchConfigs(const nlohmann::ordered_json& userAttribu
             .ConnectTimeoutSeconds = _options.TimeoutSeconds,
             .WriteTimeoutSeconds = _options.TimeoutSeconds,
             .ReadTimeoutSeconds = _options.TimeoutSeconds,
+            .TotalTimeoutSeconds = _options.TimeoutSeconds,
             .MaxResponseBytes = 1024 * 1024,
         };
         _http->Send(std::move(request), [this, alive](const Engine::Net::HttpResponse& response) {

@@ -43,6 +43,11 @@ private:
         _port = _server->bind_to_any_port("127.0.0.1");
         if (_port > 0) {
             _thread = std::thread([this] { _server->listen_after_bind(); });
+            // A stop before the loop runs would be lost and the join would hang.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!_server->is_running() && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         }
     }
 
