@@ -19,7 +19,7 @@ class RemoteConfigServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _log.SetConsoleLevel(Engine::Log::Level::Off);
-        _dir = std::filesystem::path(MA_BINARY_DIR) / "test-data" / "rc-service";
+        _dir = std::filesystem::path(MA_BINARY_DIR) / "test-data" / (std::string("rc-service-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
         _server.Server().Post("/config", [this](const httplib::Request& req, httplib::Response& res) {

@@ -139,7 +139,7 @@ class CrossPromotionManagerTest : public Testing::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        _cert = Testing::TestCertificate::Create(std::filesystem::path(MA_BINARY_DIR) / "test-data" / "crosspromo");
+        _cert = Testing::TestCertificate::Create(std::filesystem::path(MA_BINARY_DIR) / "test-data" / (std::string("crosspromo-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         _service = std::make_unique<FakePromotionService>(_cert);
         Ctx().Clock().SetManual(Engine::DateTime::FromCivil(2026, 5, 1, 8, 0, 0));
         _host = &GetScene().CreateObject("TransportLayer").AddComponent<RoutineHost>();
