@@ -54,51 +54,62 @@ void RemoteConfigService::LoadCache() {
 void RemoteConfigService::FetchConfigs(const nlohmann::ordered_json& userAttributes,
                                        const nlohmann::ordered_json& appAttributes) {
     ++_fetchCount;
+    // A local answer still arrives on a later frame, as a network one would.
     std::weak_ptr<bool> alive = _alive;
-    if (!_options.Url.empty()) {
-        if (!_http) {
-            _http = std::make_unique<Engine::Net::HttpClient>(_mainThread);
-        }
-        nlohmann::ordered_json body = nlohmann::ordered_json::object();
-        body["userAttributes"] = userAttributes;
-        body["appAttributes"] = appAttributes;
-        Engine::Net::HttpRequest request{
-            .Verb = Engine::Net::HttpRequest::Method::Post,
-            .Url = _options.Url,
-            .Body = body.dump(),
-            .ConnectTimeoutSeconds = _options.TimeoutSeconds,
-            .WriteTimeoutSeconds = _options.TimeoutSeconds,
-            .ReadTimeoutSeconds = _options.TimeoutSeconds,
-            .TotalTimeoutSeconds = _options.TimeoutSeconds,
-            .MaxResponseBytes = 1024 * 1024,
-        };
-        _http->Send(std::move(request), [this, alive](const Engine::Net::HttpResponse& response) {
-            if (alive.expired() || !*alive.lock()) {
-                return;
-            }
-            if (!response.HasAnswer()) {
-                Deliver(Result<ConfigDocument>::Error("remote config: no answer: " + response.Error));
-            } else if (response.Status != 200) {
-                Deliver(Result<ConfigDocument>::Error("remote config: server answered status " +
-                                                      std::to_string(response.Status)));
-            } else {
-                Deliver(ConfigDocument::Parse(response.Body, "remote config answer"));
+    if (_options.Url.empty() || !_options.LocalValues.empty()) {
+        _mainThread.Post([this, alive, document = LocalAnswer()]() mutable {
+            if (!alive.expired() && *alive.lock()) {
+                Deliver(std::move(document));
             }
         });
         return;
     }
-    Result<ConfigDocument> document = Result<ConfigDocument>::Error("remote config: no configuration source is set");
-    if (!_options.LocalFile.empty()) {
-        Result<std::string> text = Engine::JsonUtil::ReadFile(_options.LocalFile);
-        document = text ? ConfigDocument::Parse(text.Value(), _options.LocalFile.string())
-                        : Result<ConfigDocument>::Error(text.ErrorMessage());
+    if (!_http) {
+        _http = std::make_unique<Engine::Net::HttpClient>(_mainThread);
     }
-    // A local answer still arrives on a later frame, as a network one would.
-    _mainThread.Post([this, alive, document = std::move(document)]() mutable {
-        if (!alive.expired() && *alive.lock()) {
-            Deliver(std::move(document));
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["userAttributes"] = userAttributes;
+    body["appAttributes"] = appAttributes;
+    Engine::Net::HttpRequest request{
+        .Verb = Engine::Net::HttpRequest::Method::Post,
+        .Url = _options.Url,
+        .Body = body.dump(),
+        .ConnectTimeoutSeconds = _options.TimeoutSeconds,
+        .WriteTimeoutSeconds = _options.TimeoutSeconds,
+        .ReadTimeoutSeconds = _options.TimeoutSeconds,
+        .TotalTimeoutSeconds = _options.TimeoutSeconds,
+        .MaxResponseBytes = 1024 * 1024,
+    };
+    _http->Send(std::move(request), [this, alive](const Engine::Net::HttpResponse& response) {
+        if (alive.expired() || !*alive.lock()) {
+            return;
+        }
+        if (!response.HasAnswer()) {
+            Deliver(Result<ConfigDocument>::Error("remote config: no answer: " + response.Error));
+        } else if (response.Status != 200) {
+            Deliver(Result<ConfigDocument>::Error("remote config: server answered status " +
+                                                  std::to_string(response.Status)));
+        } else {
+            Deliver(ConfigDocument::Parse(response.Body, "remote config answer"));
         }
     });
+}
+
+Result<ConfigDocument> RemoteConfigService::LocalAnswer() const {
+    if (!_options.LocalValues.empty()) {
+        ConfigDocument document;
+        document.ConfigId = "local";
+        for (const auto& [key, value] : _options.LocalValues) {
+            document.Values[key] = value;
+        }
+        return Result<ConfigDocument>::Ok(std::move(document));
+    }
+    if (!_options.LocalFile.empty()) {
+        Result<std::string> text = Engine::JsonUtil::ReadFile(_options.LocalFile);
+        return text ? ConfigDocument::Parse(text.Value(), _options.LocalFile.string())
+                    : Result<ConfigDocument>::Error(text.ErrorMessage());
+    }
+    return Result<ConfigDocument>::Error("remote config: no configuration source is set");
 }
 
 void RemoteConfigService::Deliver(Result<ConfigDocument> document) {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 class Log;
@@ -20,7 +22,8 @@ struct ConfigDocument;
 // Our own remote-config service. A fetch POSTs the attribute records as
 // {"userAttributes": {...}, "appAttributes": {...}} to Url and expects a
 // configuration document back; with LocalFile set instead, the document is
-// read from that file. With neither, a fetch fails at once. The last good
+// read from that file; with LocalValues, it is made of them. With none, a
+// fetch fails at once. The last good
 // configuration is kept in CacheFile and becomes the cached configuration
 // of the next start. Every answer is delivered on the main thread, at the
 // start of a later frame.
@@ -29,6 +32,9 @@ public:
     struct Options {
         std::string Url;
         std::filesystem::path LocalFile;
+        // Keys given on the command line: when any is set, a fetch answers
+        // with exactly these (configuration id "local"), whatever the URL.
+        std::vector<std::pair<std::string, std::string>> LocalValues;
         // Empty: nothing is cached between runs.
         std::filesystem::path CacheFile;
         double TimeoutSeconds = 5.0;
@@ -48,6 +54,7 @@ public:
 
 private:
     void LoadCache();
+    Engine::Result<ConfigDocument> LocalAnswer() const;
     void Deliver(Engine::Result<ConfigDocument> document);
 
     Engine::Log& _log;

@@ -118,6 +118,21 @@ TEST_F(RemoteConfigServiceTest, BadAnswersFailAndKeepTheLastGoodConfiguration) {
     EXPECT_EQ(_updates, 1);
 }
 
+TEST_F(RemoteConfigServiceTest, LocalValuesAnswerAsAFetchWouldAndWinOverTheUrl) {
+    auto service = std::make_unique<RemoteConfigService>(
+        _log, _queue,
+        RemoteConfigService::Options{.Url = _server.Url("/config"),
+                                     .LocalValues = {{"LevelOrder", "\"Ba\",\"Aa\""}, {"WheelTurnCount", "2"}}});
+    service->FetchCompleted.Subscribe([this](const ConfigResponse& r) { _statuses.push_back(r.Status); }).Detach();
+    service->Initialize();
+    _queue.Drain();
+    EXPECT_EQ(FetchOnce(*service), ConfigRequestStatus::Success);
+    EXPECT_TRUE(Received().empty()) << "the server is not asked";
+    EXPECT_EQ(service->AppConfig().AssignmentId(), "local");
+    EXPECT_EQ(service->AppConfig().GetInt("WheelTurnCount", 0), 2);
+    EXPECT_EQ(service->AppConfig().GetString("LevelOrder", ""), "\"Ba\",\"Aa\"");
+}
+
 TEST_F(RemoteConfigServiceTest, NoSourceFailsOnTheNextFrameAndADamagedCacheIsDiscarded) {
     std::ofstream(_dir / "cache.json") << "{\"config_id\": 3";
     Engine::LogCapture capture(_log);
