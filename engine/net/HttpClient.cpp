@@ -191,6 +191,7 @@ int HttpClient::InFlight() const {
 
 void HttpClient::Send(HttpRequest request, Callback onDone) {
     JoinFinished();
+    _mainThread.BeginAwaited();
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::thread thread([request = std::move(request), onDone = std::move(onDone), done, alive = _alive,
                         &queue = _mainThread]() mutable {
@@ -202,6 +203,7 @@ void HttpClient::Send(HttpRequest request, Callback onDone) {
                 }
             });
         }
+        queue.EndAwaited();
         done->store(true);
     });
     std::lock_guard lock(_mutex);

@@ -89,7 +89,9 @@ TEST_F(HttpClientTest, AnswersAfterTheClientIsGoneAreDropped) {
     {
         HttpClient client(queue);
         client.Send({.Url = _server.Url("/slow")}, [&](const HttpResponse&) { called = true; });
+        EXPECT_EQ(queue.AwaitedCount(), 1) << "a headless run waits for it";
     }
+    EXPECT_EQ(queue.AwaitedCount(), 0);
     queue.Drain();
     EXPECT_FALSE(called);
 }
