@@ -208,6 +208,34 @@ TEST_F(RCManagerTest, InGameFetchAppliesOnlyAdSettings) {
     EXPECT_EQ(RCManager::UsingConfigId(), "two");
 }
 
+TEST_F(RCManagerTest, WithoutTheStartApplyTheWindowAppliesAndLateAnswersAreIgnored) {
+    RCManager& manager = MakeManager({.SetDefaultOrCachedOnStartAlways = false});
+    StartManager(manager);
+    EXPECT_TRUE(_observed.GameApplies.empty());
+    StepSeconds(2.0);
+    ASSERT_EQ(_observed.Completed, std::vector<bool>{false});
+    EXPECT_EQ(_observed.GameApplies.size(), 1u);
+    EXPECT_EQ(_observed.Reports.size(), 1u) << "the window's apply counts as the first fetch apply";
+
+    _service->AnswerSuccess("late", {{"ConfigID", "late"}});
+    StepFrames(5);
+    EXPECT_EQ(_observed.Completed.size(), 1u);
+    EXPECT_FALSE(Ctx().Store().HasKey("ABTRC_ConfigID"));
+}
+
+// A session change during start-up sends a second fetch while the first is
+// out; each answer is handled once, not once per registration.
+TEST_F(RCManagerTest, OverlappingFetchesHandleEachAnswerOnce) {
+    RCManager& manager = MakeManager();
+    StartManager(manager);
+    manager.InGameFetch();
+    EXPECT_EQ(_service->FetchCount(), 2);
+    _service->AnswerSuccess("a", {{"ConfigID", "one"}});
+    StepFrames(5);
+    EXPECT_EQ(_observed.Completed, std::vector<bool>{true});
+    EXPECT_EQ(_observed.Reports.size(), 1u);
+}
+
 TEST_F(RCManagerTest, EarlyInGameFetchFetchesNothing) {
     RCManager& manager = MakeManager();
     manager.InGameFetch();
