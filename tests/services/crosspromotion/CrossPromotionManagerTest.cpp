@@ -295,6 +295,18 @@ TEST_F(CrossPromotionManagerTest, AnswersWithoutAPromotionLeaveNothingLoaded) {
     }
 }
 
+TEST_F(CrossPromotionManagerTest, AServerWithAnUntrustedCertificateIsNeverAsked) {
+    const Testing::TestCertificate other =
+        Testing::TestCertificate::Create(_cert.CertFile.parent_path() / "other");
+    CrossPromotionConfig config = Config();
+    config.CaCertFile = other.CertFile;
+    ASSERT_TRUE(_manager->Initialize(*_host, config).IsOk());
+    Engine::LogCapture capture(Ctx().GetLog());
+    RequestAndWait(1, [&] { return capture.ContainsText("Crosspromo - no answer - "); });
+    EXPECT_EQ(_service->Requests, 0);
+    EXPECT_FALSE(_manager->IsAdLoaded());
+}
+
 TEST_F(CrossPromotionManagerTest, IconComesFromTheCacheOnALaterRun) {
     RequestAndWait(1);
     ASSERT_TRUE(_manager->IsAdLoaded());
