@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace App {
 
@@ -28,6 +30,10 @@ struct AppOptions {
     std::string Services = "production";
     // Script of the simulated ad mediation network; empty: its defaults.
     std::filesystem::path AdsFile;
+    // Where remote settings are fetched from; empty: nowhere (defaults or cache).
+    std::string RemoteConfigUrl;
+    // --set KEY=VALUE (and --level-order): remote keys given locally, in order.
+    std::vector<std::pair<std::string, std::string>> RemoteSettings;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/money-arcade, else

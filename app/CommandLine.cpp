@@ -38,6 +38,8 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     std::string logLevel = "info";
     std::string screen;
     std::string inputFile;
+    std::vector<std::string> remoteSets;
+    std::string levelOrder;
 
     app.add_flag("--headless", options.Headless, "Run without a window on a simulated clock (1/60 s a frame)");
     app.add_option("--frames", frames, "Run this many frames, then exit 0")->check(CLI::NonNegativeNumber);
@@ -54,6 +56,9 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
         ->check(CLI::IsMember({"production", "development"}));
     std::string adsFile;
     app.add_option("--ads", adsFile, "JSON script of the simulated ad network (fill, latency, failures)");
+    app.add_option("--remote-config", options.RemoteConfigUrl, "URL the remote settings are fetched from (default: none)");
+    app.add_option("--set", remoteSets, "Remote setting KEY=VALUE given locally, as if fetched (repeatable)");
+    app.add_option("--level-order", levelOrder, "Shorthand for --set LevelOrder=VALUE");
 
     try {
         app.parse(argc, argv);
@@ -86,6 +91,16 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     }
     if (!options.Utc.empty() && !Engine::DateTime::ParseIso8601(options.Utc)) {
         return UsageError(app, fmt::format("--utc: expected YYYY-MM-DDTHH:MM:SSZ, not \"{}\"", options.Utc));
+    }
+    for (const std::string& set : remoteSets) {
+        const auto eq = set.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            return UsageError(app, fmt::format("--set: expected KEY=VALUE, not \"{}\"", set));
+        }
+        options.RemoteSettings.emplace_back(set.substr(0, eq), set.substr(eq + 1));
+    }
+    if (app.count("--level-order") > 0) {
+        options.RemoteSettings.emplace_back("LevelOrder", levelOrder);
     }
     options.InputFile = inputFile;
     if (!adsFile.empty()) {

@@ -7,9 +7,11 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <thread>
 
 namespace App {
 namespace {
@@ -91,6 +93,11 @@ int GameApp::RunHeadless() {
         context.RunFrame(HeadlessFrame);
         if (context.QuitRequested()) {
             return context.ExitCode();
+        }
+        // A network call in flight answers in real time: wait a real frame so
+        // the simulated clock does not run past it (its own timeout ends it).
+        if (context.MainThread().AwaitedCount() > 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(HeadlessFrame));
         }
     }
     return 0;

@@ -10,6 +10,8 @@ find_package(Threads REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+# Debian builds cpp-httplib as a shared library; its flags turn on HTTPS.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 if(TARGET SDL2::SDL2)
   set(MA_SDL2_TARGET SDL2::SDL2)
@@ -31,6 +33,7 @@ set(MA_ENGINE_DEPS
   PkgConfig::EPOXY
   PkgConfig::SQLITE3
   PkgConfig::BULLET
+  PkgConfig::HTTPLIB
   fmt::fmt
   nlohmann_json::nlohmann_json
   ${MA_GLM_TARGET}

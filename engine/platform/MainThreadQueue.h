@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -29,7 +30,15 @@ public:
         return count;
     }
 
+    // Work running on another thread whose result will be posted here, such
+    // as a network call. A headless run paces itself to real time while any
+    // is pending, so the simulated clock cannot outrun the network.
+    void BeginAwaited() { ++_awaited; }
+    void EndAwaited() { --_awaited; }
+    int AwaitedCount() const { return _awaited.load(); }
+
 private:
+    std::atomic<int> _awaited{0};
     std::mutex _mutex;
     std::vector<std::function<void()>> _pending;
     std::vector<std::function<void()>> _running;

@@ -31,6 +31,17 @@ TEST(CommandLineTest, ReadsTheOptionsOfAHeadlessRun) {
     EXPECT_EQ(options.Network, "none");
 }
 
+TEST(CommandLineTest, RemoteSettingsComeInTheOrderGiven) {
+    auto parsed = Parse({"--remote-config", "http://127.0.0.1:8080/", "--set", "WheelTurnCount=2", "--level-order",
+                         "\"Ba\",\"Aa\"", "--set", "AdShowDelay=1.5=x"});
+    ASSERT_TRUE(std::holds_alternative<App::AppOptions>(parsed));
+    const auto& options = std::get<App::AppOptions>(parsed);
+    EXPECT_EQ(options.RemoteConfigUrl, "http://127.0.0.1:8080/");
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(options.RemoteSettings,
+              (Pairs{{"WheelTurnCount", "2"}, {"AdShowDelay", "1.5=x"}, {"LevelOrder", "\"Ba\",\"Aa\""}}));
+}
+
 TEST(CommandLineTest, UsageErrorsExitWithTwo) {
     const std::vector<std::vector<const char*>> cases{
         {"--bogus"},
@@ -38,6 +49,8 @@ TEST(CommandLineTest, UsageErrorsExitWithTwo) {
         {"--screen", "wide"},
         {"--utc", "yesterday"},
         {"--log-level", "chatty"},
+        {"--set", "NoEquals"},
+        {"--set", "=value"},
         {"--network", "5g"},
         {"--services", "mock"},
     };

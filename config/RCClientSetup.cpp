@@ -1,0 +1,122 @@
+#include "config/RCClientSetup.h"
+
+#include "config/LevelIdName.h"
+#include "config/RCDefaultValues.h"
+#include "config/RCManager.h"
+#include "config/Utilities.h"
+#include "engine/log/Log.h"
+
+namespace Config {
+namespace {
+
+// Used before Bind; nothing is written to the console from it.
+Engine::Log& FallbackLog() {
+    static Engine::Log log = [] {
+        Engine::Log l;
+        l.SetConsoleLevel(Engine::Log::Level::Off);
+        return l;
+    }();
+    return log;
+}
+
+} // namespace
+
+nlohmann::ordered_json AppAttributes::ToJson() const {
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    json["CurrentConfigID"] = CurrentConfigID;
+    json["DaysPassedFromLastLogin"] = DaysPassedFromLastLogin;
+    json["IsFirstSession"] = IsFirstSession;
+    json["TotalSpentHoursInGame"] = TotalSpentHoursInGame;
+    json["TotalInterstitialShown"] = TotalInterstitialShown;
+    json["TotalRewardedShown"] = TotalRewardedShown;
+    return json;
+}
+
+void RCClientSetup::Bind(Engine::Log& log, std::string appVersion) {
+    _log = &log;
+    _appVersion = std::move(appVersion);
+}
+
+void RCClientSetup::ClearEvents() {
+    GameSettingsApplied.Clear();
+    AdParametersApplied.Clear();
+    ConfigTagReported.Clear();
+    AdEngineRestartRequested.Clear();
+}
+
+void RCClientSetup::ApplyConfiguration(bool isStartupApply, bool isAppResumeApply) {
+    Engine::Log& log = _log != nullptr ? *_log : FallbackLog();
+    if (!isAppResumeApply) {
+        ApplySettingsOnApplicationStart();
+    }
+    RemoteAdSettings ad;
+    const std::string interstitialGaps = RCManager::GetStringSetting("InterstitialRequestGaps", "");
+    ad.InterstitialRequestGaps = interstitialGaps.empty() ? RCDefaultValues::InterstitialRequestGaps()
+                                                          : Utilities::CSVToIntegerArray(interstitialGaps, log);
+    const std::string rewardedGaps = RCManager::GetStringSetting("RewardedRequestGaps", "");
+    ad.RewardedRequestGaps = rewardedGaps.empty() ? RCDefaultValues::RewardedRequestGaps()
+                                                  : Utilities::CSVToIntegerArray(rewardedGaps, log);
+    RCDefaultValues::SetInterstitialShowGap(RCManager::GetIntSetting("InterstitialShowGap", 15));
+    ad.IsMopubEnabled = RCManager::GetBoolSetting("IsMopubEnabled", RCDefaultValues::IsMopubEnabled());
+    AdParametersApplied.Raise(ad);
+
+    if (!isStartupApply) {
+        ConfigTagReport report;
+        report.AnalyticsEventName = "ConfigTag";
+        report.AnalyticsParameters = {{"InCacheConfig", RCManager::InCacheConfigId()},
+                                      {"AppliedConfig", RCManager::UsingConfigId()}};
+        report.AttributionCallbackParameters = {{"CT", RCManager::UsingConfigId()}, {"AV", _appVersion}};
+        ConfigTagReported.Raise(report);
+    }
+    AdEngineRestartRequested.Raise();
+}
+
+void RCClientSetup::ApplySettingsOnApplicationStart() {
+    Engine::Log& log = _log != nullptr ? *_log : FallbackLog();
+    RemoteGameSettings settings;
+
+    const std::string levelOrder = RCManager::GetStringSetting("LevelOrder", "");
+    if (!levelOrder.empty()) {
+        std::vector<int> ids;
+        bool allKnown = true;
+        for (const std::string& name : Utilities::CSVToStringArray(levelOrder)) {
+            const std::optional<int> id = LevelIdName::Parse(name);
+            if (!id) {
+                allKnown = false;
+                break;
+            }
+            ids.push_back(*id);
+        }
+        if (allKnown) {
+            settings.LevelOrder = std::move(ids);
+        } else {
+            log.Error("Remote LevelIDs are mismatched! Please Try Updating The Application");
+        }
+    }
+
+    const auto readList = [](const char* key, std::optional<std::vector<std::string>>& out) {
+        const std::string text = RCManager::GetStringSetting(key, "");
+        if (!text.empty()) {
+            out = Utilities::CSVToStringArray(text);
+        }
+    };
+    readList("MoneyBubbleGames", settings.MoneyBubbleGames);
+    readList("KeyBubbleGames", settings.KeyBubbleGames);
+    readList("TutorialHandGames", settings.TutorialHandGames);
+
+    const auto readCount = [](const char* key, std::optional<int>& out) {
+        const int value = RCManager::GetIntSetting(key, -1);
+        if (value >= 0) {
+            out = value;
+        }
+    };
+    readCount("WheelTurnCount", settings.WheelTurnCount);
+    readCount("RateUsShowInEachXCall", settings.RateUsShowInEachXCall);
+    readCount("ShowRateUsAfterLevel", settings.ShowRateUsAfterLevel);
+
+    settings.DescriptionStatus = RCManager::GetBoolSetting("GameDescriptions", false);
+    settings.AdShowDelay = RCManager::GetFloatSetting("AdShowDelay", 0.0f);
+    GameSettingsApplied.Raise(settings);
+}
+
+} // namespace Config
