@@ -1,19 +1,10 @@
 #include "app/GameRuntime.h"
 
 #include "engine/app/Context.h"
-#include "game/core/ExternalEvents.h"
-#include "game/core/GameConfig.h"
-#include "game/core/GameDataManager.h"
 #include "game/core/GameHooks.h"
+#include "game/core/GameStatics.h"
 #include "game/core/HeadlessScreenFlow.h"
-#include "game/core/KeysCheck.h"
-#include "game/core/LevelManager.h"
-#include "game/core/RemoteConfigGate.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/framework/MagnifyingGlassBehaviour.h"
-#include "game/minigames/framework/MiniGameSystemManager.h"
-#include "game/minigames/framework/MoneyBehaviour.h"
-#include "game/minigames/framework/UVLightBehaviour.h"
 #include "sdk/haptics/LocalHaptics.h"
 
 namespace App {
@@ -32,20 +23,6 @@ void GameRuntime::Link() {
     });
 }
 
-void GameRuntime::UnlinkAll() {
-    Managers::VibrationManager::Reset();
-    Managers::GameHooks::Reset();
-    Managers::KeysCheck::SetHandler(nullptr);
-    Managers::RemoteConfigGate::Reset();
-    Managers::ExternalEvents::ClearAll();
-    Managers::LevelManager::ClearEvents();
-    Managers::MiniGameSystemManager::ClearEvents();
-    GameMechBehaviours::GameItems::MoneyBehaviour::ClearEvents();
-    GameMechBehaviours::GameItems::UVLightBehaviour::Clicked.Clear();
-    GameMechBehaviours::GameItems::MagnifyingGlassBehaviour::Clicked.Clear();
-    Managers::GameDataManager::RealScoreUpdated.Clear();
-    Managers::GameDataManager::KeyCountUpdated.Clear();
-    Managers::GameConfig::ResetToBuiltIn();
-}
+void GameRuntime::UnlinkAll() { Managers::GameStatics::ResetAll(); }
 
 } // namespace App
