@@ -19,6 +19,7 @@
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "sdk/haptics/LocalHaptics.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,13 @@ public:
     void Initialize() override { ++Initialized; }
     void OpenOverlay(UI::OverlayTypes overlay) override { OpenedOverlays.push_back(overlay); }
     void CloseOverlay(UI::OverlayTypes overlay) override { ClosedOverlays.push_back(overlay); }
-    void ChangeToPopup(UI::PopupTypes popup, bool isSuccessful) override { Popups.push_back({popup, isSuccessful}); }
+    void ChangeToPopup(UI::PopupTypes popup, bool isSuccessful) override {
+        Popups.push_back({popup, isSuccessful});
+        if (OnPopup) {
+            OnPopup();
+        }
+    }
+    std::function<void()> OnPopup;
 
     int Initialized = 0;
     std::vector<UI::OverlayTypes> OpenedOverlays;
