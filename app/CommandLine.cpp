@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "engine/time/DateTime.h"
+#include "game/core/GameConfig.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -109,6 +110,11 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     }
     if (levels > 0) {
         options.Levels = levels;
+    }
+    if (!options.LevelOrder.empty()) {
+        if (auto order = Managers::GameConfig::ParseLevelOrder(options.LevelOrder); !order) {
+            return UsageError(app, fmt::format("--level-order: {}", order.ErrorMessage()));
+        }
     }
     if (startLevel >= 0) {
         options.StartLevel = startLevel;
