@@ -127,7 +127,8 @@ void LevelManager::LoadLevel(int levelIndex) {
     _completionPending = false;
     // A pending game-field completion of the level being replaced must not
     // complete the new one.
-    Ctx().Tweens().CancelOwner(Owner().Id());
+    Ctx().Tweens().Cancel(_completionStep);
+    _completionStep = 0;
 
     Engine::Json facts = LevelFacts();
     facts["miniGameLevel"] = _currentSession->MiniGameLevelIndex;
@@ -250,17 +251,25 @@ void LevelManager::CheckLevelComplete() {
         return;
     }
     _completionPending = true;
-    Ctx().Tweens().DelayedCall(Owner(), CompletionStepDelay, [this] {
-        if (auto* stack = GameFieldManager::MoneyStack()) {
-            stack->LevelCompleted();
-        }
-        Ctx().Tweens().DelayedCall(Owner(), CompletionStepDelay, [this] {
-            KeysCheck::CheckKeysAndDo([this] {
-                _completionPending = false;
-                RaiseSessionCompleted(true);
-            });
-        });
-    });
+    _completionStep = Ctx().Tweens()
+                          .DelayedCall(Owner(), CompletionStepDelay,
+                                       [this] {
+                                           if (auto* stack = GameFieldManager::MoneyStack()) {
+                                               stack->LevelCompleted();
+                                           }
+                                           _completionStep =
+                                               Ctx().Tweens()
+                                                   .DelayedCall(Owner(), CompletionStepDelay,
+                                                                [this] {
+                                                                    _completionStep = 0;
+                                                                    KeysCheck::CheckKeysAndDo([this] {
+                                                                        _completionPending = false;
+                                                                        RaiseSessionCompleted(true);
+                                                                    });
+                                                                })
+                                                   .Id();
+                                       })
+                          .Id();
 }
 
 void LevelManager::OnLevelSessionCompleted(bool /*isSuccessful*/) {

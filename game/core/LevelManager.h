@@ -127,6 +127,8 @@ private:
     // Play score of this load (the sum of Scored), for the trace.
     int _levelPlayScore = 0;
     bool _completionPending = false;
+    // The running delayed step of a game-field completion, or 0.
+    std::uint64_t _completionStep = 0;
     std::vector<Engine::Subscription> _subscriptions;
     // One-time handlers of the current load; the next load drops the unfired.
     Engine::Subscription _startedOnce;

@@ -2,11 +2,15 @@
 
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
+#include "game/minigames/framework/CollisionDetector.h"
+#include "game/minigames/framework/CoroutineManager.h"
 #include "game/minigames/framework/Extensions.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/InputPositionUtil.h"
+#include "game/minigames/framework/Particles.h"
 #include "game/minigames/framework/TweenWrapper.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -107,6 +111,80 @@ TEST_F(UtilitiesTest, TweenWrapperWithoutAHandleIgnoresEverything) {
     wrapper.Cancel(true);
     EXPECT_EQ(completed, 1) << "cancel with completion runs it";
     EXPECT_TRUE(wrapper.HasActiveTween()) << "the handle is never cleared";
+}
+
+} // namespace
+
+namespace {
+
+class CoroutineManagerTest : public Testing::HeadlessFixture {};
+
+TEST_F(CoroutineManagerTest, OneManagerPerScene) {
+    auto& first = Utilities::CoroutineManager::Instance(GetScene());
+    EXPECT_EQ(&Utilities::CoroutineManager::Instance(GetScene()), &first);
+    EXPECT_EQ(first.Owner().Name, "CoroutineManager");
+    Engine::GameObject& other = GetScene().CreateObject("Other");
+    other.AddComponent<Utilities::CoroutineManager>();
+    StepFrames(1);
+    EXPECT_EQ(other.GetComponent<Utilities::CoroutineManager>(), nullptr) << "a second one removes itself";
+}
+
+TEST_F(CoroutineManagerTest, DelayedActionsAndFrames) {
+    auto& routines = Utilities::CoroutineManager::Instance(GetScene());
+    Engine::GameObject& caller = GetScene().CreateObject("Caller");
+    auto& host = caller.AddComponent<Utilities::Particles>();
+    caller.SetActive(true);
+    int delayed = 0;
+    int framed = 0;
+    host.StartRoutine(routines.RunDelayedCoroutine(0.5f, [&] { ++delayed; }));
+    host.StartRoutine(routines.RunDelayedInFramesCoroutine([&] { ++framed; }, 3));
+    StepFrames(2);
+    EXPECT_EQ(framed, 0);
+    StepFrames(2);
+    EXPECT_EQ(framed, 1);
+    EXPECT_EQ(delayed, 0);
+    StepSeconds(0.5);
+    EXPECT_EQ(delayed, 1);
+
+    bool stop = false;
+    int interrupted = 0;
+    host.StartRoutine(routines.RunDelayedCoroutine(10.0f, [&] { ++interrupted; }, [&] { return stop; }));
+    StepFrames(3);
+    stop = true;
+    StepFrames(2);
+    EXPECT_EQ(interrupted, 1) << "the interrupt ends the wait early, and the action still runs";
+}
+
+TEST_F(CoroutineManagerTest, LerpRunsFromZeroToOneAndReportsAMissingAction) {
+    auto& routines = Utilities::CoroutineManager::Instance(GetScene());
+    Engine::GameObject& caller = GetScene().CreateObject("Caller");
+    auto& host = caller.AddComponent<Utilities::CollisionDetector>();
+    std::vector<float> values;
+    int done = 0;
+    host.StartRoutine(routines.LerpCoroutine([&](float v) { values.push_back(v); }, [&] { ++done; }, {}, 0.5f, false));
+    StepSeconds(1.0);
+    ASSERT_GE(values.size(), 3u);
+    EXPECT_EQ(values.front(), 0.0f);
+    EXPECT_EQ(values.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(done, 1);
+
+    Engine::LogCapture log(Ctx().GetLog());
+    host.StartRoutine(routines.LerpCoroutine({}, [&] { ++done; }, {}, 0.5f, false));
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Error, "LerpCoroutine --> lerpAction cannot be null!"));
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(CoroutineManagerTest, ParticlesPutThemselvesAway) {
+    Engine::GameObject& burst = GetScene().CreateObject("Burst");
+    burst.AddComponent<Utilities::Particles>();
+    StepSeconds(3.4);
+    EXPECT_TRUE(burst.ActiveSelf());
+    StepSeconds(0.2);
+    EXPECT_FALSE(burst.ActiveSelf());
+    burst.SetActive(true);
+    StepSeconds(3.6);
+    EXPECT_FALSE(burst.ActiveSelf()) << "every enable starts the wait again";
 }
 
 } // namespace
