@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,9 @@ public:
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     void SetInt(std::string_view key, int value);
+    // Several integers in one durable transaction: after a crash either all
+    // of them are stored or none is.
+    void SetIntsTogether(std::initializer_list<std::pair<std::string_view, int>> values);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;

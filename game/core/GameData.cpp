@@ -46,6 +46,12 @@ void GameData::SetCurrentLevel(int value) {
     _store.SetInt(CurrentLevelKey, value);
 }
 
+void GameData::SetScoreAndCurrentLevel(int score, int currentLevel) {
+    _score = score;
+    _currentLevel = currentLevel;
+    _store.SetIntsTogether({{ScoreKey, score}, {CurrentLevelKey, currentLevel}});
+}
+
 void GameData::SetCurrentKeyCount(int value) {
     _currentKeyCount = value;
     _store.SetInt(KeyCountKey, value);

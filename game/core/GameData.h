@@ -30,6 +30,10 @@ public:
     void SetCurrentKeyCount(int value);
     bool Vibration() const { return _vibration; }
     void SetVibration(bool value);
+    // A completed level: the new total and the next level are stored in one
+    // write, so a crash can never keep the money without the level (which
+    // would pay the level twice) or the level without its money.
+    void SetScoreAndCurrentLevel(int score, int currentLevel);
 
 private:
     int ReadInt(const char* key, int fallback, bool allowNegative);

@@ -60,9 +60,9 @@ void GameDataManager::OnLevelRestarted() { _currentSessionScore = 0; }
 void GameDataManager::OnLevelSessionCompleted(bool /*isSuccessful*/) {
     // The outcome does not matter: the level's score is kept and the next
     // level comes either way.
-    _gameData->SetScore(AddWithoutOverflow(_gameData->Score(), _currentSessionScore));
+    _gameData->SetScoreAndCurrentLevel(AddWithoutOverflow(_gameData->Score(), _currentSessionScore),
+                                       LevelManager::Session().CurrentLevelIndex() + 1);
     _currentSessionScore = 0;
-    _gameData->SetCurrentLevel(LevelManager::Session().CurrentLevelIndex() + 1);
     TraceProgress("ProgressSaved");
 }
 

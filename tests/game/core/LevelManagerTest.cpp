@@ -259,3 +259,21 @@ TEST_F(LevelManagerTest, OwnRestartKeepsTheSession) {
 }
 
 } // namespace
+
+namespace {
+
+class LevelManagerPendingTest : public Testing::GameSceneFixture {};
+
+TEST_F(LevelManagerPendingTest, ARestartDuringTheCompletionDelayDropsThatCompletion) {
+    Managers::GameConfig::SetLevelOrder({LevelIDs::Aa});
+    Assemble({Field(LevelIDs::Aa, {MoneyTypes::Ok})});
+    CompleteFetch();
+    MoneyBehaviour::MoneyPlacedToStack.Raise(MoneyTypes::Ok);
+    StepSeconds(0.5);
+    Managers::ExternalEvents::RestartLevelClicked.Raise();
+    StepSeconds(3.0);
+    EXPECT_EQ(Count("LevelSessionCompleted"), 0) << "the fresh session has all its notes left";
+    EXPECT_EQ(LevelManager::Session().CurrentLevelSessionMoneysLeftCount(), 1);
+}
+
+} // namespace
