@@ -7,7 +7,9 @@
 #include "game/minigames/framework/Extensions.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/InputPositionUtil.h"
+#include "game/minigames/framework/Manipulator.h"
 #include "game/minigames/framework/Particles.h"
+#include "game/minigames/framework/TemplateMiniGameManager.h"
 #include "game/minigames/framework/TweenWrapper.h"
 
 #include <algorithm>
@@ -185,6 +187,30 @@ TEST_F(CoroutineManagerTest, ParticlesPutThemselvesAway) {
     burst.SetActive(true);
     StepSeconds(3.6);
     EXPECT_FALSE(burst.ActiveSelf()) << "every enable starts the wait again";
+}
+
+} // namespace
+
+
+namespace {
+
+class ManipulatorTest : public Testing::HeadlessFixture {};
+
+TEST_F(ManipulatorTest, ActivatesItsMiniGameOutsideTheLevelFlow) {
+    Engine::Scene& scene = GetScene();
+    scene.BeginBuild();
+    Engine::GameObject& gameObject = scene.CreateObject("TryMe");
+    auto& camera = gameObject.AddComponent<Engine::Camera>();
+    auto& game = gameObject.AddComponent<GameMechBehaviours::MiniGames::TemplateMiniGameManager>(Managers::MiniGameTypes::Pinata);
+    game.SetCamera(&camera);
+    gameObject.SetActive(false);
+    Engine::GameObject& tool = scene.CreateObject("Manipulator");
+    tool.AddComponent<GameMechBehaviours::MiniGames::Manipulator>().SetTarget(&game, 2);
+    scene.EndBuild();
+    EXPECT_TRUE(gameObject.ActiveSelf());
+    EXPECT_EQ(game.MiniGameCamera(), &camera);
+    EXPECT_FALSE(game.HideRestartButton());
+    EXPECT_FALSE(game.HasOwnRestartSystem());
 }
 
 } // namespace
