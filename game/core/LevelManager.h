@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/LevelData.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>

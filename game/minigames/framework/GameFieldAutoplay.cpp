@@ -111,7 +111,7 @@ void GameFieldAutoplay::Update() {
             _step = Step::Wait;
             return;
         }
-        auto* moneyNote = static_cast<MoneyBehaviour*>(_note);
+        MoneyBehaviour* moneyNote = _note;
         const bool isBad = moneyNote->MoneyType() != MoneyTypes::Ok;
         const bool toShredder = (_mode == Mode::Win) == isBad;
         Engine::Component* place = toShredder ? static_cast<Engine::Component*>(Managers::GameFieldManager::Shredder())

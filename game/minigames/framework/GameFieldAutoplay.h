@@ -3,8 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
-namespace Engine {
-class Camera;
+namespace GameMechBehaviours::GameItems {
+class MoneyBehaviour;
 }
 
 namespace Utilities {
@@ -37,7 +37,7 @@ private:
     Mode _mode = Mode::Win;
     Step _step = Step::Wait;
     int _frame = 0;
-    Engine::Component* _note = nullptr;
+    GameMechBehaviours::GameItems::MoneyBehaviour* _note = nullptr;
     Engine::Vec2 _last{0.0f};
 };
 
