@@ -2,6 +2,7 @@
 
 #include "engine/time/DateTime.h"
 #include "sdk/ads/AdNetworkScript.h"
+#include "game/core/GameConfig.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -39,7 +40,6 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     std::string screen;
     std::string inputFile;
     std::vector<std::string> remoteSets;
-    std::string levelOrder;
 
     app.add_flag("--headless", options.Headless, "Run without a window on a simulated clock (1/60 s a frame)");
     app.add_option("--frames", frames, "Run this many frames, then exit 0")->check(CLI::NonNegativeNumber);
@@ -50,6 +50,21 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--screen", screen, "Screen size WxH in pixels (default 540x960)");
     app.add_option("--utc", options.Utc, "Start the wall clock at this UTC time, YYYY-MM-DDTHH:MM:SSZ (headless)");
     app.add_option("--platform", options.Platform, "Platform name the game sees (default Android)");
+    std::string autoplay;
+    int levels = -1;
+    int startLevel = -1;
+    app.add_option("--trace", options.TraceFile, "Write a JSON-lines event trace to FILE (- for stdout)");
+    app.add_option("--autoplay", autoplay, "Play every level by pointer events; =fail plays to lose")
+        ->expected(0, 1)
+        ->default_str("win");
+    app.add_option("--levels", levels, "Exit 0 after N completed levels")->check(CLI::PositiveNumber);
+    app.add_option("--level-timeout", options.LevelTimeout,
+                   "Simulated seconds a level may take before it counts as a soft-lock (exit 3; default 600)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--start-level", startLevel, "Store this running level index before start-up")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--level-order", options.LevelOrder,
+                   "Comma-separated level identifiers replacing the level order (as remote LevelOrder)");
     app.add_option("--network", options.Network, "Network reachability at start: none, carrier or wifi")
         ->check(CLI::IsMember({"none", "carrier", "wifi"}));
     app.add_option("--services", options.Services, "Service managers: production (SDK stand-ins) or development (doubles)")
@@ -58,7 +73,6 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--ads", adsFile, "JSON script of the simulated ad network (fill, latency, failures)");
     app.add_option("--remote-config", options.RemoteConfigUrl, "URL the remote settings are fetched from (default: none)");
     app.add_option("--set", remoteSets, "Remote setting KEY=VALUE given locally, as if fetched (repeatable)");
-    app.add_option("--level-order", levelOrder, "Shorthand for --set LevelOrder=VALUE");
 
     try {
         app.parse(argc, argv);
@@ -99,9 +113,6 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
         }
         options.RemoteSettings.emplace_back(set.substr(0, eq), set.substr(eq + 1));
     }
-    if (app.count("--level-order") > 0) {
-        options.RemoteSettings.emplace_back("LevelOrder", levelOrder);
-    }
     options.InputFile = inputFile;
     if (!adsFile.empty()) {
         // Read now, so a bad script stops the game before anything is touched.
@@ -110,6 +121,43 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
             return CommandLineExit{2, fmt::format("money-arcade: --ads: {}\n", script.ErrorMessage())};
         }
         options.AdsFile = adsFile;
+    }
+    if (app.count("--autoplay") > 0) {
+        if (autoplay.empty() || autoplay == "win") {
+            options.AutoplayMode = AppOptions::Autoplay::Win;
+        } else if (autoplay == "fail") {
+            options.AutoplayMode = AppOptions::Autoplay::Fail;
+        } else {
+            return UsageError(app, fmt::format("--autoplay: expected nothing or \"fail\", not \"{}\"", autoplay));
+        }
+    }
+    if (levels > 0) {
+        options.Levels = levels;
+    }
+    if (!options.LevelOrder.empty()) {
+        if (auto order = Managers::GameConfig::ParseLevelOrder(options.LevelOrder); !order) {
+            return UsageError(app, fmt::format("--level-order: {}", order.ErrorMessage()));
+        }
+        // Given to remote settings in their own list form, "Aa","Ab", ahead
+        // of any --set, so that an explicit --set LevelOrder still wins.
+        std::string remoteForm;
+        std::string_view rest = options.LevelOrder;
+        while (!rest.empty()) {
+            const auto comma = rest.find(',');
+            std::string_view name = rest.substr(0, comma);
+            while (!name.empty() && (name.front() == '"' || name.front() == ' ')) {
+                name.remove_prefix(1);
+            }
+            while (!name.empty() && (name.back() == '"' || name.back() == ' ')) {
+                name.remove_suffix(1);
+            }
+            remoteForm += fmt::format("{}\"{}\"", remoteForm.empty() ? "" : ",", name);
+            rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        }
+        options.RemoteSettings.insert(options.RemoteSettings.begin(), {"LevelOrder", remoteForm});
+    }
+    if (startLevel >= 0) {
+        options.StartLevel = startLevel;
     }
     return options;
 }

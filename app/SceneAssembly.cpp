@@ -1,14 +1,33 @@
 #include "app/SceneAssembly.h"
 
+#include "app/GameRuntime.h"
+#include "app/RemoteSettingsLinks.h"
+#include "app/HeadlessRunMonitor.h"
+#include "config/RCManager.h"
 #include "engine/app/Context.h"
 #include "engine/input/FingerTracker.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/core/AssetsManager.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/GameFieldManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/HeadlessScreenFlow.h"
+#include "game/core/LevelManager.h"
+#include "game/core/LevelTable.h"
+#include "game/core/RemoteConfigGate.h"
+#include "game/minigames/framework/GameFieldAutoplay.h"
+#include "game/minigames/framework/GameFieldBuilder.h"
+#include "game/minigames/framework/MiniGameSystemManager.h"
+#include "sdk/remoteconfig/RemoteConfigService.h"
 #include "services/ads/IAdManager.h"
 #include "services/transportlayer/ServiceAssets.h"
 #include "services/transportlayer/TransportLayer.h"
 #include "services/transportlayer/TransportLayerUtilityManager.h"
+
+#include <fmt/format.h>
 
 namespace App {
 namespace {
@@ -48,24 +67,106 @@ Engine::Status AssembleServices(Engine::Context& context, const AppOptions& opti
     root.RatingSystemConfig = assets.Value().Rating;
     Engine::GameObject& utilityObject = scene.CreateObject("TransportLayerUtilityManager");
     utilityObject.AddComponent<TL::TransportLayerUtilityManager>().TL_AppTrackingConfig = assets.Value().AdGoals;
+
+    // The remote config client lives on the service root's object.
+    Sdk::RemoteConfig::RemoteConfigService::Options remote{
+        .Url = options.RemoteConfigUrl,
+        .LocalValues = options.RemoteSettings,
+        .CacheFile = context.DataDir().empty() ? std::filesystem::path() : context.DataDir() / "remote_config.json",
+    };
+    auto& client = rootObject.AddComponent<Config::RCManager>(
+        std::make_unique<Sdk::RemoteConfig::RemoteConfigService>(context.GetLog(), context.MainThread(), remote));
+    rootObject.AddComponent<RemoteSettingsLinks>().Link(root, client);
     return Engine::OkStatus();
 }
 
 } // namespace
 
 Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options) {
+    // The level table is checked before anything is created or stored: the
+    // game never starts on a broken table.
+    auto table = GameMechBehaviours::Level::LevelTable::Load(GameMechBehaviours::Level::LevelTable::DefaultFile());
+    if (!table) {
+        return Engine::Status::Error(table.ErrorMessage());
+    }
+    if (auto covered = table.Value().CheckCovers(Managers::GameConfig::BuiltInLevelOrder(), "levels.json"); !covered) {
+        return covered;
+    }
+    if (!options.LevelOrder.empty()) {
+        auto order = Managers::GameConfig::ParseLevelOrder(options.LevelOrder);
+        if (!order) {
+            return Engine::Status::Error(fmt::format("--level-order: {}", order.ErrorMessage()));
+        }
+        if (auto covered = table.Value().CheckCovers(order.Value(), "levels.json"); !covered) {
+            return covered;
+        }
+    }
+    if (!options.TraceFile.empty() && !context.Trace().Open(options.TraceFile)) {
+        return Engine::Status::Error(fmt::format("--trace: cannot write \"{}\"", options.TraceFile));
+    }
+    if (options.StartLevel) {
+        Managers::GameDataManager::StoreStartLevel(context.Store(), *options.StartLevel);
+    }
+
     // Pointer routing picks against the colliders of the last physics step,
     // before this frame's steps move them.
     context.AddSystem<Engine::PointerRouter>(context);
     context.AddSystem<Engine::FingerTracker>(context);
     context.AddSystem<Engine::PhysicsWorld>(context);
-    // The game's managers and screens join this scene as they are built.
     Engine::Scene& scene = context.GetScene();
     scene.BeginBuild();
-    scene.FindOrCreateRoot("Game");
-    const Engine::Status services = AssembleServices(context, options);
+    Engine::GameObject& game = scene.FindOrCreateRoot("Game");
+    if (const Engine::Status services = AssembleServices(context, options); !services) {
+        scene.EndBuild();
+        return services;
+    }
+
+    auto& runtime = game.AddComponent<GameRuntime>();
+    runtime.Link();
+
+    Engine::GameObject& managers = scene.CreateObject("Managers", &game);
+    auto& assets = managers.AddComponent<Managers::AssetsManager>();
+    assets.SetMaterials({"DoodleInk", "DoodleMarker", "DoodleScribble"}, {"FakeUVDull", "FakeUVBlotchy"});
+    auto& gameData = managers.AddComponent<Managers::GameDataManager>();
+    auto& levelManager = managers.AddComponent<Managers::LevelManager>();
+    levelManager.SetLevels(table.Value().Levels);
+
+    Engine::GameObject& host = scene.CreateObject("MiniGameSystem", &game);
+    auto& miniGames = host.AddComponent<Managers::MiniGameSystemManager>();
+    Engine::GameObject& transition = scene.CreateObject("TransitionCamera", &host);
+    auto& transitionCamera = transition.AddComponent<Engine::Camera>();
+    transitionCamera.Depth = 10.0f;
+    transition.SetActive(false);
+    Engine::GameObject& snapshot = scene.CreateObject("SnapshotCamera", &host);
+    auto& snapshotCamera = snapshot.AddComponent<Engine::Camera>();
+    snapshotCamera.SetEnabled(false);
+    miniGames.SetCameras(&transitionCamera, &snapshotCamera);
+
+    auto& field = Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize);
+
+    if (options.AutoplayMode != AppOptions::Autoplay::Off) {
+        Engine::GameObject& bots = scene.CreateObject("Autoplay", &game);
+        bots.AddComponent<Utilities::GameFieldAutoplay>().SetMode(options.AutoplayMode == AppOptions::Autoplay::Fail
+                                                                      ? Utilities::GameFieldAutoplay::Mode::Fail
+                                                                      : Utilities::GameFieldAutoplay::Mode::Win);
+    }
+    if (options.Headless) {
+        game.AddComponent<HeadlessRunMonitor>().Configure(options.Levels, options.LevelTimeout);
+    }
+
+    // Created last so that every manager exists when it starts remote
+    // configuration on creation.
+    auto& gameManager = managers.AddComponent<Managers::GameManager>();
+    gameManager.SetLinks({
+        .GameField = &field,
+        .Assets = &assets,
+        .GameData = &gameData,
+        .Level = &levelManager,
+        .UIManager = &runtime.ScreenFlow(),
+        .MiniGameSystem = &miniGames,
+    });
     scene.EndBuild();
-    return services;
+    return Engine::OkStatus();
 }
 
 } // namespace App

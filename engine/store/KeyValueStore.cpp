@@ -203,6 +203,14 @@ int KeyValueStore::GetInt(std::string_view key, int fallback) const {
     return stored && stored->Type == Kind::Int ? static_cast<int>(stored->IntValue) : fallback;
 }
 
+std::optional<long long> KeyValueStore::GetStoredInt(std::string_view key) const {
+    const auto stored = Read(key);
+    if (!stored || stored->Type != Kind::Int) {
+        return std::nullopt;
+    }
+    return stored->IntValue;
+}
+
 float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
     const auto stored = Read(key);
     return stored && stored->Type == Kind::Float ? static_cast<float>(stored->FloatValue) : fallback;
@@ -214,6 +222,17 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) { Write(key, Kind::Int, value, 0.0, {}); }
+
+void KeyValueStore::SetIntsTogether(std::initializer_list<std::pair<std::string_view, int>> values) {
+    const bool grouped = _db != nullptr && sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const auto& [key, value] : values) {
+        Write(key, Kind::Int, value, 0.0, {});
+    }
+    if (grouped && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        _log.Error(fmt::format("Key-value store: could not save a group of values ({})", sqlite3_errmsg(_db)));
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
 void KeyValueStore::SetFloat(std::string_view key, float value) { Write(key, Kind::Float, 0, value, {}); }
 void KeyValueStore::SetString(std::string_view key, std::string_view value) { Write(key, Kind::String, 0, 0.0, value); }
 

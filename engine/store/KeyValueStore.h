@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +33,15 @@ public:
     bool IsPersistent() const { return _persistent; }
 
     int GetInt(std::string_view key, int fallback = 0) const;
+    // The stored integer at full width; none when absent or of another type,
+    // so a reader can tell a bad value from a missing one.
+    std::optional<long long> GetStoredInt(std::string_view key) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     void SetInt(std::string_view key, int value);
+    // Several integers in one durable transaction: after a crash either all
+    // of them are stored or none is.
+    void SetIntsTogether(std::initializer_list<std::pair<std::string_view, int>> values);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;

@@ -114,7 +114,10 @@ Result<ConfigDocument> RemoteConfigService::LocalAnswer() const {
 
 void RemoteConfigService::Deliver(Result<ConfigDocument> document) {
     if (!document) {
-        _log.Warning(document.ErrorMessage());
+        // A game built without a configuration server is not at fault: it
+        // plays on the defaults or the cache, as it would offline.
+        const bool noSource = _options.Url.empty() && _options.LocalFile.empty() && _options.LocalValues.empty();
+        _log.Write(noSource ? Engine::Log::Level::Info : Engine::Log::Level::Warning, document.ErrorMessage());
         FetchCompleted.Raise(ConfigResponse{ConfigOrigin::Remote, ConfigRequestStatus::Failed});
         return;
     }

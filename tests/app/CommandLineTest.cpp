@@ -33,13 +33,14 @@ TEST(CommandLineTest, ReadsTheOptionsOfAHeadlessRun) {
 
 TEST(CommandLineTest, RemoteSettingsComeInTheOrderGiven) {
     auto parsed = Parse({"--remote-config", "http://127.0.0.1:8080/", "--set", "WheelTurnCount=2", "--level-order",
-                         "\"Ba\",\"Aa\"", "--set", "AdShowDelay=1.5=x"});
+                         "Ba,Aa", "--set", "AdShowDelay=1.5=x"});
     ASSERT_TRUE(std::holds_alternative<App::AppOptions>(parsed));
     const auto& options = std::get<App::AppOptions>(parsed);
     EXPECT_EQ(options.RemoteConfigUrl, "http://127.0.0.1:8080/");
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     EXPECT_EQ(options.RemoteSettings,
-              (Pairs{{"WheelTurnCount", "2"}, {"AdShowDelay", "1.5=x"}, {"LevelOrder", "\"Ba\",\"Aa\""}}));
+              (Pairs{{"LevelOrder", "\"Ba\",\"Aa\""}, {"WheelTurnCount", "2"}, {"AdShowDelay", "1.5=x"}}))
+        << "--level-order goes first, so an explicit --set LevelOrder wins";
 }
 
 TEST(CommandLineTest, UsageErrorsExitWithTwo) {

@@ -115,4 +115,33 @@ TEST_F(KeyValueStoreTest, UnopenablePlaceFallsBackToMemory) {
     EXPECT_GE(capture.Count(Log::Level::Error), 1);
 }
 
+TEST_F(KeyValueStoreTest, GroupedIntegersAreStoredTogetherAndAtFullWidth) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Log log;
+        log.SetConsoleLevel(Log::Level::Off);
+        KeyValueStore store(log);
+        store.Open(File());
+        store.SetIntsTogether({{"__SCORESAVEKEY__", 120}, {"__FISHLEVELSAVEKEY__", 3}});
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    KeyValueStore store(_log);
+    ASSERT_TRUE(store.Open(File()));
+    EXPECT_EQ(store.GetStoredInt("__SCORESAVEKEY__"), 120ll);
+    EXPECT_EQ(store.GetStoredInt("__FISHLEVELSAVEKEY__"), 3ll);
+    store.SetString("name", "text");
+    EXPECT_FALSE(store.GetStoredInt("name").has_value()) << "another type is not an integer";
+    EXPECT_FALSE(store.GetStoredInt("missing").has_value());
+
+    KeyValueStore memory(_log);
+    memory.OpenInMemory();
+    memory.SetIntsTogether({{"a", 1}, {"b", 2}});
+    EXPECT_EQ(memory.GetInt("a") + memory.GetInt("b"), 3);
+}
+
 } // namespace
