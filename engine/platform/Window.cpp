@@ -21,7 +21,7 @@ Result<std::unique_ptr<Window>> Window::Create(const Desc& desc) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     std::unique_ptr<Window> window(new Window());
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (desc.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     if (desc.Resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
     }

@@ -1,0 +1,113 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/app/Context.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+
+#include <cmath>
+
+namespace Engine {
+
+float Canvas::ScaleFactor() const {
+    if (Scaling == ScaleMode::ConstantPixelSize || ReferenceResolution.x <= 0.0f || ReferenceResolution.y <= 0.0f) {
+        return 1.0f;
+    }
+    const Vec2 screen = Ctx().ScreenSize();
+    // Blend in log space, so a screen twice as wide and half as tall as
+    // the reference keeps the scale at 1 when matching halfway.
+    const float widthLog = std::log2(screen.x / ReferenceResolution.x);
+    const float heightLog = std::log2(screen.y / ReferenceResolution.y);
+    const float match = std::clamp(MatchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(widthLog + (heightLog - widthLog) * match);
+}
+
+Vec2 Canvas::CanvasSize() const { return Ctx().ScreenSize() / ScaleFactor(); }
+
+Vec2 Canvas::ScreenToCanvas(const Vec2& screen) const { return screen / ScaleFactor(); }
+
+void Canvas::Collect(GameObject& object, std::vector<Graphic*>& out) const {
+    if (!object.ActiveSelf()) {
+        return;
+    }
+    if (&object != &Owner()) {
+        if (const Canvas* nested = object.GetComponent<Canvas>(); nested != nullptr && nested->Enabled()) {
+            return; // a canvas of its own draws itself
+        }
+    }
+    for (const auto& component : object.Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic != nullptr && graphic->Enabled()) {
+            out.push_back(graphic);
+        }
+    }
+    for (const auto& child : object.Children()) {
+        Collect(*child, out);
+    }
+}
+
+void Canvas::BuildQuads(QuadBatch& batch, FontLibrary& fonts) {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    _scratch.clear();
+    Collect(Owner(), _scratch);
+    const float scale = ScaleFactor();
+    for (Graphic* graphic : _scratch) {
+        const float alpha = CanvasGroup::EffectOn(graphic->Owner()).Alpha;
+        if (alpha <= 0.0f) {
+            continue;
+        }
+        graphic->Populate(batch, UiDrawState{*this, scale, alpha, fonts});
+    }
+}
+
+Graphic* Canvas::RaycastGraphic(const Vec2& screen) {
+    if (!IsActiveAndEnabled()) {
+        return nullptr;
+    }
+    _scratch.clear();
+    Collect(Owner(), _scratch);
+    const float scale = ScaleFactor();
+    // The last drawn is on top.
+    for (auto it = _scratch.rbegin(); it != _scratch.rend(); ++it) {
+        Graphic* graphic = *it;
+        if (!graphic->RaycastTarget || !graphic->HitTest(screen, scale)) {
+            continue;
+        }
+        if (!CanvasGroup::EffectOn(graphic->Owner()).BlocksRaycasts) {
+            continue;
+        }
+        return graphic;
+    }
+    return nullptr;
+}
+
+std::optional<PointerHit> Canvas::PickAt(const Vec2& screen) {
+    Graphic* graphic = RaycastGraphic(screen);
+    if (graphic == nullptr) {
+        return std::nullopt;
+    }
+    // A label on a button presses the button: the nearest button above
+    // the graphic (within this canvas) takes the pointer.
+    GameObject* target = &graphic->Owner();
+    for (GameObject* o = target; o != nullptr; o = o->Parent()) {
+        if (o->GetComponent<Button>() != nullptr) {
+            target = o;
+            break;
+        }
+        if (o == &Owner()) {
+            break;
+        }
+    }
+    PointerHit hit;
+    hit.Object = target;
+    hit.WorldPoint = Vec3(screen, 0.0f);
+    hit.WorldNormal = Vec3(0.0f, 0.0f, -1.0f);
+    hit.Distance = 0.0f;
+    hit.Through = nullptr;
+    return hit;
+}
+
+} // namespace Engine
