@@ -17,6 +17,9 @@ struct Case {
     Vec3 BoundsMax;
     int Vertices = -1; // -1: not pinned
     int Triangles = -1;
+    // The point a surface point's normal leads away from: the origin for
+    // the convex shapes, the middle of the tube for a torus.
+    std::function<Vec3(const Vec3&)> Inside = [](const Vec3&) { return Vec3(0.0f); };
 };
 
 class PrimitivesTest : public ::testing::TestWithParam<Case> {};
@@ -62,23 +65,11 @@ TEST_P(PrimitivesTest, TrianglesFaceAlongTheirNormals) {
     EXPECT_EQ(wrong, 0);
 }
 
-// For shapes around the origin that are convex, every normal leads away
-// from the centre; an inside-out shape fails here.
+// Every normal leads away from the inside; an inside-out shape fails here.
 TEST_P(PrimitivesTest, NormalsPointOutwards) {
-    if (GetParam().Name == "Torus") {
-        GTEST_SKIP() << "a torus is not convex; its normals lead away from the tube";
-    }
     const Mesh mesh = GetParam().Build();
     for (const Mesh::Vertex& v : mesh.Vertices) {
-        EXPECT_GE(glm::dot(v.Normal, v.Position), -1e-5f);
-    }
-}
-
-TEST(PrimitivesTorusTest, NormalsLeadAwayFromTheTube) {
-    const Mesh mesh = P::Torus({.Radius = 1.0f, .TubeRadius = 0.25f});
-    for (const Mesh::Vertex& v : mesh.Vertices) {
-        const Vec3 around = glm::normalize(Vec3(v.Position.x, 0.0f, v.Position.z));
-        EXPECT_NEAR(glm::dot(v.Normal, v.Position - around), 0.25f, 1e-4f);
+        EXPECT_GE(glm::dot(v.Normal, v.Position - GetParam().Inside(v.Position)), -1e-5f);
     }
 }
 
@@ -112,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Capsule", [] { return P::Capsule({.Radius = 0.5f, .Height = 3.0f, .Segments = 16, .Rings = 4}); },
              Vec3(-0.5f, -1.5f, -0.5f), Vec3(0.5f, 1.5f, 0.5f)},
         Case{"Torus", [] { return P::Torus({.Radius = 1.0f, .TubeRadius = 0.25f, .Segments = 24, .TubeSegments = 12}); },
-             Vec3(-1.25f, -0.25f, -1.25f), Vec3(1.25f, 0.25f, 1.25f), 25 * 13, 24 * 12 * 2}),
+             Vec3(-1.25f, -0.25f, -1.25f), Vec3(1.25f, 0.25f, 1.25f), 25 * 13, 24 * 12 * 2,
+             [](const Vec3& p) { return glm::normalize(Vec3(p.x, 0.0f, p.z)); }}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.Name; });
 
 TEST(MeshTest, AddTriangleTurnsATriangleToFaceItsNormals) {
