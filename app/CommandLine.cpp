@@ -50,6 +50,7 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--platform", options.Platform, "Platform name the game sees (default Android)");
     app.add_option("--network", options.Network, "Network reachability at start: none, carrier or wifi")
         ->check(CLI::IsMember({"none", "carrier", "wifi"}));
+    app.add_flag("--demo", options.Demo, "Show the renderer's demo scene instead of the game");
     app.add_option("--screenshot", screenshot, "Save the last frame as this PNG file (with --headless: offscreen GL)");
 
     try {

@@ -17,14 +17,17 @@ constexpr const char* MeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aTint;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUV;
+out vec4 vTint;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
+    vTint = aTint;
     vWorld = world.xyz;
     vNormal = uNormalMatrix * aNormal;
     vUV = aUV;
@@ -37,6 +40,7 @@ precision mediump float;
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUV;
+in vec4 vTint;
 uniform sampler2D uTexture;
 uniform vec4 uTint;
 uniform int uLit;
@@ -49,7 +53,7 @@ uniform vec3 uRimColor;
 uniform float uRimPower;
 out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTexture, vUV) * uTint;
+    vec4 base = texture(uTexture, vUV) * uTint * vTint;
     if (uLit == 0) {
         fragColor = base;
         return;
@@ -309,6 +313,8 @@ const GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
         glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, Normal)));
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, UV)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, Tint)));
     } else {
         glBindVertexArray(gpu.Vao);
     }

@@ -26,8 +26,8 @@ Mesh& Mesh::operator=(const Mesh& other) {
     return *this;
 }
 
-std::uint32_t Mesh::AddVertex(const Vec3& position, const Vec3& normal, const Vec2& uv) {
-    Vertices.push_back(Vertex{position, normal, uv});
+std::uint32_t Mesh::AddVertex(const Vec3& position, const Vec3& normal, const Vec2& uv, const Color& tint) {
+    Vertices.push_back(Vertex{position, normal, uv, tint});
     return static_cast<std::uint32_t>(Vertices.size() - 1);
 }
 

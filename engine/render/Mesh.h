@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 #include <cstdint>
@@ -19,6 +20,8 @@ public:
         Vec3 Position{0.0f};
         Vec3 Normal{0.0f, 1.0f, 0.0f};
         Vec2 UV{0.0f};
+        // Multiplies the material colour; white leaves it as it is.
+        Color Tint = Colors::White;
     };
 
     Mesh();
@@ -33,7 +36,7 @@ public:
     int VertexCount() const { return static_cast<int>(Vertices.size()); }
     int TriangleCount() const { return static_cast<int>(Indices.size() / 3); }
 
-    std::uint32_t AddVertex(const Vec3& position, const Vec3& normal, const Vec2& uv);
+    std::uint32_t AddVertex(const Vec3& position, const Vec3& normal, const Vec2& uv, const Color& tint = Colors::White);
     // Adds the triangle, swapping two corners when needed so it faces the
     // same way as the mean of its vertex normals.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
