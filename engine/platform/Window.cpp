@@ -82,9 +82,11 @@ bool Window::PumpEvents(Context& context) {
                 open = false;
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 context.SetScreenSize(DrawableWidth(), DrawableHeight());
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                // Out of sight is the desktop's "backgrounded"; a mere focus
+                // change (another window clicked) is not a pause.
                 context.SetApplicationPaused(true);
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
                 context.SetApplicationPaused(false);
             }
             break;
