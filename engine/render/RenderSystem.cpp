@@ -17,6 +17,24 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
+namespace {
+
+// Stable and allocation-free (std::stable_sort may take a buffer every
+// frame); the lists it sorts are a handful of cameras or canvases.
+template <typename T, typename Less>
+void InsertionSort(std::vector<T>& items, Less less) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        T item = items[i];
+        std::size_t j = i;
+        while (j > 0 && less(item, items[j - 1])) {
+            items[j] = items[j - 1];
+            --j;
+        }
+        items[j] = item;
+    }
+}
+
+} // namespace
 
 RenderSystem::RenderSystem(Context& context, std::unique_ptr<RenderBackend> backend)
     : _context(context), _backend(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()),
@@ -59,9 +77,8 @@ void RenderSystem::CollectScene() {
         CollectObject(*root);
     }
     // Stable, so cameras of equal depth keep their scene order.
-    std::stable_sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
-    std::stable_sort(_canvases.begin(), _canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
+    InsertionSort(_cameras, [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
+    InsertionSort(_canvases, [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
 }
 
 void RenderSystem::Render(RenderTexture* screenTarget) {
@@ -157,6 +174,7 @@ void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
         item.Model = renderer->GetTransform().LocalToWorldMatrix();
         item.Tint = renderer->InstanceColor();
         item.Depth = (view * Vec4(Vec3(item.Model[3]), 1.0f)).z;
+        item.Order = static_cast<int>(_opaque.size() + _transparent.size());
         (material->IsTransparent() || item.Tint.A < 1.0f ? _transparent : _opaque).push_back(item);
     }
     // Opaque: grouped by material, then texture and mesh, so state changes
@@ -170,11 +188,14 @@ void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
         }
         return std::less<const Mesh*>()(a.MeshData, b.MeshData);
     });
-    std::stable_sort(_transparent.begin(), _transparent.end(), [](const Item& a, const Item& b) {
+    std::sort(_transparent.begin(), _transparent.end(), [](const Item& a, const Item& b) {
         if (a.Depth != b.Depth) {
             return a.Depth > b.Depth;
         }
-        return a.Source->SortingOrder < b.Source->SortingOrder;
+        if (a.Source->SortingOrder != b.Source->SortingOrder) {
+            return a.Source->SortingOrder < b.Source->SortingOrder;
+        }
+        return a.Order < b.Order;
     });
     DrawItems(_opaque);
     DrawItems(_transparent);

@@ -86,6 +86,7 @@ private:
         Mat4 Model{1.0f};
         Color Tint = Colors::White;
         float Depth = 0.0f; // along the camera's forward
+        int Order = 0;      // scene order, the last tie-breaker
     };
 
     void CollectScene();
