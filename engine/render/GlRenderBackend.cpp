@@ -471,14 +471,18 @@ void GlRenderBackend::DrawMesh(const Mesh& mesh, const MeshDraw& draw) {
     glDrawElements(GL_TRIANGLES, gpu.IndexCount, GL_UNSIGNED_INT, nullptr);
 }
 
-void GlRenderBackend::DrawQuads(const QuadBatch& batch, const Mat4& projection) {
+void GlRenderBackend::DrawQuads(const QuadBatch& batch, const Mat4& projection, bool depthTest) {
     if (batch.IsEmpty()) {
         return;
     }
     glUseProgram(_quad.Id);
     glUniformMatrix4fv(_quad.Projection, 1, GL_FALSE, glm::value_ptr(projection));
     glUniform1i(_quad.Texture, 0);
-    glDisable(GL_DEPTH_TEST);
+    if (depthTest) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);

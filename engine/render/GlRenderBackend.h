@@ -25,7 +25,7 @@ public:
     void BeginPass(const PassState& pass) override;
     void BindMaterial(const Material& material) override;
     void DrawMesh(const Mesh& mesh, const MeshDraw& draw) override;
-    void DrawQuads(const QuadBatch& batch, const Mat4& projection) override;
+    void DrawQuads(const QuadBatch& batch, const Mat4& projection, bool depthTest) override;
     bool ReadPixels(RenderTexture* target, int width, int height, std::vector<std::uint8_t>& rgba) override;
     void EndFrame() override;
 

@@ -1,5 +1,7 @@
 #include "engine/render/QuadBatch.h"
 
+#include <cmath>
+
 namespace Engine {
 
 void QuadBatch::Clear() {
@@ -35,6 +37,16 @@ void QuadBatch::AddQuad(const Corners& c, const Color& tint, const Texture* text
         {c.TopLeft, Vec2(uvMin.x, uvMax.y), tint},
     };
     Push(corners, texture, blend);
+}
+
+void QuadBatch::AddBillboard(const Vec3& centre, const Vec3& right, const Vec3& up, const Vec2& size, float rotation,
+                             const Color& tint, const Texture* texture, Blend blend) {
+    const float radians = rotation * MathUtil::Deg2Rad;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const Vec3 x = (right * c + up * s) * (size.x * 0.5f);
+    const Vec3 y = (up * c - right * s) * (size.y * 0.5f);
+    AddQuad(Corners{centre - x - y, centre + x - y, centre + x + y, centre - x + y}, tint, texture, Vec2(0.0f), Vec2(1.0f), blend);
 }
 
 void QuadBatch::Push(const QuadVertex (&corners)[4], const Texture* texture, Blend blend) {

@@ -50,6 +50,11 @@ public:
     void AddQuad(const Corners& corners, const Color& tint, const Texture* texture, const Vec2& uvMin = Vec2(0.0f),
                  const Vec2& uvMax = Vec2(1.0f), Blend blend = Blend::Alpha);
 
+    // A quad facing the camera: right and up are the camera's axes in the
+    // world; rotation turns it in the view plane (degrees).
+    void AddBillboard(const Vec3& centre, const Vec3& right, const Vec3& up, const Vec2& size, float rotation,
+                      const Color& tint, const Texture* texture = nullptr, Blend blend = Blend::Alpha);
+
     const std::vector<QuadVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<Run>& Runs() const { return _runs; }

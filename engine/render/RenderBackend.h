@@ -49,8 +49,10 @@ public:
     virtual void BeginPass(const PassState& pass) = 0;
     virtual void BindMaterial(const Material& material) = 0;
     virtual void DrawMesh(const Mesh& mesh, const MeshDraw& draw) = 0;
-    // Screen-space quads: positions in pixels of the current viewport.
-    virtual void DrawQuads(const QuadBatch& batch, const Mat4& projection) = 0;
+    // Quads through the given matrix: screen pixels for the UI (no depth
+    // test), or the camera's view-projection for world quads (depth-tested,
+    // no depth writes).
+    virtual void DrawQuads(const QuadBatch& batch, const Mat4& projection, bool depthTest) = 0;
     // Copies a target's pixels (nullptr: the screen) bottom row first.
     virtual bool ReadPixels(RenderTexture* target, int width, int height, std::vector<std::uint8_t>& rgba) = 0;
     virtual void EndFrame() {}
@@ -65,7 +67,7 @@ public:
     void BeginPass(const PassState&) override {}
     void BindMaterial(const Material&) override {}
     void DrawMesh(const Mesh&, const MeshDraw&) override {}
-    void DrawQuads(const QuadBatch&, const Mat4&) override {}
+    void DrawQuads(const QuadBatch&, const Mat4&, bool) override {}
     bool ReadPixels(RenderTexture*, int, int, std::vector<std::uint8_t>&) override { return false; }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PngWriter.h"
+#include "engine/render/QuadSource.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -40,9 +41,20 @@ RenderSystem::RenderSystem(Context& context, std::unique_ptr<RenderBackend> back
     : _context(context), _backend(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()),
       _fonts(context.GetLog()) {
     _quads.Reserve(1024);
+    _worldQuads.Reserve(2048);
 }
 
 RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::AddQuadSource(QuadSource& source) {
+    if (std::find(_quadSources.begin(), _quadSources.end(), &source) == _quadSources.end()) {
+        _quadSources.push_back(&source);
+    }
+}
+
+void RenderSystem::RemoveQuadSource(QuadSource& source) {
+    _quadSources.erase(std::remove(_quadSources.begin(), _quadSources.end(), &source), _quadSources.end());
+}
 
 void RenderSystem::CollectObject(GameObject& object) {
     if (!object.ActiveSelf() || object.IsDestroying()) {
@@ -199,6 +211,18 @@ void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
     });
     DrawItems(_opaque);
     DrawItems(_transparent);
+    if (!_quadSources.empty()) {
+        _worldQuads.Clear();
+        for (QuadSource* source : _quadSources) {
+            source->AppendWorldQuads(camera, _worldQuads);
+        }
+        if (!_worldQuads.IsEmpty()) {
+            _backend->DrawQuads(_worldQuads, camera.ViewProjection(), true);
+            _boundMaterial = nullptr; // the quad pass changes the GL state
+            _stats.QuadRuns += static_cast<int>(_worldQuads.Runs().size());
+            _stats.DrawCalls += static_cast<int>(_worldQuads.Runs().size());
+        }
+    }
     if (_recordDraws) {
         for (const Item& item : _opaque) {
             _records.push_back(DrawRecord{&camera, item.Source});
@@ -238,7 +262,7 @@ void RenderSystem::DrawCanvases(RenderTexture* screenTarget) {
     }
     _backend->BeginTarget(screenTarget, width, height, RenderBackend::PixelRect{0, 0, width, height});
     const Mat4 projection = glm::orthoLH_NO(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-    _backend->DrawQuads(_quads, projection);
+    _backend->DrawQuads(_quads, projection, false);
     _stats.QuadRuns += static_cast<int>(_quads.Runs().size());
     _stats.DrawCalls += static_cast<int>(_quads.Runs().size());
 }

@@ -18,6 +18,7 @@ class Canvas;
 class Context;
 class GameObject;
 class Light;
+class QuadSource;
 class Renderer;
 
 // Draws the scene each frame: every enabled camera in Depth order (into
@@ -58,6 +59,11 @@ public:
     Color Ambient{0.42f, 0.45f, 0.5f, 1.0f};
     // The screen's colour when no camera clears it.
     Color Backdrop = Color::FromHex(0x1f7a4d);
+
+    // Not owned; remove it before it dies. Sources are asked in the order
+    // they were added.
+    void AddQuadSource(QuadSource& source);
+    void RemoveQuadSource(QuadSource& source);
 
     // Off: frames are drawn only when Render or CaptureFrame is called.
     void SetAutoRender(bool autoRender) { _autoRender = autoRender; }
@@ -111,6 +117,8 @@ private:
     std::vector<Item> _opaque;
     std::vector<Item> _transparent;
     QuadBatch _quads;
+    QuadBatch _worldQuads;
+    std::vector<QuadSource*> _quadSources;
     std::unique_ptr<RenderTexture> _capture;
     const Material* _boundMaterial = nullptr;
 };

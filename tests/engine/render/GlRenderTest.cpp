@@ -4,6 +4,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/QuadSource.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -231,6 +233,32 @@ TEST_F(GlRenderTest, TextLabelLightsPixelsOnlyInsideItsRectangle) {
     }
     EXPECT_GT(lit, 60);
     EXPECT_EQ(outside, 0);
+}
+
+TEST_F(GlRenderTest, WorldQuadsAreDepthTestedAgainstTheScene) {
+    if (!HasGl()) {
+        GTEST_SKIP() << SkipReason();
+    }
+    struct Glow : Engine::QuadSource {
+        void AppendWorldQuads(const Camera& camera, Engine::QuadBatch& batch) override {
+            const Engine::Transform& t = camera.GetTransform();
+            // One in front of the box, one hidden behind it.
+            batch.AddBillboard(Vec3(-0.3f, 0.0f, -1.0f), t.Right(), t.Up(), Vec2(0.4f), 0.0f, Engine::Colors::Green, nullptr,
+                               Engine::QuadBatch::Blend::Additive);
+            batch.AddBillboard(Vec3(0.3f, 0.0f, 2.0f), t.Right(), t.Up(), Vec2(0.4f), 0.0f, Engine::Colors::Green, nullptr,
+                               Engine::QuadBatch::Blend::Additive);
+        }
+    } glow;
+    MakeCamera();
+    MakeBox(_red);
+    Render().AddQuadSource(glow);
+    Capture();
+    Render().RemoveQuadSource(glow);
+    // Additive green over the red box, from 5 units away: 0.3 units is
+    // about 0.3 / (2 * 5 * tan 30) of the screen height.
+    const int offset = static_cast<int>(0.3f / (10.0f * std::tan(30.0f * Engine::MathUtil::Deg2Rad)) * Height);
+    ExpectNear(PixelAt(Width / 2 - offset, Height / 2), {255, 255, 0, 255});
+    ExpectNear(PixelAt(Width / 2 + offset, Height / 2), {255, 0, 0, 255});
 }
 
 TEST_F(GlRenderTest, ScreenshotPngHasTheTopOfTheScreenAtTheTop) {

@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/QuadSource.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -151,6 +153,57 @@ TEST_F(RenderSystemTest, SteadySceneKeepsItsDrawListsWithoutGrowing) {
         EXPECT_EQ(Frame().MeshDraws, 50);
     }
     EXPECT_EQ(_render->Records().capacity(), firstRecords);
+}
+
+// A particle system stand-in: a few billboards for every camera that sees
+// its layer.
+class Sparks : public Engine::QuadSource {
+public:
+    void AppendWorldQuads(const Camera& camera, Engine::QuadBatch& batch) override {
+        Asked.push_back(&camera);
+        if (!camera.Sees(2)) {
+            return;
+        }
+        for (int i = 0; i < 3; ++i) {
+            batch.AddBillboard(Vec3(static_cast<float>(i), 0.0f, 0.0f), Engine::Vectors::Right, Engine::Vectors::Up,
+                               Engine::Vec2(0.2f), 0.0f, Engine::Colors::Yellow, nullptr, Engine::QuadBatch::Blend::Additive);
+        }
+    }
+    std::vector<const Camera*> Asked;
+};
+
+TEST_F(RenderSystemTest, QuadSourcesAreAskedPerCameraAndDrawnAsOneRun) {
+    Camera& first = MakeCamera(0.0f);
+    Camera& blind = MakeCamera(1.0f);
+    blind.CullingMask = Engine::LayerRegistry::Mask(0);
+    Sparks sparks;
+    _render->AddQuadSource(sparks);
+    _render->AddQuadSource(sparks); // once is enough
+    const RenderSystem::Stats& stats = Frame();
+    ASSERT_EQ(sparks.Asked.size(), 2u);
+    EXPECT_EQ(sparks.Asked[0], &first);
+    EXPECT_EQ(sparks.Asked[1], &blind);
+    EXPECT_EQ(stats.QuadRuns, 1);
+    _render->RemoveQuadSource(sparks);
+    EXPECT_EQ(Frame().QuadRuns, 0);
+    EXPECT_EQ(sparks.Asked.size(), 2u);
+}
+
+TEST(QuadBatchTest, RunsBreakWhereTextureOrBlendChanges) {
+    Engine::QuadBatch batch;
+    auto texture = Engine::Texture::Magenta();
+    batch.AddRect(Engine::Vec2(0.0f), Engine::Vec2(1.0f), Engine::Colors::White);
+    batch.AddRect(Engine::Vec2(0.0f), Engine::Vec2(1.0f), Engine::Colors::White);
+    batch.AddRect(Engine::Vec2(0.0f), Engine::Vec2(1.0f), Engine::Colors::White, texture.get());
+    batch.AddBillboard(Vec3(0.0f), Engine::Vectors::Right, Engine::Vectors::Up, Engine::Vec2(2.0f, 1.0f), 90.0f,
+                       Engine::Colors::White, texture.get(), Engine::QuadBatch::Blend::Additive);
+    ASSERT_EQ(batch.Runs().size(), 3u);
+    EXPECT_EQ(batch.Runs()[0].IndexCount, 12u);
+    EXPECT_EQ(batch.Runs()[2].FirstIndex, 18u);
+    // Turned a quarter: the 2-wide billboard now stands 2 tall.
+    const auto& v = batch.Vertices();
+    EXPECT_NEAR(v[14].Position.y - v[12].Position.y, 2.0f, 1e-5f);
+    EXPECT_NEAR(v[14].Position.x - v[12].Position.x, -1.0f, 1e-5f);
 }
 
 TEST(RendererTest, InstanceColourAndTextureOverrideTheSharedMaterial) {
