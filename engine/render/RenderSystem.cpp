@@ -287,6 +287,16 @@ Status RenderSystem::CaptureFrame(std::vector<std::uint8_t>& rgba, int& width, i
     return OkStatus();
 }
 
+Status RenderSystem::ReadPixels(RenderTexture& texture, std::vector<std::uint8_t>& rgba) {
+    if (!HasGpu()) {
+        return Status::Error("no GPU renderer (the null backend draws nothing)");
+    }
+    if (!_backend->ReadPixels(&texture, texture.Width(), texture.Height(), rgba)) {
+        return Status::Error("render texture: the pixels could not be read back");
+    }
+    return OkStatus();
+}
+
 Status RenderSystem::SaveScreenshot(const std::filesystem::path& path) {
     std::vector<std::uint8_t> rgba;
     int width = 0;

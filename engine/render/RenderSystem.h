@@ -80,6 +80,8 @@ public:
     // Draws the frame into an offscreen buffer of the screen's size and
     // returns its pixels, bottom row first. Fails without a GPU.
     Status CaptureFrame(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // Copies a render texture's pixels back, bottom row first.
+    Status ReadPixels(RenderTexture& texture, std::vector<std::uint8_t>& rgba);
     // CaptureFrame, written as a PNG.
     Status SaveScreenshot(const std::filesystem::path& path);
 

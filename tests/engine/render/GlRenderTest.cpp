@@ -185,6 +185,27 @@ TEST_F(GlRenderTest, CameraDrawsIntoARenderTextureShownByARawImage) {
     ExpectNear(PixelAt(2, 2), {0, 255, 0, 255});
 }
 
+TEST_F(GlRenderTest, DisabledCameraRendersOnceOnDemand) {
+    if (!HasGl()) {
+        GTEST_SKIP() << SkipReason();
+    }
+    auto target = std::move(Engine::RenderTexture::Create(16, 16, Engine::RenderTexture::DepthBuffer::Depth16)).Value();
+    Camera& snapshot = MakeCamera();
+    snapshot.TargetTexture = target.get();
+    snapshot.Background = Engine::Colors::Blue;
+    snapshot.SetEnabled(false);
+    MakeBox(_red).GetTransform().SetLocalScale(Vec3(0.5f));
+    Render().RenderCamera(snapshot);
+    std::vector<std::uint8_t> pixels;
+    ASSERT_TRUE(Render().ReadPixels(*target, pixels).IsOk());
+    ASSERT_EQ(pixels.size(), 16u * 16u * 4u);
+    const std::size_t centre = (8 * 16 + 8) * 4;
+    EXPECT_GT(pixels[centre], 200);
+    EXPECT_LT(pixels[centre + 2], 50);
+    EXPECT_GT(pixels[2], 200); // the corner is the camera's blue
+    EXPECT_EQ(snapshot.TargetWidth, 16);
+}
+
 TEST_F(GlRenderTest, UiCircleCoversItsCentreButNotItsCorners) {
     if (!HasGl()) {
         GTEST_SKIP() << SkipReason();
