@@ -49,6 +49,12 @@ void QuadBatch::AddBillboard(const Vec3& centre, const Vec3& right, const Vec3& 
     AddQuad(Corners{centre - x - y, centre + x - y, centre + x + y, centre - x + y}, tint, texture, Vec2(0.0f), Vec2(1.0f), blend);
 }
 
+void QuadBatch::TransformFrom(std::size_t first, const Mat4& matrix) {
+    for (std::size_t i = first; i < _vertices.size(); ++i) {
+        _vertices[i].Position = Vec3(matrix * Vec4(_vertices[i].Position, 1.0f));
+    }
+}
+
 void QuadBatch::Push(const QuadVertex (&corners)[4], const Texture* texture, Blend blend) {
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), corners, corners + 4);

@@ -55,6 +55,10 @@ public:
     void AddBillboard(const Vec3& centre, const Vec3& right, const Vec3& up, const Vec2& size, float rotation,
                       const Color& tint, const Texture* texture = nullptr, Blend blend = Blend::Alpha);
 
+    // Moves the vertices from index first on through the matrix (a
+    // world-space canvas built in canvas units).
+    void TransformFrom(std::size_t first, const Mat4& matrix);
+
     const std::vector<QuadVertex>& Vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& Indices() const { return _indices; }
     const std::vector<Run>& Runs() const { return _runs; }

@@ -91,6 +91,7 @@ void RenderSystem::CollectScene() {
     // Stable, so cameras of equal depth keep their scene order.
     InsertionSort(_cameras, [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
     InsertionSort(_canvases, [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
+    _hasWorldCanvas = std::any_of(_canvases.begin(), _canvases.end(), [](const Canvas* c) { return c->IsWorldSpace(); });
 }
 
 void RenderSystem::Render(RenderTexture* screenTarget) {
@@ -211,8 +212,13 @@ void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
     });
     DrawItems(_opaque);
     DrawItems(_transparent);
-    if (!_quadSources.empty()) {
+    if (!_quadSources.empty() || _hasWorldCanvas) {
         _worldQuads.Clear();
+        for (Canvas* canvas : _canvases) {
+            if (canvas->IsWorldSpace() && camera.Sees(canvas->Owner().Layer)) {
+                canvas->BuildQuads(_worldQuads, _fonts);
+            }
+        }
         for (QuadSource* source : _quadSources) {
             source->AppendWorldQuads(camera, _worldQuads);
         }
@@ -255,7 +261,9 @@ void RenderSystem::DrawCanvases(RenderTexture* screenTarget) {
     const int height = _context.ScreenHeight();
     _quads.Clear();
     for (Canvas* canvas : _canvases) {
-        canvas->BuildQuads(_quads, _fonts);
+        if (!canvas->IsWorldSpace()) {
+            canvas->BuildQuads(_quads, _fonts);
+        }
     }
     if (_quads.IsEmpty()) {
         return;

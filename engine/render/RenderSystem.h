@@ -116,6 +116,7 @@ private:
     std::vector<Renderer*> _renderers;
     std::vector<Canvas*> _canvases;
     Light* _light = nullptr;
+    bool _hasWorldCanvas = false;
     std::vector<Item> _opaque;
     std::vector<Item> _transparent;
     QuadBatch _quads;

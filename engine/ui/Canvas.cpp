@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/app/Context.h"
+#include "engine/render/Camera.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,9 @@
 namespace Engine {
 
 float Canvas::ScaleFactor() const {
+    if (IsWorldSpace()) {
+        return 1.0f;
+    }
     if (Scaling == ScaleMode::ConstantPixelSize || ReferenceResolution.x <= 0.0f || ReferenceResolution.y <= 0.0f) {
         return 1.0f;
     }
@@ -24,7 +28,16 @@ float Canvas::ScaleFactor() const {
     return std::exp2(widthLog + (heightLog - widthLog) * match);
 }
 
-Vec2 Canvas::CanvasSize() const { return Ctx().ScreenSize() / ScaleFactor(); }
+Vec2 Canvas::CanvasSize() const { return IsWorldSpace() ? WorldSize : Ctx().ScreenSize() / ScaleFactor(); }
+
+Mat4 Canvas::CanvasToLocal() const {
+    const float k = WorldUnitsPerCanvasUnit;
+    Mat4 m(1.0f);
+    m[0][0] = k;
+    m[1][1] = k;
+    m[3] = Vec4(-WorldSize.x * 0.5f * k, -WorldSize.y * 0.5f * k, 0.0f, 1.0f);
+    return m;
+}
 
 Vec2 Canvas::ScreenToCanvas(const Vec2& screen) const { return screen / ScaleFactor(); }
 
@@ -54,6 +67,7 @@ void Canvas::BuildQuads(QuadBatch& batch, FontLibrary& fonts) {
     _scratch.clear();
     Collect(Owner(), _scratch);
     const float scale = ScaleFactor();
+    const std::size_t first = batch.Vertices().size();
     for (Graphic* graphic : _scratch) {
         const float alpha = CanvasGroup::EffectOn(graphic->Owner()).Alpha;
         if (alpha <= 0.0f) {
@@ -61,19 +75,45 @@ void Canvas::BuildQuads(QuadBatch& batch, FontLibrary& fonts) {
         }
         graphic->Populate(batch, UiDrawState{*this, scale, alpha, fonts});
     }
+    if (IsWorldSpace()) {
+        batch.TransformFrom(first, GetTransform().LocalToWorldMatrix() * CanvasToLocal());
+    }
 }
 
 Graphic* Canvas::RaycastGraphic(const Vec2& screen) {
     if (!IsActiveAndEnabled()) {
         return nullptr;
     }
+    if (!IsWorldSpace()) {
+        return RaycastAt(screen, ScaleFactor());
+    }
+    const Camera* camera = Camera::FindMain(GetScene());
+    if (camera == nullptr || !camera->Sees(Owner().Layer)) {
+        return nullptr;
+    }
+    // Where the camera's ray meets the canvas plane, in canvas units.
+    const Ray ray = camera->ScreenPointToRay(screen);
+    const Mat4 toCanvas = glm::inverse(GetTransform().LocalToWorldMatrix() * CanvasToLocal());
+    const Vec3 origin = Vec3(toCanvas * Vec4(ray.Origin, 1.0f));
+    const Vec3 direction = Vec3(toCanvas * Vec4(ray.Direction, 0.0f));
+    if (std::abs(direction.z) < 1e-9f) {
+        return nullptr;
+    }
+    const float t = -origin.z / direction.z;
+    if (t < 0.0f) {
+        return nullptr;
+    }
+    const Vec3 point = origin + direction * t;
+    return RaycastAt(Vec2(point), 1.0f);
+}
+
+Graphic* Canvas::RaycastAt(const Vec2& point, float scale) {
     _scratch.clear();
     Collect(Owner(), _scratch);
-    const float scale = ScaleFactor();
     // The last drawn is on top.
     for (auto it = _scratch.rbegin(); it != _scratch.rend(); ++it) {
         Graphic* graphic = *it;
-        if (!graphic->RaycastTarget || !graphic->HitTest(screen, scale)) {
+        if (!graphic->RaycastTarget || !graphic->HitTest(point, scale)) {
             continue;
         }
         if (!CanvasGroup::EffectOn(graphic->Owner()).BlocksRaycasts) {
@@ -107,6 +147,18 @@ std::optional<PointerHit> Canvas::PickAt(const Vec2& screen) {
     hit.WorldNormal = Vec3(0.0f, 0.0f, -1.0f);
     hit.Distance = 0.0f;
     hit.Through = nullptr;
+    if (IsWorldSpace()) {
+        if (Camera* camera = Camera::FindMain(GetScene())) {
+            const Ray ray = camera->ScreenPointToRay(screen);
+            const Vec3 normal = GetTransform().Rotation() * Vectors::Back;
+            const float denominator = glm::dot(ray.Direction, normal);
+            const float t = std::abs(denominator) > 1e-9f ? glm::dot(GetTransform().Position() - ray.Origin, normal) / denominator : 0.0f;
+            hit.WorldPoint = ray.Origin + ray.Direction * t;
+            hit.WorldNormal = normal;
+            hit.Distance = t;
+            hit.Through = camera;
+        }
+    }
     return hit;
 }
 

@@ -20,9 +20,22 @@ class QuadBatch;
 //
 // The canvas is also the UI's pointer target provider: PickAt finds the
 // topmost graphic that takes raycasts, so UI blocks what lies beneath.
+//
+// A world-space canvas lies in its object's xy plane, centred on it and
+// facing -z (like a quad), WorldSize canvas units across, each unit
+// WorldUnitsPerCanvasUnit long; cameras that see its object's layer draw
+// it with the scene, and the main camera's ray hits it.
 class Canvas : public Component, public PointerTargetProvider {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreen };
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
+    RenderMode Mode = RenderMode::ScreenSpaceOverlay;
+    Vec2 WorldSize{400.0f, 200.0f};
+    float WorldUnitsPerCanvasUnit = 0.01f;
+    bool IsWorldSpace() const { return Mode == RenderMode::WorldSpace; }
+    // Canvas units to the object's local space (world-space canvases).
+    Mat4 CanvasToLocal() const;
 
     ScaleMode Scaling = ScaleMode::ScaleWithScreen;
     Vec2 ReferenceResolution{1080.0f, 1920.0f};
@@ -37,15 +50,19 @@ public:
     Vec2 CanvasToScreen(const Vec2& canvasPoint) const { return canvasPoint * ScaleFactor(); }
     Vec2 ScreenToCanvas(const Vec2& screen) const;
 
-    float PointerPriority() const override { return 1000.0f + static_cast<float>(SortOrder); }
+    // Screen canvases 1000 and up; world canvases 500 and up, in front of
+    // the scene's colliders but behind every screen.
+    float PointerPriority() const override { return (IsWorldSpace() ? 500.0f : 1000.0f) + static_cast<float>(SortOrder); }
     std::optional<PointerHit> PickAt(const Vec2& screen) override;
     // The graphic PickAt would report, or nullptr.
     Graphic* RaycastGraphic(const Vec2& screen);
 
-    // Appends every visible graphic in draw order (screen pixels).
+    // Appends every visible graphic in draw order: screen pixels for a
+    // screen canvas, world positions for a world-space one.
     void BuildQuads(QuadBatch& batch, FontLibrary& fonts);
 
 private:
+    Graphic* RaycastAt(const Vec2& point, float scale);
     void Collect(GameObject& object, std::vector<Graphic*>& out) const;
 
     std::vector<Graphic*> _scratch;

@@ -282,6 +282,28 @@ TEST_F(GlRenderTest, WorldQuadsAreDepthTestedAgainstTheScene) {
     ExpectNear(PixelAt(Width / 2 + offset, Height / 2), {255, 0, 0, 255});
 }
 
+TEST_F(GlRenderTest, WorldCanvasDrawsInTheSceneBehindNearerObjects) {
+    if (!HasGl()) {
+        GTEST_SKIP() << SkipReason();
+    }
+    MakeCamera();
+    Engine::GameObject& board = GetScene().CreateObject("Board");
+    board.GetTransform().SetPosition(Vec3(0.0f, 0.0f, 1.0f));
+    auto& canvas = board.AddComponent<Engine::Canvas>();
+    canvas.Mode = Engine::Canvas::RenderMode::WorldSpace;
+    canvas.WorldSize = Vec2(300.0f, 300.0f);
+    Engine::GameObject& panel = GetScene().CreateObject("Panel", &board);
+    auto& image = panel.AddComponent<Engine::Image>();
+    image.SetColor(Engine::Colors::Green);
+    image.Rect().Stretch();
+    // A small red box in front covers the middle of the green board.
+    MakeBox(_red, Vec3(0.0f, 0.0f, -1.0f)).GetTransform().SetLocalScale(Vec3(0.3f));
+    Capture();
+    ExpectNear(PixelAt(Width / 2, Height / 2), {255, 0, 0, 255});
+    ExpectNear(PixelAt(Width / 2 + 25, Height / 2), {0, 255, 0, 255});
+    ExpectNear(PixelAt(2, 2), {0, 0, 0, 255});
+}
+
 TEST_F(GlRenderTest, ScreenshotPngHasTheTopOfTheScreenAtTheTop) {
     if (!HasGl()) {
         GTEST_SKIP() << SkipReason();

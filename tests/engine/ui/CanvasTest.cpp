@@ -1,6 +1,7 @@
 #include "HeadlessFixture.h"
 
 #include "engine/input/PointerEvent.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -117,6 +118,37 @@ TEST_F(CanvasTest, GroupAlphaMultipliesDownTheTree) {
     EXPECT_TRUE(Engine::CanvasGroup::EffectOn(panel).Interactable);
     innerGroup.IgnoreParentGroups = true;
     EXPECT_FLOAT_EQ(Engine::CanvasGroup::EffectOn(inner).Alpha, 0.5f);
+}
+
+TEST_F(CanvasTest, WorldCanvasIsHitThroughTheMainCameraRay) {
+    Engine::GameObject& cameraObject = GetScene().CreateObject("Camera");
+    cameraObject.GetTransform().SetPosition(Engine::Vec3(0.0f, 0.0f, -10.0f));
+    cameraObject.AddComponent<Engine::Camera>();
+    Engine::GameObject& board = GetScene().CreateObject("Board");
+    board.GetTransform().SetPosition(Engine::Vec3(0.0f, 0.0f, 0.0f));
+    auto& world = board.AddComponent<Engine::Canvas>();
+    world.Mode = Engine::Canvas::RenderMode::WorldSpace;
+    world.WorldSize = Vec2(400.0f, 200.0f); // 4 x 2 world units
+    EXPECT_EQ(world.PointerPriority(), 500.0f);
+    Engine::GameObject& left = GetScene().CreateObject("Left", &board);
+    auto& image = left.AddComponent<Engine::Image>();
+    image.Rect().SetAnchors(Vec2(0.0f), Vec2(0.5f, 1.0f));
+    image.Rect().SetSizeDelta(Vec2(0.0f));
+    Engine::Camera& camera = *cameraObject.GetComponent<Engine::Camera>();
+    const Engine::Vec3 onLeft = camera.WorldToScreenPoint(Engine::Vec3(-1.0f, 0.0f, 0.0f));
+    const Engine::Vec3 onRight = camera.WorldToScreenPoint(Engine::Vec3(1.0f, 0.0f, 0.0f));
+    auto hit = world.PickAt(Vec2(onLeft));
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->Object, &left);
+    EXPECT_EQ(hit->Through, &camera);
+    const Engine::Ray ray = camera.ScreenPointToRay(Vec2(onLeft));
+    EXPECT_NEAR(hit->Distance, glm::length(hit->WorldPoint - ray.Origin), 1e-3f); // along the ray, like a raycast
+    EXPECT_NEAR(hit->WorldPoint.z, 0.0f, 1e-3f);
+    EXPECT_NEAR(hit->WorldPoint.x, -1.0f, 0.01f);
+    EXPECT_FALSE(world.PickAt(Vec2(onRight)).has_value());
+    // Turned round, the board is hit from behind just the same, mirrored.
+    board.GetTransform().SetEulerAngles(Engine::Vec3(0.0f, 180.0f, 0.0f));
+    EXPECT_TRUE(world.PickAt(Vec2(onRight)).has_value());
 }
 
 class ButtonTest : public CanvasTest {
