@@ -6,6 +6,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/NullRenderBackend.h"
 
 #include <SDL.h>
 #include <fmt/format.h>

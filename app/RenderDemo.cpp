@@ -15,6 +15,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RawImage.h"
 
 #include <fmt/format.h>
 #include <memory>

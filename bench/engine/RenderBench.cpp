@@ -18,6 +18,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Texture.h"
+#include "engine/render/RenderTexture.h"
 
 #include <epoxy/gl.h>
 #include <fmt/format.h>

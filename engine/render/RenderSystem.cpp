@@ -12,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/NullRenderBackend.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -1,7 +1,6 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 
 namespace Engine {
 
@@ -24,16 +23,6 @@ const Texture* Renderer::InstanceTexture() const {
         return _texture;
     }
     return _material != nullptr ? _material->MainTexture : nullptr;
-}
-
-MeshRenderer::MeshRenderer(const Mesh* mesh, const Material* material) : _mesh(mesh) { SetMaterial(material); }
-
-MeshRenderer::~MeshRenderer() = default;
-
-Mesh& MeshRenderer::SetOwnedMesh(std::unique_ptr<Mesh> mesh) {
-    _ownedMesh = std::move(mesh);
-    _mesh = _ownedMesh.get();
-    return *_ownedMesh;
 }
 
 } // namespace Engine

@@ -17,14 +17,15 @@ std::uint64_t NextSerial() {
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
-Status CheckSize(int width, int height) {
-    if (width <= 0 || height <= 0 || width > Texture::MaxSize || height > Texture::MaxSize) {
-        return Status::Error(fmt::format("texture size {}x{} is outside 1..{}", width, height, Texture::MaxSize));
+} // namespace
+
+Status Texture::CheckSize(int width, int height) {
+    if (width <= 0 || height <= 0 || width > MaxSize || height > MaxSize) {
+        return Status::Error(fmt::format("texture size {}x{} is outside 1..{}", width, height, MaxSize));
     }
     return OkStatus();
 }
 
-} // namespace
 
 Texture::Texture(int width, int height, bool withPixels) : _width(width), _height(height), _serial(NextSerial()) {
     if (withPixels) {
@@ -75,14 +76,6 @@ Color Texture::GetPixel(int x, int y) const {
     }
     const std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4];
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
-}
-
-Result<std::unique_ptr<RenderTexture>> RenderTexture::Create(int width, int height, DepthBuffer depth) {
-    using R = Result<std::unique_ptr<RenderTexture>>;
-    if (Status size = CheckSize(width, height); !size) {
-        return R::Error(size.ErrorMessage());
-    }
-    return R::Ok(std::unique_ptr<RenderTexture>(new RenderTexture(width, height, depth)));
 }
 
 } // namespace Engine

@@ -58,6 +58,8 @@ public:
 
 protected:
     Texture(int width, int height, bool withPixels);
+    // Shared by Texture::Create and RenderTexture::Create.
+    static Status CheckSize(int width, int height);
 
 private:
     int _width;
@@ -67,23 +69,6 @@ private:
     std::vector<std::uint8_t> _pixels;
     std::uint64_t _serial;
     std::uint32_t _revision = 1;
-};
-
-// A texture cameras draw into (a frame buffer on the GPU). Its pixels live
-// only on the GPU; RenderSystem::ReadPixels copies them back.
-class RenderTexture : public Texture {
-public:
-    enum class DepthBuffer { None, Depth16, Depth24 };
-
-    static Result<std::unique_ptr<RenderTexture>> Create(int width, int height, DepthBuffer depth = DepthBuffer::Depth24);
-
-    DepthBuffer Depth() const { return _depth; }
-    bool IsRenderTarget() const override { return true; }
-
-private:
-    RenderTexture(int width, int height, DepthBuffer depth) : Texture(width, height, false), _depth(depth) {}
-
-    DepthBuffer _depth;
 };
 
 } // namespace Engine

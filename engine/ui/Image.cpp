@@ -56,9 +56,4 @@ bool Image::HitTest(const Vec2& screen, float scaleFactor) const {
     return rect.Contains(screen);
 }
 
-void RawImage::Populate(QuadBatch& batch, const UiDrawState& state) {
-    const UI::Rect rect = ScreenRect(state.ScaleFactor);
-    batch.AddRect(rect.Min, rect.Max, DrawColor(state.Alpha), _texture, Vec2(UVRect.x, UVRect.y), Vec2(UVRect.z, UVRect.w));
-}
-
 } // namespace Engine

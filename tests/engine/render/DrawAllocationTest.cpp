@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -12,6 +12,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RawImage.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"

@@ -10,6 +10,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <gtest/gtest.h>
 

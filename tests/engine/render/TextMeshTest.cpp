@@ -4,6 +4,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/NullRenderBackend.h"
 
 #include <gtest/gtest.h>
 

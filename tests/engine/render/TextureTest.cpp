@@ -1,5 +1,6 @@
 #include "engine/log/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/RenderTexture.h"
 
 #include <gtest/gtest.h>
 
