@@ -5,7 +5,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/PixelCanvas.h"
 #include "engine/render/ProceduralArt.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/QuadSource.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
@@ -19,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RawImage.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <memory>
 #include <vector>
@@ -95,6 +99,39 @@ private:
 
     Engine::Canvas& _canvas;
     Engine::Handle<Engine::GameObject> _pressed;
+};
+
+// A ring of gold glints around the chest, drawn as camera-facing quads the
+// way particles are.
+class Glints : public Engine::Component, public Engine::QuadSource {
+public:
+    Glints(Engine::RenderSystem& render, const Engine::Texture& glint) : _render(render), _glint(glint) {}
+
+    void AppendWorldQuads(const Engine::Camera& camera, Engine::QuadBatch& batch) override {
+        if (!IsActiveAndEnabled() || !camera.Sees(Owner().Layer)) {
+            return;
+        }
+        const Engine::Transform& view = camera.GetTransform();
+        const Vec3 centre = GetTransform().Position();
+        const auto time = static_cast<float>(Ctx().GetTime().TimeSinceStart());
+        for (int i = 0; i < 24; ++i) {
+            const float k = static_cast<float>(i);
+            const float angle = k * 0.2618f + time * 0.8f;
+            const float rise = std::fmod(k * 0.37f + time * 0.3f, 1.0f);
+            const Vec3 at = centre + Vec3(std::cos(angle) * 1.1f, rise * 1.4f, std::sin(angle) * 0.8f);
+            const float size = 0.12f + 0.1f * std::sin(k * 1.7f + time * 3.0f) * std::sin(k * 1.7f + time * 3.0f);
+            batch.AddBillboard(at, view.Right(), view.Up(), Vec2(size), k * 20.0f,
+                               Color{1.0f, 0.85f, 0.4f, 1.0f - rise * 0.7f}, &_glint, Engine::QuadBatch::Blend::Additive);
+        }
+    }
+
+protected:
+    void OnEnable() override { _render.AddQuadSource(*this); }
+    void OnDisable() override { _render.RemoveQuadSource(*this); }
+
+private:
+    Engine::RenderSystem& _render;
+    const Engine::Texture& _glint;
 };
 
 Engine::GameObject& Place(Engine::Scene& scene, const char* name, Engine::GameObject* parent, Vec3 position,
@@ -184,6 +221,32 @@ Engine::Status BuildRenderDemo(Engine::Context& context) {
     amountText.SetSize(0.6f);
     amountText.SetColor(palette.LightGold);
     amountText.SetOutline(0.035f, palette.DarkGreen);
+    Engine::PixelCanvas glintCanvas(32, 32);
+    glintCanvas.FillCircleGradient(Vec2(16.0f), 15.0f, Engine::Colors::White, Engine::Colors::White.WithAlpha(0.0f));
+    glintCanvas.DrawLine(Vec2(16.0f, 2.0f), Vec2(16.0f, 30.0f), 2.0f, Engine::Colors::White);
+    glintCanvas.DrawLine(Vec2(2.0f, 16.0f), Vec2(30.0f, 16.0f), 2.0f, Engine::Colors::White);
+    Engine::Texture& glint = texture(glintCanvas.ToTexture());
+    Place(scene, "Glints", &root, Vec3(0.0f, 0.2f, 1.5f)).AddComponent<Glints>(*render, glint);
+
+    // A price tag standing in the world next to the ball.
+    Engine::GameObject& tag = Place(scene, "Price Tag", &root, Vec3(2.1f, 1.3f, 1.7f), Vec3(25.0f, 0.0f, 8.0f));
+    auto& tagCanvas = tag.AddComponent<Engine::Canvas>();
+    tagCanvas.Mode = Engine::Canvas::RenderMode::WorldSpace;
+    tagCanvas.WorldSize = Vec2(220.0f, 90.0f);
+    tagCanvas.WorldUnitsPerCanvasUnit = 0.0055f;
+    Engine::GameObject& tagBack = scene.CreateObject("Back", &tag);
+    auto& tagImage = tagBack.AddComponent<Engine::Image>();
+    tagImage.SetColor(Engine::Colors::White);
+    tagImage.SetCornerRadius(30.0f);
+    tagImage.OutlineWidth = 5.0f;
+    tagImage.OutlineColor = palette.Red;
+    tagImage.Rect().Stretch();
+    Engine::GameObject& tagLabel = scene.CreateObject("Label", &tag);
+    auto& tagText = tagLabel.AddComponent<Engine::Text>();
+    tagText.SetText("-50%");
+    tagText.SetFontSize(62.0f);
+    tagText.SetColor(palette.Red);
+    tagText.Rect().Stretch();
 
     // Banknotes drawn in code, lying on the table.
     const Engine::Font& bold = render->Fonts().Get(Engine::FontLibrary::Style::Bold);
