@@ -37,13 +37,20 @@ using Engine::Vec3;
 
 // 200 lit objects over 4 materials, 20 transparent ones and a UI canvas of
 // 30 elements (panels, icons, labels).
+// Detailed: rounded boxes and smooth spheres (about 140k triangles in all);
+// plain: boxes and coarse spheres (about 12k), to tell triangle cost from
+// the rest.
 struct BenchScene {
-    Engine::Mesh Box = Engine::Primitives::RoundedBox({.Size = Vec3(0.5f), .Radius = 0.08f, .Segments = 2});
-    Engine::Mesh Ball = Engine::Primitives::Sphere({.Radius = 0.3f});
+    Engine::Mesh Box;
+    Engine::Mesh Ball;
     std::vector<std::unique_ptr<Material>> Materials;
     std::unique_ptr<Engine::Texture> Icon = Engine::Art::IconTexture(Engine::Art::Icon::Coin, 64);
 
-    explicit BenchScene(Engine::Context& context) {
+    BenchScene(Engine::Context& context, bool detailed)
+        : Box(detailed ? Engine::Primitives::RoundedBox({.Size = Vec3(0.5f), .Radius = 0.08f, .Segments = 2})
+                       : Engine::Primitives::Box({.Size = Vec3(0.5f)})),
+          Ball(detailed ? Engine::Primitives::Sphere({.Radius = 0.3f})
+                        : Engine::Primitives::Sphere({.Radius = 0.3f, .Segments = 10, .Rings = 6})) {
         Engine::Scene& scene = context.GetScene();
         const Engine::Color colours[] = {Engine::Color::FromHex(0x2fa35f), Engine::Color::FromHex(0xf7c531),
                                          Engine::Color::FromHex(0xe0433a), Engine::Color::FromHex(0x3f7fe0)};
@@ -102,7 +109,7 @@ void ReportP99(benchmark::State& state, std::vector<double>& seconds) {
 void DrawPathNull(benchmark::State& state) {
     Engine::Context context(Engine::Context::Options{.Headless = true});
     auto& render = context.AddSystem<Engine::RenderSystem>(context, std::make_unique<Engine::NullRenderBackend>());
-    BenchScene scene(context);
+    BenchScene scene(context, true);
     render.Render(); // fonts and layouts settle on the first frame
     for (auto _ : state) {
         render.Render();
@@ -143,7 +150,7 @@ void FrameGl(benchmark::State& state) {
     {
         Engine::Context context(Engine::Context::Options{.Headless = true});
         auto& render = context.AddSystem<Engine::RenderSystem>(context, std::move(host.Backend));
-        BenchScene scene(context);
+        BenchScene scene(context, state.range(0) != 0);
         render.Render();
         glFinish();
         std::vector<double> seconds;
@@ -157,9 +164,10 @@ void FrameGl(benchmark::State& state) {
         }
         ReportP99(state, seconds);
         state.counters["draw_calls"] = render.LastFrame().DrawCalls;
+        state.counters["triangles"] = render.LastFrame().Triangles;
     }
 }
-BENCHMARK(FrameGl)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FrameGl)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BareLoopGl(benchmark::State& state) {
     GlHost host = GlHost::Make();
@@ -192,7 +200,7 @@ void FirstFrameGl(benchmark::State& state) {
         }
         Engine::Context context(Engine::Context::Options{.Headless = true});
         auto& render = context.AddSystem<Engine::RenderSystem>(context, std::move(host.Backend));
-        BenchScene scene(context);
+        BenchScene scene(context, true);
         render.Render();
         glFinish();
     }

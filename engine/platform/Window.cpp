@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/app/Context.h"
+#include "engine/platform/DriverLeakScope.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -10,6 +11,7 @@ namespace Engine {
 
 Result<std::unique_ptr<Window>> Window::Create(const Desc& desc) {
     using R = Result<std::unique_ptr<Window>>;
+    const DriverLeakScope driverAllocations;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         return R::Error(fmt::format("cannot start the video system: {}", SDL_GetError()));
     }

@@ -1,5 +1,6 @@
 #include "engine/render/GlRenderBackend.h"
 
+#include "engine/platform/DriverLeakScope.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/QuadBatch.h"
@@ -19,18 +20,18 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aTint;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 4) in mat4 aModel; // per instance; takes locations 4 to 7
+layout(location = 8) in vec4 aInstanceTint;
 uniform mat4 uViewProjection;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUV;
 out vec4 vTint;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vTint = aTint;
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vTint = aTint * aInstanceTint;
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
     vUV = aUV;
     gl_Position = uViewProjection * world;
 }
@@ -43,7 +44,6 @@ in vec3 vWorld;
 in vec2 vUV;
 in vec4 vTint;
 uniform sampler2D uTexture;
-uniform vec4 uTint;
 uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -54,7 +54,7 @@ uniform vec3 uRimColor;
 uniform float uRimPower;
 out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTexture, vUV) * uTint * vTint;
+    vec4 base = texture(uTexture, vUV) * vTint;
     if (uLit == 0) {
         fragColor = base;
         return;
@@ -194,6 +194,7 @@ void SetFilterAndWrap(const Texture& texture) {
 
 Result<std::unique_ptr<GlRenderBackend>> GlRenderBackend::Create() {
     using R = Result<std::unique_ptr<GlRenderBackend>>;
+    const DriverLeakScope driverAllocations; // the first GL calls load the driver
     const int version = epoxy_gl_version();
     const bool desktop = epoxy_is_desktop_gl();
     if (version == 0) {
@@ -224,10 +225,7 @@ Status GlRenderBackend::Init() {
     }
     _mesh.Id = mesh.Value();
     const GLuint m = _mesh.Id;
-    _mesh.Model = glGetUniformLocation(m, "uModel");
-    _mesh.NormalMatrix = glGetUniformLocation(m, "uNormalMatrix");
     _mesh.ViewProjection = glGetUniformLocation(m, "uViewProjection");
-    _mesh.Tint = glGetUniformLocation(m, "uTint");
     _mesh.Texture = glGetUniformLocation(m, "uTexture");
     _mesh.Lit = glGetUniformLocation(m, "uLit");
     _mesh.LightDirection = glGetUniformLocation(m, "uLightDirection");
@@ -245,6 +243,7 @@ Status GlRenderBackend::Init() {
     _magenta = SolidTexture(255, 0, 255);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
 
+    glGenBuffers(1, &_instanceVbo);
     glGenVertexArrays(1, &_quadVao);
     glGenBuffers(1, &_quadVbo);
     glGenBuffers(1, &_quadIbo);
@@ -294,6 +293,7 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteVertexArrays(1, &_quadVao);
     glDeleteBuffers(1, &_quadVbo);
     glDeleteBuffers(1, &_quadIbo);
+    glDeleteBuffers(1, &_instanceVbo);
     glDeleteProgram(_mesh.Id);
     glDeleteProgram(_quad.Id);
 }
@@ -316,6 +316,10 @@ const GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, UV)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, Tint)));
+        for (GLuint a = 4; a <= 8; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
     } else {
         glBindVertexArray(gpu.Vao);
     }
@@ -460,16 +464,33 @@ void GlRenderBackend::BindMaterial(const Material& material) {
     glUniform1f(_mesh.RimPower, material.RimPower);
 }
 
-void GlRenderBackend::DrawMesh(const Mesh& mesh, const MeshDraw& draw) {
+void GlRenderBackend::UploadInstances(const std::vector<Instance>& instances) {
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const std::size_t bytes = instances.size() * sizeof(Instance);
+    // Orphan the old storage each pass, so the driver need not wait for the
+    // previous camera's draws; grow only when the scene does.
+    if (bytes > _instanceBytes) {
+        _instanceBytes = bytes * 2;
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceBytes), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+}
+
+void GlRenderBackend::DrawMesh(const Mesh& mesh, const Texture* texture, std::uint32_t first, std::uint32_t count) {
     const GpuMesh& gpu = Upload(mesh);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, TextureId(draw.Image));
-    glUniformMatrix4fv(_mesh.Model, 1, GL_FALSE, glm::value_ptr(draw.Model));
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.Model)));
-    glUniformMatrix3fv(_mesh.NormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(_mesh.Tint, draw.Tint.R, draw.Tint.G, draw.Tint.B, draw.Tint.A);
+    glBindTexture(GL_TEXTURE_2D, TextureId(texture));
     glBindVertexArray(gpu.Vao);
-    glDrawElements(GL_TRIANGLES, gpu.IndexCount, GL_UNSIGNED_INT, nullptr);
+    // Point the per-instance attributes at this run's part of the upload.
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const std::size_t base = static_cast<std::size_t>(first) * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(Instance, Model) + column * sizeof(Vec4)));
+    }
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, Tint)));
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.IndexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
 void GlRenderBackend::DrawQuads(const QuadBatch& batch, const Mat4& projection, bool depthTest) {

@@ -24,7 +24,8 @@ public:
     void Clear(bool color, bool depth, const Color& clearColor) override;
     void BeginPass(const PassState& pass) override;
     void BindMaterial(const Material& material) override;
-    void DrawMesh(const Mesh& mesh, const MeshDraw& draw) override;
+    void UploadInstances(const std::vector<Instance>& instances) override;
+    void DrawMesh(const Mesh& mesh, const Texture* texture, std::uint32_t first, std::uint32_t count) override;
     void DrawQuads(const QuadBatch& batch, const Mat4& projection, bool depthTest) override;
     bool ReadPixels(RenderTexture* target, int width, int height, std::vector<std::uint8_t>& rgba) override;
     void EndFrame() override;
@@ -45,7 +46,7 @@ private:
     };
     struct MeshProgram {
         unsigned Id = 0;
-        int Model = -1, NormalMatrix = -1, ViewProjection = -1, Tint = -1, Texture = -1, Lit = -1;
+        int ViewProjection = -1, Texture = -1, Lit = -1;
         int LightDirection = -1, LightColor = -1, Ambient = -1, CameraPosition = -1;
         int Rim = -1, RimColor = -1, RimPower = -1;
     };
@@ -66,6 +67,8 @@ private:
     unsigned _magenta = 0;
     unsigned _quadVao = 0, _quadVbo = 0, _quadIbo = 0;
     std::size_t _quadVboBytes = 0, _quadIboBytes = 0;
+    unsigned _instanceVbo = 0;
+    std::size_t _instanceBytes = 0;
     int _maxTextureSize = 2048;
     PassState _pass;
     std::unordered_map<const Mesh*, GpuMesh> _meshes;

@@ -12,7 +12,8 @@ public:
     void Clear(bool, bool, const Color&) override {}
     void BeginPass(const PassState&) override {}
     void BindMaterial(const Material&) override {}
-    void DrawMesh(const Mesh&, const MeshDraw&) override {}
+    void UploadInstances(const std::vector<Instance>&) override {}
+    void DrawMesh(const Mesh&, const Texture*, std::uint32_t, std::uint32_t) override {}
     void DrawQuads(const QuadBatch&, const Mat4&, bool) override {}
     bool ReadPixels(RenderTexture*, int, int, std::vector<std::uint8_t>&) override { return false; }
 };

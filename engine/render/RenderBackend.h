@@ -33,10 +33,11 @@ public:
         Color LightColor = Colors::White;
         Color Ambient{0.4f, 0.4f, 0.45f, 1.0f};
     };
-    struct MeshDraw {
+    // One drawn copy of a mesh. Copies of the same mesh with the same
+    // material and texture next to each other go in one instanced call.
+    struct Instance {
         Mat4 Model{1.0f};
         Color Tint = Colors::White;
-        const Engine::Texture* Image = nullptr;
     };
 
     virtual ~RenderBackend() = default;
@@ -48,7 +49,10 @@ public:
     virtual void Clear(bool color, bool depth, const Color& clearColor) = 0;
     virtual void BeginPass(const PassState& pass) = 0;
     virtual void BindMaterial(const Material& material) = 0;
-    virtual void DrawMesh(const Mesh& mesh, const MeshDraw& draw) = 0;
+    // The pass's instances, once per camera before its draws.
+    virtual void UploadInstances(const std::vector<Instance>& instances) = 0;
+    // Draws count copies of the mesh, from instance first of the upload.
+    virtual void DrawMesh(const Mesh& mesh, const Texture* texture, std::uint32_t first, std::uint32_t count) = 0;
     // Quads through the given matrix: screen pixels for the UI (no depth
     // test), or the camera's view-projection for world quads (depth-tested,
     // no depth writes).

@@ -43,6 +43,7 @@ RenderSystem::RenderSystem(Context& context, std::unique_ptr<RenderBackend> back
     : _context(context), _backend(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()),
       _fonts(context.GetLog()) {
     _quads.Reserve(1024);
+    _instances.reserve(256);
     _worldQuads.Reserve(2048);
 }
 
@@ -212,8 +213,18 @@ void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
         }
         return a.Order < b.Order;
     });
-    DrawItems(_opaque);
-    DrawItems(_transparent);
+    _instances.clear();
+    for (const Item& item : _opaque) {
+        _instances.push_back(RenderBackend::Instance{item.Model, item.Tint});
+    }
+    for (const Item& item : _transparent) {
+        _instances.push_back(RenderBackend::Instance{item.Model, item.Tint});
+    }
+    if (!_instances.empty()) {
+        _backend->UploadInstances(_instances);
+    }
+    DrawItems(_opaque, 0);
+    DrawItems(_transparent, static_cast<std::uint32_t>(_opaque.size()));
     if (!_quadSources.empty() || _hasWorldCanvas) {
         _worldQuads.Clear();
         for (Canvas* canvas : _canvases) {
@@ -241,17 +252,30 @@ void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
     }
 }
 
-void RenderSystem::DrawItems(std::vector<Item>& items) {
-    for (const Item& item : items) {
+void RenderSystem::DrawItems(const std::vector<Item>& items, std::uint32_t firstInstance) {
+    std::size_t i = 0;
+    while (i < items.size()) {
+        const Item& item = items[i];
+        // Neighbours sharing mesh, material and texture go in one call;
+        // transparent ones only when already next to each other in depth
+        // order, so the order stays back to front.
+        std::size_t end = i + 1;
+        while (end < items.size() && items[end].Mat == item.Mat && items[end].MeshData == item.MeshData &&
+               items[end].Tex == item.Tex) {
+            ++end;
+        }
         if (item.Mat != _boundMaterial) {
             _backend->BindMaterial(*item.Mat);
             _boundMaterial = item.Mat;
             ++_stats.MaterialBinds;
         }
-        _backend->DrawMesh(*item.MeshData, RenderBackend::MeshDraw{item.Model, item.Tint, item.Tex});
-        ++_stats.MeshDraws;
+        const auto count = static_cast<std::uint32_t>(end - i);
+        _backend->DrawMesh(*item.MeshData, item.Tex, firstInstance + static_cast<std::uint32_t>(i), count);
+        ++_stats.MeshCalls;
         ++_stats.DrawCalls;
-        _stats.Triangles += item.MeshData->TriangleCount();
+        _stats.MeshDraws += static_cast<int>(count);
+        _stats.Triangles += item.MeshData->TriangleCount() * static_cast<int>(count);
+        i = end;
     }
 }
 

@@ -31,8 +31,9 @@ class RenderSystem : public FrameSystem {
 public:
     struct Stats {
         int Cameras = 0;
-        int DrawCalls = 0;     // meshes plus quad runs
-        int MeshDraws = 0;
+        int DrawCalls = 0;     // mesh calls plus quad runs
+        int MeshDraws = 0;     // mesh copies drawn (several per instanced call)
+        int MeshCalls = 0;
         int MaterialBinds = 0; // how often the material changed
         int QuadRuns = 0;
         int Culled = 0;        // renderers a camera's mask left out
@@ -100,7 +101,7 @@ private:
     void CollectScene();
     void CollectObject(GameObject& object);
     void DrawCamera(Camera& camera, RenderTexture* screenTarget);
-    void DrawItems(std::vector<Item>& items);
+    void DrawItems(const std::vector<Item>& items, std::uint32_t firstInstance);
     void DrawCanvases(RenderTexture* screenTarget);
     RenderBackend::PassState PassFor(const Camera& camera) const;
 
@@ -119,6 +120,7 @@ private:
     bool _hasWorldCanvas = false;
     std::vector<Item> _opaque;
     std::vector<Item> _transparent;
+    std::vector<RenderBackend::Instance> _instances;
     QuadBatch _quads;
     QuadBatch _worldQuads;
     std::vector<QuadSource*> _quadSources;

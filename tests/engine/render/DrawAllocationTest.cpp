@@ -17,15 +17,22 @@
 #include <gtest/gtest.h>
 #include <new>
 
-// The compiler cannot see that these new and delete pair up through malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
 // Counts heap allocations while a test asks for it. The replacement
-// operators pass everything else straight to malloc and free.
+// operators pass everything else straight to malloc and free. Under
+// AddressSanitizer the allocator is the sanitizer's own and is left alone.
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool CountsAllocations = false;
+#else
+constexpr bool CountsAllocations = true;
+#endif
 } // namespace
+
+#if !defined(__SANITIZE_ADDRESS__)
+// The compiler cannot see that these new and delete pair up through malloc.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t size) {
     if (g_counting.load(std::memory_order_relaxed)) {
@@ -38,6 +45,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 
@@ -47,6 +55,9 @@ using Engine::Vec3;
 class DrawAllocationTest : public Testing::HeadlessFixture {};
 
 TEST_F(DrawAllocationTest, SteadyFrameDrawsWithoutTouchingTheHeap) {
+    if (!CountsAllocations) {
+        GTEST_SKIP() << "allocations are not counted under AddressSanitizer";
+    }
     auto& render = Ctx().AddSystem<Engine::RenderSystem>(Ctx(), std::make_unique<Engine::NullRenderBackend>());
     render.SetAutoRender(false);
     Engine::Mesh box = Engine::Primitives::Box();

@@ -66,12 +66,29 @@ TEST_F(RenderSystemTest, OpaqueDrawsAreGroupedByMaterial) {
     const RenderSystem::Stats& stats = Frame();
     EXPECT_EQ(stats.MeshDraws, 6);
     EXPECT_EQ(stats.MaterialBinds, 2);
+    EXPECT_EQ(stats.MeshCalls, 2); // one instanced call per material
+    EXPECT_EQ(stats.DrawCalls, 2);
     EXPECT_EQ(stats.Triangles, 6 * 12);
     const auto& records = _render->Records();
     ASSERT_EQ(records.size(), 6u);
     for (std::size_t i = 1; i < 3; ++i) {
         EXPECT_EQ(records[i].Drawn->GetMaterial(), records[0].Drawn->GetMaterial());
     }
+}
+
+TEST_F(RenderSystemTest, InstancingNeedsTheSameMeshMaterialAndTexture) {
+    MakeCamera();
+    Engine::Mesh ball = Engine::Primitives::Sphere();
+    auto texture = Engine::Texture::Magenta();
+    Make(_green, Vec3(0.0f));
+    Make(_green, Vec3(1.0f, 0.0f, 0.0f));
+    Make(_green, Vec3(2.0f, 0.0f, 0.0f)).SetMesh(&ball);
+    Make(_green, Vec3(3.0f, 0.0f, 0.0f)).SetTexture(texture.get());
+    Make(_green, Vec3(4.0f, 0.0f, 0.0f)).SetColor(Engine::Colors::Red); // colour travels per instance
+    const RenderSystem::Stats& stats = Frame();
+    EXPECT_EQ(stats.MeshDraws, 5);
+    EXPECT_EQ(stats.MeshCalls, 3);
+    EXPECT_EQ(stats.MaterialBinds, 1);
 }
 
 TEST_F(RenderSystemTest, TransparentDrawsComeLastFromFarToNear) {
