@@ -16,7 +16,9 @@ public:
     DriverLeakScope() { __lsan_disable(); }
     ~DriverLeakScope() { __lsan_enable(); }
 #else
-    DriverLeakScope() = default;
+    // User-provided, so a scope variable is not reported as unused.
+    DriverLeakScope() {}
+    ~DriverLeakScope() {}
 #endif
     DriverLeakScope(const DriverLeakScope&) = delete;
     DriverLeakScope& operator=(const DriverLeakScope&) = delete;
