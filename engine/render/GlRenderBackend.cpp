@@ -300,6 +300,7 @@ GlRenderBackend::~GlRenderBackend() {
 
 const GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
     GpuMesh& gpu = _meshes[&mesh];
+    gpu.LastUsed = _frame;
     if (gpu.Vao == 0) {
         glGenVertexArrays(1, &gpu.Vao);
         glGenBuffers(1, &gpu.Vbo);
@@ -339,6 +340,8 @@ const GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
 
 GlRenderBackend::GpuTexture& GlRenderBackend::Upload(const Texture& texture) {
     GpuTexture& gpu = _textures[&texture];
+    gpu.LastUsed = _frame;
+    gpu.RenderTarget = texture.IsRenderTarget();
     if (gpu.Serial == texture.Serial() && gpu.Revision == texture.Revision()) {
         return gpu;
     }
@@ -554,6 +557,31 @@ bool GlRenderBackend::ReadPixels(RenderTexture* target, int width, int height, s
 void GlRenderBackend::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++_frame;
+    if (_frame % 60 == 0) {
+        Evict();
+    }
+}
+
+void GlRenderBackend::Evict() {
+    for (auto it = _meshes.begin(); it != _meshes.end();) {
+        if (_frame - it->second.LastUsed > EvictAfterFrames) {
+            glDeleteVertexArrays(1, &it->second.Vao);
+            glDeleteBuffers(1, &it->second.Vbo);
+            glDeleteBuffers(1, &it->second.Ibo);
+            it = _meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        if (!it->second.RenderTarget && _frame - it->second.LastUsed > EvictAfterFrames) {
+            glDeleteTextures(1, &it->second.Id);
+            it = _textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 } // namespace Engine

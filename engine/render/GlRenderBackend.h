@@ -31,6 +31,13 @@ public:
     void EndFrame() override;
 
     int MaxTextureSize() const { return _maxTextureSize; }
+    // Meshes and plain textures not drawn for this many frames give their
+    // GPU copies back (they are uploaded again if drawn later), so objects
+    // made and dropped level after level do not pile up on the GPU. Render
+    // textures keep theirs: their pixels exist only there.
+    static constexpr std::uint64_t EvictAfterFrames = 600;
+    std::size_t CachedMeshCount() const { return _meshes.size(); }
+    std::size_t CachedTextureCount() const { return _textures.size(); }
 
 private:
     struct GpuMesh {
@@ -38,11 +45,14 @@ private:
         std::uint32_t Revision = 0;
         unsigned Vao = 0, Vbo = 0, Ibo = 0;
         int IndexCount = 0;
+        std::uint64_t LastUsed = 0;
     };
     struct GpuTexture {
         std::uint64_t Serial = 0;
         std::uint32_t Revision = 0;
         unsigned Id = 0, Framebuffer = 0, Depth = 0;
+        bool RenderTarget = false;
+        std::uint64_t LastUsed = 0;
     };
     struct MeshProgram {
         unsigned Id = 0;
@@ -70,7 +80,10 @@ private:
     unsigned _instanceVbo = 0;
     std::size_t _instanceBytes = 0;
     int _maxTextureSize = 2048;
+    void Evict();
+
     PassState _pass;
+    std::uint64_t _frame = 0;
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
     std::unordered_map<const Texture*, GpuTexture> _textures;
 };

@@ -32,6 +32,7 @@ protected:
             _skipReason = "GL backend unavailable: " + backend.ErrorMessage();
             return;
         }
+        _gl = backend.Value().get();
         _render = &Ctx().AddSystem<Engine::RenderSystem>(Ctx(), std::move(backend).Value());
         _render->SetAutoRender(false);
     }
@@ -43,6 +44,7 @@ protected:
     bool HasGl() const { return _render != nullptr; }
     const std::string& SkipReason() const { return _skipReason; }
     Engine::RenderSystem& Render() { return *_render; }
+    Engine::GlRenderBackend& Gl() { return *_gl; }
 
     // Draws the frame offscreen and keeps its pixels.
     void Capture() {
@@ -58,6 +60,7 @@ protected:
 private:
     std::unique_ptr<Engine::Window> _window;
     Engine::RenderSystem* _render = nullptr;
+    Engine::GlRenderBackend* _gl = nullptr;
     std::string _skipReason;
     std::vector<std::uint8_t> _pixels;
     int _width = 0;

@@ -307,6 +307,28 @@ TEST_F(GlRenderTest, WorldCanvasDrawsInTheSceneBehindNearerObjects) {
     ExpectNear(PixelAt(2, 2), {0, 0, 0, 255});
 }
 
+TEST_F(GlRenderTest, UnusedMeshesAndTexturesLeaveTheGpuAndComeBackWhenDrawn) {
+    if (!HasGl()) {
+        GTEST_SKIP() << SkipReason();
+    }
+    MakeCamera();
+    auto texture = std::move(Engine::Texture::Create(2, 2, Engine::Colors::White)).Value();
+    Material textured{.Kind = Material::Shading::UnlitTexture, .MainColor = Engine::Colors::Red, .MainTexture = texture.get()};
+    Engine::MeshRenderer& box = MakeBox(textured);
+    Capture();
+    EXPECT_EQ(Gl().CachedMeshCount(), 1u);
+    const std::size_t texturesWhileDrawn = Gl().CachedTextureCount();
+    box.SetEnabled(false);
+    for (std::uint64_t i = 0; i < Engine::GlRenderBackend::EvictAfterFrames + 61; ++i) {
+        Render().Render();
+    }
+    EXPECT_EQ(Gl().CachedMeshCount(), 0u);
+    EXPECT_EQ(Gl().CachedTextureCount(), texturesWhileDrawn - 1); // the capture target stays
+    box.SetEnabled(true);
+    Capture();
+    ExpectNear(PixelAt(Width / 2, Height / 2), {255, 0, 0, 255});
+}
+
 TEST_F(GlRenderTest, ScreenshotPngHasTheTopOfTheScreenAtTheTop) {
     if (!HasGl()) {
         GTEST_SKIP() << SkipReason();
