@@ -27,6 +27,10 @@ class Renderer;
 // transparent ones back to front; then the screen canvases by sort order.
 // Lists are kept between frames, so a steady scene draws without
 // allocating. With the null backend it only counts.
+//
+// A camera filming into a texture must have a lower Depth than the cameras
+// that show that texture in the world; screen canvases come after every
+// camera, so a raw image always shows this frame's picture.
 class RenderSystem : public FrameSystem {
 public:
     struct Stats {
