@@ -395,6 +395,7 @@ unsigned GlRenderBackend::TextureId(const Texture* texture) {
 }
 
 void GlRenderBackend::BeginTarget(RenderTexture* target, int /*screenWidth*/, int /*screenHeight*/, const PixelRect& viewport) {
+    const DriverLeakScope driverAllocations; // Mesa builds shader variants on first draw
     GLuint framebuffer = 0;
     if (target != nullptr) {
         framebuffer = Upload(*target).Framebuffer;
@@ -407,6 +408,7 @@ void GlRenderBackend::BeginTarget(RenderTexture* target, int /*screenWidth*/, in
 }
 
 void GlRenderBackend::Clear(bool color, bool depth, const Color& clearColor) {
+    const DriverLeakScope driverAllocations; // Mesa builds shader variants on first draw
     GLbitfield mask = 0;
     if (color) {
         glClearColor(clearColor.R, clearColor.G, clearColor.B, clearColor.A);
@@ -468,6 +470,7 @@ void GlRenderBackend::BindMaterial(const Material& material) {
 }
 
 void GlRenderBackend::UploadInstances(const std::vector<Instance>& instances) {
+    const DriverLeakScope driverAllocations; // Mesa builds shader variants on first draw
     glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
     const std::size_t bytes = instances.size() * sizeof(Instance);
     // Orphan the old storage each pass, so the driver need not wait for the
@@ -480,6 +483,7 @@ void GlRenderBackend::UploadInstances(const std::vector<Instance>& instances) {
 }
 
 void GlRenderBackend::DrawMesh(const Mesh& mesh, const Texture* texture, std::uint32_t first, std::uint32_t count) {
+    const DriverLeakScope driverAllocations; // Mesa builds shader variants on first draw
     const GpuMesh& gpu = Upload(mesh);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureId(texture));
@@ -497,6 +501,7 @@ void GlRenderBackend::DrawMesh(const Mesh& mesh, const Texture* texture, std::ui
 }
 
 void GlRenderBackend::DrawQuads(const QuadBatch& batch, const Mat4& projection, bool depthTest) {
+    const DriverLeakScope driverAllocations; // Mesa builds shader variants on first draw
     if (batch.IsEmpty()) {
         return;
     }
@@ -541,6 +546,7 @@ void GlRenderBackend::DrawQuads(const QuadBatch& batch, const Mat4& projection, 
 }
 
 bool GlRenderBackend::ReadPixels(RenderTexture* target, int width, int height, std::vector<std::uint8_t>& rgba) {
+    const DriverLeakScope driverAllocations; // Mesa builds shader variants on first draw
     GLuint framebuffer = 0;
     if (target != nullptr) {
         framebuffer = Upload(*target).Framebuffer;
