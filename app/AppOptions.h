@@ -45,6 +45,10 @@ struct AppOptions {
     std::optional<int> StartLevel;
     // Replaces the level order, as the remote "LevelOrder" key would.
     std::string LevelOrder;
+    // Where the picture of the last frame goes as a PNG; empty: none.
+    std::filesystem::path Screenshot;
+    // Show the renderer's demo scene instead of the game.
+    bool Demo = false;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/money-arcade, else

@@ -40,6 +40,7 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     std::string screen;
     std::string inputFile;
     std::vector<std::string> remoteSets;
+    std::string screenshot;
 
     app.add_flag("--headless", options.Headless, "Run without a window on a simulated clock (1/60 s a frame)");
     app.add_option("--frames", frames, "Run this many frames, then exit 0")->check(CLI::NonNegativeNumber);
@@ -73,6 +74,8 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--ads", adsFile, "JSON script of the simulated ad network (fill, latency, failures)");
     app.add_option("--remote-config", options.RemoteConfigUrl, "URL the remote settings are fetched from (default: none)");
     app.add_option("--set", remoteSets, "Remote setting KEY=VALUE given locally, as if fetched (repeatable)");
+    app.add_flag("--demo", options.Demo, "Show the renderer's demo scene instead of the game");
+    app.add_option("--screenshot", screenshot, "Save the last frame as this PNG file (with --headless: offscreen GL)");
 
     try {
         app.parse(argc, argv);
@@ -159,6 +162,7 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     if (startLevel >= 0) {
         options.StartLevel = startLevel;
     }
+    options.Screenshot = screenshot;
     return options;
 }
 

@@ -4,6 +4,7 @@
 #include "app/RemoteSettingsLinks.h"
 #include "app/HeadlessRunMonitor.h"
 #include "config/RCManager.h"
+#include "app/RenderDemo.h"
 #include "engine/app/Context.h"
 #include "engine/input/FingerTracker.h"
 #include "engine/input/PointerRouter.h"
@@ -83,6 +84,9 @@ Engine::Status AssembleServices(Engine::Context& context, const AppOptions& opti
 } // namespace
 
 Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options) {
+    if (options.Demo) {
+        return BuildRenderDemo(context);
+    }
     // The level table is checked before anything is created or stored: the
     // game never starts on a broken table.
     auto table = GameMechBehaviours::Level::LevelTable::Load(GameMechBehaviours::Level::LevelTable::DefaultFile());
