@@ -61,46 +61,6 @@ private:
     Vec3 _speed;
 };
 
-// Stands in for the pointer router in the demo only: a press and release
-// on the same UI object clicks it.
-class DemoClicks : public Engine::Component {
-public:
-    explicit DemoClicks(Engine::Canvas& canvas) : _canvas(canvas) {}
-
-protected:
-    void Update() override {
-        for (const Engine::PointerEvent& event : Ctx().Pointer().FrameEvents()) {
-            auto hit = _canvas.PickAt(event.ScreenPosition);
-            Engine::GameObject* target = hit ? hit->Object : nullptr;
-            if (event.Kind == Engine::PointerEvent::Phase::Down) {
-                _pressed = target != nullptr ? target->GetHandle() : Engine::Handle<Engine::GameObject>();
-                Send(target, event, &Engine::ComponentHooks::PointerDown);
-            } else if (event.Kind == Engine::PointerEvent::Phase::Up) {
-                Engine::GameObject* pressed = _pressed.Get();
-                Send(pressed, event, &Engine::ComponentHooks::PointerUp);
-                if (pressed != nullptr && pressed == target) {
-                    Send(pressed, event, &Engine::ComponentHooks::PointerClick);
-                }
-                _pressed = {};
-            }
-        }
-    }
-
-private:
-    static void Send(Engine::GameObject* object, const Engine::PointerEvent& event,
-                     void (*hook)(Engine::Component&, const Engine::PointerEvent&)) {
-        if (object == nullptr) {
-            return;
-        }
-        for (const auto& component : object->Components()) {
-            hook(*component, event);
-        }
-    }
-
-    Engine::Canvas& _canvas;
-    Engine::Handle<Engine::GameObject> _pressed;
-};
-
 // A ring of gold glints around the chest, drawn as camera-facing quads the
 // way particles are.
 class Glints : public Engine::Component, public Engine::QuadSource {
@@ -270,7 +230,7 @@ Engine::Status BuildRenderDemo(Engine::Context& context) {
 
     // The screen.
     Engine::GameObject& canvasObject = scene.CreateObject("Canvas", &root);
-    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+    canvasObject.AddComponent<Engine::Canvas>();
     Engine::GameObject& bar = scene.CreateObject("Top Bar", &canvasObject);
     auto& barImage = bar.AddComponent<Engine::Image>();
     barImage.SetColor(Color::FromHex(0x0d3b24, 0.85f));
@@ -364,7 +324,6 @@ Engine::Status BuildRenderDemo(Engine::Context& context) {
         ++*clicks;
         title.SetText(fmt::format("Collected x{}!", *clicks));
     })));
-    canvasObject.AddComponent<DemoClicks>(canvas);
     return Engine::OkStatus();
 }
 

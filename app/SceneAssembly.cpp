@@ -84,6 +84,11 @@ Engine::Status AssembleServices(Engine::Context& context, const AppOptions& opti
 } // namespace
 
 Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options) {
+    // Pointer routing picks against the colliders of the last physics step,
+    // before this frame's steps move them.
+    context.AddSystem<Engine::PointerRouter>(context);
+    context.AddSystem<Engine::FingerTracker>(context);
+    context.AddSystem<Engine::PhysicsWorld>(context);
     if (options.Demo) {
         return BuildRenderDemo(context);
     }
@@ -112,11 +117,6 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
         Managers::GameDataManager::StoreStartLevel(context.Store(), *options.StartLevel);
     }
 
-    // Pointer routing picks against the colliders of the last physics step,
-    // before this frame's steps move them.
-    context.AddSystem<Engine::PointerRouter>(context);
-    context.AddSystem<Engine::FingerTracker>(context);
-    context.AddSystem<Engine::PhysicsWorld>(context);
     Engine::Scene& scene = context.GetScene();
     scene.BeginBuild();
     Engine::GameObject& game = scene.FindOrCreateRoot("Game");

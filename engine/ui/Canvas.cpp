@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/input/PointerRouter.h"
+
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QuadBatch.h"
@@ -11,6 +13,20 @@
 #include <cmath>
 
 namespace Engine {
+
+void Canvas::OnEnable() {
+    _router = Ctx().GetSystem<PointerRouter>();
+    if (_router != nullptr) {
+        _router->AddProvider(*this);
+    }
+}
+
+void Canvas::OnDisable() {
+    if (_router != nullptr) {
+        _router->RemoveProvider(*this);
+        _router = nullptr;
+    }
+}
 
 float Canvas::ScaleFactor() const {
     if (IsWorldSpace()) {

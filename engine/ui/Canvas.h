@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class PointerRouter;
+
 class FontLibrary;
 class Graphic;
 class QuadBatch;
@@ -61,11 +63,18 @@ public:
     // screen canvas, world positions for a world-space one.
     void BuildQuads(QuadBatch& batch, FontLibrary& fonts);
 
+protected:
+    // A canvas takes pointer events through the scene's pointer router, when
+    // the scene has one.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     Graphic* RaycastAt(const Vec2& point, float scale);
     void Collect(GameObject& object, std::vector<Graphic*>& out) const;
 
     std::vector<Graphic*> _scratch;
+    PointerRouter* _router = nullptr;
 };
 
 } // namespace Engine
