@@ -1,11 +1,14 @@
 #include "game/minigames/framework/GameFieldBuilder.h"
 
+#include "engine/input/CameraRaycaster.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameFieldManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
+#include "game/minigames/framework/GameFieldLooks.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
@@ -27,11 +30,30 @@ GameObject& Child(Engine::Scene& scene, GameObject& parent, const char* name, co
     return object;
 }
 
-GameObject& Field(Engine::Scene& scene, GameObject& mesh, const char* name, int layer) {
-    GameObject& field = Child(scene, mesh, name, Engine::Vectors::Zero);
+GameObject& Field(Engine::Scene& scene, GameObject& mesh, const char* name, int layer, const GameFieldLooks& looks,
+                  GameFieldLooks::NoteLook look) {
+    // Just above the face, so the look seen through a tool covers it.
+    GameObject& field = Child(scene, mesh, name, Vec3(0.0f, 0.012f, 0.0f));
     field.Layer = layer;
+    looks.DressNote(field, look);
     field.SetActive(false);
     return field;
+}
+
+// A visible part of an item: a child that only carries a renderer.
+GameObject& Part(Engine::Scene& scene, GameObject& parent, const char* name, const Vec3& localPosition,
+                 const Vec3& scale, const Engine::Mesh& mesh, const Engine::Material& material,
+                 const GameFieldLooks& looks) {
+    GameObject& part = Child(scene, parent, name, localPosition);
+    part.GetTransform().SetLocalScale(scale);
+    looks.Dress(part, mesh, material);
+    return part;
+}
+
+void Pickable(GameObject& object, const Vec3& size, const Vec3& center = Vec3(0.0f)) {
+    auto& collider = object.AddComponent<Engine::BoxCollider>();
+    collider.SetSize(size);
+    collider.SetCenter(center);
 }
 
 } // namespace
@@ -44,17 +66,27 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     GameObject& root = scene.CreateObject("GameField", parent);
     auto& manager = root.AddComponent<Managers::GameFieldManager>();
     Managers::GameFieldManager::Links links;
+    auto& looks = root.AddComponent<GameFieldLooks>();
+    looks.Prepare();
+    Part(scene, root, "Table", Vec3(0.0f, -0.05f, 1.0f), Vec3(1.0f), looks.TableMesh(), looks.Felt(), looks);
 
-    GameObject& cameraObject = Child(scene, root, "GameFieldCamera", Vec3(0.0f, 9.0f, -6.0f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.0f));
+    // Far enough back that the shredder and the stack both fit across a
+    // portrait screen.
+    GameObject& cameraObject = Child(scene, root, "GameFieldCamera", Vec3(0.0f, 12.0f, -7.5f));
+    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, -0.6f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.CullingMask = ~(Engine::LayerRegistry::Mask(uvLayer) | Engine::LayerRegistry::Mask(magnifiedLayer));
+    cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = camera.CullingMask;
     links.GameFieldCamera = &camera;
 
     GameObject& shredderObject = Child(scene, root, "Shredder", Vec3(-3.0f, 0.0f, 0.0f));
     auto& shredderAnimator = shredderObject.AddComponent<AnimatorSeam>();
     GameObject& shredderFeedback = Child(scene, shredderObject, "Feedback", Engine::Vectors::Zero);
     auto& shredderFeedbackAnimator = shredderFeedback.AddComponent<AnimatorSeam>();
+    Part(scene, shredderObject, "Body", Vec3(0.0f, -0.3f, 0.0f), Vec3(2.4f, 0.9f, 1.6f), looks.BoxMesh(),
+         looks.DarkMetal(), looks);
+    Part(scene, shredderObject, "Slot", Vec3(0.0f, 0.16f, 0.0f), Vec3(2.0f, 0.05f, 0.25f), looks.BoxMesh(),
+         looks.Metal(), looks);
     GameObject& shredStart = Child(scene, shredderObject, "AnimationStartPoint", Vec3(0.0f, 0.6f, 0.0f));
     GameObject& shredEnd = Child(scene, shredderObject, "AnimationEndPoint", Vec3(0.0f, -1.0f, 0.0f));
     auto& shredder = shredderObject.AddComponent<GameMechBehaviours::Environment::ShredderBehaviour>();
@@ -65,6 +97,12 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     auto& stackAnimator = stackObject.AddComponent<AnimatorSeam>();
     GameObject& stackFeedback = Child(scene, stackObject, "Feedback", Engine::Vectors::Zero);
     auto& stackFeedbackAnimator = stackFeedback.AddComponent<AnimatorSeam>();
+    for (int layerIndex = 0; layerIndex < 6; ++layerIndex) {
+        Part(scene, stackObject, "Bundle", Vec3(0.0f, 0.04f * static_cast<float>(layerIndex), 0.0f),
+             Vec3(1.0f), looks.NoteMesh(), looks.StackPaper(), looks);
+    }
+    Part(scene, stackObject, "Band", Vec3(0.0f, 0.1f, 0.0f), Vec3(0.3f, 0.26f, 1.04f), looks.BoxMesh(), looks.Gold(),
+         looks);
     GameObject& stackStart = Child(scene, stackObject, "AnimationStartPoint", Vec3(0.0f, 0.3f, 0.0f));
     auto& stack = stackObject.AddComponent<GameMechBehaviours::Environment::MoneyStackBehaviour>();
     stack.SetLinks(&stackAnimator, &stackFeedbackAnimator, &stackStart);
@@ -73,7 +111,18 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     GameObject& lampObject = Child(scene, root, "UVLight", Vec3(-1.5f, 0.0f, -2.0f));
     lampObject.AddComponent<InputControllers::InputEventHandler>();
     GameObject& lampMesh = Child(scene, lampObject, "MeshContainer", Engine::Vectors::Zero);
+    Part(scene, lampMesh, "Handle", Vec3(0.0f, 0.2f, -0.4f), Vec3(0.35f, 1.2f, 0.35f), looks.CylinderMesh(),
+         looks.LampPurple(), looks)
+        .GetTransform()
+        .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+    Part(scene, lampMesh, "Head", Vec3(0.0f, 0.2f, 0.35f), Vec3(0.7f, 0.45f, 0.7f), looks.CylinderMesh(),
+         looks.DarkMetal(), looks)
+        .GetTransform()
+        .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+    Pickable(lampObject, Vec3(0.9f, 0.8f, 1.8f), Vec3(0.0f, 0.2f, 0.0f));
     GameObject& purplePlane = Child(scene, lampObject, "PurplePlane", Vec3(0.65f, -1.2f, -1.0f));
+    Part(scene, purplePlane, "Glow", Vec3(0.0f, 1.19f, 0.0f), Vec3(1.6f, 0.01f, 1.6f), looks.DiscMesh(),
+         looks.UvLight(), looks);
     purplePlane.SetActive(false);
     GameObject& lampCameraObject = Child(scene, purplePlane, "UVLampCamera", Vec3(0.0f, 3.0f, 0.0f));
     lampCameraObject.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
@@ -87,6 +136,14 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     GameObject& glassObject = Child(scene, root, "MagnifyingGlass", Vec3(1.5f, 0.0f, -2.0f));
     glassObject.AddComponent<InputControllers::InputEventHandler>();
     GameObject& glassMesh = Child(scene, glassObject, "MeshContainer", Engine::Vectors::Zero);
+    Part(scene, glassMesh, "Rim", Vec3(0.0f, 0.15f, 0.3f), Vec3(1.0f, 1.0f, 1.0f), looks.RingMesh(), looks.Gold(), looks);
+    Part(scene, glassMesh, "Lens", Vec3(0.0f, 0.15f, 0.3f), Vec3(1.0f, 1.0f, 1.0f), looks.DiscMesh(), looks.Lens(),
+         looks);
+    Part(scene, glassMesh, "Handle", Vec3(0.0f, 0.15f, -0.6f), Vec3(0.18f, 0.8f, 0.18f), looks.CylinderMesh(),
+         looks.Wood(), looks)
+        .GetTransform()
+        .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+    Pickable(glassObject, Vec3(1.4f, 0.4f, 2.0f), Vec3(0.0f, 0.15f, -0.1f));
     GameObject& lensObject = Child(scene, glassMesh, "LensCamera", Vec3(0.1f, 3.0f, -1.0f));
     lensObject.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     auto& lens = lensObject.AddComponent<Engine::Camera>();
@@ -110,12 +167,16 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
         noteObject.AddComponent<InputControllers::InputEventHandler>();
         auto& noteAnimator = noteObject.AddComponent<AnimatorSeam>();
         GameObject& mesh = Child(scene, noteObject, "MeshContainer", Engine::Vectors::Zero);
+        looks.DressNote(Child(scene, mesh, "Face", Engine::Vectors::Zero), GameFieldLooks::NoteLook::Face);
+        Pickable(noteObject, Vec3(2.0f, 0.06f, 1.0f));
         auto& note = noteObject.AddComponent<GameMechBehaviours::GameItems::MoneyBehaviour>();
         note.SetLinks({
-            .MagnifiedDoodleField = &Field(scene, mesh, "MagnifiedDoodleField", magnifiedLayer),
-            .MagnifiedNormalField = &Field(scene, mesh, "MagnifiedNormalField", magnifiedLayer),
-            .UVField = &Field(scene, mesh, "UVField", uvLayer),
-            .FakeUVField = &Field(scene, mesh, "FakeUVField", uvLayer),
+            .MagnifiedDoodleField =
+                &Field(scene, mesh, "MagnifiedDoodleField", magnifiedLayer, looks, GameFieldLooks::NoteLook::Doodled),
+            .MagnifiedNormalField =
+                &Field(scene, mesh, "MagnifiedNormalField", magnifiedLayer, looks, GameFieldLooks::NoteLook::Face),
+            .UVField = &Field(scene, mesh, "UVField", uvLayer, looks, GameFieldLooks::NoteLook::UvGenuine),
+            .FakeUVField = &Field(scene, mesh, "FakeUVField", uvLayer, looks, GameFieldLooks::NoteLook::UvFake),
             .MeshContainer = &mesh,
             .Animator = &noteAnimator,
             .Shredder = &shredder,
