@@ -1,10 +1,9 @@
 #include "game/minigames/framework/GameFieldAutoplay.h"
 
-#include "engine/input/PointerEvent.h"
+#include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameFieldManager.h"
-#include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/MoneyStackBehaviour.h"
@@ -19,37 +18,16 @@ using GameMechBehaviours::GameItems::MoneyTypes;
 
 constexpr int BotPointer = 0;
 
-Engine::PointerEvent MakeEvent(Engine::PointerEvent::Phase phase, const Engine::Vec2& screen, const Engine::Vec2& last) {
-    Engine::PointerEvent event;
-    event.PointerId = BotPointer;
-    event.Kind = phase;
-    event.ScreenPosition = screen;
-    event.Delta = screen - last;
-    return event;
-}
-
 } // namespace
 
-void GameFieldAutoplay::Press(Engine::Component& target, const Engine::Vec2& screen) {
-    if (auto* handler = target.GetComponent<InputControllers::InputEventHandler>()) {
-        Engine::ComponentHooks::PointerDown(*handler, MakeEvent(Engine::PointerEvent::Phase::Down, screen, screen));
-    }
-    _last = screen;
-}
+// The bot plays as a player does: its presses, drags and releases go into
+// the pointer queue and reach the items through the pointer router on the
+// next frame, picked by the field camera like a finger would be.
+void GameFieldAutoplay::Press(const Engine::Vec2& screen) { Ctx().Pointer().QueuePress(BotPointer, screen); }
 
-void GameFieldAutoplay::Drag(Engine::Component& target, const Engine::Vec2& screen) {
-    if (auto* handler = target.GetComponent<InputControllers::InputEventHandler>()) {
-        Engine::ComponentHooks::PointerDrag(*handler, MakeEvent(Engine::PointerEvent::Phase::Move, screen, _last));
-    }
-    _last = screen;
-}
+void GameFieldAutoplay::Drag(const Engine::Vec2& screen) { Ctx().Pointer().QueueMove(BotPointer, screen); }
 
-void GameFieldAutoplay::Release(Engine::Component& target, const Engine::Vec2& screen) {
-    if (auto* handler = target.GetComponent<InputControllers::InputEventHandler>()) {
-        Engine::ComponentHooks::PointerUp(*handler, MakeEvent(Engine::PointerEvent::Phase::Up, screen, _last));
-    }
-    _last = screen;
-}
+void GameFieldAutoplay::Release(const Engine::Vec2& screen) { Ctx().Pointer().QueueRelease(BotPointer, screen); }
 
 Engine::Vec2 GameFieldAutoplay::ScreenOf(const Engine::Vec3& world) const {
     const Engine::Camera* camera = Managers::GameFieldManager::GameFieldCamera();
@@ -64,11 +42,13 @@ bool GameFieldAutoplay::SweepTool(Engine::Component& tool, const Engine::Vec3& n
     const Engine::Vec2 from = ScreenOf(tool.GetTransform().Position());
     const Engine::Vec2 to = ScreenOf(noteWorld);
     if (_frame == 0) {
-        Press(tool, from);
+        Press(from);
     } else if (_frame <= DragFrames) {
-        Drag(tool, glm::mix(from, to, static_cast<float>(_frame) / DragFrames));
-    } else {
-        Release(tool, to);
+        Drag(glm::mix(from, to, static_cast<float>(_frame) / DragFrames));
+    } else if (_frame == DragFrames + 1) {
+        Release(to);
+    } else if (_frame > DragFrames + SettleFrames) {
+        // The tool has flown back to its rest by now and no longer covers the note.
         _frame = 0;
         return true;
     }
@@ -125,11 +105,11 @@ void GameFieldAutoplay::Update() {
         const Engine::Vec2 to = ScreenOf(goal);
         const auto wanted = toShredder ? MoneyBehaviour::DropAction::ToShredder : MoneyBehaviour::DropAction::ToStack;
         if (_frame == 0) {
-            Press(*_note, from);
+            Press(from);
         } else if (_frame <= DragFrames) {
-            Drag(*_note, glm::mix(from, to, static_cast<float>(_frame) / DragFrames));
+            Drag(glm::mix(from, to, static_cast<float>(_frame) / DragFrames));
         } else if (moneyNote->CurrentDropAction() == wanted || _frame > DragFrames * 20) {
-            Release(*_note, to);
+            Release(to);
             _frame = 0;
             _step = Step::Flying;
             return;

@@ -19,6 +19,7 @@ class GameFieldAutoplay : public Engine::Component {
 public:
     enum class Mode { Win, Fail };
     static constexpr int DragFrames = 12;
+    static constexpr int SettleFrames = 30;
 
     void SetMode(Mode mode) { _mode = mode; }
 
@@ -27,9 +28,9 @@ protected:
 
 private:
     enum class Step { Wait, Lamp, Glass, Note, Flying };
-    void Press(Engine::Component& target, const Engine::Vec2& screen);
-    void Drag(Engine::Component& target, const Engine::Vec2& screen);
-    void Release(Engine::Component& target, const Engine::Vec2& screen);
+    void Press(const Engine::Vec2& screen);
+    void Drag(const Engine::Vec2& screen);
+    void Release(const Engine::Vec2& screen);
     Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
     // Sweeps one tool from its rest to the note over DragFrames; true when done.
     bool SweepTool(Engine::Component& tool, const Engine::Vec3& noteWorld);
@@ -38,7 +39,6 @@ private:
     Step _step = Step::Wait;
     int _frame = 0;
     GameMechBehaviours::GameItems::MoneyBehaviour* _note = nullptr;
-    Engine::Vec2 _last{0.0f};
 };
 
 } // namespace Utilities
