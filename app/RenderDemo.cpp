@@ -1,6 +1,8 @@
 #include "app/RenderDemo.h"
 
 #include "engine/app/Context.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -187,6 +189,30 @@ Engine::Status BuildRenderDemo(Engine::Context& context) {
     glintCanvas.DrawLine(Vec2(2.0f, 16.0f), Vec2(30.0f, 16.0f), 2.0f, Engine::Colors::White);
     Engine::Texture& glint = texture(glintCanvas.ToTexture());
     Place(scene, "Glints", &root, Vec3(0.0f, 0.2f, 1.5f)).AddComponent<Glints>(*render, glint);
+
+    // A burst of gold sparks out of the chest every second and a half.
+    Engine::GameObject& sparks = Place(scene, "Sparks", &root, Vec3(0.0f, 1.0f, 1.5f), Vec3(-90.0f, 0.0f, 0.0f));
+    auto& emitter = sparks.AddComponent<Engine::ParticleEmitter>();
+    emitter.SetSettings({
+        .Duration = 1.5f,
+        .RateOverTime = 0.0f,
+        .Bursts = {{.Time = 0.0f, .Count = 40}},
+        .LifetimeMin = 0.6f,
+        .LifetimeMax = 1.2f,
+        .StartSpeedMin = 2.0f,
+        .StartSpeedMax = 4.0f,
+        .ConeAngle = 35.0f,
+        .GravityModifier = 0.6f,
+        .StartSize = 0.18f,
+        .StartColor = palette.LightGold,
+        .EndSizeMultiplier = 0.2f,
+        .ColorOverLifetime = true,
+        .EndColor = palette.Gold.WithAlpha(0.0f),
+        .Space = Engine::ParticleEmitter::SimulationSpace::World,
+    });
+    auto& sparkDrawing = sparks.AddComponent<Engine::ParticleRenderer>();
+    sparkDrawing.Sprite = &glint;
+    sparkDrawing.BlendMode = Engine::ParticleRenderer::Blend::Additive;
 
     // A price tag standing in the world next to the ball.
     Engine::GameObject& tag = Place(scene, "Price Tag", &root, Vec3(2.1f, 1.3f, 1.7f), Vec3(25.0f, 0.0f, 8.0f));
