@@ -14,6 +14,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameFieldManager.h"
+#include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
 #include "game/core/HeadlessScreenFlow.h"
 #include "game/core/LevelManager.h"
@@ -24,6 +25,7 @@
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "sdk/remoteconfig/RemoteConfigService.h"
 #include "services/ads/IAdManager.h"
+#include "services/ads/TL_AdUtility.h"
 #include "services/transportlayer/ServiceAssets.h"
 #include "services/transportlayer/TransportLayer.h"
 #include "services/transportlayer/TransportLayerUtilityManager.h"
@@ -78,6 +80,11 @@ Engine::Status AssembleServices(Engine::Context& context, const AppOptions& opti
     auto& client = rootObject.AddComponent<Config::RCManager>(
         std::make_unique<Sdk::RemoteConfig::RemoteConfigService>(context.GetLog(), context.MainThread(), remote));
     rootObject.AddComponent<RemoteSettingsLinks>().Link(root, client);
+
+    // Every level load asks the ad utility for an interstitial; it shows one
+    // only when it is loaded and the gap has passed.
+    Managers::GameHooks::SetInterstitialHandler(
+        [](std::string_view placement) { TL::TL_AdUtility::ShowInterstitialAd(std::string(placement)); });
     return Engine::OkStatus();
 }
 
