@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/events/Event.h"
+#include "game/minigames/framework/HeldTool.h"
 #include "game/minigames/framework/PlayerInputBase.h"
-#include "game/minigames/framework/TweenWrapper.h"
 
 namespace GameMechBehaviours::GameItems {
 
@@ -23,31 +23,25 @@ public:
     };
     void SetLinks(const Links& links) { _links = links; }
 
-    const Engine::Vec3& TargetMovementPosition() const { return _targetMovementPosition; }
-    const Engine::Vec3& ReleaseTargetPosition() const { return _releaseTargetPosition; }
-    float PositionYUp() const { return _positionYUp; }
-    Engine::Vec3 FingerShiftAmount() const { return _fingerShiftAmount; }
+    const Engine::Vec3& TargetMovementPosition() const { return _tool.Target(); }
+    const Engine::Vec3& ReleaseTargetPosition() const { return _tool.RestPosition(); }
+    float PositionYUp() const { return _tool.PositionYUp(); }
+    Engine::Vec3 FingerShiftAmount() const { return _tool.GetShape().FingerShift; }
 
 protected:
     void Awake() override;
     void Update() override;
-    void OnObjectDragged(const Engine::PointerEvent& event) override;
+    void OnObjectDragged(const Engine::PointerEvent& event) override { _tool.Drag(event); }
     void OnObjectSelected(const Engine::PointerEvent& event) override;
     void OnObjectReleased(const Engine::PointerEvent& event) override;
     void InitOnActivate() override {}
 
 private:
-    Engine::Vec3 Projected(const Engine::PointerEvent& event) const;
-    void RotateMesh(const Engine::Vec3& euler, float duration);
-
     Links _links;
-    Engine::Vec3 _targetMovementPosition{0.0f};
-    Engine::Vec3 _releaseTargetPosition{0.0f};
-    Engine::Vec3 _selectedRotation{60.0f, 80.0f, 60.0f};
-    Engine::Vec3 _initialRotation{0.0f};
-    float _positionYUp = 0.0f;
-    Engine::Vec3 _fingerShiftAmount{-0.65f, 0.0f, 1.0f};
-    Utilities::TweenWrapper _meshTween;
+    // Held high and tilted toward the notes, well off the finger.
+    HeldTool _tool{{.PositionYOffset = POSITION_Y_OFFSET,
+                    .SelectedRotation = {60.0f, 80.0f, 60.0f},
+                    .FingerShift = {-0.65f, 0.0f, 1.0f}}};
 };
 
 } // namespace GameMechBehaviours::GameItems
