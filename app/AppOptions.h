@@ -23,6 +23,10 @@ struct AppOptions {
     std::string Utc;
     std::string Platform = "Android";
     std::string Network = "wifi";
+    // Where the picture of the last frame goes as a PNG; empty: none.
+    std::filesystem::path Screenshot;
+    // Show the renderer's demo scene instead of the game.
+    bool Demo = false;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/money-arcade, else

@@ -37,6 +37,7 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     std::string logLevel = "info";
     std::string screen;
     std::string inputFile;
+    std::string screenshot;
 
     app.add_flag("--headless", options.Headless, "Run without a window on a simulated clock (1/60 s a frame)");
     app.add_option("--frames", frames, "Run this many frames, then exit 0")->check(CLI::NonNegativeNumber);
@@ -49,6 +50,8 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--platform", options.Platform, "Platform name the game sees (default Android)");
     app.add_option("--network", options.Network, "Network reachability at start: none, carrier or wifi")
         ->check(CLI::IsMember({"none", "carrier", "wifi"}));
+    app.add_flag("--demo", options.Demo, "Show the renderer's demo scene instead of the game");
+    app.add_option("--screenshot", screenshot, "Save the last frame as this PNG file (with --headless: offscreen GL)");
 
     try {
         app.parse(argc, argv);
@@ -83,6 +86,7 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
         return UsageError(app, fmt::format("--utc: expected YYYY-MM-DDTHH:MM:SSZ, not \"{}\"", options.Utc));
     }
     options.InputFile = inputFile;
+    options.Screenshot = screenshot;
     return options;
 }
 

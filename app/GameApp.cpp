@@ -4,10 +4,14 @@
 #include "engine/app/Context.h"
 #include "engine/core/Color.h"
 #include "engine/platform/Window.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/NullRenderBackend.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <random>
 
@@ -15,7 +19,6 @@ namespace App {
 namespace {
 
 constexpr double HeadlessFrame = 1.0 / 60.0;
-constexpr Engine::Color Backdrop = Engine::Color::FromHex(0x1f7a4d);
 
 std::uint64_t FreshSeed() {
     std::random_device device;
@@ -69,6 +72,10 @@ bool GameApp::Prepare() {
     if (script) {
         context.Script() = std::move(*script);
     }
+    if (!StartRenderer(context)) {
+        _prepareFailure = 1;
+        return false;
+    }
     const Engine::Status assembled = AssembleScene(context, _options);
     if (!assembled) {
         context.GetLog().Error(fmt::format("The scene could not be assembled: {}", assembled.ErrorMessage()));
@@ -77,11 +84,61 @@ bool GameApp::Prepare() {
     return true;
 }
 
+bool GameApp::StartRenderer(Engine::Context& context) {
+    const bool wantsGpu = !_options.Headless || !_options.Screenshot.empty();
+    if (!wantsGpu) {
+        // Headless runs keep the render system for layout and fonts, but it
+        // never touches GL.
+        context.AddSystem<Engine::RenderSystem>(context, std::make_unique<Engine::NullRenderBackend>());
+        return true;
+    }
+    if (_options.Headless) {
+        // No display is needed: SDL draws into an offscreen EGL surface.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+    auto created = Engine::Window::Create(Engine::Window::Desc{
+        .Width = _options.ScreenWidth, .Height = _options.ScreenHeight, .Hidden = _options.Headless});
+    if (!created) {
+        std::fprintf(stderr, "money-arcade: %s: %s\n", _options.Headless ? "--screenshot needs OpenGL ES 3" : "no window",
+                     created.ErrorMessage().c_str());
+        return false;
+    }
+    _window = std::move(created).Value();
+    auto backend = Engine::GlRenderBackend::Create();
+    if (!backend) {
+        std::fprintf(stderr, "money-arcade: the renderer cannot start: %s\n", backend.ErrorMessage().c_str());
+        return false;
+    }
+    if (!_options.Headless) {
+        context.SetScreenSize(_window->DrawableWidth(), _window->DrawableHeight());
+    }
+    auto& render = context.AddSystem<Engine::RenderSystem>(context, std::move(backend).Value());
+    // A headless run only needs its last frame, which SaveScreenshot draws.
+    render.SetAutoRender(!_options.Headless);
+    return true;
+}
+
+int GameApp::SaveScreenshot() {
+    if (_options.Screenshot.empty()) {
+        return 0;
+    }
+    Engine::RenderSystem* render = _context->GetSystem<Engine::RenderSystem>();
+    const Engine::Status saved = render != nullptr ? render->SaveScreenshot(_options.Screenshot)
+                                                   : Engine::Status::Error("no renderer");
+    if (!saved) {
+        std::fprintf(stderr, "money-arcade: --screenshot: %s\n", saved.ErrorMessage().c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int GameApp::Run() {
     if (!_context && !Prepare()) {
-        return 2;
+        return _prepareFailure;
     }
-    return _options.Headless ? RunHeadless() : RunWindowed();
+    const int code = _options.Headless ? RunHeadless() : RunWindowed();
+    const int saved = SaveScreenshot();
+    return code != 0 ? code : saved;
 }
 
 int GameApp::RunHeadless() {
@@ -98,13 +155,7 @@ int GameApp::RunHeadless() {
 
 int GameApp::RunWindowed() {
     Engine::Context& context = *_context;
-    auto created = Engine::Window::Create(Engine::Window::Desc{.Width = _options.ScreenWidth, .Height = _options.ScreenHeight});
-    if (!created) {
-        context.GetLog().Error(fmt::format("No window: {}", created.ErrorMessage()));
-        return 1;
-    }
-    std::unique_ptr<Engine::Window> window = std::move(created).Value();
-    context.SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
+    Engine::Window* window = _window.get();
 
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -114,7 +165,6 @@ int GameApp::RunWindowed() {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double delta = static_cast<double>(now - last) / frequency;
         last = now;
-        window->Clear(Backdrop);
         context.RunFrame(delta);
         window->Present();
         ++frame;

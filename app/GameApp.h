@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Context;
-}
+class Window;
+} // namespace Engine
 
 namespace App {
 
@@ -27,8 +28,16 @@ public:
 private:
     int RunHeadless();
     int RunWindowed();
+    // The window (hidden for headless screenshots) and the renderer on it.
+    bool StartRenderer(Engine::Context& context);
+    int SaveScreenshot();
 
     AppOptions _options;
+    // Exit code when Prepare fails: 2 for bad input, 1 when no renderer.
+    int _prepareFailure = 2;
+    // Declared first so it goes last: the renderer's GL objects in the
+    // context need its GL context until they are gone.
+    std::unique_ptr<Engine::Window> _window;
     std::unique_ptr<Engine::Context> _context;
 };
 

@@ -1,5 +1,6 @@
 #include "app/SceneAssembly.h"
 
+#include "app/RenderDemo.h"
 #include "engine/app/Context.h"
 #include "engine/input/FingerTracker.h"
 #include "engine/input/PointerRouter.h"
@@ -7,7 +8,10 @@
 
 namespace App {
 
-Engine::Status AssembleScene(Engine::Context& context, const AppOptions& /*options*/) {
+Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options) {
+    if (options.Demo) {
+        return BuildRenderDemo(context);
+    }
     // The game's managers and screens join this scene as they are built; for
     // now the scene holds only its root, so every frame runs the full loop.
     // Pointer routing picks against the colliders of the last physics step,

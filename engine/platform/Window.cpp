@@ -21,7 +21,7 @@ Result<std::unique_ptr<Window>> Window::Create(const Desc& desc) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     std::unique_ptr<Window> window(new Window());
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (desc.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     if (desc.Resizable) {
         flags |= SDL_WINDOW_RESIZABLE;
     }
@@ -82,9 +82,11 @@ bool Window::PumpEvents(Context& context) {
                 open = false;
             } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 context.SetScreenSize(DrawableWidth(), DrawableHeight());
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                // Out of sight is the desktop's "backgrounded"; a mere focus
+                // change (another window clicked) is not a pause.
                 context.SetApplicationPaused(true);
-            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
                 context.SetApplicationPaused(false);
             }
             break;

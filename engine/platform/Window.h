@@ -22,6 +22,9 @@ public:
         int Height = 960;
         bool Resizable = true;
         bool VSync = true;
+        // No window on screen: only its GL context is used, e.g. to take
+        // screenshots of a headless run.
+        bool Hidden = false;
     };
 
     static Result<std::unique_ptr<Window>> Create(const Desc& desc);

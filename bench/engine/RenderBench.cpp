@@ -1,0 +1,215 @@
+// Draw path costs. The null-backend runs count what would be drawn and time
+// the CPU side (collection, sorting, UI batching). The GL runs draw a
+// 540x960 frame on llvmpipe through SDL's offscreen driver, with glFinish
+// before the clock stops (llvmpipe renders on the CPU and the offscreen
+// swap does no work), next to a bare loop that only clears.
+#include "engine/app/Context.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderBackend.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <epoxy/gl.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Engine::Material;
+using Engine::Vec2;
+using Engine::Vec3;
+
+// 200 lit objects over 4 materials, 20 transparent ones and a UI canvas of
+// 30 elements (panels, icons, labels).
+struct BenchScene {
+    Engine::Mesh Box = Engine::Primitives::RoundedBox({.Size = Vec3(0.5f), .Radius = 0.08f, .Segments = 2});
+    Engine::Mesh Ball = Engine::Primitives::Sphere({.Radius = 0.3f});
+    std::vector<std::unique_ptr<Material>> Materials;
+    std::unique_ptr<Engine::Texture> Icon = Engine::Art::IconTexture(Engine::Art::Icon::Coin, 64);
+
+    explicit BenchScene(Engine::Context& context) {
+        Engine::Scene& scene = context.GetScene();
+        const Engine::Color colours[] = {Engine::Color::FromHex(0x2fa35f), Engine::Color::FromHex(0xf7c531),
+                                         Engine::Color::FromHex(0xe0433a), Engine::Color::FromHex(0x3f7fe0)};
+        for (const Engine::Color& c : colours) {
+            Materials.push_back(std::make_unique<Material>(Material{.MainColor = c, .Rim = true}));
+        }
+        Materials.push_back(std::make_unique<Material>(
+            Material{.BlendMode = Material::Blend::Transparent, .MainColor = Engine::Color{1, 1, 1, 0.4f}}));
+        Engine::GameObject& cameraObject = scene.CreateObject("Camera");
+        cameraObject.GetTransform().SetPosition(Vec3(0.0f, 6.0f, -12.0f));
+        cameraObject.GetTransform().LookAt(Vec3(0.0f));
+        cameraObject.AddComponent<Engine::Camera>();
+        scene.CreateObject("Light").AddComponent<Engine::Light>().GetTransform().SetEulerAngles(Vec3(50.0f, -30.0f, 0.0f));
+        for (int i = 0; i < 220; ++i) {
+            Engine::GameObject& object = scene.CreateObject("Thing");
+            const float x = static_cast<float>(i % 20) * 0.6f - 6.0f;
+            const float z = static_cast<float>(i / 20) * 0.6f - 3.0f;
+            object.GetTransform().SetPosition(Vec3(x, i >= 200 ? 1.0f : 0.0f, z));
+            const Material& material = i >= 200 ? *Materials[4] : *Materials[static_cast<std::size_t>(i % 4)];
+            object.AddComponent<Engine::MeshRenderer>(i % 3 == 0 ? &Ball : &Box, &material);
+        }
+        Engine::GameObject& canvasObject = scene.CreateObject("Canvas");
+        canvasObject.AddComponent<Engine::Canvas>();
+        for (int i = 0; i < 10; ++i) {
+            const Vec2 at(540.0f, 200.0f + 160.0f * static_cast<float>(i));
+            Engine::GameObject& panel = scene.CreateObject("Panel", &canvasObject);
+            auto& image = panel.AddComponent<Engine::Image>();
+            image.SetCornerRadius(30.0f);
+            image.SetColor(Engine::Color::FromHex(0x0d3b24, 0.8f));
+            image.Rect().SetAnchors(Vec2(0.0f), Vec2(0.0f));
+            image.Rect().SetAnchoredPosition(at);
+            image.Rect().SetSizeDelta(Vec2(900.0f, 140.0f));
+            Engine::GameObject& icon = scene.CreateObject("Icon", &panel);
+            auto& iconImage = icon.AddComponent<Engine::Image>();
+            iconImage.SetSprite(Icon.get());
+            iconImage.Rect().SetAnchors(Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f));
+            iconImage.Rect().SetAnchoredPosition(Vec2(80.0f, 0.0f));
+            Engine::GameObject& label = scene.CreateObject("Label", &panel);
+            auto& text = label.AddComponent<Engine::Text>();
+            text.SetText("Reward 1,250");
+            text.SetFontSize(60.0f);
+            text.Rect().Stretch();
+        }
+    }
+};
+
+void ReportP99(benchmark::State& state, std::vector<double>& seconds) {
+    if (seconds.empty()) {
+        return;
+    }
+    std::sort(seconds.begin(), seconds.end());
+    const std::size_t index = std::min(seconds.size() - 1, static_cast<std::size_t>(static_cast<double>(seconds.size()) * 0.99));
+    state.counters["p99_ms"] = seconds[index] * 1000.0;
+}
+
+void DrawPathNull(benchmark::State& state) {
+    Engine::Context context(Engine::Context::Options{.Headless = true});
+    auto& render = context.AddSystem<Engine::RenderSystem>(context, std::make_unique<Engine::NullRenderBackend>());
+    BenchScene scene(context);
+    render.Render(); // fonts and layouts settle on the first frame
+    for (auto _ : state) {
+        render.Render();
+        benchmark::DoNotOptimize(render.LastFrame().DrawCalls);
+    }
+    state.counters["draw_calls"] = render.LastFrame().DrawCalls;
+    state.counters["material_binds"] = render.LastFrame().MaterialBinds;
+    state.counters["quad_runs"] = render.LastFrame().QuadRuns;
+}
+BENCHMARK(DrawPathNull)->Unit(benchmark::kMicrosecond);
+
+// A hidden GL window for the GL runs; nullptr when none can be made.
+struct GlHost {
+    std::unique_ptr<Engine::Window> Window;
+    std::unique_ptr<Engine::GlRenderBackend> Backend;
+    static GlHost Make() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        GlHost host;
+        auto window = Engine::Window::Create(Engine::Window::Desc{.Width = 540, .Height = 960, .VSync = false, .Hidden = true});
+        if (!window) {
+            return host;
+        }
+        host.Window = std::move(window).Value();
+        auto backend = Engine::GlRenderBackend::Create();
+        if (backend) {
+            host.Backend = std::move(backend).Value();
+        }
+        return host;
+    }
+};
+
+void FrameGl(benchmark::State& state) {
+    GlHost host = GlHost::Make();
+    if (!host.Backend) {
+        state.SkipWithError("no offscreen GL ES 3 context");
+        return;
+    }
+    {
+        Engine::Context context(Engine::Context::Options{.Headless = true});
+        auto& render = context.AddSystem<Engine::RenderSystem>(context, std::move(host.Backend));
+        BenchScene scene(context);
+        render.Render();
+        glFinish();
+        std::vector<double> seconds;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            render.Render();
+            glFinish();
+            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.SetIterationTime(spent);
+            seconds.push_back(spent);
+        }
+        ReportP99(state, seconds);
+        state.counters["draw_calls"] = render.LastFrame().DrawCalls;
+    }
+}
+BENCHMARK(FrameGl)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BareLoopGl(benchmark::State& state) {
+    GlHost host = GlHost::Make();
+    if (!host.Backend) {
+        state.SkipWithError("no offscreen GL ES 3 context");
+        return;
+    }
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        host.Window->Clear(Engine::Color::FromHex(0x1f7a4d));
+        host.Window->Present();
+        glFinish();
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(spent);
+        seconds.push_back(spent);
+    }
+    ReportP99(state, seconds);
+}
+BENCHMARK(BareLoopGl)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// From nothing to the first finished frame: window, context, backend,
+// scene (with font baking) and one frame; against window plus one clear.
+void FirstFrameGl(benchmark::State& state) {
+    for (auto _ : state) {
+        GlHost host = GlHost::Make();
+        if (!host.Backend) {
+            state.SkipWithError("no offscreen GL ES 3 context");
+            return;
+        }
+        Engine::Context context(Engine::Context::Options{.Headless = true});
+        auto& render = context.AddSystem<Engine::RenderSystem>(context, std::move(host.Backend));
+        BenchScene scene(context);
+        render.Render();
+        glFinish();
+    }
+}
+BENCHMARK(FirstFrameGl)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void FirstFrameBare(benchmark::State& state) {
+    for (auto _ : state) {
+        GlHost host = GlHost::Make();
+        if (!host.Window) {
+            state.SkipWithError("no offscreen GL ES 3 context");
+            return;
+        }
+        host.Window->Clear(Engine::Color::FromHex(0x1f7a4d));
+        glFinish();
+    }
+}
+BENCHMARK(FirstFrameBare)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace

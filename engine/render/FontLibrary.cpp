@@ -1,0 +1,28 @@
+#include "engine/render/FontLibrary.h"
+
+#include "engine/render/Font.h"
+
+namespace Engine {
+
+FontLibrary::FontLibrary(Log& log) : _log(log) {
+    _paths[0] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
+                 "/usr/share/fonts/dejavu/DejaVuSans.ttf"};
+    _paths[1] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/TTF/DejaVuSans-Bold.ttf",
+                 "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+}
+
+FontLibrary::~FontLibrary() = default;
+
+const Font& FontLibrary::Get(Style style) {
+    const auto index = static_cast<std::size_t>(style);
+    if (!_fonts[index]) {
+        _fonts[index] = Font::LoadFirst(_paths[index], _log);
+    }
+    return *_fonts[index];
+}
+
+void FontLibrary::SetSearchPaths(Style style, std::vector<std::filesystem::path> paths) {
+    _paths[static_cast<std::size_t>(style)] = std::move(paths);
+}
+
+} // namespace Engine

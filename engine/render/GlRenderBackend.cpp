@@ -1,0 +1,538 @@
+#include "engine/render/GlRenderBackend.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/QuadBatch.h"
+#include "engine/render/Texture.h"
+#include "engine/render/RenderTexture.h"
+
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+#include <glm/gtc/type_ptr.hpp>
+#include <string>
+
+namespace Engine {
+namespace {
+
+constexpr const char* MeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 aTint;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUV;
+out vec4 vTint;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vTint = aTint;
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUV = aUV;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* MeshFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUV;
+in vec4 vTint;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+uniform int uLit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform int uRim;
+uniform vec3 uRimColor;
+uniform float uRimPower;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUV) * uTint * vTint;
+    if (uLit == 0) {
+        fragColor = base;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) {
+        n = -n;
+    }
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 color = base.rgb * (uAmbient + uLightColor * diffuse);
+    vec3 toCamera = normalize(uCameraPosition - vWorld);
+    // A soft highlight keeps plastic-looking toys from looking flat.
+    vec3 halfway = normalize(toCamera - uLightDirection);
+    color += uLightColor * 0.18 * pow(max(dot(n, halfway), 0.0), 24.0);
+    if (uRim != 0) {
+        float rim = pow(1.0 - max(dot(n, toCamera), 0.0), uRimPower);
+        color += uRimColor * rim;
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+constexpr const char* QuadVertexShader = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;
+uniform mat4 uProjection;
+out vec2 vUV;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vShape;
+void main() {
+    vUV = aUV;
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = aShape;
+    gl_Position = uProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* QuadFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUV;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 color = texture(uTexture, vUV) * vColor;
+    // Rounded rectangle: signed distance in pixels, one pixel of smoothing.
+    float radius = vShape.z;
+    vec2 q = abs(vLocal) - (vShape.xy - vec2(radius));
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    float coverage = clamp(0.5 - d, 0.0, 1.0);
+    // Radial fill, clockwise from the top.
+    if (vShape.w < 1.0) {
+        float angle = atan(vLocal.x, vLocal.y);
+        float turn = angle < 0.0 ? angle / 6.2831853 + 1.0 : angle / 6.2831853;
+        if (turn > vShape.w) {
+            coverage = 0.0;
+        }
+    }
+    color.a *= coverage;
+    if (color.a <= 0.0) {
+        discard;
+    }
+    fragColor = color;
+}
+)";
+
+Result<unsigned> Compile(GLenum kind, const char* source, const char* name) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        glDeleteShader(shader);
+        return Result<unsigned>::Error(fmt::format("the {} shader does not compile: {}", name, log));
+    }
+    return Result<unsigned>::Ok(shader);
+}
+
+Result<unsigned> Link(const char* vertex, const char* fragment, const char* name) {
+    auto vs = Compile(GL_VERTEX_SHADER, vertex, name);
+    if (!vs) {
+        return vs;
+    }
+    auto fs = Compile(GL_FRAGMENT_SHADER, fragment, name);
+    if (!fs) {
+        glDeleteShader(vs.Value());
+        return fs;
+    }
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vs.Value());
+    glAttachShader(program, fs.Value());
+    glLinkProgram(program);
+    glDeleteShader(vs.Value());
+    glDeleteShader(fs.Value());
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok == 0) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof(log), nullptr, log);
+        glDeleteProgram(program);
+        return Result<unsigned>::Error(fmt::format("the {} shaders do not link: {}", name, log));
+    }
+    return Result<unsigned>::Ok(program);
+}
+
+unsigned SolidTexture(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    const std::uint8_t pixel[4] = {r, g, b, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return id;
+}
+
+void SetFilterAndWrap(const Texture& texture) {
+    const GLint filter = texture.GetFilter() == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = texture.GetWrap() == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+} // namespace
+
+Result<std::unique_ptr<GlRenderBackend>> GlRenderBackend::Create() {
+    using R = Result<std::unique_ptr<GlRenderBackend>>;
+    const int version = epoxy_gl_version();
+    const bool desktop = epoxy_is_desktop_gl();
+    if (version == 0) {
+        return R::Error("no current OpenGL context");
+    }
+    if (!desktop && version < 30) {
+        return R::Error(fmt::format("OpenGL ES {}.{} is too old; 3.0 is needed", version / 10, version % 10));
+    }
+    if (desktop && version < 43 && !epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) {
+        return R::Error(fmt::format("desktop OpenGL {}.{} cannot run OpenGL ES 3 shaders", version / 10, version % 10));
+    }
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend());
+    if (Status init = backend->Init(); !init) {
+        return R::Error(init.ErrorMessage());
+    }
+    return R::Ok(std::move(backend));
+}
+
+Status GlRenderBackend::Init() {
+    auto mesh = Link(MeshVertex, MeshFragment, "mesh");
+    if (!mesh) {
+        return Status::Error(mesh.ErrorMessage());
+    }
+    auto quad = Link(QuadVertexShader, QuadFragmentShader, "quad");
+    if (!quad) {
+        glDeleteProgram(mesh.Value());
+        return Status::Error(quad.ErrorMessage());
+    }
+    _mesh.Id = mesh.Value();
+    const GLuint m = _mesh.Id;
+    _mesh.Model = glGetUniformLocation(m, "uModel");
+    _mesh.NormalMatrix = glGetUniformLocation(m, "uNormalMatrix");
+    _mesh.ViewProjection = glGetUniformLocation(m, "uViewProjection");
+    _mesh.Tint = glGetUniformLocation(m, "uTint");
+    _mesh.Texture = glGetUniformLocation(m, "uTexture");
+    _mesh.Lit = glGetUniformLocation(m, "uLit");
+    _mesh.LightDirection = glGetUniformLocation(m, "uLightDirection");
+    _mesh.LightColor = glGetUniformLocation(m, "uLightColor");
+    _mesh.Ambient = glGetUniformLocation(m, "uAmbient");
+    _mesh.CameraPosition = glGetUniformLocation(m, "uCameraPosition");
+    _mesh.Rim = glGetUniformLocation(m, "uRim");
+    _mesh.RimColor = glGetUniformLocation(m, "uRimColor");
+    _mesh.RimPower = glGetUniformLocation(m, "uRimPower");
+    _quad.Id = quad.Value();
+    _quad.Projection = glGetUniformLocation(_quad.Id, "uProjection");
+    _quad.Texture = glGetUniformLocation(_quad.Id, "uTexture");
+
+    _white = SolidTexture(255, 255, 255);
+    _magenta = SolidTexture(255, 0, 255);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
+
+    glGenVertexArrays(1, &_quadVao);
+    glGenBuffers(1, &_quadVbo);
+    glGenBuffers(1, &_quadIbo);
+    glBindVertexArray(_quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _quadVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _quadIbo);
+    const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, Position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, UV)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, Tint)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, Local)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, Shape)));
+    glBindVertexArray(0);
+
+    _meshes.reserve(256);
+    _textures.reserve(64);
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    if (GLenum error = glGetError(); error != GL_NO_ERROR) {
+        return Status::Error(fmt::format("OpenGL setup failed with error 0x{:x}", error));
+    }
+    return OkStatus();
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    for (auto& [mesh, gpu] : _meshes) {
+        glDeleteVertexArrays(1, &gpu.Vao);
+        glDeleteBuffers(1, &gpu.Vbo);
+        glDeleteBuffers(1, &gpu.Ibo);
+    }
+    for (auto& [texture, gpu] : _textures) {
+        glDeleteTextures(1, &gpu.Id);
+        if (gpu.Framebuffer != 0) {
+            glDeleteFramebuffers(1, &gpu.Framebuffer);
+        }
+        if (gpu.Depth != 0) {
+            glDeleteRenderbuffers(1, &gpu.Depth);
+        }
+    }
+    glDeleteTextures(1, &_white);
+    glDeleteTextures(1, &_magenta);
+    glDeleteVertexArrays(1, &_quadVao);
+    glDeleteBuffers(1, &_quadVbo);
+    glDeleteBuffers(1, &_quadIbo);
+    glDeleteProgram(_mesh.Id);
+    glDeleteProgram(_quad.Id);
+}
+
+const GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
+    GpuMesh& gpu = _meshes[&mesh];
+    if (gpu.Vao == 0) {
+        glGenVertexArrays(1, &gpu.Vao);
+        glGenBuffers(1, &gpu.Vbo);
+        glGenBuffers(1, &gpu.Ibo);
+        glBindVertexArray(gpu.Vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.Ibo);
+        const auto stride = static_cast<GLsizei>(sizeof(Mesh::Vertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, Position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, Normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, UV)));
+        glEnableVertexAttribArray(3);
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Mesh::Vertex, Tint)));
+    } else {
+        glBindVertexArray(gpu.Vao);
+    }
+    // A new mesh at a freed mesh's address shows by its serial.
+    if (gpu.Serial != mesh.Serial() || gpu.Revision != mesh.Revision()) {
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.Vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Vertices.size() * sizeof(Mesh::Vertex)),
+                     mesh.Vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices.size() * sizeof(std::uint32_t)),
+                     mesh.Indices.data(), GL_STATIC_DRAW);
+        gpu.Serial = mesh.Serial();
+        gpu.Revision = mesh.Revision();
+        gpu.IndexCount = static_cast<int>(mesh.Indices.size());
+    }
+    return gpu;
+}
+
+GlRenderBackend::GpuTexture& GlRenderBackend::Upload(const Texture& texture) {
+    GpuTexture& gpu = _textures[&texture];
+    if (gpu.Serial == texture.Serial() && gpu.Revision == texture.Revision()) {
+        return gpu;
+    }
+    const bool fresh = gpu.Serial != texture.Serial();
+    if (gpu.Id == 0) {
+        glGenTextures(1, &gpu.Id);
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu.Id);
+    SetFilterAndWrap(texture);
+    if (texture.IsRenderTarget()) {
+        if (fresh) {
+            const auto& target = static_cast<const RenderTexture&>(texture);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+            if (gpu.Framebuffer == 0) {
+                glGenFramebuffers(1, &gpu.Framebuffer);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, gpu.Framebuffer);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.Id, 0);
+            if (gpu.Depth != 0) {
+                glDeleteRenderbuffers(1, &gpu.Depth);
+                gpu.Depth = 0;
+            }
+            if (target.Depth() != RenderTexture::DepthBuffer::None) {
+                glGenRenderbuffers(1, &gpu.Depth);
+                glBindRenderbuffer(GL_RENDERBUFFER, gpu.Depth);
+                glRenderbufferStorage(GL_RENDERBUFFER,
+                                      target.Depth() == RenderTexture::DepthBuffer::Depth16 ? GL_DEPTH_COMPONENT16
+                                                                                            : GL_DEPTH_COMPONENT24,
+                                      texture.Width(), texture.Height());
+                glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.Depth);
+            }
+        }
+    } else {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     texture.Pixels().data());
+    }
+    gpu.Serial = texture.Serial();
+    gpu.Revision = texture.Revision();
+    return gpu;
+}
+
+unsigned GlRenderBackend::TextureId(const Texture* texture) {
+    if (texture == nullptr) {
+        return _white;
+    }
+    if (texture->Width() > _maxTextureSize || texture->Height() > _maxTextureSize) {
+        return _magenta; // larger than this GPU takes
+    }
+    return Upload(*texture).Id;
+}
+
+void GlRenderBackend::BeginTarget(RenderTexture* target, int /*screenWidth*/, int /*screenHeight*/, const PixelRect& viewport) {
+    GLuint framebuffer = 0;
+    if (target != nullptr) {
+        framebuffer = Upload(*target).Framebuffer;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
+    // Clears stay inside the viewport.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.X, viewport.Y, viewport.Width, viewport.Height);
+}
+
+void GlRenderBackend::Clear(bool color, bool depth, const Color& clearColor) {
+    GLbitfield mask = 0;
+    if (color) {
+        glClearColor(clearColor.R, clearColor.G, clearColor.B, clearColor.A);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+        glDepthMask(GL_TRUE);
+        mask |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (mask != 0) {
+        glClear(mask);
+    }
+}
+
+void GlRenderBackend::BeginPass(const PassState& pass) {
+    _pass = pass;
+    glUseProgram(_mesh.Id);
+    const Mat4 viewProjection = pass.Projection * pass.View;
+    glUniformMatrix4fv(_mesh.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const Vec3 light = glm::normalize(pass.LightDirection);
+    glUniform3f(_mesh.LightDirection, light.x, light.y, light.z);
+    glUniform3f(_mesh.LightColor, pass.LightColor.R, pass.LightColor.G, pass.LightColor.B);
+    glUniform3f(_mesh.Ambient, pass.Ambient.R, pass.Ambient.G, pass.Ambient.B);
+    glUniform3f(_mesh.CameraPosition, pass.CameraPosition.x, pass.CameraPosition.y, pass.CameraPosition.z);
+    glUniform1i(_mesh.Texture, 0);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderBackend::BindMaterial(const Material& material) {
+    glUseProgram(_mesh.Id);
+    switch (material.BlendMode) {
+    case Material::Blend::Opaque:
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+        break;
+    case Material::Blend::Transparent:
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        break;
+    case Material::Blend::Additive:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glDepthMask(GL_FALSE);
+        break;
+    }
+    if (material.DoubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    glUniform1i(_mesh.Lit, material.IsLit() ? 1 : 0);
+    glUniform1i(_mesh.Rim, material.Rim ? 1 : 0);
+    glUniform3f(_mesh.RimColor, material.RimColor.R * material.RimColor.A, material.RimColor.G * material.RimColor.A,
+                material.RimColor.B * material.RimColor.A);
+    glUniform1f(_mesh.RimPower, material.RimPower);
+}
+
+void GlRenderBackend::DrawMesh(const Mesh& mesh, const MeshDraw& draw) {
+    const GpuMesh& gpu = Upload(mesh);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, TextureId(draw.Image));
+    glUniformMatrix4fv(_mesh.Model, 1, GL_FALSE, glm::value_ptr(draw.Model));
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(draw.Model)));
+    glUniformMatrix3fv(_mesh.NormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(_mesh.Tint, draw.Tint.R, draw.Tint.G, draw.Tint.B, draw.Tint.A);
+    glBindVertexArray(gpu.Vao);
+    glDrawElements(GL_TRIANGLES, gpu.IndexCount, GL_UNSIGNED_INT, nullptr);
+}
+
+void GlRenderBackend::DrawQuads(const QuadBatch& batch, const Mat4& projection, bool depthTest) {
+    if (batch.IsEmpty()) {
+        return;
+    }
+    glUseProgram(_quad.Id);
+    glUniformMatrix4fv(_quad.Projection, 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform1i(_quad.Texture, 0);
+    if (depthTest) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBindVertexArray(_quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _quadVbo);
+    const std::size_t vertexBytes = batch.Vertices().size() * sizeof(QuadVertex);
+    const std::size_t indexBytes = batch.Indices().size() * sizeof(std::uint32_t);
+    // Grow the stream buffers only; afterwards each frame just refills them.
+    if (vertexBytes > _quadVboBytes) {
+        _quadVboBytes = vertexBytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_quadVboBytes), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), batch.Vertices().data());
+    if (indexBytes > _quadIboBytes) {
+        _quadIboBytes = indexBytes * 2;
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_quadIboBytes), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), batch.Indices().data());
+    glActiveTexture(GL_TEXTURE0);
+    for (const QuadBatch::Run& run : batch.Runs()) {
+        if (run.BlendMode == QuadBatch::Blend::Additive) {
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glBindTexture(GL_TEXTURE_2D, TextureId(run.Image));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.IndexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.FirstIndex) * sizeof(std::uint32_t)));
+    }
+    glBindVertexArray(0);
+}
+
+bool GlRenderBackend::ReadPixels(RenderTexture* target, int width, int height, std::vector<std::uint8_t>& rgba) {
+    GLuint framebuffer = 0;
+    if (target != nullptr) {
+        framebuffer = Upload(*target).Framebuffer;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glFinish();
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void GlRenderBackend::EndFrame() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+} // namespace Engine

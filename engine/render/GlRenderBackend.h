@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/Result.h"
+#include "engine/render/RenderBackend.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace Engine {
+
+// The OpenGL ES 3.0 backend (functions through libepoxy). Needs a current
+// GL context (the window's, or a hidden offscreen one) for its whole life.
+// Meshes and textures are copied to the GPU on first use and again when
+// their revision changes.
+class GlRenderBackend final : public RenderBackend {
+public:
+    // Fails with a message naming what is missing when the current context
+    // is not GL ES 3 capable, or the shaders do not build.
+    static Result<std::unique_ptr<GlRenderBackend>> Create();
+    ~GlRenderBackend() override;
+
+    bool IsNull() const override { return false; }
+    void BeginTarget(RenderTexture* target, int screenWidth, int screenHeight, const PixelRect& viewport) override;
+    void Clear(bool color, bool depth, const Color& clearColor) override;
+    void BeginPass(const PassState& pass) override;
+    void BindMaterial(const Material& material) override;
+    void DrawMesh(const Mesh& mesh, const MeshDraw& draw) override;
+    void DrawQuads(const QuadBatch& batch, const Mat4& projection, bool depthTest) override;
+    bool ReadPixels(RenderTexture* target, int width, int height, std::vector<std::uint8_t>& rgba) override;
+    void EndFrame() override;
+
+    int MaxTextureSize() const { return _maxTextureSize; }
+
+private:
+    struct GpuMesh {
+        std::uint64_t Serial = 0;
+        std::uint32_t Revision = 0;
+        unsigned Vao = 0, Vbo = 0, Ibo = 0;
+        int IndexCount = 0;
+    };
+    struct GpuTexture {
+        std::uint64_t Serial = 0;
+        std::uint32_t Revision = 0;
+        unsigned Id = 0, Framebuffer = 0, Depth = 0;
+    };
+    struct MeshProgram {
+        unsigned Id = 0;
+        int Model = -1, NormalMatrix = -1, ViewProjection = -1, Tint = -1, Texture = -1, Lit = -1;
+        int LightDirection = -1, LightColor = -1, Ambient = -1, CameraPosition = -1;
+        int Rim = -1, RimColor = -1, RimPower = -1;
+    };
+    struct QuadProgram {
+        unsigned Id = 0;
+        int Projection = -1, Texture = -1;
+    };
+
+    GlRenderBackend() = default;
+    Status Init();
+    const GpuMesh& Upload(const Mesh& mesh);
+    GpuTexture& Upload(const Texture& texture);
+    unsigned TextureId(const Texture* texture);
+
+    MeshProgram _mesh;
+    QuadProgram _quad;
+    unsigned _white = 0;
+    unsigned _magenta = 0;
+    unsigned _quadVao = 0, _quadVbo = 0, _quadIbo = 0;
+    std::size_t _quadVboBytes = 0, _quadIboBytes = 0;
+    int _maxTextureSize = 2048;
+    PassState _pass;
+    std::unordered_map<const Mesh*, GpuMesh> _meshes;
+    std::unordered_map<const Texture*, GpuTexture> _textures;
+};
+
+} // namespace Engine

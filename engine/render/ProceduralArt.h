@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace Engine {
+
+class Font;
+class PixelCanvas;
+class Texture;
+
+// Icons and banknotes drawn in code, so screens and items look finished
+// without image files. Draw into a canvas of your own, or take a texture
+// (owned by the caller; cache it, drawing costs a few milliseconds).
+namespace Art {
+
+enum class Icon { Banknote, Coin, Key, Chest, Star, Hand, CheckMark, Cross };
+
+// The game's money-green and gold, with the neutrals around them.
+struct Palette {
+    Color Green = Color::FromHex(0x2fa35f);
+    Color DarkGreen = Color::FromHex(0x17613a);
+    Color PaleGreen = Color::FromHex(0xdcf2d6);
+    Color Gold = Color::FromHex(0xf7c531);
+    Color DarkGold = Color::FromHex(0xb7831a);
+    Color LightGold = Color::FromHex(0xffe58a);
+    Color Wood = Color::FromHex(0x9a5b2c);
+    Color DarkWood = Color::FromHex(0x5e3415);
+    Color Skin = Color::FromHex(0xffd3b0);
+    Color Outline = Color::FromHex(0x20302a);
+    Color Red = Color::FromHex(0xe0433a);
+    Color White = Colors::White;
+};
+
+// A banknote face. Value, scribbles and the ultraviolet look are meant to
+// be told apart at a glance: a doodled note carries marker scribbles; under
+// ultraviolet light a genuine note stays dark with a glowing strip, while a
+// counterfeit's paper glows pale blue all over.
+struct BanknoteFace {
+    int Value = 100;
+    bool Doodled = false;
+    bool UnderUltraviolet = false;
+    bool Counterfeit = false;
+    std::uint32_t Seed = 1; // where the scribbles go
+    const Font* ValueFont = nullptr; // nullptr: no numerals
+};
+
+void DrawIcon(PixelCanvas& canvas, Icon icon, const Vec2& min, const Vec2& max, const Palette& palette = {});
+std::unique_ptr<Texture> IconTexture(Icon icon, int size, const Palette& palette = {});
+
+void DrawBanknote(PixelCanvas& canvas, const BanknoteFace& face, const Vec2& min, const Vec2& max, const Palette& palette = {});
+std::unique_ptr<Texture> BanknoteTexture(const BanknoteFace& face, int width, int height, const Palette& palette = {});
+
+} // namespace Art
+} // namespace Engine

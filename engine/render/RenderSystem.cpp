@@ -1,0 +1,320 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/app/Context.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/QuadSource.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/NullRenderBackend.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+namespace {
+
+// Stable and allocation-free (std::stable_sort may take a buffer every
+// frame); the lists it sorts are a handful of cameras or canvases.
+template <typename T, typename Less>
+void InsertionSort(std::vector<T>& items, Less less) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        T item = items[i];
+        std::size_t j = i;
+        while (j > 0 && less(item, items[j - 1])) {
+            items[j] = items[j - 1];
+            --j;
+        }
+        items[j] = item;
+    }
+}
+
+} // namespace
+
+RenderSystem::RenderSystem(Context& context, std::unique_ptr<RenderBackend> backend)
+    : _context(context), _backend(backend ? std::move(backend) : std::make_unique<NullRenderBackend>()),
+      _fonts(context.GetLog()) {
+    _quads.Reserve(1024);
+    _worldQuads.Reserve(2048);
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::AddQuadSource(QuadSource& source) {
+    if (std::find(_quadSources.begin(), _quadSources.end(), &source) == _quadSources.end()) {
+        _quadSources.push_back(&source);
+    }
+}
+
+void RenderSystem::RemoveQuadSource(QuadSource& source) {
+    _quadSources.erase(std::remove(_quadSources.begin(), _quadSources.end(), &source), _quadSources.end());
+}
+
+void RenderSystem::CollectObject(GameObject& object) {
+    if (!object.ActiveSelf() || object.IsDestroying()) {
+        return;
+    }
+    for (const auto& component : object.Components()) {
+        Component* c = component.get();
+        if (!c->Enabled()) {
+            continue;
+        }
+        if (auto* renderer = dynamic_cast<Renderer*>(c)) {
+            _renderers.push_back(renderer);
+        } else if (auto* camera = dynamic_cast<Camera*>(c)) {
+            _cameras.push_back(camera);
+        } else if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            _canvases.push_back(canvas);
+        } else if (auto* light = dynamic_cast<Light*>(c); light != nullptr && _light == nullptr) {
+            _light = light;
+        }
+    }
+    for (const auto& child : object.Children()) {
+        CollectObject(*child);
+    }
+}
+
+void RenderSystem::CollectScene() {
+    _cameras.clear();
+    _renderers.clear();
+    _canvases.clear();
+    _light = nullptr;
+    for (const auto& root : _context.GetScene().Roots()) {
+        CollectObject(*root);
+    }
+    // Stable, so cameras of equal depth keep their scene order.
+    InsertionSort(_cameras, [](const Camera* a, const Camera* b) { return a->Depth < b->Depth; });
+    InsertionSort(_canvases, [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
+    _hasWorldCanvas = std::any_of(_canvases.begin(), _canvases.end(), [](const Canvas* c) { return c->IsWorldSpace(); });
+}
+
+void RenderSystem::Render(RenderTexture* screenTarget) {
+    _stats = Stats{};
+    _records.clear();
+    CollectScene();
+    const int width = _context.ScreenWidth();
+    const int height = _context.ScreenHeight();
+    // Whatever no camera covers shows the backdrop.
+    _backend->BeginTarget(screenTarget, width, height, RenderBackend::PixelRect{0, 0, width, height});
+    _backend->Clear(true, true, Backdrop);
+    for (Camera* camera : _cameras) {
+        DrawCamera(*camera, screenTarget);
+    }
+    DrawCanvases(screenTarget);
+    _backend->EndFrame();
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    CollectScene();
+    DrawCamera(camera, nullptr);
+    _backend->EndFrame();
+}
+
+RenderBackend::PassState RenderSystem::PassFor(const Camera& camera) const {
+    RenderBackend::PassState pass;
+    pass.View = camera.ViewMatrix();
+    pass.Projection = camera.ProjectionMatrix();
+    pass.CameraPosition = camera.GetTransform().Position();
+    pass.Ambient = Ambient;
+    if (_light != nullptr) {
+        pass.LightDirection = _light->GetTransform().Forward();
+        const float k = _light->Intensity;
+        pass.LightColor = Color{_light->LightColor.R * k, _light->LightColor.G * k, _light->LightColor.B * k, 1.0f};
+    } else {
+        pass.LightDirection = glm::normalize(Vec3(0.3f, -1.0f, 0.5f));
+        pass.LightColor = Color{0.6f, 0.6f, 0.6f, 1.0f};
+    }
+    return pass;
+}
+
+void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
+    RenderTexture* target = camera.TargetTexture != nullptr ? camera.TargetTexture : screenTarget;
+    int targetWidth = _context.ScreenWidth();
+    int targetHeight = _context.ScreenHeight();
+    RenderBackend::PixelRect viewport{0, 0, targetWidth, targetHeight};
+    if (camera.TargetTexture != nullptr) {
+        targetWidth = camera.TargetTexture->Width();
+        targetHeight = camera.TargetTexture->Height();
+        // The camera's projection must match the texture it draws into.
+        camera.TargetWidth = targetWidth;
+        camera.TargetHeight = targetHeight;
+        viewport = RenderBackend::PixelRect{0, 0, targetWidth, targetHeight};
+    } else {
+        const Camera::ViewportRect& r = camera.Viewport;
+        viewport = RenderBackend::PixelRect{static_cast<int>(r.X * static_cast<float>(targetWidth) + 0.5f),
+                                            static_cast<int>(r.Y * static_cast<float>(targetHeight) + 0.5f),
+                                            static_cast<int>(r.Width * static_cast<float>(targetWidth) + 0.5f),
+                                            static_cast<int>(r.Height * static_cast<float>(targetHeight) + 0.5f)};
+    }
+    if (viewport.Width <= 0 || viewport.Height <= 0) {
+        return;
+    }
+    ++_stats.Cameras;
+    _backend->BeginTarget(target, targetWidth, targetHeight, viewport);
+    switch (camera.Clear) {
+    case Camera::ClearMode::Skybox:
+    case Camera::ClearMode::SolidColor: _backend->Clear(true, true, camera.Background); break;
+    case Camera::ClearMode::DepthOnly: _backend->Clear(false, true, camera.Background); break;
+    case Camera::ClearMode::Nothing: break;
+    }
+    _backend->BeginPass(PassFor(camera));
+    _boundMaterial = nullptr;
+
+    const Mat4 view = camera.ViewMatrix();
+    _opaque.clear();
+    _transparent.clear();
+    for (const Renderer* renderer : _renderers) {
+        const Material* material = renderer->GetMaterial();
+        const Mesh* mesh = renderer->DrawnMesh();
+        if (material == nullptr || mesh == nullptr || mesh->Indices.empty()) {
+            continue;
+        }
+        if (!camera.Sees(renderer->Owner().Layer)) {
+            ++_stats.Culled;
+            continue;
+        }
+        Item item;
+        item.Source = renderer;
+        item.Mat = material;
+        item.MeshData = mesh;
+        item.Tex = renderer->InstanceTexture();
+        item.Model = renderer->GetTransform().LocalToWorldMatrix();
+        item.Tint = renderer->InstanceColor();
+        item.Depth = (view * Vec4(Vec3(item.Model[3]), 1.0f)).z;
+        item.Order = static_cast<int>(_opaque.size() + _transparent.size());
+        (material->IsTransparent() || item.Tint.A < 1.0f ? _transparent : _opaque).push_back(item);
+    }
+    // Opaque: grouped by material, then texture and mesh, so state changes
+    // are few. Transparent: far to near, then by sorting order.
+    std::sort(_opaque.begin(), _opaque.end(), [](const Item& a, const Item& b) {
+        if (a.Mat != b.Mat) {
+            return std::less<const Material*>()(a.Mat, b.Mat);
+        }
+        if (a.Tex != b.Tex) {
+            return std::less<const Texture*>()(a.Tex, b.Tex);
+        }
+        return std::less<const Mesh*>()(a.MeshData, b.MeshData);
+    });
+    std::sort(_transparent.begin(), _transparent.end(), [](const Item& a, const Item& b) {
+        if (a.Depth != b.Depth) {
+            return a.Depth > b.Depth;
+        }
+        if (a.Source->SortingOrder != b.Source->SortingOrder) {
+            return a.Source->SortingOrder < b.Source->SortingOrder;
+        }
+        return a.Order < b.Order;
+    });
+    DrawItems(_opaque);
+    DrawItems(_transparent);
+    if (!_quadSources.empty() || _hasWorldCanvas) {
+        _worldQuads.Clear();
+        for (Canvas* canvas : _canvases) {
+            if (canvas->IsWorldSpace() && camera.Sees(canvas->Owner().Layer)) {
+                canvas->BuildQuads(_worldQuads, _fonts);
+            }
+        }
+        for (QuadSource* source : _quadSources) {
+            source->AppendWorldQuads(camera, _worldQuads);
+        }
+        if (!_worldQuads.IsEmpty()) {
+            _backend->DrawQuads(_worldQuads, camera.ViewProjection(), true);
+            _boundMaterial = nullptr; // the quad pass changes the GL state
+            _stats.QuadRuns += static_cast<int>(_worldQuads.Runs().size());
+            _stats.DrawCalls += static_cast<int>(_worldQuads.Runs().size());
+        }
+    }
+    if (_recordDraws) {
+        for (const Item& item : _opaque) {
+            _records.push_back(DrawRecord{&camera, item.Source});
+        }
+        for (const Item& item : _transparent) {
+            _records.push_back(DrawRecord{&camera, item.Source});
+        }
+    }
+}
+
+void RenderSystem::DrawItems(std::vector<Item>& items) {
+    for (const Item& item : items) {
+        if (item.Mat != _boundMaterial) {
+            _backend->BindMaterial(*item.Mat);
+            _boundMaterial = item.Mat;
+            ++_stats.MaterialBinds;
+        }
+        _backend->DrawMesh(*item.MeshData, RenderBackend::MeshDraw{item.Model, item.Tint, item.Tex});
+        ++_stats.MeshDraws;
+        ++_stats.DrawCalls;
+        _stats.Triangles += item.MeshData->TriangleCount();
+    }
+}
+
+void RenderSystem::DrawCanvases(RenderTexture* screenTarget) {
+    if (_canvases.empty()) {
+        return;
+    }
+    const int width = _context.ScreenWidth();
+    const int height = _context.ScreenHeight();
+    _quads.Clear();
+    for (Canvas* canvas : _canvases) {
+        if (!canvas->IsWorldSpace()) {
+            canvas->BuildQuads(_quads, _fonts);
+        }
+    }
+    if (_quads.IsEmpty()) {
+        return;
+    }
+    _backend->BeginTarget(screenTarget, width, height, RenderBackend::PixelRect{0, 0, width, height});
+    const Mat4 projection = glm::orthoLH_NO(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+    _backend->DrawQuads(_quads, projection, false);
+    _stats.QuadRuns += static_cast<int>(_quads.Runs().size());
+    _stats.DrawCalls += static_cast<int>(_quads.Runs().size());
+}
+
+Status RenderSystem::CaptureFrame(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    if (!HasGpu()) {
+        return Status::Error("no GPU renderer (the null backend draws nothing)");
+    }
+    width = _context.ScreenWidth();
+    height = _context.ScreenHeight();
+    if (!_capture || _capture->Width() != width || _capture->Height() != height) {
+        auto created = RenderTexture::Create(width, height, RenderTexture::DepthBuffer::Depth24);
+        if (!created) {
+            return Status::Error(fmt::format("screen capture: {}", created.ErrorMessage()));
+        }
+        _capture = std::move(created).Value();
+    }
+    Render(_capture.get());
+    if (!_backend->ReadPixels(_capture.get(), width, height, rgba)) {
+        return Status::Error("screen capture: the pixels could not be read back");
+    }
+    return OkStatus();
+}
+
+Status RenderSystem::ReadPixels(RenderTexture& texture, std::vector<std::uint8_t>& rgba) {
+    if (!HasGpu()) {
+        return Status::Error("no GPU renderer (the null backend draws nothing)");
+    }
+    if (!_backend->ReadPixels(&texture, texture.Width(), texture.Height(), rgba)) {
+        return Status::Error("render texture: the pixels could not be read back");
+    }
+    return OkStatus();
+}
+
+Status RenderSystem::SaveScreenshot(const std::filesystem::path& path) {
+    std::vector<std::uint8_t> rgba;
+    int width = 0;
+    int height = 0;
+    if (Status captured = CaptureFrame(rgba, width, height); !captured) {
+        return captured;
+    }
+    return WritePng(path, rgba, width, height);
+}
+
+} // namespace Engine
