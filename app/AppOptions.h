@@ -27,6 +27,17 @@ struct AppOptions {
     std::filesystem::path Screenshot;
     // Show the renderer's demo scene instead of the game.
     bool Demo = false;
+    // Event trace destination ("-" for stdout); empty: no trace.
+    std::string TraceFile;
+    enum class Autoplay { Off, Win, Fail };
+    Autoplay AutoplayMode = Autoplay::Off;
+    // Exit 0 after this many completed levels.
+    std::optional<int> Levels;
+    // A level that does not end within this much simulated time is a soft-lock.
+    double LevelTimeout = 600.0;
+    std::optional<int> StartLevel;
+    // Replaces the level order, as the remote "LevelOrder" key would.
+    std::string LevelOrder;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/money-arcade, else

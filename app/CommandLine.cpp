@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "engine/time/DateTime.h"
+#include "game/core/GameConfig.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -48,6 +49,21 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--screen", screen, "Screen size WxH in pixels (default 540x960)");
     app.add_option("--utc", options.Utc, "Start the wall clock at this UTC time, YYYY-MM-DDTHH:MM:SSZ (headless)");
     app.add_option("--platform", options.Platform, "Platform name the game sees (default Android)");
+    std::string autoplay;
+    int levels = -1;
+    int startLevel = -1;
+    app.add_option("--trace", options.TraceFile, "Write a JSON-lines event trace to FILE (- for stdout)");
+    app.add_option("--autoplay", autoplay, "Play every level by pointer events; =fail plays to lose")
+        ->expected(0, 1)
+        ->default_str("win");
+    app.add_option("--levels", levels, "Exit 0 after N completed levels")->check(CLI::PositiveNumber);
+    app.add_option("--level-timeout", options.LevelTimeout,
+                   "Simulated seconds a level may take before it counts as a soft-lock (exit 3; default 600)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--start-level", startLevel, "Store this running level index before start-up")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--level-order", options.LevelOrder,
+                   "Comma-separated level identifiers replacing the level order (as remote LevelOrder)");
     app.add_option("--network", options.Network, "Network reachability at start: none, carrier or wifi")
         ->check(CLI::IsMember({"none", "carrier", "wifi"}));
     app.add_flag("--demo", options.Demo, "Show the renderer's demo scene instead of the game");
@@ -87,6 +103,26 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     }
     options.InputFile = inputFile;
     options.Screenshot = screenshot;
+    if (app.count("--autoplay") > 0) {
+        if (autoplay.empty() || autoplay == "win") {
+            options.AutoplayMode = AppOptions::Autoplay::Win;
+        } else if (autoplay == "fail") {
+            options.AutoplayMode = AppOptions::Autoplay::Fail;
+        } else {
+            return UsageError(app, fmt::format("--autoplay: expected nothing or \"fail\", not \"{}\"", autoplay));
+        }
+    }
+    if (levels > 0) {
+        options.Levels = levels;
+    }
+    if (!options.LevelOrder.empty()) {
+        if (auto order = Managers::GameConfig::ParseLevelOrder(options.LevelOrder); !order) {
+            return UsageError(app, fmt::format("--level-order: {}", order.ErrorMessage()));
+        }
+    }
+    if (startLevel >= 0) {
+        options.StartLevel = startLevel;
+    }
     return options;
 }
 

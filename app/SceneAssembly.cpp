@@ -5,15 +5,86 @@
 #include "engine/input/FingerTracker.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "app/GameRuntime.h"
+#include "app/HeadlessRunMonitor.h"
+#include "engine/app/Context.h"
+#include "engine/render/Camera.h"
+#include "game/core/AssetsManager.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/GameFieldManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/HeadlessScreenFlow.h"
+#include "game/core/LevelManager.h"
+#include "game/core/LevelTable.h"
+#include "game/core/RemoteConfigGate.h"
+#include "game/minigames/framework/GameFieldAutoplay.h"
+#include "game/minigames/framework/GameFieldBuilder.h"
+#include "game/minigames/framework/MiniGameSystemManager.h"
+
+#include <fmt/format.h>
 
 namespace App {
+namespace {
+
+// Until the remote-config client is in, its completion comes from here: a
+// short real-time wait like a fetch that falls back on the built-in
+// defaults, with the --level-order value applied first as the remote
+// "LevelOrder" key would be.
+constexpr float LocalFetchSeconds = 0.1f;
+
+void InstallLocalRemoteConfig(Engine::Context& context, const std::string& levelOrder) {
+    Managers::RemoteConfigGate::SetStarter([&context, levelOrder] {
+        context.Tweens()
+            .DelayedCall(LocalFetchSeconds,
+                         [&context, levelOrder] {
+                             if (!levelOrder.empty()) {
+                                 auto order = Managers::GameConfig::ParseLevelOrder(levelOrder);
+                                 if (order) {
+                                     Managers::GameConfig::SetLevelOrder(order.Value());
+                                 } else {
+                                     context.GetLog().Warning(
+                                         "Remote LevelIDs are mismatched! Please Try Updating The Application");
+                                 }
+                             }
+                             context.Trace().Write("FetchingCompleted", {{"fetched", false}});
+                             Managers::RemoteConfigGate::FetchingCompleted.Raise(false);
+                         })
+            .SetIgnoreTimeScale(true);
+    });
+}
+
+} // namespace
 
 Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options) {
     if (options.Demo) {
         return BuildRenderDemo(context);
     }
-    // The game's managers and screens join this scene as they are built; for
-    // now the scene holds only its root, so every frame runs the full loop.
+    // The level table is checked before anything is created or stored: the
+    // game never starts on a broken table.
+    auto table = GameMechBehaviours::Level::LevelTable::Load(GameMechBehaviours::Level::LevelTable::DefaultFile());
+    if (!table) {
+        return Engine::Status::Error(table.ErrorMessage());
+    }
+    if (auto covered = table.Value().CheckCovers(Managers::GameConfig::BuiltInLevelOrder(), "levels.json"); !covered) {
+        return covered;
+    }
+    if (!options.LevelOrder.empty()) {
+        auto order = Managers::GameConfig::ParseLevelOrder(options.LevelOrder);
+        if (!order) {
+            return Engine::Status::Error(fmt::format("--level-order: {}", order.ErrorMessage()));
+        }
+        if (auto covered = table.Value().CheckCovers(order.Value(), "levels.json"); !covered) {
+            return covered;
+        }
+    }
+    if (!options.TraceFile.empty() && !context.Trace().Open(options.TraceFile)) {
+        return Engine::Status::Error(fmt::format("--trace: cannot write \"{}\"", options.TraceFile));
+    }
+    if (options.StartLevel) {
+        Managers::GameDataManager::StoreStartLevel(context.Store(), *options.StartLevel);
+    }
+
     // Pointer routing picks against the colliders of the last physics step,
     // before this frame's steps move them.
     context.AddSystem<Engine::PointerRouter>(context);
@@ -21,7 +92,53 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
     context.AddSystem<Engine::PhysicsWorld>(context);
     Engine::Scene& scene = context.GetScene();
     scene.BeginBuild();
-    scene.FindOrCreateRoot("Game");
+    Engine::GameObject& game = scene.FindOrCreateRoot("Game");
+
+    auto& runtime = game.AddComponent<GameRuntime>();
+    runtime.Link();
+    InstallLocalRemoteConfig(context, options.LevelOrder);
+
+    Engine::GameObject& managers = scene.CreateObject("Managers", &game);
+    auto& assets = managers.AddComponent<Managers::AssetsManager>();
+    assets.SetMaterials({"DoodleInk", "DoodleMarker", "DoodleScribble"}, {"FakeUVDull", "FakeUVBlotchy"});
+    auto& gameData = managers.AddComponent<Managers::GameDataManager>();
+    auto& levelManager = managers.AddComponent<Managers::LevelManager>();
+    levelManager.SetLevels(table.Value().Levels);
+
+    Engine::GameObject& host = scene.CreateObject("MiniGameSystem", &game);
+    auto& miniGames = host.AddComponent<Managers::MiniGameSystemManager>();
+    Engine::GameObject& transition = scene.CreateObject("TransitionCamera", &host);
+    auto& transitionCamera = transition.AddComponent<Engine::Camera>();
+    transitionCamera.Depth = 10.0f;
+    transition.SetActive(false);
+    Engine::GameObject& snapshot = scene.CreateObject("SnapshotCamera", &host);
+    auto& snapshotCamera = snapshot.AddComponent<Engine::Camera>();
+    snapshotCamera.SetEnabled(false);
+    miniGames.SetCameras(&transitionCamera, &snapshotCamera);
+
+    auto& field = Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize);
+
+    if (options.AutoplayMode != AppOptions::Autoplay::Off) {
+        Engine::GameObject& bots = scene.CreateObject("Autoplay", &game);
+        bots.AddComponent<Utilities::GameFieldAutoplay>().SetMode(options.AutoplayMode == AppOptions::Autoplay::Fail
+                                                                      ? Utilities::GameFieldAutoplay::Mode::Fail
+                                                                      : Utilities::GameFieldAutoplay::Mode::Win);
+    }
+    if (options.Headless) {
+        game.AddComponent<HeadlessRunMonitor>().Configure(options.Levels, options.LevelTimeout);
+    }
+
+    // Created last so that every manager exists when it starts remote
+    // configuration on creation.
+    auto& gameManager = managers.AddComponent<Managers::GameManager>();
+    gameManager.SetLinks({
+        .GameField = &field,
+        .Assets = &assets,
+        .GameData = &gameData,
+        .Level = &levelManager,
+        .UIManager = &runtime.ScreenFlow(),
+        .MiniGameSystem = &miniGames,
+    });
     scene.EndBuild();
     return Engine::OkStatus();
 }

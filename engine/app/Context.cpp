@@ -4,6 +4,7 @@ namespace Engine {
 
 Context::Context(Options options)
     : _options(std::move(options)),
+      _trace(_time),
       _random(_options.Seed),
       _store(_log),
       _routines(_time, _log),

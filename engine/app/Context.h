@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/PointerInput.h"
+#include "engine/log/EventTrace.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -43,6 +44,8 @@ public:
     const Options& GetOptions() const { return _options; }
     bool IsHeadless() const { return _options.Headless; }
     Log& GetLog() { return _log; }
+    // The JSON-lines event trace (--trace); silent until opened.
+    EventTrace& Trace() { return _trace; }
     Time& GetTime() { return _time; }
     Random& GetRandom() { return _random; }
     UtcClock& Clock() { return _clock; }
@@ -100,6 +103,7 @@ private:
     // store and systems its objects talk to in OnDestroy still exist.
     Log _log;
     Time _time;
+    EventTrace _trace;
     Random _random;
     UtcClock _clock;
     DeviceInfo _device;

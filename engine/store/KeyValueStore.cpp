@@ -203,6 +203,14 @@ int KeyValueStore::GetInt(std::string_view key, int fallback) const {
     return stored && stored->Type == Kind::Int ? static_cast<int>(stored->IntValue) : fallback;
 }
 
+std::optional<long long> KeyValueStore::GetStoredInt(std::string_view key) const {
+    const auto stored = Read(key);
+    if (!stored || stored->Type != Kind::Int) {
+        return std::nullopt;
+    }
+    return stored->IntValue;
+}
+
 float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
     const auto stored = Read(key);
     return stored && stored->Type == Kind::Float ? static_cast<float>(stored->FloatValue) : fallback;

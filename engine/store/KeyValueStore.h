@@ -31,6 +31,9 @@ public:
     bool IsPersistent() const { return _persistent; }
 
     int GetInt(std::string_view key, int fallback = 0) const;
+    // The stored integer at full width; none when absent or of another type,
+    // so a reader can tell a bad value from a missing one.
+    std::optional<long long> GetStoredInt(std::string_view key) const;
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
     void SetInt(std::string_view key, int value);

@@ -1,0 +1,28 @@
+#include "app/GameRuntime.h"
+
+#include "engine/app/Context.h"
+#include "game/core/GameHooks.h"
+#include "game/core/GameStatics.h"
+#include "game/core/HeadlessScreenFlow.h"
+#include "game/core/VibrationManager.h"
+#include "sdk/haptics/LocalHaptics.h"
+
+namespace App {
+
+GameRuntime::GameRuntime() = default;
+
+GameRuntime::~GameRuntime() { UnlinkAll(); }
+
+void GameRuntime::Link() {
+    _haptics = std::make_unique<Haptics::LocalHaptics>(Ctx().Trace());
+    _screenFlow = std::make_unique<UI::HeadlessScreenFlow>(Ctx());
+    Managers::VibrationManager::SetUp(Ctx(), *_haptics);
+    Engine::EventTrace& trace = Ctx().Trace();
+    Managers::GameHooks::SetTraceSink([&trace](std::string_view event, int value) {
+        trace.Write(event, {{"value", value}});
+    });
+}
+
+void GameRuntime::UnlinkAll() { Managers::GameStatics::ResetAll(); }
+
+} // namespace App

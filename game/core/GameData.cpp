@@ -1,0 +1,59 @@
+#include "game/core/GameData.h"
+
+#include "engine/log/Log.h"
+#include "engine/store/KeyValueStore.h"
+
+#include <climits>
+#include <fmt/format.h>
+
+namespace Managers::Data {
+
+int GameData::ReadInt(const char* key, int fallback, bool allowNegative) {
+    if (!_store.HasKey(key)) {
+        return fallback;
+    }
+    const auto stored = _store.GetStoredInt(key);
+    if (!stored) {
+        _log.Warning(fmt::format("Stored \"{}\" is not an integer; using {}", key, fallback));
+    } else if (*stored < INT_MIN || *stored > INT_MAX) {
+        _log.Warning(fmt::format("Stored \"{}\" = {} is beyond the integer range; using {}", key, *stored, fallback));
+    } else if (!allowNegative && *stored < 0) {
+        _log.Warning(fmt::format("Stored \"{}\" = {} is negative; using {}", key, *stored, fallback));
+    } else {
+        return static_cast<int>(*stored);
+    }
+    // Replace the bad value so that it is not kept behind the default.
+    _store.SetInt(key, fallback);
+    return fallback;
+}
+
+void GameData::LoadFromStorage() {
+    _currentLevel = ReadInt(CurrentLevelKey, 0, false);
+    // A negative total is a legal state of the money (spending is checked
+    // by the spender), so only the type and range are checked.
+    _score = ReadInt(ScoreKey, 0, true);
+    _currentKeyCount = ReadInt(KeyCountKey, 0, false);
+    _vibration = ReadInt(VibrationKey, 1, true) != 0;
+}
+
+void GameData::SetScore(int value) {
+    _score = value;
+    _store.SetInt(ScoreKey, value);
+}
+
+void GameData::SetCurrentLevel(int value) {
+    _currentLevel = value;
+    _store.SetInt(CurrentLevelKey, value);
+}
+
+void GameData::SetCurrentKeyCount(int value) {
+    _currentKeyCount = value;
+    _store.SetInt(KeyCountKey, value);
+}
+
+void GameData::SetVibration(bool value) {
+    _vibration = value;
+    _store.SetInt(VibrationKey, value ? 1 : 0);
+}
+
+} // namespace Managers::Data

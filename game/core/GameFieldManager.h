@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/events/Subscription.h"
+#include "engine/scene/Component.h"
+#include "game/minigames/framework/MoneyTypes.h"
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+class Camera;
+}
+namespace GameMechBehaviours::Environment {
+class MoneyStackBehaviour;
+class ShredderBehaviour;
+} // namespace GameMechBehaviours::Environment
+namespace GameMechBehaviours::GameItems {
+class MoneyBehaviour;
+}
+namespace Utilities {
+class AnimEventTriggerDetector;
+}
+
+namespace Managers {
+
+// Runs the game field, the scene of the levels that are not mini-games:
+// shows it for those levels, deals the level's notes, enables one note at a
+// time (the last one left, so the notes play in the order of the list) and
+// walks the player through the field's tutorial steps.
+class GameFieldManager : public Engine::Component {
+public:
+    using MoneyTypes = GameMechBehaviours::GameItems::MoneyTypes;
+
+    struct Links {
+        Engine::Camera* GameFieldCamera = nullptr;
+        GameMechBehaviours::Environment::ShredderBehaviour* Shredder = nullptr;
+        GameMechBehaviours::Environment::MoneyStackBehaviour* MoneyStack = nullptr;
+        std::vector<GameMechBehaviours::GameItems::MoneyBehaviour*> MoneyBehaviours;
+        Utilities::AnimEventTriggerDetector* MoneyEntranceDetector = nullptr;
+    };
+    static constexpr float TutorialDelay = 2.0f;
+
+    ~GameFieldManager() override;
+
+    void SetLinks(Links links) { _links = std::move(links); }
+    const Links& GetLinks() const { return _links; }
+
+    // Start-up step 10: subscribes, then catches up with the loaded level.
+    void Initialize();
+    void OnLevelDataLoaded();
+    void OnLevelSessionStarted();
+    void OnMoneyEntranceAnimEventOccured(const std::string& eventTag);
+    void OnMoneyCountChanged();
+    void SetMoneyTypes(const std::vector<MoneyTypes>& types);
+    void UpdateActiveMoneyItem();
+
+    static GameFieldManager* Instance() { return _instance; }
+    static Engine::Camera* GameFieldCamera();
+    static GameMechBehaviours::Environment::ShredderBehaviour* Shredder();
+    static GameMechBehaviours::Environment::MoneyStackBehaviour* MoneyStack();
+    // The note the player plays now, or nullptr.
+    GameMechBehaviours::GameItems::MoneyBehaviour* ActiveMoney() const;
+
+private:
+    void ArmTutorialStep(int step);
+
+    static inline GameFieldManager* _instance = nullptr;
+    Links _links;
+    std::vector<Engine::Subscription> _subscriptions;
+    Engine::Subscription _tutorialStep;
+};
+
+} // namespace Managers

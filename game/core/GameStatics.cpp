@@ -1,0 +1,34 @@
+#include "game/core/GameStatics.h"
+
+#include "game/core/ExternalEvents.h"
+#include "game/core/GameConfig.h"
+#include "game/core/GameDataManager.h"
+#include "game/core/GameHooks.h"
+#include "game/core/KeysCheck.h"
+#include "game/core/LevelManager.h"
+#include "game/core/RemoteConfigGate.h"
+#include "game/core/VibrationManager.h"
+#include "game/minigames/framework/MagnifyingGlassBehaviour.h"
+#include "game/minigames/framework/MiniGameSystemManager.h"
+#include "game/minigames/framework/MoneyBehaviour.h"
+#include "game/minigames/framework/UVLightBehaviour.h"
+
+namespace Managers {
+
+void GameStatics::ResetAll() {
+    VibrationManager::Reset();
+    GameHooks::Reset();
+    KeysCheck::SetHandler(nullptr);
+    RemoteConfigGate::Reset();
+    ExternalEvents::ClearAll();
+    LevelManager::ClearEvents();
+    MiniGameSystemManager::ClearEvents();
+    GameMechBehaviours::GameItems::MoneyBehaviour::ClearEvents();
+    GameMechBehaviours::GameItems::UVLightBehaviour::Clicked.Clear();
+    GameMechBehaviours::GameItems::MagnifyingGlassBehaviour::Clicked.Clear();
+    GameDataManager::RealScoreUpdated.Clear();
+    GameDataManager::KeyCountUpdated.Clear();
+    GameConfig::ResetToBuiltIn();
+}
+
+} // namespace Managers

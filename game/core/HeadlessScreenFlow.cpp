@@ -1,0 +1,25 @@
+#include "game/core/HeadlessScreenFlow.h"
+
+#include "engine/app/Context.h"
+#include "game/core/ExternalEvents.h"
+
+namespace UI {
+
+void HeadlessScreenFlow::Initialize() { _context.Trace().Write("ScreensInitialized"); }
+
+void HeadlessScreenFlow::OpenOverlay(OverlayTypes overlay) {
+    _context.Trace().Write("OverlayOpened", {{"overlay", static_cast<int>(overlay)}});
+}
+
+void HeadlessScreenFlow::CloseOverlay(OverlayTypes overlay) {
+    _context.Trace().Write("OverlayClosed", {{"overlay", static_cast<int>(overlay)}});
+}
+
+void HeadlessScreenFlow::ChangeToPopup(PopupTypes popup, bool isSuccessful) {
+    _context.Trace().Write("PopupOpened", {{"popup", static_cast<int>(popup)}, {"success", isSuccessful}});
+    if (popup == PopupTypes::LevelEndPopup) {
+        _context.Tweens().DelayedCall(NextLevelDelay, [] { Managers::ExternalEvents::NextLevelClicked.Raise(); });
+    }
+}
+
+} // namespace UI

@@ -1,0 +1,143 @@
+#include "game/core/LevelTable.h"
+
+#include "engine/json/Json.h"
+
+#include <fmt/format.h>
+#include <set>
+
+namespace GameMechBehaviours::Level {
+namespace {
+
+using Engine::Json;
+using Engine::Result;
+
+Result<LevelData> ParseEntry(const Json& entry, const std::string& where, int fieldSize) {
+    if (!entry.is_object()) {
+        return Result<LevelData>::Error(fmt::format("{}: not an object", where));
+    }
+    auto idText = Engine::JsonUtil::GetString(entry, "id", where);
+    if (!idText) {
+        return Result<LevelData>::Error(idText.ErrorMessage());
+    }
+    const auto id = Enums::ParseLevelID(idText.Value());
+    if (!id) {
+        return Result<LevelData>::Error(fmt::format("{}: unknown level identifier \"{}\"", where, idText.Value()));
+    }
+    const std::string at = fmt::format("{} ({})", where, idText.Value());
+    auto kindText = Engine::JsonUtil::GetString(entry, "kind", at);
+    if (!kindText) {
+        return Result<LevelData>::Error(kindText.ErrorMessage());
+    }
+    const std::string name = entry.contains("name") && entry["name"].is_string() ? entry["name"].get<std::string>() : "";
+
+    if (kindText.Value() == "GameField") {
+        if (!entry.contains("money") || !entry["money"].is_array()) {
+            return Result<LevelData>::Error(fmt::format("{}: a game-field level needs a \"money\" list", at));
+        }
+        const Json& money = entry["money"];
+        if (money.empty()) {
+            // A level without notes would never complete.
+            return Result<LevelData>::Error(fmt::format("{}: the \"money\" list is empty", at));
+        }
+        if (static_cast<int>(money.size()) > fieldSize) {
+            return Result<LevelData>::Error(
+                fmt::format("{}: {} notes do not fit a field of {}", at, money.size(), fieldSize));
+        }
+        std::vector<GameItems::MoneyTypes> types;
+        for (std::size_t i = 0; i < money.size(); ++i) {
+            const auto type = money[i].is_string() ? GameItems::ParseMoneyType(money[i].get<std::string>())
+                                                   : std::nullopt;
+            if (!type) {
+                return Result<LevelData>::Error(
+                    fmt::format("{}: money {}: unknown banknote type {}", at, i, money[i].dump()));
+            }
+            types.push_back(*type);
+        }
+        return Result<LevelData>::Ok(LevelData(name, *id, false, std::move(types), Managers::MiniGameTypes::MoneySorting, -1));
+    }
+
+    const auto kind = Managers::ParseMiniGameType(kindText.Value());
+    if (!kind) {
+        return Result<LevelData>::Error(fmt::format("{}: unknown kind \"{}\"", at, kindText.Value()));
+    }
+    auto index = Engine::JsonUtil::GetInt(entry, "level", at);
+    if (!index) {
+        return Result<LevelData>::Error(index.ErrorMessage());
+    }
+    if (index.Value() < 0) {
+        return Result<LevelData>::Error(fmt::format("{}: negative mini-game level index {}", at, index.Value()));
+    }
+    return Result<LevelData>::Ok(LevelData(name, *id, true, {}, *kind, index.Value()));
+}
+
+} // namespace
+
+Result<LevelTable> LevelTable::Parse(std::string_view text, std::string_view sourceName) {
+    auto parsed = Engine::JsonUtil::Parse(text, sourceName);
+    if (!parsed) {
+        return Result<LevelTable>::Error(parsed.ErrorMessage());
+    }
+    const Json& root = parsed.Value();
+    if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array()) {
+        return Result<LevelTable>::Error(fmt::format("{}: expected an object with a \"levels\" list", sourceName));
+    }
+    LevelTable table;
+    if (root.contains("fieldSize")) {
+        auto size = Engine::JsonUtil::GetInt(root, "fieldSize", sourceName);
+        if (!size || size.Value() <= 0) {
+            return Result<LevelTable>::Error(fmt::format("{}: \"fieldSize\" must be a positive integer", sourceName));
+        }
+        table.FieldSize = size.Value();
+    }
+    std::set<int> seen;
+    const Json& levels = root["levels"];
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        auto entry = ParseEntry(levels[i], fmt::format("{}: entry {}", sourceName, i), table.FieldSize);
+        if (!entry) {
+            return Result<LevelTable>::Error(entry.ErrorMessage());
+        }
+        if (!seen.insert(static_cast<int>(entry.Value().LevelID())).second) {
+            // The first entry of an identifier would win silently; say so instead.
+            return Result<LevelTable>::Error(fmt::format("{}: entry {}: identifier \"{}\" is listed twice", sourceName,
+                                                         i, Enums::LevelIDName(entry.Value().LevelID())));
+        }
+        table.Levels.push_back(std::move(entry).Value());
+    }
+    return Result<LevelTable>::Ok(std::move(table));
+}
+
+Result<LevelTable> LevelTable::Load(const std::filesystem::path& file) {
+    auto text = Engine::JsonUtil::ReadFile(file);
+    if (!text) {
+        return Result<LevelTable>::Error(text.ErrorMessage());
+    }
+    return Parse(text.Value(), file.filename().string());
+}
+
+std::filesystem::path LevelTable::DefaultFile() { return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "levels.json"; }
+
+Engine::Status LevelTable::CheckCovers(const std::vector<Enums::LevelIDs>& order, std::string_view sourceName) const {
+    std::vector<std::string> missing;
+    for (const Enums::LevelIDs id : order) {
+        const std::string name = Enums::LevelIDName(id);
+        if (Find(id) == nullptr && std::find(missing.begin(), missing.end(), name) == missing.end()) {
+            missing.push_back(name);
+        }
+    }
+    if (missing.empty()) {
+        return Engine::OkStatus();
+    }
+    return Engine::Status::Error(
+        fmt::format("{}: no entry for the level order's identifiers {}", sourceName, fmt::join(missing, ", ")));
+}
+
+const LevelData* LevelTable::Find(Enums::LevelIDs id) const {
+    for (const LevelData& level : Levels) {
+        if (level.LevelID() == id) {
+            return &level;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace GameMechBehaviours::Level

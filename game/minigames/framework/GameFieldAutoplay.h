@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Utilities {
+
+// Plays the game-field levels as a player would, by pointer events only:
+// for each note it sweeps the UV lamp and then the magnifying glass over the
+// note, then drags the note to the shredder (fake or doodled) or onto the
+// stack (genuine). With Mode::Fail it drags every note the wrong way.
+// The events go to the items' pointer hooks, the way the engine's pointer
+// routing delivers a press on an item's collider.
+class GameFieldAutoplay : public Engine::Component {
+public:
+    enum class Mode { Win, Fail };
+    static constexpr int DragFrames = 12;
+
+    void SetMode(Mode mode) { _mode = mode; }
+
+protected:
+    void Update() override;
+
+private:
+    enum class Step { Wait, Lamp, Glass, Note, Flying };
+    void Press(Engine::Component& target, const Engine::Vec2& screen);
+    void Drag(Engine::Component& target, const Engine::Vec2& screen);
+    void Release(Engine::Component& target, const Engine::Vec2& screen);
+    Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
+    // Sweeps one tool from its rest to the note over DragFrames; true when done.
+    bool SweepTool(Engine::Component& tool, const Engine::Vec3& noteWorld);
+
+    Mode _mode = Mode::Win;
+    Step _step = Step::Wait;
+    int _frame = 0;
+    Engine::Component* _note = nullptr;
+    Engine::Vec2 _last{0.0f};
+};
+
+} // namespace Utilities

@@ -1,0 +1,35 @@
+#include "game/minigames/framework/MoneyStackBehaviour.h"
+
+#include "game/minigames/framework/AnimatorSeam.h"
+
+namespace GameMechBehaviours::Environment {
+
+void MoneyStackBehaviour::SetLinks(Utilities::AnimatorSeam* animator, Utilities::AnimatorSeam* feedBackAnimator,
+                                   Engine::GameObject* animationStartPoint) {
+    _animator = animator;
+    _feedBackAnimator = feedBackAnimator;
+    _animationStartPoint = animationStartPoint;
+}
+
+void MoneyStackBehaviour::AddMoney(bool isCorrect) {
+    if (_animator != nullptr) {
+        _animator->SetTrigger("AddMoney");
+    }
+    if (_feedBackAnimator != nullptr) {
+        _feedBackAnimator->SetTrigger(isCorrect ? "Correct" : "Wrong");
+    }
+}
+
+void MoneyStackBehaviour::LevelCompleted() {
+    if (_animator != nullptr) {
+        _animator->SetTrigger("LevelCompleted");
+    }
+}
+
+void MoneyStackBehaviour::ResetStack() {
+    if (_animator != nullptr) {
+        _animator->SetTrigger("LevelStart");
+    }
+}
+
+} // namespace GameMechBehaviours::Environment

@@ -1,0 +1,141 @@
+#include "../GameSceneFixture.h"
+
+#include "engine/log/Log.h"
+#include "game/core/ExternalEvents.h"
+
+#include <climits>
+
+namespace {
+
+using Managers::GameDataManager;
+using Managers::LevelManager;
+
+class GameDataManagerTest : public Testing::GameSceneFixture {
+protected:
+    // A two-level order of game-field levels.
+    void Start() {
+        Managers::GameConfig::SetLevelOrder({LevelIDs::Aa, LevelIDs::Ab});
+        Assemble({Field(LevelIDs::Aa, {MoneyTypes::Ok}), Field(LevelIDs::Ab, {MoneyTypes::Fake, MoneyTypes::Ok})});
+        CompleteFetch();
+    }
+    Engine::KeyValueStore& Store() { return Ctx().Store(); }
+};
+
+TEST_F(GameDataManagerTest, FreshInstallDefaults) {
+    Start();
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 0);
+    EXPECT_EQ(GameDataManager::Score(), 0);
+    EXPECT_EQ(GameDataManager::KeyCount(), 0);
+    EXPECT_TRUE(GameDataManager::IsVibrateEnabled());
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 0);
+}
+
+TEST_F(GameDataManagerTest, LoadsTheStoredKeys) {
+    Store().SetInt("__FISHLEVELSAVEKEY__", 5);
+    Store().SetInt("__SCORESAVEKEY__", 1234);
+    Store().SetInt("__REWARDEDKEYKEY__", 2);
+    Store().SetInt("__VIBRATIONKEY__", 0);
+    Start();
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 5);
+    EXPECT_EQ(GameDataManager::Score(), 1234);
+    EXPECT_EQ(GameDataManager::KeyCount(), 2);
+    EXPECT_FALSE(GameDataManager::IsVibrateEnabled());
+    EXPECT_EQ(LevelManager::Session().CurrentLevelIndex(), 5);
+    EXPECT_EQ(LevelManager::Session().Score(), 1234);
+}
+
+TEST_F(GameDataManagerTest, BadStoredValuesAreReportedAndReplaced) {
+    Store().SetString("__SCORESAVEKEY__", "lots");
+    Store().SetInt("__FISHLEVELSAVEKEY__", -4);
+    Store().SetFloat("__VIBRATIONKEY__", 0.0f);
+    Engine::LogCapture log(Ctx().GetLog());
+    Start();
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "Stored \"__SCORESAVEKEY__\" is not an integer; using 0"));
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "Stored \"__FISHLEVELSAVEKEY__\" = -4 is negative; using 0"));
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "Stored \"__VIBRATIONKEY__\" is not an integer; using 1"));
+    EXPECT_EQ(GameDataManager::Score(), 0);
+    EXPECT_EQ(GameDataManager::CurrentLevel(), 0);
+    EXPECT_TRUE(GameDataManager::IsVibrateEnabled());
+    EXPECT_EQ(Store().GetStoredInt("__SCORESAVEKEY__"), 0ll) << "the bad value is not kept";
+    EXPECT_EQ(Store().GetStoredInt("__FISHLEVELSAVEKEY__"), 0ll);
+}
+
+TEST_F(GameDataManagerTest, SessionScoreIsHeldUntilCompletionThenAdded) {
+    Start();
+    LevelManager::Scored.Raise(30);
+    EXPECT_EQ(GameDataManager::Score(), 0);
+    EXPECT_EQ(Store().GetInt("__SCORESAVEKEY__", -1), -1) << "nothing stored before completion";
+    LevelManager::LevelSessionCompleted.Raise(true);
+    EXPECT_EQ(GameDataManager::Score(), 30);
+    EXPECT_EQ(Store().GetInt("__SCORESAVEKEY__"), 30);
+    EXPECT_EQ(Store().GetInt("__FISHLEVELSAVEKEY__"), 1);
+    EXPECT_EQ(GameData->CurrentSessionScore(), 0);
+}
+
+TEST_F(GameDataManagerTest, OutcomeDoesNotMatterAndPlusMinusCancels) {
+    Start();
+    for (bool success : {false, true}) {
+        SCOPED_TRACE(success);
+        const int before = GameDataManager::Score();
+        const int level = LevelManager::Session().CurrentLevelIndex();
+        LevelManager::Scored.Raise(10);
+        LevelManager::Scored.Raise(-10);
+        LevelManager::Scored.Raise(20);
+        LevelManager::LevelSessionCompleted.Raise(success);
+        EXPECT_EQ(GameDataManager::Score(), before + 20);
+        EXPECT_EQ(GameDataManager::CurrentLevel(), level + 1);
+        Level->LoadNextLevel();
+    }
+}
+
+TEST_F(GameDataManagerTest, RestartDropsTheUnsavedSessionScore) {
+    Start();
+    LevelManager::Scored.Raise(50);
+    Managers::ExternalEvents::RestartLevelClicked.Raise();
+    LevelManager::LevelSessionCompleted.Raise(true);
+    EXPECT_EQ(GameDataManager::Score(), 0);
+}
+
+TEST_F(GameDataManagerTest, DirectRewardsAreStoredAtOnceAndAnnounced) {
+    Start();
+    std::vector<int> announced;
+    auto sub = GameDataManager::RealScoreUpdated.Subscribe([&](int amount) { announced.push_back(amount); });
+    Level->OnMiniGameScored(10);
+    Managers::ExternalEvents::ChestOpened.Raise(300, true);
+    Managers::ExternalEvents::MoneyBubbleRewardedWatched.Raise(500);
+    GameDataManager::OnMergeGemsMoneyChanged(-100);
+    EXPECT_EQ(Store().GetInt("__SCORESAVEKEY__"), 700) << "stored before the level completes; the session's 10 is not";
+    EXPECT_EQ(announced, (std::vector<int>{300, 500, -100}));
+    EXPECT_EQ(LevelManager::Session().Score(), 710) << "the session total follows the direct rewards";
+    EXPECT_EQ(Store().GetInt("__FISHLEVELSAVEKEY__", -1), -1) << "the level is not advanced by rewards";
+}
+
+TEST_F(GameDataManagerTest, KeysAndVibrationToggle) {
+    Start();
+    int keyUpdates = 0;
+    auto sub = GameDataManager::KeyCountUpdated.Subscribe([&] { ++keyUpdates; });
+    Managers::ExternalEvents::BubblePopped.Raise();
+    Managers::ExternalEvents::BubblePopped.Raise();
+    EXPECT_EQ(Store().GetInt("__REWARDEDKEYKEY__"), 2);
+    Managers::ExternalEvents::RewardedGameOpening.Raise();
+    EXPECT_EQ(Store().GetInt("__REWARDEDKEYKEY__"), 0);
+    EXPECT_EQ(keyUpdates, 3);
+
+    Managers::ExternalEvents::VibrationButtonClicked.Raise();
+    EXPECT_FALSE(GameDataManager::IsVibrateEnabled());
+    EXPECT_EQ(Store().GetInt("__VIBRATIONKEY__"), 0);
+    Managers::ExternalEvents::VibrationButtonClicked.Raise();
+    EXPECT_EQ(Store().GetInt("__VIBRATIONKEY__"), 1);
+}
+
+TEST_F(GameDataManagerTest, MoneyTotalStopsAtTheIntegerLimit) {
+    Store().SetInt("__SCORESAVEKEY__", INT_MAX - 5);
+    Start();
+    Engine::LogCapture log(Ctx().GetLog());
+    LevelManager::Scored.Raise(10);
+    LevelManager::LevelSessionCompleted.Raise(true);
+    EXPECT_EQ(GameDataManager::Score(), INT_MAX);
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "The money total reached its limit; the excess is dropped"));
+}
+
+} // namespace
