@@ -38,6 +38,11 @@ struct AppOptions {
     std::optional<int> StartLevel;
     // Replaces the level order, as the remote "LevelOrder" key would.
     std::string LevelOrder;
+    // "production" builds the service managers over the SDK stand-ins,
+    // "development" the doubles that need no SDK (a QA option).
+    std::string Services = "production";
+    // Script of the simulated ad mediation network; empty: its defaults.
+    std::filesystem::path AdsFile;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/money-arcade, else

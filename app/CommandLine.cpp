@@ -2,6 +2,7 @@
 
 #include "engine/time/DateTime.h"
 #include "game/core/GameConfig.h"
+#include "sdk/ads/AdNetworkScript.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -68,6 +69,10 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
         ->check(CLI::IsMember({"none", "carrier", "wifi"}));
     app.add_flag("--demo", options.Demo, "Show the renderer's demo scene instead of the game");
     app.add_option("--screenshot", screenshot, "Save the last frame as this PNG file (with --headless: offscreen GL)");
+    app.add_option("--services", options.Services, "Service managers: production (SDK stand-ins) or development (doubles)")
+        ->check(CLI::IsMember({"production", "development"}));
+    std::string adsFile;
+    app.add_option("--ads", adsFile, "JSON script of the simulated ad network (fill, latency, failures)");
 
     try {
         app.parse(argc, argv);
@@ -122,6 +127,14 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     }
     if (startLevel >= 0) {
         options.StartLevel = startLevel;
+    }
+    if (!adsFile.empty()) {
+        // Read now, so a bad script stops the game before anything is touched.
+        const auto script = Sdk::LoadAdNetworkScript(adsFile);
+        if (!script) {
+            return CommandLineExit{2, fmt::format("money-arcade: --ads: {}\n", script.ErrorMessage())};
+        }
+        options.AdsFile = adsFile;
     }
     return options;
 }

@@ -21,6 +21,10 @@
 #include "game/minigames/framework/GameFieldAutoplay.h"
 #include "game/minigames/framework/GameFieldBuilder.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
+#include "services/ads/IAdManager.h"
+#include "services/transportlayer/ServiceAssets.h"
+#include "services/transportlayer/TransportLayer.h"
+#include "services/transportlayer/TransportLayerUtilityManager.h"
 
 #include <fmt/format.h>
 
@@ -52,6 +56,44 @@ void InstallLocalRemoteConfig(Engine::Context& context, const std::string& level
                          })
             .SetIgnoreTimeScale(true);
     });
+}
+
+namespace TL = Vesperline::TransportLayer;
+
+// The service root and its utility manager, as the first scene holds them.
+// The root's execution order (-1000) makes it wake before everything else.
+Engine::Status AssembleServices(Engine::Context& context, const AppOptions& options) {
+    auto assets = TL::LoadServiceAssets(TL::DefaultServiceAssetsFolder());
+    if (!assets) {
+        return Engine::Status::Error(assets.ErrorMessage());
+    }
+    Sdk::AdNetworkScript adScript;
+    if (!options.AdsFile.empty()) {
+        auto loaded = Sdk::LoadAdNetworkScript(options.AdsFile);
+        if (!loaded) {
+            return Engine::Status::Error(loaded.ErrorMessage());
+        }
+        adScript = std::move(loaded).Value();
+    }
+    TL::TransportLayer::CreateServices(
+        context, TL::ServiceOptions{.Set = options.Services == "development" ? TL::ServiceSet::Development : TL::ServiceSet::Production,
+                                    .AdScript = std::move(adScript)});
+    // The remote settings apply sets these on every apply; until it runs the
+    // ads follow the remote defaults.
+    TL::TransportLayer::AdManager->SetMopubStatus(true);
+    TL::TransportLayer::AdManager->SetInterstitialParameters({3, 1, 15, 30});
+    TL::TransportLayer::AdManager->SetRewardedVideoParameters({3, 1, 20, 30});
+
+    Engine::Scene& scene = context.GetScene();
+    Engine::GameObject& rootObject = scene.CreateObject("TransportLayer");
+    auto& root = rootObject.AddComponent<TL::TransportLayer>();
+    root.AndroidMoPubAdManagerConfig = assets.Value().AdUnits;
+    root.AdditionalNetworkConfig = assets.Value().Networks;
+    root.AppTrackingManagerConfig = assets.Value().AppTracking;
+    root.RatingSystemConfig = assets.Value().Rating;
+    Engine::GameObject& utilityObject = scene.CreateObject("TransportLayerUtilityManager");
+    utilityObject.AddComponent<TL::TransportLayerUtilityManager>().TL_AppTrackingConfig = assets.Value().AdGoals;
+    return Engine::OkStatus();
 }
 
 } // namespace
@@ -93,6 +135,10 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
     Engine::Scene& scene = context.GetScene();
     scene.BeginBuild();
     Engine::GameObject& game = scene.FindOrCreateRoot("Game");
+    if (const Engine::Status services = AssembleServices(context, options); !services) {
+        scene.EndBuild();
+        return services;
+    }
 
     auto& runtime = game.AddComponent<GameRuntime>();
     runtime.Link();

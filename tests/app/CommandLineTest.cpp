@@ -39,6 +39,7 @@ TEST(CommandLineTest, UsageErrorsExitWithTwo) {
         {"--utc", "yesterday"},
         {"--log-level", "chatty"},
         {"--network", "5g"},
+        {"--services", "mock"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());
@@ -95,6 +96,28 @@ TEST_F(BinaryTest, BadInputFileStopsBeforeAnythingIsTouched) {
     EXPECT_EQ(Run("--headless --frames 10 --input " + script.string() + " --data-dir " + data.string()), 2);
     EXPECT_NE(Errors().find("unknown event kind \"wiggle\""), std::string::npos) << Errors();
     EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(BinaryTest, BadAdsScriptStopsBeforeAnythingIsTouched) {
+    const fs::path script = _dir / "ads.json";
+    std::ofstream(script) << R"({"default": {"fill": 2}})";
+    const fs::path data = _dir / "data";
+    EXPECT_EQ(Run("--headless --frames 10 --ads " + script.string() + " --data-dir " + data.string()), 2);
+    EXPECT_NE(Errors().find("--ads: " + script.string() + ": default.fill: 2 is out of range"), std::string::npos) << Errors();
+    EXPECT_FALSE(fs::exists(data));
+}
+
+TEST_F(BinaryTest, ProductionServicesReachTheAnalyticsFilesAndTheDoublesSendNothing) {
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string run = "--headless --frames 900 --seed 4 --log-level error --data-dir ";
+    ASSERT_EQ(Run(run + (_dir / "prod").string()), 0);
+    EXPECT_NE(read(_dir / "prod" / "analytics-gameanalytics.jsonl").find("\"AD_INT_REQ_FILLED_Mopub\""), std::string::npos);
+    ASSERT_EQ(Run(run + (_dir / "dev").string() + " --services development"), 0);
+    EXPECT_EQ(read(_dir / "dev" / "analytics-gameanalytics.jsonl"), "");
+    EXPECT_EQ(read(_dir / "dev" / "attribution.jsonl"), "");
 }
 
 } // namespace

@@ -1,0 +1,281 @@
+#include "sdk/ads/SimulatedAdMediation.h"
+
+#include "engine/app/Context.h"
+
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace Sdk {
+namespace {
+
+constexpr int ConsentUnknown = 0;
+constexpr int ConsentDenied = 1;
+constexpr int ConsentConsented = 4;
+constexpr double ConsentDialogLoadSeconds = 0.3;
+constexpr double ConsentAnswerSeconds = 1.0;
+
+} // namespace
+
+SimulatedAdMediation::SimulatedAdMediation(Engine::Context& context, AdNetworkScript script)
+    : _context(context), _script(std::move(script)) {}
+
+void SimulatedAdMediation::Check(const char* call) const {
+    if (_script.ThrowingCalls.contains(call)) {
+        throw std::runtime_error(fmt::format("simulated mediation failure in {}", call));
+    }
+}
+
+void SimulatedAdMediation::After(double seconds, std::function<void()> action) {
+    std::weak_ptr<int> alive = _alive;
+    _context.Tweens()
+        .DelayedCall(static_cast<float>(seconds),
+                     [alive, action = std::move(action)] {
+                         if (!alive.expired()) {
+                             action();
+                         }
+                     })
+        .SetTime(Engine::TweenTime::Real);
+}
+
+void SimulatedAdMediation::InitializeSdk(const AdMediationInit& init) {
+    Check("InitializeSdk");
+    _init = init;
+    if (_initialized) {
+        return;
+    }
+    _initialized = true;
+    After(0.1, [this] { SdkInitialized.Raise(_init.AnyAdUnitId); });
+}
+
+void SimulatedAdMediation::EnableLocationSupport(bool /*enabled*/) { Check("EnableLocationSupport"); }
+
+void SimulatedAdMediation::ReportApplicationOpen(const std::string& /*iTunesAppId*/) { Check("ReportApplicationOpen"); }
+
+void SimulatedAdMediation::LoadPlugins(AdFormat format, const std::vector<std::string>& adUnitIds) {
+    Check("LoadPlugins");
+    for (const auto& id : adUnitIds) {
+        _units[id].Format = format;
+    }
+}
+
+void SimulatedAdMediation::Load(const std::string& adUnitId, AdFormat format) {
+    UnitState& unit = _units[adUnitId];
+    unit.Format = format;
+    _loadRequests.push_back(adUnitId);
+    if (unit.Loading) {
+        return;
+    }
+    const AdUnitBehaviour& behaviour = _script.For(adUnitId);
+    if (behaviour.NeverAnswers) {
+        unit.Loading = true;
+        return;
+    }
+    unit.Loading = true;
+    const double latency = _context.GetRandom().Range(static_cast<float>(behaviour.LatencyMin),
+                                                      static_cast<float>(behaviour.LatencyMax));
+    const bool fills = _context.GetRandom().Chance(behaviour.FillProbability);
+    After(latency, [this, adUnitId, format, fills, latency] {
+        UnitState& state = _units[adUnitId];
+        state.Loading = false;
+        const std::string failure = _script.For(adUnitId).FailureText;
+        if (fills) {
+            state.Loaded = true;
+            AdapterResponseTime.Raise(adUnitId, latency * 0.8);
+        }
+        switch (format) {
+        case AdFormat::Banner:
+            fills ? BannerLoaded.Raise(adUnitId, _script.BannerHeight) : BannerFailed.Raise(adUnitId, failure);
+            break;
+        case AdFormat::Interstitial:
+            fills ? InterstitialLoaded.Raise(adUnitId) : InterstitialFailed.Raise(adUnitId, failure);
+            break;
+        case AdFormat::Rewarded:
+            fills ? RewardedLoaded.Raise(adUnitId) : RewardedFailed.Raise(adUnitId, failure);
+            break;
+        }
+    });
+}
+
+void SimulatedAdMediation::RequestBanner(const std::string& adUnitId, int position, int width, int height) {
+    Check("RequestBanner");
+    _bannerRequests.push_back({adUnitId, position, width, height});
+    Load(adUnitId, AdFormat::Banner);
+}
+
+void SimulatedAdMediation::ShowBanner(const std::string& adUnitId, bool shown) {
+    Check("ShowBanner");
+    _bannerShown[adUnitId] = shown;
+}
+
+void SimulatedAdMediation::RefreshBanner(const std::string& adUnitId, const std::string& /*keywords*/,
+                                         const std::string& /*userDataKeywords*/) {
+    Check("RefreshBanner");
+    Load(adUnitId, AdFormat::Banner);
+}
+
+void SimulatedAdMediation::DestroyBanner(const std::string& adUnitId) {
+    Check("DestroyBanner");
+    _units.erase(adUnitId);
+    _bannerShown.erase(adUnitId);
+}
+
+void SimulatedAdMediation::RequestInterstitial(const std::string& adUnitId, const std::string& /*keywords*/,
+                                               const std::string& /*userDataKeywords*/) {
+    Check("RequestInterstitial");
+    Load(adUnitId, AdFormat::Interstitial);
+}
+
+void SimulatedAdMediation::ShowInterstitial(const std::string& adUnitId) {
+    Check("ShowInterstitial");
+    UnitState& unit = _units[adUnitId];
+    if (!unit.Loaded || _showing) {
+        return;
+    }
+    unit.Loaded = false;
+    _showing = true;
+    ++_shownCount;
+    InterstitialShown.Raise(adUnitId);
+    ImpressionTracked.Raise(adUnitId, ImpressionRecord{.AdGroupId = "sim-group-" + adUnitId,
+                                                       .Text = "{\"adunit\":\"" + adUnitId + "\"}"});
+    After(_script.For(adUnitId).ShowSeconds, [this, adUnitId] {
+        _showing = false;
+        InterstitialDismissed.Raise(adUnitId);
+    });
+}
+
+void SimulatedAdMediation::RequestRewardedVideo(const std::string& adUnitId, double /*latitude*/,
+                                                double /*longitude*/) {
+    Check("RequestRewardedVideo");
+    Load(adUnitId, AdFormat::Rewarded);
+}
+
+bool SimulatedAdMediation::HasRewardedVideo(const std::string& adUnitId) {
+    Check("HasRewardedVideo");
+    const auto found = _units.find(adUnitId);
+    return found != _units.end() && found->second.Loaded;
+}
+
+std::vector<SdkReward> SimulatedAdMediation::AvailableRewards(const std::string& /*adUnitId*/) {
+    Check("AvailableRewards");
+    return {SdkReward{.Label = "coins", .Amount = 1}};
+}
+
+void SimulatedAdMediation::SelectReward(const std::string& /*adUnitId*/, const SdkReward& /*reward*/) {
+    Check("SelectReward");
+}
+
+void SimulatedAdMediation::ShowRewardedVideo(const std::string& adUnitId) {
+    Check("ShowRewardedVideo");
+    UnitState& unit = _units[adUnitId];
+    if (!unit.Loaded || _showing) {
+        return;
+    }
+    unit.Loaded = false;
+    _showing = true;
+    ++_shownCount;
+    const AdUnitBehaviour& behaviour = _script.For(adUnitId);
+    Engine::Random& random = _context.GetRandom();
+    if (random.Chance(behaviour.ShowFailureProbability)) {
+        After(0.1, [this, adUnitId] {
+            RewardedFailedToPlay.Raise(adUnitId, "The video could not be played.");
+            _showing = false;
+            RewardedClosed.Raise(adUnitId);
+        });
+        return;
+    }
+    RewardedShown.Raise(adUnitId);
+    ImpressionTracked.Raise(adUnitId, ImpressionRecord{.AdGroupId = "sim-group-" + adUnitId,
+                                                       .Text = "{\"adunit\":\"" + adUnitId + "\"}"});
+    if (random.Chance(behaviour.CloseEarlyProbability)) {
+        // The player closes it before the end: no reward.
+        After(behaviour.ShowSeconds * 0.5, [this, adUnitId] {
+            _showing = false;
+            RewardedClosed.Raise(adUnitId);
+        });
+        return;
+    }
+    After(behaviour.ShowSeconds, [this, adUnitId] {
+        RewardedReceivedReward.Raise(adUnitId, "coins", 1.0f);
+        _showing = false;
+        RewardedClosed.Raise(adUnitId);
+    });
+}
+
+std::optional<bool> SimulatedAdMediation::IsGdprApplicable() {
+    Check("IsGdprApplicable");
+    return _script.Consent.GdprApplies;
+}
+
+bool SimulatedAdMediation::ShouldShowConsentDialog() {
+    Check("ShouldShowConsentDialog");
+    return _script.Consent.GdprApplies.value_or(false) && _script.Consent.ShouldShowDialog &&
+           _consentStatus == ConsentUnknown;
+}
+
+void SimulatedAdMediation::LoadConsentDialog() {
+    Check("LoadConsentDialog");
+    if (!_script.Consent.GdprApplies.value_or(false)) {
+        After(0.0, [this] { ConsentDialogFailed.Raise("GDPR does not apply."); });
+        return;
+    }
+    if (_script.Consent.DialogLoadFails) {
+        After(ConsentDialogLoadSeconds, [this] { ConsentDialogFailed.Raise("The consent dialog could not be loaded."); });
+        return;
+    }
+    After(ConsentDialogLoadSeconds, [this] {
+        _dialogReady = true;
+        ConsentDialogLoaded.Raise();
+    });
+}
+
+bool SimulatedAdMediation::IsConsentDialogReady() {
+    Check("IsConsentDialogReady");
+    return _dialogReady;
+}
+
+void SimulatedAdMediation::ShowConsentDialog() {
+    Check("ShowConsentDialog");
+    if (!_dialogReady) {
+        return;
+    }
+    _dialogReady = false;
+    ConsentDialogShown.Raise();
+    // Headless, the player's answer is the scripted one.
+    After(ConsentAnswerSeconds, [this] {
+        SetConsentStatus(_script.Consent.PlayerConsents ? ConsentConsented : ConsentDenied);
+    });
+}
+
+bool SimulatedAdMediation::CanCollectPersonalInfo() {
+    Check("CanCollectPersonalInfo");
+    if (!_script.Consent.GdprApplies.value_or(true)) {
+        return true;
+    }
+    return _consentStatus == ConsentConsented;
+}
+
+int SimulatedAdMediation::CurrentConsentStatus() {
+    Check("CurrentConsentStatus");
+    return _consentStatus;
+}
+
+void SimulatedAdMediation::GrantConsent() {
+    Check("GrantConsent");
+    SetConsentStatus(ConsentConsented);
+}
+
+void SimulatedAdMediation::RevokeConsent() {
+    Check("RevokeConsent");
+    SetConsentStatus(ConsentDenied);
+}
+
+void SimulatedAdMediation::SetConsentStatus(int status) {
+    const int old = _consentStatus;
+    if (old == status) {
+        return;
+    }
+    _consentStatus = status;
+    ConsentStatusChanged.Raise(old, status, CanCollectPersonalInfo());
+}
+
+} // namespace Sdk

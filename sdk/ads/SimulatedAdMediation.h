@@ -1,0 +1,101 @@
+#pragma once
+
+#include "sdk/ads/AdMediationSdk.h"
+#include "sdk/ads/AdNetworkScript.h"
+
+#include <map>
+#include <memory>
+
+namespace Engine {
+class Context;
+}
+
+namespace Sdk {
+
+// A local mediation network: loads fill or fail after a scripted latency,
+// shows last their scripted duration, all measured in real (unscaled) time on
+// the context's tween clock and decided by the context's seeded Random. It
+// never touches the context from its destructor, so it may outlive it.
+class SimulatedAdMediation final : public IAdMediationSdk {
+public:
+    SimulatedAdMediation(Engine::Context& context, AdNetworkScript script);
+    ~SimulatedAdMediation() override = default;
+
+    AdNetworkScript& Script() { return _script; }
+    // Unit ids asked to load so far, in order (for tests and tools).
+    const std::vector<std::string>& LoadRequests() const { return _loadRequests; }
+    const AdMediationInit& LastInit() const { return _init; }
+    int ShownCount() const { return _shownCount; }
+    bool IsShowing() const { return _showing; }
+    const std::map<std::string, bool>& BannerVisibility() const { return _bannerShown; }
+    struct BannerRequest {
+        std::string AdUnitId;
+        int Position = 0;
+        int Width = 0;
+        int Height = 0;
+    };
+    const std::vector<BannerRequest>& BannerRequests() const { return _bannerRequests; }
+
+    bool IsSdkInitialized() const override { return _initialized; }
+    void InitializeSdk(const AdMediationInit& init) override;
+    void EnableLocationSupport(bool enabled) override;
+    void ReportApplicationOpen(const std::string& iTunesAppId) override;
+    std::string SdkName() const override { return "SimulatedMediation"; }
+    void LoadPlugins(AdFormat format, const std::vector<std::string>& adUnitIds) override;
+
+    void RequestBanner(const std::string& adUnitId, int position, int width, int height) override;
+    void ShowBanner(const std::string& adUnitId, bool shown) override;
+    void RefreshBanner(const std::string& adUnitId, const std::string& keywords,
+                       const std::string& userDataKeywords) override;
+    void DestroyBanner(const std::string& adUnitId) override;
+
+    void RequestInterstitial(const std::string& adUnitId, const std::string& keywords,
+                             const std::string& userDataKeywords) override;
+    void ShowInterstitial(const std::string& adUnitId) override;
+
+    void RequestRewardedVideo(const std::string& adUnitId, double latitude, double longitude) override;
+    bool HasRewardedVideo(const std::string& adUnitId) override;
+    std::vector<SdkReward> AvailableRewards(const std::string& adUnitId) override;
+    void SelectReward(const std::string& adUnitId, const SdkReward& reward) override;
+    void ShowRewardedVideo(const std::string& adUnitId) override;
+
+    std::optional<bool> IsGdprApplicable() override;
+    bool ShouldShowConsentDialog() override;
+    void LoadConsentDialog() override;
+    bool IsConsentDialogReady() override;
+    void ShowConsentDialog() override;
+    bool CanCollectPersonalInfo() override;
+    int CurrentConsentStatus() override;
+    void GrantConsent() override;
+    void RevokeConsent() override;
+
+private:
+    struct UnitState {
+        AdFormat Format = AdFormat::Interstitial;
+        bool Loading = false;
+        bool Loaded = false;
+    };
+
+    // Throws when the script says this call fails.
+    void Check(const char* call) const;
+    void After(double seconds, std::function<void()> action);
+    void Load(const std::string& adUnitId, AdFormat format);
+    void SetConsentStatus(int status);
+
+    Engine::Context& _context;
+    AdNetworkScript _script;
+    AdMediationInit _init;
+    std::map<std::string, UnitState> _units;
+    std::map<std::string, bool> _bannerShown;
+    std::vector<BannerRequest> _bannerRequests;
+    std::vector<std::string> _loadRequests;
+    bool _initialized = false;
+    bool _showing = false;
+    int _shownCount = 0;
+    bool _dialogReady = false;
+    int _consentStatus = 0;
+    // Pending timers hold it weakly, so they do nothing once this is gone.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
+
+} // namespace Sdk

@@ -1,0 +1,27 @@
+#include "services/ads/development/AdManager.h"
+
+#include "engine/app/Context.h"
+
+namespace Vesperline::TransportLayer::Development {
+
+void AdManager::InitializeMoPub(Engine::Component* /*container*/, const MoPubAdManagerConfig& config, bool /*isConsentGiven*/) {
+    _interstitialUnits.clear();
+    _rewardedUnits.clear();
+    _bannerUnits.clear();
+    for (const auto& unit : config.InterstitialAdUnits) _interstitialUnits.push_back(unit.id);
+    for (const auto& unit : config.RewardedAdUnits) _rewardedUnits.push_back(unit.id);
+    for (const auto& unit : config.BannerAdUnits) _bannerUnits.push_back(unit.id);
+}
+
+void AdManager::ShowInterstitialAd(const std::string& adUnitId) {
+    if (!_interstitialDisabled) {
+        _onInterstitialShow.Raise(adUnitId, AdResult::CLOSE);
+    }
+}
+
+void AdManager::ShowRewardedVideo(const std::string& adUnitId, const std::string& from) {
+    const int draw = _context.GetRandom().Range(0, 100);
+    _onRewardedShow.Raise(adUnitId, from, draw <= 10 ? AdResult::CLOSE : AdResult::REWARD);
+}
+
+} // namespace Vesperline::TransportLayer::Development
