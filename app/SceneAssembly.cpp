@@ -20,6 +20,7 @@
 #include "game/core/RemoteConfigGate.h"
 #include "game/minigames/framework/GameFieldAutoplay.h"
 #include "game/minigames/framework/GameFieldBuilder.h"
+#include "game/minigames/MiniGameCatalog.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "services/ads/IAdManager.h"
 #include "services/transportlayer/ServiceAssets.h"
@@ -161,6 +162,11 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
     auto& snapshotCamera = snapshot.AddComponent<Engine::Camera>();
     snapshotCamera.SetEnabled(false);
     miniGames.SetCameras(&transitionCamera, &snapshotCamera);
+    using Catalog = GameMechBehaviours::MiniGames::CatalogOptions;
+    miniGames.SetMiniGamePrefabs(GameMechBehaviours::MiniGames::MiniGameCatalog(
+        {.Bots = options.AutoplayMode == AppOptions::Autoplay::Off    ? Catalog::Autoplay::Off
+                 : options.AutoplayMode == AppOptions::Autoplay::Fail ? Catalog::Autoplay::Fail
+                                                                      : Catalog::Autoplay::Win}));
 
     auto& field = Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize);
 

@@ -1,0 +1,13 @@
+#include "game/minigames/MiniGameCatalog.h"
+
+namespace GameMechBehaviours::MiniGames {
+
+std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(const CatalogOptions& options) {
+    std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> prefabs;
+    // One line per kind, kept in the order of MiniGameTypes:
+    // prefabs.push_back(SomeKind::MakePrefab(options));
+    (void)options;
+    return prefabs;
+}
+
+} // namespace GameMechBehaviours::MiniGames
