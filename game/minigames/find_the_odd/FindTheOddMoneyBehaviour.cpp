@@ -99,8 +99,8 @@ void FindTheOddMoneyBehaviour::OnObjectSelected(const Engine::PointerEvent&) {
     }
     InputDisabled = true;
     _isSelected = true;
-    Managers::VibrationManager::Vibrate(Haptics::HapticTypes::LightImpact, false);
     if (_moneyType == FindTheOddMoneyTypes::Odd) {
+        Managers::VibrationManager::Vibrate(Haptics::HapticTypes::LightImpact, false);
         TrueMoneySelected.Raise();
         if (_moneyToShredInitialTransform == nullptr) {
             return;
@@ -114,6 +114,8 @@ void FindTheOddMoneyBehaviour::OnObjectSelected(const Engine::PointerEvent&) {
                                  });
         return;
     }
+    // No light impact here: the haptic gate would swallow the manager's
+    // warning that follows in the same frame, and the miss must be felt.
     WrongMoneySelected.Raise();
 }
 

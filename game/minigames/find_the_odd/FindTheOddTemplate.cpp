@@ -183,7 +183,11 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
 } // namespace
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
-    const auto levels = FindTheOddLevelList::Load(FindTheOddLevelList::DefaultFile());
+    return MakePrefab(options, FindTheOddLevelList::Load(FindTheOddLevelList::DefaultFile()));
+}
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options,
+                                                           Engine::Result<FindTheOddLevelList> levels) {
     const CatalogOptions::Autoplay bots = options.Bots;
     return {.GameType = Managers::MiniGameTypes::FindTheOdd,
             .Template = {.Name = "FindTheOdd", .Build = [levels, bots](GameObject& root) { Build(root, levels, bots); }}};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "game/minigames/MiniGameCatalog.h"
+#include "game/minigames/find_the_odd/FindTheOddLevel.h"
 
 namespace GameMechBehaviours::MiniGames::FindTheOdd {
 
@@ -13,5 +15,8 @@ inline constexpr float WorldOffsetX = 100.0f;
 // read once here from the shipped file; a broken file is logged when the
 // template is built and leaves the manager without levels.
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options);
+// The same template playing the given list (or logging its error).
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options,
+                                                           Engine::Result<FindTheOddLevelList> levels);
 
 } // namespace GameMechBehaviours::MiniGames::FindTheOdd
