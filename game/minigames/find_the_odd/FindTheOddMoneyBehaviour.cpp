@@ -64,6 +64,19 @@ void FindTheOddMoneyBehaviour::MoveToTransformWithTween(const Engine::Vec3& targ
     (rotateDuration > moveDuration ? rotate : move).SetOnComplete(std::move(completedAction));
 }
 
+void FindTheOddMoneyBehaviour::HideOnArrival() {
+    // The note is now one of the shredder's or the stack's own; its glow
+    // goes with it.
+    if (_links.Mesh != nullptr) {
+        _links.Mesh->SetEnabled(false);
+    }
+    for (Engine::GameObject* effect : _links.ColorEffects) {
+        if (effect != nullptr) {
+            effect->SetActive(false);
+        }
+    }
+}
+
 void FindTheOddMoneyBehaviour::PlayPufAnim() {
     if (_links.MoneyAnim != nullptr) {
         _links.MoneyAnim->Play("PufMoney");
@@ -87,9 +100,7 @@ Engine::Routine FindTheOddMoneyBehaviour::SendToDeckRoutine(float threshold) {
     MoveToTransformWithTween(target, _moneyToDeckInitialTransform->EulerAngles(), ROTATE_TWEEN_DURATION,
                              MOVE_TWEEN_DURATION, [this] {
                                  DeckMoneyArrivedToPosition.Raise();
-                                 if (_links.Mesh != nullptr) {
-                                     _links.Mesh->SetEnabled(false);
-                                 }
+                                 HideOnArrival();
                              });
 }
 
@@ -108,9 +119,7 @@ void FindTheOddMoneyBehaviour::OnObjectSelected(const Engine::PointerEvent&) {
         MoveToTransformWithTween(_moneyToShredInitialTransform->Position(), _moneyToShredInitialTransform->EulerAngles(),
                                  ROTATE_TWEEN_DURATION, MOVE_TWEEN_DURATION, [this] {
                                      ShredMoneyArrivedToPosition.Raise();
-                                     if (_links.Mesh != nullptr) {
-                                         _links.Mesh->SetEnabled(false);
-                                     }
+                                     HideOnArrival();
                                  });
         return;
     }

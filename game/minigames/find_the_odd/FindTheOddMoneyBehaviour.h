@@ -71,6 +71,7 @@ protected:
 
 private:
     Engine::Routine SendToDeckRoutine(float threshold);
+    void HideOnArrival();
 
     Links _links;
     FindTheOddMoneyTypes _moneyType = FindTheOddMoneyTypes::Normal;
