@@ -46,7 +46,8 @@ int FindTheOddMiniGameManager::LayerCount() const {
     if (_findTheOddLevelsList.empty()) {
         return 0;
     }
-    const int layers = static_cast<int>(_findTheOddLevelsList[static_cast<std::size_t>(_currentLevel)].layersList.size());
+    const int layers =
+        static_cast<int>(_findTheOddLevelsList[static_cast<std::size_t>(_currentLevel)].layersList.size());
     return std::min(layers, static_cast<int>(_links.LayersObjectsList.size()));
 }
 
@@ -54,7 +55,8 @@ const LayerData* FindTheOddMiniGameManager::CurrentLayerData() const {
     if (_currentLayer < 0 || _currentLayer >= LayerCount()) {
         return nullptr;
     }
-    return &_findTheOddLevelsList[static_cast<std::size_t>(_currentLevel)].layersList[static_cast<std::size_t>(_currentLayer)];
+    return &_findTheOddLevelsList[static_cast<std::size_t>(_currentLevel)]
+                .layersList[static_cast<std::size_t>(_currentLayer)];
 }
 
 FindTheOddStackBehaviour* FindTheOddMiniGameManager::CurrentLayerObject() const {
@@ -88,7 +90,8 @@ void FindTheOddMiniGameManager::InitializeMiniGame(int levelIndex) {
     _subscriptions.push_back(Money::ShredMoneyArrivedToPosition.Subscribe([this] { OnShredMoneyArrived(); }));
     _subscriptions.push_back(Money::DeckMoneyArrivedToPosition.Subscribe([this] { OnDeckMoneyArrived(); }));
     if (_links.DeckingEndDetector != nullptr) {
-        _subscriptions.push_back(_links.DeckingEndDetector->AnimEventOccuredNonParam.Subscribe([this] { OnLayerDone(); }));
+        _subscriptions.push_back(
+            _links.DeckingEndDetector->AnimEventOccuredNonParam.Subscribe([this] { OnLayerDone(); }));
     }
 
     _currentLayer = 0;
@@ -114,9 +117,11 @@ void FindTheOddMiniGameManager::InitializeMiniGame(int levelIndex) {
         if (i >= layerCount) {
             continue;
         }
-        const LayerData& layer = _findTheOddLevelsList[static_cast<std::size_t>(_currentLevel)].layersList[static_cast<std::size_t>(i)];
+        const LayerData& layer =
+            _findTheOddLevelsList[static_cast<std::size_t>(_currentLevel)].layersList[static_cast<std::size_t>(i)];
         const Engine::Material* odd = _links.Looks != nullptr ? _links.Looks->NoteMaterial(layer.oddMaterial) : nullptr;
-        const Engine::Material* normal = _links.Looks != nullptr ? _links.Looks->NoteMaterial(layer.normalMaterial) : nullptr;
+        const Engine::Material* normal =
+            _links.Looks != nullptr ? _links.Looks->NoteMaterial(layer.normalMaterial) : nullptr;
         layerObject->SetMoneysOnStack(layer.OddIndex, layer.NoteCount, layer.LayerColor, odd, normal);
     }
 

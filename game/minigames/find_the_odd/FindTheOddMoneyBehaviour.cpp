@@ -116,8 +116,9 @@ void FindTheOddMoneyBehaviour::OnObjectSelected(const Engine::PointerEvent&) {
         if (_moneyToShredInitialTransform == nullptr) {
             return;
         }
-        MoveToTransformWithTween(_moneyToShredInitialTransform->Position(), _moneyToShredInitialTransform->EulerAngles(),
-                                 ROTATE_TWEEN_DURATION, MOVE_TWEEN_DURATION, [this] {
+        MoveToTransformWithTween(_moneyToShredInitialTransform->Position(),
+                                 _moneyToShredInitialTransform->EulerAngles(), ROTATE_TWEEN_DURATION,
+                                 MOVE_TWEEN_DURATION, [this] {
                                      ShredMoneyArrivedToPosition.Raise();
                                      HideOnArrival();
                                  });

@@ -133,15 +133,16 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
         .Owner()
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    auto& fake = Shape(scene, shredderObject, "ShredderFakeMoney", looks.NoteMesh(), looks.NoteMaterial(Engine::Colors::White),
-                       Vec3(0.0f, 1.05f, 0.25f), Vec3(0.9f, 1.0f, 0.9f));
+    auto& fake = Shape(scene, shredderObject, "ShredderFakeMoney", looks.NoteMesh(),
+                       looks.NoteMaterial(Engine::Colors::White), Vec3(0.0f, 1.05f, 0.25f), Vec3(0.9f, 1.0f, 0.9f));
     links.ShredderFakeMoney = &fake;
     std::vector<Engine::Renderer*> bits;
     for (int b = 0; b < 6; ++b) {
-        auto& bit = Shape(scene, shredderObject, fmt::format("Strip{}", b), looks.BoxMesh(),
-                          looks.NoteMaterial(Engine::Colors::White),
-                          Vec3(-0.6f + 0.24f * static_cast<float>(b), 0.05f, -0.75f - 0.08f * static_cast<float>(b % 2)),
-                          Vec3(0.12f, 0.03f, 0.5f));
+        auto& bit =
+            Shape(scene, shredderObject, fmt::format("Strip{}", b), looks.BoxMesh(),
+                  looks.NoteMaterial(Engine::Colors::White),
+                  Vec3(-0.6f + 0.24f * static_cast<float>(b), 0.05f, -0.75f - 0.08f * static_cast<float>(b % 2)),
+                  Vec3(0.12f, 0.03f, 0.5f));
         bits.push_back(&bit);
     }
     auto& shredder = shredderObject.AddComponent<FindTheOddShredderBehaviour>();
@@ -157,13 +158,13 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
     stackAnimator.SetEndEventDetector(&detector);
     links.MoneyStackAnimator = &stackAnimator;
     links.DeckingEndDetector = &detector;
-    Shape(scene, stackObject, "Tray", looks.RoundedBoxMesh(), looks.Plain(Color::FromHex(0xb7831a)), Vec3(0.0f, 0.06f, 0.0f),
-          Vec3(1.9f, 0.12f, 1.1f));
+    Shape(scene, stackObject, "Tray", looks.RoundedBoxMesh(), looks.Plain(Color::FromHex(0xb7831a)),
+          Vec3(0.0f, 0.06f, 0.0f), Vec3(1.9f, 0.12f, 1.1f));
     std::vector<Engine::Renderer*> deckNotes;
     for (int n = 0; n < 5; ++n) {
         auto& note = Shape(scene, stackObject, fmt::format("DeckMoney{}", n), looks.NoteMesh(),
-                           looks.NoteMaterial(Engine::Colors::White), Vec3(0.0f, 0.14f + 0.045f * static_cast<float>(n), 0.0f),
-                           Vec3(1.0f));
+                           looks.NoteMaterial(Engine::Colors::White),
+                           Vec3(0.0f, 0.14f + 0.045f * static_cast<float>(n), 0.0f), Vec3(1.0f));
         deckNotes.push_back(&note);
     }
     links.MoneyDeckFakeMoney = deckNotes.back();
@@ -189,8 +190,9 @@ Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions&
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options,
                                                            Engine::Result<FindTheOddLevelList> levels) {
     const CatalogOptions::Autoplay bots = options.Bots;
-    return {.GameType = Managers::MiniGameTypes::FindTheOdd,
-            .Template = {.Name = "FindTheOdd", .Build = [levels, bots](GameObject& root) { Build(root, levels, bots); }}};
+    return {
+        .GameType = Managers::MiniGameTypes::FindTheOdd,
+        .Template = {.Name = "FindTheOdd", .Build = [levels, bots](GameObject& root) { Build(root, levels, bots); }}};
 }
 
 } // namespace GameMechBehaviours::MiniGames::FindTheOdd

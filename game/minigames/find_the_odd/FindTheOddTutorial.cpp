@@ -6,7 +6,8 @@
 
 namespace GameMechBehaviours::MiniGames::FindTheOdd {
 
-void FindTheOddTutorial::ShowHand(Engine::Context& context, const Engine::Camera* camera, const Engine::Vec3& worldPoint) {
+void FindTheOddTutorial::ShowHand(Engine::Context& context, const Engine::Camera* camera,
+                                  const Engine::Vec3& worldPoint) {
     Engine::Json facts{{"kind", "FindTheOdd"}, {"action", "Click"}, {"time", ClickTime}};
     if (camera != nullptr) {
         const Engine::Vec3 screen = camera->WorldToScreenPoint(worldPoint);

@@ -11,7 +11,8 @@ void MemoryMatchAnimator::MoveLid(float angle, float delay) {
     if (_lid == nullptr) {
         return;
     }
-    Ctx().Tweens()
+    Ctx()
+        .Tweens()
         .RotateLocal(*_lid, Engine::Vec3(angle, 0.0f, 0.0f), LidDuration)
         .SetDelay(delay)
         .SetEase(Engine::Ease::OutQuad);

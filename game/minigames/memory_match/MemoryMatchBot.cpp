@@ -65,8 +65,9 @@ void MemoryMatchBot::Update() {
         _remainCount = count;
         _missedThisPair = false;
     }
-    const bool ready = !remain.empty() && controller->OpenedBlocks().size() < 2 &&
-                       std::all_of(remain.begin(), remain.end(), [](const MemoryMatchBlock* b) { return b->IsInputActive(); });
+    const bool ready =
+        !remain.empty() && controller->OpenedBlocks().size() < 2 &&
+        std::all_of(remain.begin(), remain.end(), [](const MemoryMatchBlock* b) { return b->IsInputActive(); });
     if (!ready) {
         _waited = 0.0f;
         return;

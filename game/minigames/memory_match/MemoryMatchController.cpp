@@ -35,7 +35,8 @@ Engine::Routine MemoryMatchController::InitRoutine(int levelIndex) {
     // The list repeats, so a level index past its end still has a board.
     const int count = static_cast<int>(_links.levels.size());
     _currentLevel = ((levelIndex % count) + count) % count;
-    Engine::GameObject& levelObject = GetScene().Instantiate(_links.levels[static_cast<std::size_t>(_currentLevel)], &Owner());
+    Engine::GameObject& levelObject =
+        GetScene().Instantiate(_links.levels[static_cast<std::size_t>(_currentLevel)], &Owner());
     remainBlocks.clear();
     openedBlocks.clear();
     if (auto* level = levelObject.GetComponent<MemoryMatchLevel>()) {
@@ -92,9 +93,7 @@ bool MemoryMatchController::IsOpen(const MemoryMatchBlock& block) const {
     return std::find(openedBlocks.begin(), openedBlocks.end(), &block) != openedBlocks.end();
 }
 
-void MemoryMatchController::RemoveFromOpened(const MemoryMatchBlock& block) {
-    std::erase(openedBlocks, &block);
-}
+void MemoryMatchController::RemoveFromOpened(const MemoryMatchBlock& block) { std::erase(openedBlocks, &block); }
 
 void MemoryMatchController::RemoveFromRemain(const MemoryMatchBlock& block) { std::erase(remainBlocks, &block); }
 
@@ -186,7 +185,8 @@ Engine::Routine MemoryMatchController::MatchAnimation(MemoryMatchBlock* first, M
     Engine::TweenScheduler& tweens = Ctx().Tweens();
     if (_links.middlePointToMove1 != nullptr && _links.middlePointToMove2 != nullptr) {
         tweens.Move(first->Owner(), _links.middlePointToMove1->Position(), MeetDuration).SetEase(Engine::Ease::OutExpo);
-        tweens.Move(second->Owner(), _links.middlePointToMove2->Position(), MeetDuration).SetEase(Engine::Ease::OutExpo);
+        tweens.Move(second->Owner(), _links.middlePointToMove2->Position(), MeetDuration)
+            .SetEase(Engine::Ease::OutExpo);
     }
     co_await Engine::Wait::Seconds{MeetDuration};
     // Any other id goes to the controller itself, with the first pile's animator.

@@ -43,8 +43,12 @@ const Engine::Material* MemoryMatchLooks::Find(const Engine::Color& color, bool 
     return result;
 }
 
-const Engine::Material* MemoryMatchLooks::NoteMaterial(int matchId) { return Find(DenominationColor(matchId), true, false); }
+const Engine::Material* MemoryMatchLooks::NoteMaterial(int matchId) {
+    return Find(DenominationColor(matchId), true, false);
+}
 
-const Engine::Material* MemoryMatchLooks::Plain(const Engine::Color& color, bool lit) { return Find(color, false, lit); }
+const Engine::Material* MemoryMatchLooks::Plain(const Engine::Color& color, bool lit) {
+    return Find(color, false, lit);
+}
 
 } // namespace GameMechBehaviours::MiniGames::MemoryMatch

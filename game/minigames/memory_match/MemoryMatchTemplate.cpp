@@ -87,10 +87,11 @@ Engine::Template LevelTemplate(const MemoryMatchBoard& board, int index, MemoryM
                 for (std::size_t i = 0; i < board.blocks.size(); ++i) {
                     const int column = static_cast<int>(i) % columns;
                     const int row = static_cast<int>(i) / columns;
-                    const Vec3 position((static_cast<float>(column) - 0.5f * static_cast<float>(columns - 1)) * CellWidth,
-                                        0.0f,
-                                        BoardCentreZ + (0.5f * static_cast<float>(rows - 1) - static_cast<float>(row)) * CellDepth);
-                    level.blocks.push_back(&BuildBlock(scene, root, *looks, board.blocks[i], position, static_cast<int>(i)));
+                    const Vec3 position(
+                        (static_cast<float>(column) - 0.5f * static_cast<float>(columns - 1)) * CellWidth, 0.0f,
+                        BoardCentreZ + (0.5f * static_cast<float>(rows - 1) - static_cast<float>(row)) * CellDepth);
+                    level.blocks.push_back(
+                        &BuildBlock(scene, root, *looks, board.blocks[i], position, static_cast<int>(i)));
                 }
             }};
 }
@@ -134,10 +135,10 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
 
     for (std::size_t i = 0; i < MemoryMatchController::Denominations.size(); ++i) {
         const int id = MemoryMatchController::Denominations[i];
-        GameObject& pile = Child(scene, root, fmt::format("Money{}Pos", id),
-                                 Vec3(-2.4f + 1.2f * static_cast<float>(i), 0.0f, -2.6f));
-        Shape(scene, pile, "Tray", looks.RoundedBoxMesh(), looks.Plain(Color::FromHex(0xb7831a)), Vec3(0.0f, 0.04f, 0.0f),
-              Vec3(1.05f, 0.08f, 0.65f));
+        GameObject& pile =
+            Child(scene, root, fmt::format("Money{}Pos", id), Vec3(-2.4f + 1.2f * static_cast<float>(i), 0.0f, -2.6f));
+        Shape(scene, pile, "Tray", looks.RoundedBoxMesh(), looks.Plain(Color::FromHex(0xb7831a)),
+              Vec3(0.0f, 0.04f, 0.0f), Vec3(1.05f, 0.08f, 0.65f));
         for (int n = 0; n < PileNotes; ++n) {
             auto& note = Shape(scene, pile, fmt::format("PileNote{}", n), looks.NoteMesh(), looks.NoteMaterial(id),
                                Vec3(0.0f, 0.1f + 0.04f * static_cast<float>(n), 0.0f), Vec3(0.88f, 1.0f, 1.0f));
@@ -156,7 +157,7 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
 
     if (bots != CatalogOptions::Autoplay::Off) {
         root.AddComponent<MemoryMatchBot>().SetMode(bots == CatalogOptions::Autoplay::Fail ? MemoryMatchBot::Mode::Fail
-                                                                                          : MemoryMatchBot::Mode::Win);
+                                                                                           : MemoryMatchBot::Mode::Win);
     }
 }
 
@@ -169,9 +170,9 @@ Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions&
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options,
                                                            Engine::Result<MemoryMatchBoardList> boards) {
     const CatalogOptions::Autoplay bots = options.Bots;
-    return {.GameType = Managers::MiniGameTypes::MemoryMatch,
-            .Template = {.Name = "MemoryMatch",
-                         .Build = [boards, bots](GameObject& root) { Build(root, boards, bots); }}};
+    return {
+        .GameType = Managers::MiniGameTypes::MemoryMatch,
+        .Template = {.Name = "MemoryMatch", .Build = [boards, bots](GameObject& root) { Build(root, boards, bots); }}};
 }
 
 } // namespace GameMechBehaviours::MiniGames::MemoryMatch

@@ -21,14 +21,16 @@ TEST(FindTheOddLevelTest, ShippedListIsPlayableAndGrowsHarder) {
     ASSERT_GE(levels.size(), 5u);
     for (std::size_t i = 1; i < levels.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_GE(levels[i].layersList.size(), levels[i - 1].layersList.size()) << "no level is shorter than the one before";
+        EXPECT_GE(levels[i].layersList.size(), levels[i - 1].layersList.size())
+            << "no level is shorter than the one before";
     }
     EXPECT_GT(levels.back().layersList.size(), levels.front().layersList.size());
 }
 
 TEST(FindTheOddLevelTest, ReadsALayer) {
     auto list = FindTheOddLevelList::Parse(
-        WithLayer(R"({"color": "Purple", "notes": 5, "odd": 5, "normal": "#102030", "oddLook": "#a0b0c0"})"), "odd.json");
+        WithLayer(R"({"color": "Purple", "notes": 5, "odd": 5, "normal": "#102030", "oddLook": "#a0b0c0"})"),
+        "odd.json");
     ASSERT_TRUE(list) << list.ErrorMessage();
     ASSERT_EQ(list.Value().Levels.size(), 1u);
     const auto& layer = list.Value().Levels[0].layersList.at(1);

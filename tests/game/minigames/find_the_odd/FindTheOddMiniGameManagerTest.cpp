@@ -80,7 +80,8 @@ protected:
     bool LastSuccess() { return Ctx().Trace().RecordedOf("LevelSessionCompleted").back()["success"].get<bool>(); }
     int Haptic(const char* kind) {
         const auto lines = Ctx().Trace().RecordedOf("HapticPlayed");
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l["kind"] == kind; }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l["kind"] == kind; }));
     }
     static bool Has(const Odd::FindTheOddAnimator* animator, const char* trigger) {
         const auto& triggers = animator->Triggers();
@@ -247,7 +248,8 @@ TEST_F(FindTheOddTest, ALayerWithoutGenuineNoteStillEnds) {
     StepSeconds(1.1);
     TapAndWaitForNextLayer(0, 0);
     EXPECT_EQ(Score(), 20);
-    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "FindTheOddMiniGameManager: layer has no genuine note to stack"));
+    EXPECT_TRUE(
+        log.Contains(Engine::Log::Level::Warning, "FindTheOddMiniGameManager: layer has no genuine note to stack"));
 }
 
 TEST_F(FindTheOddTest, WithoutLevelsItLogsAndFinishesEmpty) {
@@ -272,6 +274,24 @@ TEST_F(FindTheOddTest, WithoutLevelsItLogsAndFinishesEmpty) {
         EXPECT_TRUE(LastSuccess());
         EXPECT_EQ(Score(), 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FindTheOddTest, ALayerWithoutCounterfeitCountsAMissAndGoesOn) {
+    // The level list refuses an index that matches no note; built in code,
+    // the layer has nothing to find, and a tap on it is a plain miss.
+    Play({{.layersList = {Layer(3, 9), Layer(3, 1)}}});
+    StepSeconds(1.1);
+    EXPECT_EQ(Game->CurrentLayerObject()->OddMoney(), nullptr);
+    TapAndWaitForNextLayer(0, 0);
+    EXPECT_EQ(Score(), -20);
+    TapAndWaitForNextLayer(1, 0);
+    EXPECT_EQ(Score(), 0);
+    ASSERT_TRUE(StepUntil([&] { return Finished() > 0; }, 120));
+    EXPECT_TRUE(LastSuccess());
 }
 
 } // namespace

@@ -76,7 +76,8 @@ protected:
     int Score() const { return Managers::LevelManager::Session().Score(); }
     int Haptic(const char* kind) {
         const auto lines = Ctx().Trace().RecordedOf("HapticPlayed");
-        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l["kind"] == kind; }));
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l["kind"] == kind; }));
     }
 
     MemoryMatchController* Controller = nullptr;
