@@ -8,6 +8,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/RemoteConfigGate.h"
 #include "game/core/VibrationManager.h"
+#include "game/minigames/find_the_odd/FindTheOddMoneyBehaviour.h"
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
@@ -24,6 +25,7 @@ void GameStatics::ResetAll() {
     LevelManager::ClearEvents();
     MiniGameSystemManager::ClearEvents();
     GameMechBehaviours::GameItems::MoneyBehaviour::ClearEvents();
+    GameMechBehaviours::MiniGames::FindTheOdd::FindTheOddMoneyBehaviour::ClearEvents();
     GameMechBehaviours::GameItems::UVLightBehaviour::Clicked.Clear();
     GameMechBehaviours::GameItems::MagnifyingGlassBehaviour::Clicked.Clear();
     GameDataManager::RealScoreUpdated.Clear();

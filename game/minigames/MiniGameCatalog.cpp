@@ -1,12 +1,16 @@
 #include "game/minigames/MiniGameCatalog.h"
 
+#include "game/minigames/find_the_odd/FindTheOddTemplate.h"
+#include "game/minigames/memory_match/MemoryMatchTemplate.h"
+
 namespace GameMechBehaviours::MiniGames {
 
 std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(const CatalogOptions& options) {
     std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> prefabs;
     // One line per kind, kept in the order of MiniGameTypes:
     // prefabs.push_back(SomeKind::MakePrefab(options));
-    (void)options;
+    prefabs.push_back(MemoryMatch::MakePrefab(options));
+    prefabs.push_back(FindTheOdd::MakePrefab(options));
     return prefabs;
 }
 

@@ -1,0 +1,297 @@
+#include "../../GameSceneFixture.h"
+
+#include "engine/input/PointerRouter.h"
+#include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/ExternalEvents.h"
+#include "game/minigames/find_the_odd/FindTheOddAnimator.h"
+#include "game/minigames/find_the_odd/FindTheOddMiniGameManager.h"
+#include "game/minigames/find_the_odd/FindTheOddMoneyBehaviour.h"
+#include "game/minigames/find_the_odd/FindTheOddStackBehaviour.h"
+#include "game/minigames/find_the_odd/FindTheOddTemplate.h"
+#include "game/minigames/framework/AnimEventTriggerDetector.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace {
+
+namespace Odd = GameMechBehaviours::MiniGames::FindTheOdd;
+using Odd::FindTheOddLevel;
+using Odd::FindTheOddLevelList;
+using Odd::FindTheOddMiniGameManager;
+using Odd::FindTheOddMoneyBehaviour;
+using Odd::FindTheOddMoneyTypes;
+using Odd::LayerData;
+
+LayerData Layer(int notes, int odd) {
+    return {.LayerColor = Odd::LayerColorTypes::Blue,
+            .OddIndex = odd,
+            .NoteCount = notes,
+            .oddMaterial = Engine::Color::FromHex(0xff8080),
+            .normalMaterial = Engine::Colors::White};
+}
+
+FindTheOddLevelList List(std::vector<FindTheOddLevel> levels) {
+    FindTheOddLevelList list;
+    list.ScoreAmount = 20;
+    list.Levels = std::move(levels);
+    return list;
+}
+
+class FindTheOddTest : public Testing::GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
+        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
+    }
+
+    void Play(Engine::Result<FindTheOddLevelList> levels, int index = 0) {
+        Managers::GameConfig::SetLevelOrder({LevelIDs::Ma});
+        Assemble({MiniGame(LevelIDs::Ma, MiniGameTypes::FindTheOdd, index)}, 10,
+                 {Odd::MakePrefab({}, std::move(levels))});
+        CompleteFetch();
+        Game = FindTheOddMiniGameManager::Instance();
+        ASSERT_NE(Game, nullptr);
+    }
+    void Play(std::vector<FindTheOddLevel> levels, int index = 0) {
+        Play(Engine::Result<FindTheOddLevelList>::Ok(List(std::move(levels))), index);
+    }
+
+    FindTheOddMoneyBehaviour& Note(int layer, int slot) const {
+        auto& stack = *Game->Owner().Find(fmt::format("Layer{}", layer))->GetComponent<Odd::FindTheOddStackBehaviour>();
+        return *stack.moneysList.at(static_cast<std::size_t>(slot));
+    }
+    Engine::Vec2 ScreenOf(const FindTheOddMoneyBehaviour& note) const {
+        const Engine::Vec3 screen = Game->MiniGameCamera()->WorldToScreenPoint(note.GetTransform().Position());
+        return Engine::Vec2(screen.x, screen.y);
+    }
+    void TapNote(int layer, int slot) { Tap(ScreenOf(Note(layer, slot))); }
+    // Taps and waits for the layer to be resolved and the next one to take taps.
+    void TapAndWaitForNextLayer(int layer, int slot) {
+        const int before = Game->CurrentLayer();
+        TapNote(layer, slot);
+        ASSERT_TRUE(StepUntil([&] { return Game->CurrentLayer() > before; }, 600));
+        StepUntil([&] { return Game->IsWaitingForTap() || Finished() > 0; }, 600);
+    }
+    int Score() const { return Managers::LevelManager::Session().Score(); }
+    int Finished() { return Count("LevelSessionCompleted"); }
+    bool LastSuccess() { return Ctx().Trace().RecordedOf("LevelSessionCompleted").back()["success"].get<bool>(); }
+    int Haptic(const char* kind) {
+        const auto lines = Ctx().Trace().RecordedOf("HapticPlayed");
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l["kind"] == kind; }));
+    }
+    static bool Has(const Odd::FindTheOddAnimator* animator, const char* trigger) {
+        const auto& triggers = animator->Triggers();
+        return std::find(triggers.begin(), triggers.end(), trigger) != triggers.end();
+    }
+    Odd::FindTheOddAnimator* AnimatorOf(const char* object) const {
+        return Game->Owner().FindDeep(object)->GetComponent<Odd::FindTheOddAnimator>();
+    }
+
+    FindTheOddMiniGameManager* Game = nullptr;
+};
+
+TEST_F(FindTheOddTest, FindingEveryCounterfeitScoresEachLayerAndFinishesOnce) {
+    Play({{.layersList = {Layer(4, 2), Layer(3, 3), Layer(5, 1)}}});
+    StepSeconds(1.1);
+    ASSERT_TRUE(Game->IsWaitingForTap());
+    FindTheOddMoneyBehaviour& odd = Note(0, 1);
+    ASSERT_EQ(odd.MoneyType(), FindTheOddMoneyTypes::Odd);
+    TapAndWaitForNextLayer(0, 1);
+    EXPECT_EQ(Score(), 20);
+    EXPECT_TRUE(Has(AnimatorOf("Shredder"), "StartShred"));
+    EXPECT_TRUE(Has(AnimatorOf("MoneyStack"), "PlayMoneyStack"));
+    EXPECT_EQ(AnimatorOf("MoneyStack")->Triggers().size(), 1u) << "only the first note on the stack plays it";
+    EXPECT_GE(Haptic("LightImpact"), 1);
+    EXPECT_GE(Haptic("MediumImpact"), 1);
+    StepSeconds(1.1);
+    EXPECT_FALSE(Game->Owner().Find("Layer0")->ActiveSelf()) << "the found layer is put away";
+
+    TapAndWaitForNextLayer(1, 2);
+    TapAndWaitForNextLayer(2, 0);
+    EXPECT_EQ(Score(), 60);
+    ASSERT_TRUE(StepUntil([&] { return Finished() > 0; }, 120));
+    EXPECT_TRUE(LastSuccess());
+    StepSeconds(3.0);
+    EXPECT_EQ(Finished(), 1);
+    EXPECT_EQ(Count("Scored"), 3);
+    EXPECT_FALSE(FindTheOddMoneyBehaviour::InputDisabled) << "leaving the level lowers the static lock";
+}
+
+TEST_F(FindTheOddTest, MissingEveryLayerLosesScoreButStillSucceeds) {
+    Play({{.layersList = {Layer(4, 2), Layer(3, 3), Layer(5, 1)}}});
+    StepSeconds(1.1);
+    const int genuine[] = {0, 0, 1};
+    for (int layer = 0; layer < 3; ++layer) {
+        SCOPED_TRACE(layer);
+        const auto* odd = Game->CurrentLayerObject()->OddMoney()->GetComponent<Odd::FindTheOddAnimator>();
+        const auto* tapped = Note(layer, genuine[layer]).GetComponent<Odd::FindTheOddAnimator>();
+        TapNote(layer, genuine[layer]);
+        EXPECT_TRUE(Has(odd, "OddWarning")) << "the counterfeit shows itself";
+        ASSERT_TRUE(StepUntil([&] { return Game->CurrentLayer() > layer; }, 600));
+        EXPECT_TRUE(Has(tapped, "PufMoney")) << "the missed layer bursts";
+        StepUntil([&] { return Game->IsWaitingForTap() || Finished() > 0; }, 600);
+    }
+    EXPECT_EQ(Score(), -60);
+    ASSERT_TRUE(StepUntil([&] { return Finished() > 0; }, 120));
+    EXPECT_TRUE(LastSuccess());
+    EXPECT_EQ(Haptic("Warning"), 3);
+}
+
+TEST_F(FindTheOddTest, ASecondTapWhileTheFirstResolvesIsIgnored) {
+    Play({{.layersList = {Layer(4, 2), Layer(4, 1)}}});
+    StepSeconds(1.1);
+    TapNote(0, 1);
+    TapNote(0, 0);
+    TapNote(0, 2);
+    EXPECT_FALSE(Note(0, 0).IsSelected());
+    ASSERT_TRUE(StepUntil([&] { return Game->CurrentLayer() == 1; }, 600));
+    EXPECT_EQ(Score(), 20);
+    EXPECT_EQ(Count("Scored"), 1);
+}
+
+TEST_F(FindTheOddTest, EveryLevelTakesTapsOnlyOnceItsLayerIsReady) {
+    // The lock is static; whatever an earlier level left in it, a level
+    // starts locked and opens after the same delay.
+    for (const bool leftOver : {false, true}) {
+        SCOPED_TRACE(leftOver);
+        GetScene().DestroyAll();
+        Managers::GameStatics::ResetAll();
+        Managers::VibrationManager::SetUp(Ctx(), Haptics());
+        FindTheOddMoneyBehaviour::InputDisabled = leftOver;
+        Play({{.layersList = {Layer(4, 2)}}});
+        StepSeconds(0.5);
+        TapNote(0, 1);
+        EXPECT_FALSE(Note(0, 1).IsSelected()) << "too early";
+        StepSeconds(0.6);
+        TapNote(0, 1);
+        EXPECT_TRUE(Note(0, 1).IsSelected());
+    }
+}
+
+TEST_F(FindTheOddTest, TheTutorialHandShowsAtFourSecondsUnlessTheLevelWasTapped) {
+    Play({{.layersList = {Layer(4, 3), Layer(4, 1)}}});
+    StepSeconds(3.9);
+    EXPECT_EQ(Count("TutorialHandShown"), 0);
+    StepSeconds(0.2);
+    ASSERT_EQ(Count("TutorialHandShown"), 1);
+    const auto shown = Ctx().Trace().RecordedOf("TutorialHandShown")[0];
+    const Engine::Vec2 odd = ScreenOf(Note(0, 2));
+    EXPECT_NEAR(shown["x"].get<float>(), odd.x, 1.0f) << "over the first layer's counterfeit";
+    EXPECT_NEAR(shown["y"].get<float>(), odd.y, 1.0f);
+    EXPECT_FALSE(Game->IsTutorialFinished());
+    TapNote(0, 2);
+    EXPECT_TRUE(Game->IsTutorialFinished());
+
+    GetScene().DestroyAll();
+    Managers::GameStatics::ResetAll();
+    Managers::VibrationManager::SetUp(Ctx(), Haptics());
+    Ctx().Trace().ClearRecorded();
+    Play({{.layersList = {Layer(4, 3), Layer(4, 1)}}});
+    StepSeconds(2.0);
+    TapNote(0, 0);
+    StepSeconds(5.0);
+    EXPECT_EQ(Count("TutorialHandShown"), 0) << "a tap before 4 s cancels the hand for the level";
+}
+
+TEST_F(FindTheOddTest, AnIndexOutsideTheListPlaysTheNearestLevel) {
+    struct Case {
+        int Index;
+        int Level;
+    };
+    for (const Case c : {Case{7, 1}, Case{1, 1}, Case{-3, 0}}) {
+        SCOPED_TRACE(c.Index);
+        GetScene().DestroyAll();
+        Managers::GameStatics::ResetAll();
+        Play({{.layersList = {Layer(3, 1)}}, {.layersList = {Layer(3, 1), Layer(3, 2)}}}, c.Index);
+        EXPECT_EQ(Game->CurrentLevel(), c.Level);
+        EXPECT_EQ(Game->LayerCount(), c.Level + 1);
+        EXPECT_EQ(Game->Owner().Find("Layer1")->ActiveSelf(), c.Level == 1);
+    }
+}
+
+TEST_F(FindTheOddTest, NotesOfTheLayersBelowTakeNoTaps) {
+    // Slot 3 is used only by the lower layer, so it shows through the gap.
+    Play({{.layersList = {Layer(3, 1), Layer(4, 4)}}});
+    StepSeconds(1.1);
+    TapNote(1, 3);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Note(1, 3).IsSelected());
+    EXPECT_EQ(Game->CurrentLayer(), 0);
+    EXPECT_TRUE(Game->IsWaitingForTap());
+    EXPECT_EQ(Count("Scored"), 0);
+}
+
+TEST_F(FindTheOddTest, OnlyTheStackOfAFoundLayerEndsIt) {
+    Play({{.layersList = {Layer(3, 1), Layer(3, 2)}}});
+    StepSeconds(1.1);
+    auto* detector = Game->Owner().FindDeep("MoneyStack")->GetComponent<Utilities::AnimEventTriggerDetector>();
+    detector->OnAnimEvent();
+    StepFrames(2);
+    EXPECT_EQ(Game->CurrentLayer(), 0) << "a stray end event is no found layer";
+    EXPECT_EQ(Count("Scored"), 0);
+    TapAndWaitForNextLayer(0, 0);
+    detector->OnAnimEvent();
+    StepFrames(2);
+    EXPECT_EQ(Game->CurrentLayer(), 1);
+    EXPECT_EQ(Score(), 20) << "the layer is scored once";
+}
+
+TEST_F(FindTheOddTest, ALayerWithoutGenuineNoteStillEnds) {
+    // The level list refuses such a layer; a list built in code still must
+    // not lock the level up.
+    Engine::LogCapture log(Ctx().GetLog());
+    Play({{.layersList = {Layer(1, 1), Layer(3, 2)}}});
+    StepSeconds(1.1);
+    TapAndWaitForNextLayer(0, 0);
+    EXPECT_EQ(Score(), 20);
+    EXPECT_TRUE(
+        log.Contains(Engine::Log::Level::Warning, "FindTheOddMiniGameManager: layer has no genuine note to stack"));
+}
+
+TEST_F(FindTheOddTest, WithoutLevelsItLogsAndFinishesEmpty) {
+    struct Case {
+        Engine::Result<FindTheOddLevelList> Levels;
+        const char* Message;
+    };
+    Case cases[] = {
+        {Engine::Result<FindTheOddLevelList>::Ok(List({})), "FindTheOddMiniGameManager: no levels to play"},
+        {Engine::Result<FindTheOddLevelList>::Error("odd.json: level 2: needs a \"layers\" list"),
+         "odd.json: level 2: needs a \"layers\" list"},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        GetScene().DestroyAll();
+        Managers::GameStatics::ResetAll();
+        Ctx().Trace().ClearRecorded();
+        Engine::LogCapture log(Ctx().GetLog());
+        Play(std::move(c.Levels));
+        EXPECT_TRUE(log.Contains(Engine::Log::Level::Error, c.Message));
+        ASSERT_TRUE(StepUntil([&] { return Finished() > 0; }, 120));
+        EXPECT_TRUE(LastSuccess());
+        EXPECT_EQ(Score(), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FindTheOddTest, ALayerWithoutCounterfeitCountsAMissAndGoesOn) {
+    // The level list refuses an index that matches no note; built in code,
+    // the layer has nothing to find, and a tap on it is a plain miss.
+    Play({{.layersList = {Layer(3, 9), Layer(3, 1)}}});
+    StepSeconds(1.1);
+    EXPECT_EQ(Game->CurrentLayerObject()->OddMoney(), nullptr);
+    TapAndWaitForNextLayer(0, 0);
+    EXPECT_EQ(Score(), -20);
+    TapAndWaitForNextLayer(1, 0);
+    EXPECT_EQ(Score(), 0);
+    ASSERT_TRUE(StepUntil([&] { return Finished() > 0; }, 120));
+    EXPECT_TRUE(LastSuccess());
+}
+
+} // namespace
