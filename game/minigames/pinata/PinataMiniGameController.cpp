@@ -96,6 +96,11 @@ void PinataMiniGameController::ChangeObjectToHit() {
 }
 
 void PinataMiniGameController::VibrateWithSeverity() {
+    // A hit after a pause starts gently again: left to the reset below
+    // alone, it would still play the strength of the last run.
+    if (_counter > QuickHitFrames) {
+        _vibrationSeverity = 0;
+    }
     ++_vibrationSeverity;
     HapticTypes haptic = HapticTypes::MediumImpact;
     if (_vibrationSeverity >= 9) {
