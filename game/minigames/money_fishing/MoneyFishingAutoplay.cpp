@@ -3,7 +3,6 @@
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "game/minigames/money_fishing/MagneticDecksBehaviour.h"
 #include "game/minigames/money_fishing/MoneyFishingLevelBehaviour.h"
 #include "game/minigames/money_fishing/MoneyFishingMiniGameManager.h"
@@ -50,11 +49,10 @@ Engine::Routine MoneyFishingAutoplay::Play() {
     }
     StickController& stick = *_manager->Stick();
     Engine::PointerInput& pointer = Ctx().Pointer();
-    // The rod's grip sits around the hook.
-    Engine::Vec2 finger = ScreenOnDragPlane(stick.GetTransform().Position() + Engine::Vec3(0.0f, 0.0f, 0.0f));
+    // The rod's grip sits just above the hook.
     const Engine::Vec3 grip = _manager->MiniGameCamera()->WorldToScreenPoint(
         stick.GetTransform().Position() - Engine::Vec3(0.0f, 0.5f, 0.0f));
-    finger = Engine::Vec2(grip.x, grip.y);
+    Engine::Vec2 finger(grip.x, grip.y);
     pointer.QueuePress(PointerId, finger);
     co_await Engine::Wait::Frames{2};
     while (_manager->MoneyRemained() > 0) {
@@ -75,10 +73,8 @@ Engine::Routine MoneyFishingAutoplay::Play() {
             continue;
         }
         // Carry it over its own suitcase and hold there until it drops in.
-        Engine::GameObject* suitcase = GetScene().Find(note->SkinType() == FishingDeckTypes::Green ? "GreenSuitcase" : "PinkSuitcase");
-        if (suitcase == nullptr) {
-            suitcase = _manager->Owner().FindDeep(note->SkinType() == FishingDeckTypes::Green ? "GreenSuitcase" : "PinkSuitcase");
-        }
+        Engine::GameObject* suitcase =
+            _manager->Owner().FindDeep(note->SkinType() == FishingDeckTypes::Green ? "GreenSuitcase" : "PinkSuitcase");
         waited = 0.0;
         while (suitcase != nullptr && !note->IsCollected && waited < GiveUpSeconds) {
             finger = ScreenOnDragPlane(suitcase->GetTransform().Position());
