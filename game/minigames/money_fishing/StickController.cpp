@@ -27,7 +27,7 @@ void StickController::Initialize() {
     _hookSubscriptions.clear();
     if (_links.CollisionDetector != nullptr) {
         _hookSubscriptions.push_back(
-            _links.CollisionDetector->TriggerEntered.Subscribe([this](Engine::Collider& other) { TryCatch(other); }));
+            _links.CollisionDetector->TriggerEntered.Subscribe([this](Engine::Collider& other) { TryCatch(other, CatchKind::Entry); }));
     }
     if (_links.Hook != nullptr) {
         _links.Hook->SetActive(true);
@@ -78,7 +78,7 @@ Engine::Routine StickController::EnableHookLater() {
     _hookRest = {};
 }
 
-void StickController::TryCatch(Engine::Collider& other) {
+void StickController::TryCatch(Engine::Collider& other, CatchKind kind) {
     if (_hookDisabled || _catchedMoney != nullptr) {
         return;
     }
@@ -86,16 +86,16 @@ void StickController::TryCatch(Engine::Collider& other) {
     if (deck == nullptr || deck->IsCatched || deck->IsCollected || !deck->IsCatchingAllowed()) {
         return;
     }
-    SetCatchedFish(deck);
+    SetCatchedFish(deck, kind);
 }
 
-void StickController::SetCatchedFish(MagneticDecksBehaviour* decksBehaviour) {
+void StickController::SetCatchedFish(MagneticDecksBehaviour* decksBehaviour, CatchKind kind) {
     _catchedMoney = decksBehaviour;
     _droppedSubscription = decksBehaviour->Dropped.Subscribe([this] { OnCatchedDropped(); });
     if (_links.HookTip == nullptr) {
         return;
     }
-    decksBehaviour->OnFishCatched(*_links.HookTip, [this, decksBehaviour] {
+    decksBehaviour->OnFishCatched(*_links.HookTip, [this, decksBehaviour, kind] {
         // The note may have been dropped or the rod let go in the meantime.
         if (_catchedMoney != decksBehaviour || _links.FishJoint == nullptr) {
             return;
@@ -108,7 +108,8 @@ void StickController::SetCatchedFish(MagneticDecksBehaviour* decksBehaviour) {
         if (_rodUpTween) {
             StopRoutine(_rodUpTween);
         }
-        _rodUpTween = StartRoutine(TweenAimHeight(0.15f, 0.35f, _fishCatchHeight, true));
+        _rodUpTween = kind == CatchKind::Entry ? StartRoutine(TweenAimHeight(0.15f, 0.35f, _fishCatchHeight, false))
+                                               : StartRoutine(TweenAimHeight(0.1f, 0.2f, _fishCatchHeight, true));
     });
 }
 

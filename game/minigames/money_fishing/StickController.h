@@ -43,7 +43,10 @@ public:
     void SetLinks(Links links) { _links = links; }
 
     void Initialize();
-    void SetCatchedFish(MagneticDecksBehaviour* decksBehaviour);
+    // How the hook met the note: a fresh touch lifts it more slowly than a
+    // note the rod already lay on.
+    enum class CatchKind { Entry, Stay };
+    void SetCatchedFish(MagneticDecksBehaviour* decksBehaviour, CatchKind kind = CatchKind::Entry);
 
     static inline Engine::Event<> ObjectDragged;
 
@@ -56,7 +59,7 @@ public:
 
 protected:
     void Update() override;
-    void OnTriggerStay(Engine::Collider& other) override { TryCatch(other); }
+    void OnTriggerStay(Engine::Collider& other) override { TryCatch(other, CatchKind::Stay); }
 
     void OnObjectDragged(const Engine::PointerEvent& event) override;
     void OnObjectSelected(const Engine::PointerEvent& /*event*/) override {}
@@ -64,7 +67,7 @@ protected:
     void InitOnActivate() override {}
 
 private:
-    void TryCatch(Engine::Collider& other);
+    void TryCatch(Engine::Collider& other, CatchKind kind);
     void OnCatchedDropped();
     Engine::Routine EnableHookLater();
     Engine::Routine TweenAimHeight(float delay, float duration, float to, bool hapticAtStart);

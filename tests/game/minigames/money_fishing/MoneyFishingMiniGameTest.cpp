@@ -181,6 +181,7 @@ TEST_F(MoneyFishingMiniGameTest, ANoteOverTheOtherSuitcaseStaysOnTheHook) {
     const Engine::Vec3 wrong = SuitcaseAt(green ? "PinkSuitcase" : "GreenSuitcase");
     DragUntil([wrong] { return wrong; }, [] { return false; }, 90);
     EXPECT_EQ(Stick->CatchedMoney(), note) << "a suitcase does not take a note of the other colour";
+    EXPECT_EQ(Stick->TargetMovementPosition().y, Stick->FishCatchHeight()) << "a caught note is lifted, ending on the height";
     EXPECT_FALSE(note->IsCollected);
     EXPECT_TRUE(Scores.empty());
     const Engine::Vec3 right = SuitcaseAt(green ? "GreenSuitcase" : "PinkSuitcase");
@@ -188,6 +189,8 @@ TEST_F(MoneyFishingMiniGameTest, ANoteOverTheOtherSuitcaseStaysOnTheHook) {
     EXPECT_EQ(Scores, std::vector<int>{15});
     EXPECT_EQ(Stick->CatchedMoney(), nullptr);
     EXPECT_EQ(Manager->MoneyRemained(), 2);
+    StepSeconds(0.6);
+    EXPECT_EQ(Stick->TargetMovementPosition().y, Stick->InitialStickPosition().y) << "lowered again after the drop";
     EXPECT_EQ(note->Owner().Layer, GetScene().Layers().Add("CatchedMoney"));
 }
 
