@@ -2,6 +2,8 @@
 
 #include "game/minigames/find_the_odd/FindTheOddTemplate.h"
 #include "game/minigames/memory_match/MemoryMatchTemplate.h"
+#include "game/minigames/money_fishing/MoneyFishingTemplate.h"
+#include "game/minigames/pinata/PinataTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -11,6 +13,8 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     // prefabs.push_back(SomeKind::MakePrefab(options));
     prefabs.push_back(MemoryMatch::MakePrefab(options));
     prefabs.push_back(FindTheOdd::MakePrefab(options));
+    prefabs.push_back(MoneyFishing::MakePrefab(options));
+    prefabs.push_back(Pinata::MakePrefab(options));
     return prefabs;
 }
 

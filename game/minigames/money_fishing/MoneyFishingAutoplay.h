@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace GameMechBehaviours::MiniGames::MoneyFishing {
+
+class MoneyFishingMiniGameManager;
+class MagneticDecksBehaviour;
+
+// Fishes by pointer input alone: holds the rod, chases the nearest free
+// banknote round the pond until the hook has it, carries it over the
+// suitcase of its colour until it drops in, and goes on to the next. The
+// level cannot be lost, so a bot asked to lose plays to win as well.
+class MoneyFishingAutoplay : public Engine::Component {
+public:
+    static constexpr int PointerId = 0;
+    static constexpr float StartDelay = 0.6f;
+    static constexpr float GiveUpSeconds = 8.0f; // per chase or carry, so a stuck bot lets go
+
+    void SetManager(MoneyFishingMiniGameManager* manager) { _manager = manager; }
+
+protected:
+    void Start() override;
+
+private:
+    Engine::Routine Play();
+    MagneticDecksBehaviour* NearestFreeNote() const;
+    Engine::Vec2 ScreenOnDragPlane(const Engine::Vec3& world) const;
+
+    MoneyFishingMiniGameManager* _manager = nullptr;
+};
+
+} // namespace GameMechBehaviours::MiniGames::MoneyFishing

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/minigames/MiniGameCatalog.h"
+
+#include <vector>
+
+namespace GameMechBehaviours::MiniGames::Pinata {
+
+// The pinata scene: a star pinata hanging from a beam on a ball joint, its
+// three models with their animators, the burst pools, the progress bar and
+// the camera that picks the hits. Levels come from the pinata level file;
+// a broken file is logged and a single easy level is played instead.
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options);
+
+// The same with the level goals given (tests).
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options, std::vector<int> scoreGoals);
+
+} // namespace GameMechBehaviours::MiniGames::Pinata

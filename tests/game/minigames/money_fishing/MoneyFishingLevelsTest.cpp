@@ -1,0 +1,49 @@
+#include "game/minigames/money_fishing/MoneyFishingLevels.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using GameMechBehaviours::MiniGames::MoneyFishing::MoneyFishingLevels;
+
+TEST(MoneyFishingLevelsTest, BadDocumentsAreRefusedWithWhereAndWhat) {
+    struct Case {
+        const char* Text;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {R"({})", "money_fishing.json: needs a \"levels\" list"},
+        {R"({"levels": []})", "money_fishing.json: the \"levels\" list is empty"},
+        {R"({"levels": [{"notes": ["Green"]}, {}]})", "money_fishing.json: entry 1: needs a \"notes\" list"},
+        {R"({"levels": [{"notes": []}]})", "money_fishing.json: entry 0: needs 1 to 10 notes, not 0"},
+        {R"({"levels": [{"notes": ["Green","Green","Green","Green","Green","Green","Green","Green","Green","Green","Pink"]}]})",
+         "money_fishing.json: entry 0: needs 1 to 10 notes, not 11"},
+        {R"({"levels": [{"notes": ["Green", "Blue"]}]})",
+         "money_fishing.json: entry 0: note 1: must be \"Green\" or \"Pink\", not \"Blue\""},
+        {R"({"levels": [{"notes": ["Green", "Pink"], "totalFishCount": 3}]})",
+         "money_fishing.json: entry 0: \"totalFishCount\" is 3 but there are 2 notes"},
+        {R"({"levels": [{"notes": ["Pink"], "totalFishCount": "1"}]})",
+         "money_fishing.json: entry 0: \"totalFishCount\" must be a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        auto document = Engine::JsonUtil::Parse(c.Text, "test");
+        ASSERT_TRUE(document);
+        auto parsed = MoneyFishingLevels::Parse(document.Value(), "money_fishing.json");
+        ASSERT_FALSE(parsed);
+        EXPECT_EQ(parsed.ErrorMessage(), c.Message);
+    }
+}
+
+TEST(MoneyFishingLevelsTest, TheAuthoredLevelsLoadAndGrowLonger) {
+    auto loaded = MoneyFishingLevels::Load(MoneyFishingLevels::DefaultFile());
+    ASSERT_TRUE(loaded) << loaded.ErrorMessage();
+    const auto& levels = loaded.Value().Levels;
+    ASSERT_GE(levels.size(), 5u);
+    for (std::size_t i = 1; i < levels.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(levels[i].Notes.size(), levels[i - 1].Notes.size());
+    }
+}
+
+} // namespace
