@@ -25,6 +25,7 @@
 #include "game/minigames/sms_shredding/SMSShredderData.h"
 #include "game/minigames/sms_shredding/SMSShreddingBot.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <memory>
 
@@ -90,6 +91,10 @@ Engine::BoxCollider& Trigger(GameObject& object, const Vec3& size) {
 
 Vec4 Scale(float x, float y, float z) { return Vec4(x, y, z, 0.0f); }
 
+// Each step grows less than the one before, so the mouth stays narrower
+// than the slide and a note can always still be missed.
+float EnlargedScale(int level) { return 1.0f + 0.8f * (1.0f - std::pow(0.7f, static_cast<float>(level))); }
+
 // The shredder body grows a step with each lost note and shakes while it cuts.
 std::shared_ptr<const AnimatorController> ShredderController() {
     auto controller = std::make_shared<AnimatorController>();
@@ -117,8 +122,8 @@ std::shared_ptr<const AnimatorController> ShredderController() {
 
     for (int level = 1; level <= EnlargeSteps; ++level) {
         const std::string name = fmt::format("Enlarge{}", level);
-        const float from = 1.0f + 0.18f * static_cast<float>(level - 1);
-        const float to = 1.0f + 0.18f * static_cast<float>(level);
+        const float from = EnlargedScale(level - 1);
+        const float to = EnlargedScale(level);
         auto grow = std::make_shared<AnimationClip>();
         grow->Name = name;
         grow->Length = 0.4f;

@@ -8,6 +8,7 @@
 #include "game/minigames/sms_shredding/SMSMiniGameManager.h"
 #include "game/minigames/sms_shredding/SMSMoneyBehaviour.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace SMSMiniGame {
@@ -34,7 +35,10 @@ bool SMSShreddingBot::WantsToTap(const SMSMiniGameManager& manager) const {
         // The tap lands a frame or two later; aim at the middle third.
         return std::fabs(x - middle) < halfWidth * 0.3f;
     }
-    return std::fabs(x - middle) > halfWidth + 0.9f;
+    // Well past the edge, but not further than the slide reaches.
+    const auto* start = SMSMiniGameManager::InitialThrowTransform();
+    const float reach = start != nullptr ? std::fabs(start->GetTransform().Position().x) : halfWidth + 1.0f;
+    return std::fabs(x - middle) > std::min(halfWidth + 0.3f, reach - 0.12f);
 }
 
 void SMSShreddingBot::Update() {
