@@ -7,6 +7,14 @@
 
 namespace PinMiniGame {
 
+void Pin::Start() {
+    PlayerInputBase::Start();
+    used = false;
+    if (HasTutorialHand) {
+        Managers::GameHooks::ShowTutorial(0, 2.0f);
+    }
+}
+
 void Pin::OnObjectDragged(const Engine::PointerEvent&) {
     if (_tween.HasActiveTween() || used) {
         return;

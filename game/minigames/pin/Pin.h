@@ -15,10 +15,13 @@ public:
     // World position the pin's parent object is pulled to.
     Engine::Vec3 target{0.0f};
     bool used = false;
+    // The level's first move: the tutorial hand shows on this pin.
+    bool HasTutorialHand = false;
 
     bool IsMoving() const { return _moving; }
 
 protected:
+    void Start() override;
     void OnObjectDragged(const Engine::PointerEvent& event) override;
     void OnObjectSelected(const Engine::PointerEvent&) override {}
     void OnObjectReleased(const Engine::PointerEvent&) override {}

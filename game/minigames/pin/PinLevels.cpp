@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <set>
+#include <tuple>
 
 namespace PinMiniGame {
 namespace {
@@ -83,16 +84,20 @@ Engine::Result<PinLevel> ParseLevel(const Json& level, const std::string& where)
         return R::Error(fmt::format("{}: not an object", where));
     }
     PinLevel out;
-    if (level.contains("walls")) {
-        if (!level["walls"].is_array()) {
-            return R::Error(fmt::format("{}: \"walls\" is not a list", where));
+    for (const auto& [key, name, list] : {std::tuple{"walls", "wall", &out.Walls},
+                                          std::tuple{"bottlenecks", "bottleneck", &out.Bottlenecks}}) {
+        if (!level.contains(key)) {
+            continue;
         }
-        for (std::size_t i = 0; i < level["walls"].size(); ++i) {
-            auto box = ParseBox(level["walls"][i], fmt::format("{}: wall {}", where, i));
+        if (!level[key].is_array()) {
+            return R::Error(fmt::format("{}: \"{}\" is not a list", where, key));
+        }
+        for (std::size_t i = 0; i < level[key].size(); ++i) {
+            auto box = ParseBox(level[key][i], fmt::format("{}: {} {}", where, name, i));
             if (!box) {
                 return R::Error(box.ErrorMessage());
             }
-            out.Walls.push_back(box.Value());
+            list->push_back(box.Value());
         }
     }
     if (!level.contains("pins") || !level["pins"].is_array() || level["pins"].empty()) {
@@ -109,7 +114,9 @@ Engine::Result<PinLevel> ParseLevel(const Json& level, const std::string& where)
         if (!dx || !dy) {
             return R::Error(!dx ? dx.ErrorMessage() : dy.ErrorMessage());
         }
-        out.Pins.push_back({.Shape = box.Value(), .Pull = Engine::Vec2(dx.Value(), dy.Value())});
+        const Json& pin = level["pins"][i];
+        const bool tutorial = pin.contains("tutorial") && pin["tutorial"].is_boolean() && pin["tutorial"].get<bool>();
+        out.Pins.push_back({.Shape = box.Value(), .Pull = Engine::Vec2(dx.Value(), dy.Value()), .Tutorial = tutorial});
     }
     if (!level.contains("bales") || !level["bales"].is_array()) {
         return R::Error(fmt::format("{}: a level needs a \"bales\" list", where));

@@ -20,12 +20,15 @@ struct PinLevel {
     struct PinDesc {
         Box Shape;
         Engine::Vec2 Pull{4.0f, 0.0f}; // where the pin goes, relative to its start
+        bool Tutorial = false;        // the tutorial hand points at this pin
     };
     struct Bale {
         Engine::Vec2 Position{0.0f};
         bool Grey = false;
     };
     std::vector<Box> Walls;
+    // Triggers at narrow necks that let bales slip through.
+    std::vector<Box> Bottlenecks;
     std::vector<PinDesc> Pins;
     std::vector<Bale> Bales;
     Box Suitcase;
@@ -36,7 +39,7 @@ struct PinLevel {
     std::vector<int> FailOrder;
 };
 
-// Reads {"levels": [{walls, pins, bales, suitcase, shredder, win, fail}]}.
+// Reads {"levels": [{walls, bottlenecks, pins, bales, suitcase, shredder, win, fail}]}.
 // A level must have a green bale, and its orders must name its own pins,
 // each at most once.
 Engine::Result<std::vector<PinLevel>> ParsePinLevels(std::string_view text, std::string_view sourceName);

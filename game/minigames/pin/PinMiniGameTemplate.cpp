@@ -19,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/pin/Bottleneck.h"
 #include "game/minigames/pin/MoneyBale.h"
 #include "game/minigames/pin/Pin.h"
 #include "game/minigames/pin/PinBot.h"
@@ -138,6 +139,13 @@ void BuildLevel(GameObject& root, const PinLevel& level, const PinLooks& looks) 
         Look(object, Engine::Primitives::RoundedBox({.Size = Vec3(wall.Size.x, wall.Size.y, Depth), .Radius = 0.05f}),
              Color::FromHex(0x8fb3d9));
     }
+    for (const PinLevel::Box& neck : level.Bottlenecks) {
+        GameObject& object = Placed(root, "Bottleneck", neck);
+        auto& trigger = object.AddComponent<Engine::BoxCollider>();
+        trigger.SetSize(Vec3(neck.Size.x, neck.Size.y, Depth));
+        trigger.SetIsTrigger(true);
+        object.AddComponent<Bottleneck>().SetMoneyLayer(moneyLayer);
+    }
     for (std::size_t i = 0; i < level.Pins.size(); ++i) {
         const PinLevel::PinDesc& desc = level.Pins[i];
         GameObject& holder = Placed(root, "PinHolder", desc.Shape);
@@ -156,6 +164,7 @@ void BuildLevel(GameObject& root, const PinLevel& level, const PinLooks& looks) 
             .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
         pinObject.AddComponent<InputControllers::InputEventHandler>();
         auto& pin = pinObject.AddComponent<Pin>();
+        pin.HasTutorialHand = desc.Tutorial;
         pin.target = holder.GetTransform().Position() + Vec3(desc.Pull.x, desc.Pull.y, 0.0f);
         data.Pins.push_back(&pin);
     }

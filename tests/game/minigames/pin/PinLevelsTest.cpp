@@ -12,8 +12,8 @@ std::string Level(const std::string& body) { return std::string(R"({"levels": [{
 
 TEST(PinLevelsTest, ReadsALevel) {
     auto levels = ParsePinLevels(
-        Level(R"("walls": [{"x": 1, "y": 2, "w": 0.2, "h": 3}],
-                 "pins": [{"x": 0, "y": 0, "w": 2, "h": 0.2, "angle": 10, "pullX": 3, "pullY": 1}],
+        Level(R"("walls": [{"x": 1, "y": 2, "w": 0.2, "h": 3}], "bottlenecks": [{"x": 0, "y": -1, "w": 1, "h": 0.5}],
+                 "pins": [{"x": 0, "y": 0, "w": 2, "h": 0.2, "angle": 10, "pullX": 3, "pullY": 1, "tutorial": true}],
                  "bales": [{"x": 0, "y": 1}, {"x": 0.5, "y": 1, "grey": true}], "win": [0])"),
         "pin.json");
     ASSERT_TRUE(levels) << levels.ErrorMessage();
@@ -21,6 +21,9 @@ TEST(PinLevelsTest, ReadsALevel) {
     ASSERT_EQ(level.Pins.size(), 1u);
     EXPECT_EQ(level.Pins[0].Shape.Angle, 10.0f);
     EXPECT_EQ(level.Pins[0].Pull, Engine::Vec2(3.0f, 1.0f));
+    EXPECT_TRUE(level.Pins[0].Tutorial);
+    ASSERT_EQ(level.Bottlenecks.size(), 1u);
+    EXPECT_EQ(level.Bottlenecks[0].Size, Engine::Vec2(1.0f, 0.5f));
     ASSERT_EQ(level.Bales.size(), 2u);
     EXPECT_FALSE(level.Bales[0].Grey);
     EXPECT_TRUE(level.Bales[1].Grey);

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "game/minigames/pin/MoneyBale.h"
+#include "engine/physics/SphereCollider.h"
 #include "game/minigames/pin/Pin.h"
 
 namespace Testing {
@@ -209,6 +210,29 @@ TEST_F(PinMiniGameManagerTest, AGreenBaleTurnsTheGreyOneItTouchesGreen) {
         total += score;
     }
     EXPECT_EQ(total, 10 * Bales()) << "the turned bale scores like the others";
+}
+
+TEST_F(PinMiniGameManagerTest, TheNeckShrinksTheBalesThatPassIt) {
+    // Level 0: the bales fall through a funnel whose neck is narrower than
+    // a bale, into the suitcase below.
+    Start(0);
+    StepFrames(2);
+    for (auto* bale : Game->CurrentLevel()->MoneyBaleList) {
+        EXPECT_EQ(bale->GetComponent<Engine::SphereCollider>()->Radius(), 0.3f);
+    }
+    PinMiniGame::Pin* pin = Game->CurrentLevel()->Pins.at(0);
+    const Engine::Vec3 at = Game->MiniGameCamera()->WorldToScreenPoint(pin->GetTransform().Position());
+    Press(Engine::Vec2(at.x, at.y));
+    StepFrames(1);
+    Move(Engine::Vec2(at.x + 30.0f, at.y));
+    StepFrames(1);
+    Release(Engine::Vec2(at.x + 30.0f, at.y));
+    ASSERT_TRUE(StepUntil([&] { return !Finished.empty(); }, 60 * 10));
+    EXPECT_EQ(Finished, std::vector<bool>{true});
+    for (auto* bale : Game->CurrentLevel()->MoneyBaleList) {
+        EXPECT_TRUE(bale->HasArrived());
+        EXPECT_LT(bale->GetComponent<Engine::SphereCollider>()->Radius(), 0.05f);
+    }
 }
 
 } // namespace
