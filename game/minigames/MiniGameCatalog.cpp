@@ -4,6 +4,8 @@
 #include "game/minigames/memory_match/MemoryMatchTemplate.h"
 #include "game/minigames/money_fishing/MoneyFishingTemplate.h"
 #include "game/minigames/pinata/PinataTemplate.h"
+#include "game/minigames/pin/PinMiniGameTemplate.h"
+#include "game/minigames/sms_shredding/SMSMiniGameTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -15,6 +17,8 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(FindTheOdd::MakePrefab(options));
     prefabs.push_back(MoneyFishing::MakePrefab(options));
     prefabs.push_back(Pinata::MakePrefab(options));
+    prefabs.push_back(PinMiniGame::MakePrefab(options));
+    prefabs.push_back(SMSMiniGame::MakePrefab(options));
     return prefabs;
 }
 

@@ -1,0 +1,37 @@
+#include "game/minigames/pin/Pin.h"
+
+#include "engine/app/Context.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameHooks.h"
+#include "game/core/VibrationManager.h"
+
+namespace PinMiniGame {
+
+void Pin::Start() {
+    PlayerInputBase::Start();
+    used = false;
+    if (HasTutorialHand) {
+        Managers::GameHooks::ShowTutorial(0, 2.0f);
+    }
+}
+
+void Pin::OnObjectDragged(const Engine::PointerEvent&) {
+    if (_tween.HasActiveTween() || used) {
+        return;
+    }
+    Engine::GameObject* holder = Owner().Parent() != nullptr ? Owner().Parent() : &Owner();
+    Managers::GameHooks::FinishTutorial();
+    Managers::VibrationManager::TriggerVibration({Managers::VibrationManager::HapticTypes::LightImpact}, false, 0.1f,
+                                                false);
+    _moving = true;
+    auto& tweens = Ctx().Tweens();
+    _tween = Utilities::TweenWrapper(tweens,
+                                     tweens.Move(*holder, target, PullDuration).SetOwner(Owner()).SetOnComplete([this] {
+                                         Managers::VibrationManager::ReleaseVibration();
+                                         _moving = false;
+                                         used = true;
+                                     }),
+                                     holder);
+}
+
+} // namespace PinMiniGame

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace PinMiniGame {
+
+// Plays the pin puzzle by pointer input only: it drags the level's pins in
+// its winning order (or its losing order, where the level has one), one at
+// a time, letting the bales settle between pulls.
+class PinBot : public Engine::Component {
+public:
+    enum class Mode { Win, Fail };
+    static constexpr int PointerId = 0;
+    static constexpr float SettleSeconds = 1.6f;
+    static constexpr int DragFrames = 4;
+
+    void SetMode(Mode mode) { _mode = mode; }
+
+protected:
+    void Update() override;
+
+private:
+    Mode _mode = Mode::Win;
+    int _step = 0;
+    int _dragFrame = -1;
+    float _wait = 1.0f;
+    Engine::Vec2 _point{0.0f};
+    const void* _level = nullptr;
+};
+
+} // namespace PinMiniGame

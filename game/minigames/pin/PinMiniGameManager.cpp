@@ -1,0 +1,164 @@
+#include "game/minigames/pin/PinMiniGameManager.h"
+
+#include "engine/app/Context.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/minigames/framework/CoroutineManager.h"
+#include "game/minigames/pin/PinMiniGameLevelData.h"
+#include "game/minigames/pin/PinRewardedOption.h"
+#include "services/ads/TL_AdUtility.h"
+
+namespace PinMiniGame {
+
+using Vesperline::TransportLayer::AdResult;
+using Vesperline::TransportLayer::TL_AdUtility;
+
+PinMiniGameManager::~PinMiniGameManager() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void PinMiniGameManager::OnDestroy() {
+    _subscriptions.clear();
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void PinMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
+    _instance = this;
+    const int count = static_cast<int>(LevelPrefabs.size());
+    _levelIndex = count > 0 ? ((minigameLevelIndex % count) + count) % count : 0;
+    InstantiateLevel();
+    _subscriptions.clear();
+    _subscriptions.push_back(TL_AdUtility::OnRewardedAdWatched.Subscribe(
+        [this](std::string unitId, std::string from, AdResult result) { OnRewardedAdWatched(unitId, from, result); }));
+    _subscriptions.push_back(PinRewardedOption::WatchButtonClicked.Subscribe([this] { OnRewardedPressed(); }));
+    _subscriptions.push_back(PinRewardedOption::NoThanksButtonClicked.Subscribe([this] { OnNoThanksClicked(); }));
+}
+
+void PinMiniGameManager::OnJustAfterMiniGameActivated() {
+    StartMiniGame();
+    if (CurrentLevel() == nullptr) {
+        Ctx().GetLog().Error("PinMiniGameManager: no level template; the level fails");
+        Finish(false);
+    }
+}
+
+void PinMiniGameManager::OnJustBeforeMiniGameDeActivated() { _subscriptions.clear(); }
+
+void PinMiniGameManager::InstantiateLevel() {
+    if (LevelPrefabs.empty()) {
+        return;
+    }
+    Engine::Scene& scene = GetScene();
+    scene.BeginBuild();
+    Engine::GameObject& level = scene.Instantiate(LevelPrefabs[static_cast<std::size_t>(_levelIndex)], &Owner());
+    scene.EndBuild();
+    _currentPinMiniGame = level.GetHandle();
+}
+
+PinMiniGameLevelData* PinMiniGameManager::CurrentLevel() const {
+    Engine::GameObject* level = _currentPinMiniGame.Get();
+    return level != nullptr ? level->GetComponent<PinMiniGameLevelData>() : nullptr;
+}
+
+void PinMiniGameManager::OnNewBaleDrops(bool correctPlace, int score) {
+    if (_finishCalled) {
+        return;
+    }
+    GainScore(score);
+    const PinMiniGameLevelData* level = CurrentLevel();
+    const int bales = level != nullptr ? static_cast<int>(level->MoneyBaleList.size()) : 0;
+    if (correctPlace || _rewardedUIOpened) {
+        ++_counter;
+        if (_counter == bales - 1) {
+            RunDelayed(AllButOneDelay, [this] {
+                if (!_gameFinished) {
+                    _gameFinished = true;
+                    Finish(true);
+                }
+            });
+        }
+        if (_counter == bales) {
+            _gameFinished = true;
+            RunDelayed(AllArrivedDelay, [this] { Finish(true); });
+        }
+        return;
+    }
+    _gameFinished = true;
+    if (_secondChanceUsed) {
+        // The second chance is spent: this loss ends the level.
+        Finish(false);
+        return;
+    }
+    OpenUpRewardedUI();
+}
+
+void PinMiniGameManager::OpenUpRewardedUI() {
+    _rewardedUIOpened = true;
+    PinRewardedOption::Open();
+}
+
+void PinMiniGameManager::OnRewardedPressed() {
+    if (!_rewardedUIOpened || _finishCalled || _awaitingReward) {
+        return;
+    }
+    _awaitingReward = true;
+    if (!PinRewardedOption::ShowRewardedAd(RewardedPlacement)) {
+        Ctx().GetLog().Warning("PinMiniGameManager: no rewarded video to show; the level fails");
+        _awaitingReward = false;
+        Finish(false);
+    }
+}
+
+void PinMiniGameManager::OnRewardedAdWatched(const std::string&, const std::string& from, AdResult result) {
+    if (from != RewardedPlacement || !_awaitingReward || _finishCalled) {
+        return;
+    }
+    _awaitingReward = false;
+    if (result == AdResult::REWARD) {
+        RestartPin();
+        return;
+    }
+    Finish(false);
+}
+
+void PinMiniGameManager::OnNoThanksClicked() {
+    if (!_rewardedUIOpened || _finishCalled) {
+        return;
+    }
+    Finish(false);
+}
+
+void PinMiniGameManager::RestartPin() {
+    // Waits of the old level must not end the new one.
+    StopAllRoutines();
+    if (Engine::GameObject* old = _currentPinMiniGame.Get()) {
+        GetScene().Destroy(*old);
+    }
+    InstantiateLevel();
+    _counter = 0;
+    // The rebuilt level can be won and lost again; the second chance is
+    // spent, so a loss now ends it.
+    _gameFinished = false;
+    _rewardedUIOpened = false;
+    _secondChanceUsed = true;
+    RestartMiniGame();
+}
+
+void PinMiniGameManager::Finish(bool isSuccessful) {
+    if (_finishCalled) {
+        return;
+    }
+    _finishCalled = true;
+    FinishMiniGame(isSuccessful);
+}
+
+void PinMiniGameManager::RunDelayed(float seconds, std::function<void()> action) {
+    StartRoutine(Utilities::CoroutineManager::Instance(GetScene()).RunDelayedCoroutine(seconds, std::move(action)));
+}
+
+} // namespace PinMiniGame

@@ -1,0 +1,294 @@
+#include "game/minigames/pin/PinMiniGameTemplate.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/app/Context.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/pin/Bottleneck.h"
+#include "game/minigames/pin/MoneyBale.h"
+#include "game/minigames/pin/Pin.h"
+#include "game/minigames/pin/PinBot.h"
+#include "game/minigames/pin/PinLevels.h"
+#include "game/minigames/pin/PinMiniGameLevelData.h"
+#include "game/minigames/pin/PinMiniGameManager.h"
+#include "game/minigames/pin/PinShredder.h"
+#include "game/minigames/pin/PinSuitcase.h"
+
+#include <fmt/format.h>
+#include <memory>
+
+namespace PinMiniGame {
+namespace {
+
+using Engine::AnimationClip;
+using Engine::AnimationCurve;
+using Engine::AnimatorController;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vec3;
+using Engine::Vec4;
+using Property = AnimationClip::Property;
+
+constexpr float BaleRadius = 0.3f;
+constexpr float Depth = 0.8f;
+
+// The materials every level instance of this mini-game points at.
+class PinLooks : public Engine::Component {
+public:
+    Engine::Material Grey;
+    Engine::Material Green;
+};
+
+GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+Engine::MeshRenderer& Look(GameObject& object, Engine::Mesh mesh, const Color& color) {
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.SetOwnedMesh(std::make_unique<Engine::Mesh>(std::move(mesh)));
+    auto material = std::make_unique<Engine::Material>();
+    material->MainColor = color;
+    renderer.SetOwnedMaterial(std::move(material));
+    return renderer;
+}
+
+GameObject& Placed(GameObject& parent, const char* name, const PinLevel::Box& box) {
+    GameObject& object = Child(parent, name, Vec3(box.Center.x, box.Center.y, 0.0f));
+    object.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, box.Angle));
+    return object;
+}
+
+Vec4 V(float x, float y, float z) { return Vec4(x, y, z, 0.0f); }
+
+std::shared_ptr<const AnimatorController> OneShot(const char* state, std::shared_ptr<AnimationClip> clip, Vec4 rest,
+                                                  Property property) {
+    auto controller = std::make_shared<AnimatorController>();
+    auto idle = std::make_shared<AnimationClip>();
+    idle->Name = "Idle";
+    idle->Length = 0.1f;
+    idle->Animate("Visual", property, AnimationCurve::Constant(rest));
+    controller->AddState({.Name = "Idle", .Clip = idle});
+    clip->Name = state;
+    controller->AddState({.Name = state, .Clip = clip});
+    controller->SetDefaultState("Idle");
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> SuitcaseController() {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->Length = 0.35f;
+    clip->Animate("Visual", Property::LocalScale,
+                  AnimationCurve({{0.0f, V(1, 1, 1)}, {0.12f, V(1.15f, 0.85f, 1)}, {0.35f, V(1, 1, 1)}},
+                                 AnimationCurve::Interpolation::Smooth));
+    return OneShot(PinSuitcase::DropAnimation, clip, V(1, 1, 1), Property::LocalScale);
+}
+
+std::shared_ptr<const AnimatorController> ShredderController() {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->Length = 0.4f;
+    clip->Animate("Visual", Property::LocalPosition,
+                  AnimationCurve({{0.0f, V(0, 0, 0)},
+                                  {0.05f, V(0.08f, 0, 0)},
+                                  {0.1f, V(-0.08f, 0, 0)},
+                                  {0.15f, V(0.08f, 0, 0)},
+                                  {0.2f, V(-0.08f, 0, 0)},
+                                  {0.4f, V(0, 0, 0)}}));
+    return OneShot(PinShredder::DropAnimation, clip, V(0, 0, 0), Property::LocalPosition);
+}
+
+std::shared_ptr<const AnimatorController> MoneyTextController() {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->Length = 0.7f;
+    clip->Animate("Visual", Property::LocalPosition, AnimationCurve::FromTo(0.7f, V(0, 0, 0), V(0, 1.2f, 0)));
+    clip->Animate("Visual", Property::LocalScale,
+                  AnimationCurve({{0.0f, V(0.5f, 0.5f, 0.5f)}, {0.15f, V(1.1f, 1.1f, 1.1f)}, {0.7f, V(1, 1, 1)}}));
+    return OneShot(PinSuitcase::MoneyTextAnimation, clip, V(0, 0, 0), Property::LocalPosition);
+}
+
+void BuildLevel(GameObject& root, const PinLevel& level, const PinLooks& looks) {
+    Engine::Scene& scene = root.GetScene();
+    const Engine::Art::Palette palette;
+    const int moneyLayer = scene.Layers().Add(MoneyLayer);
+    const int suitcaseLayer = scene.Layers().Add(SuitcaseLayer);
+    const int shredderLayer = scene.Layers().Add(ShredderLayer);
+    const int pinLayer = scene.Layers().Add(PinLayer);
+    auto& data = root.AddComponent<PinMiniGameLevelData>();
+    data.WinOrder = level.WinOrder;
+    data.FailOrder = level.FailOrder;
+
+    for (const PinLevel::Box& wall : level.Walls) {
+        GameObject& object = Placed(root, "Wall", wall);
+        object.AddComponent<Engine::BoxCollider>().SetSize(Vec3(wall.Size.x, wall.Size.y, Depth));
+        Look(object, Engine::Primitives::RoundedBox({.Size = Vec3(wall.Size.x, wall.Size.y, Depth), .Radius = 0.05f}),
+             Color::FromHex(0x8fb3d9));
+    }
+    for (const PinLevel::Box& neck : level.Bottlenecks) {
+        GameObject& object = Placed(root, "Bottleneck", neck);
+        auto& trigger = object.AddComponent<Engine::BoxCollider>();
+        trigger.SetSize(Vec3(neck.Size.x, neck.Size.y, Depth));
+        trigger.SetIsTrigger(true);
+        object.AddComponent<Bottleneck>().SetMoneyLayer(moneyLayer);
+    }
+    for (std::size_t i = 0; i < level.Pins.size(); ++i) {
+        const PinLevel::PinDesc& desc = level.Pins[i];
+        GameObject& holder = Placed(root, "PinHolder", desc.Shape);
+        holder.Name = fmt::format("PinHolder{}", i);
+        GameObject& pinObject = Child(holder, "Pin", Vec3(0.0f));
+        pinObject.Layer = pinLayer;
+        pinObject.AddComponent<Engine::Rigidbody>().SetType(Engine::Rigidbody::BodyType::Kinematic);
+        pinObject.AddComponent<Engine::BoxCollider>().SetSize(Vec3(desc.Shape.Size.x, desc.Shape.Size.y, 1.0f));
+        Look(pinObject,
+             Engine::Primitives::RoundedBox({.Size = Vec3(desc.Shape.Size.x, desc.Shape.Size.y, 0.3f), .Radius = 0.08f}),
+             palette.Gold);
+        GameObject& knob = Child(pinObject, "Knob", Vec3(0.5f * desc.Shape.Size.x + 0.15f, 0.0f, 0.0f));
+        Look(knob, Engine::Primitives::Torus({.Radius = 0.22f, .TubeRadius = 0.07f}), palette.DarkGold)
+            .Owner()
+            .GetTransform()
+            .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+        pinObject.AddComponent<InputControllers::InputEventHandler>();
+        auto& pin = pinObject.AddComponent<Pin>();
+        pin.HasTutorialHand = desc.Tutorial;
+        pin.target = holder.GetTransform().Position() + Vec3(desc.Pull.x, desc.Pull.y, 0.0f);
+        data.Pins.push_back(&pin);
+    }
+    for (std::size_t i = 0; i < level.Bales.size(); ++i) {
+        const PinLevel::Bale& desc = level.Bales[i];
+        GameObject& object = Child(root, "MoneyBale", Vec3(desc.Position.x, desc.Position.y, 0.0f));
+        object.Name = fmt::format("MoneyBale{}", i);
+        object.Layer = moneyLayer;
+        auto& body = object.AddComponent<Engine::Rigidbody>();
+        body.SetMass(1.0f);
+        body.SetAngularDrag(0.5f);
+        object.AddComponent<Engine::SphereCollider>().SetRadius(BaleRadius);
+        GameObject& visual = Child(object, "Visual", Vec3(0.0f));
+        auto& renderer = visual.AddComponent<Engine::MeshRenderer>();
+        renderer.SetOwnedMesh(std::make_unique<Engine::Mesh>(
+            Engine::Primitives::RoundedBox({.Size = Vec3(0.58f, 0.4f, 0.5f), .Radius = 0.12f})));
+        GameObject& band = Child(visual, "Band", Vec3(0.0f));
+        Look(band, Engine::Primitives::Box({.Size = Vec3(0.14f, 0.42f, 0.52f)}), palette.LightGold);
+        auto& bale = object.AddComponent<MoneyBale>();
+        bale.ThisIsGrey = desc.Grey;
+        bale.SetLinks({.GreyMaterial = &looks.Grey,
+                       .GreenMaterial = &looks.Green,
+                       .SuitcaseLayer = suitcaseLayer,
+                       .ShredderLayer = shredderLayer,
+                       .PinLayer = pinLayer});
+        data.MoneyBaleList.push_back(&bale);
+    }
+
+    GameObject& suitcase = Placed(root, "Suitcase", level.Suitcase);
+    suitcase.Layer = suitcaseLayer;
+    auto& suitcaseTrigger = suitcase.AddComponent<Engine::BoxCollider>();
+    suitcaseTrigger.SetSize(Vec3(level.Suitcase.Size.x, level.Suitcase.Size.y, 2.0f));
+    suitcaseTrigger.SetIsTrigger(true);
+    GameObject& suitcaseVisual = Child(suitcase, "Visual", Vec3(0.0f));
+    Look(Child(suitcaseVisual, "Case", Vec3(0.0f, -0.1f, 0.0f)),
+         Engine::Primitives::RoundedBox({.Size = Vec3(level.Suitcase.Size.x, level.Suitcase.Size.y * 0.8f, 0.9f),
+                                         .Radius = 0.12f}),
+         palette.Wood);
+    Look(Child(suitcaseVisual, "Handle", Vec3(0.0f, level.Suitcase.Size.y * 0.35f, 0.0f)),
+         Engine::Primitives::Torus({.Radius = 0.3f, .TubeRadius = 0.06f}), palette.DarkWood)
+        .Owner()
+        .GetTransform()
+        .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+    auto& suitcaseAnim = suitcase.AddComponent<Engine::Animator>();
+    suitcaseAnim.SetController(SuitcaseController());
+    std::vector<GameObject*> texts;
+    auto textController = MoneyTextController();
+    for (int i = 0; i < 4; ++i) {
+        GameObject& label = Child(suitcase, "MoneyText", Vec3(0.0f, 0.6f, -0.8f));
+        label.AddComponent<Engine::Animator>().SetController(textController);
+        GameObject& visual = Child(label, "Visual", Vec3(0.0f));
+        auto& text = visual.AddComponent<Engine::TextMesh>();
+        text.SetText("+10");
+        text.SetSize(0.6f);
+        text.SetColor(palette.LightGold);
+        text.SetOutline(0.04f, palette.DarkGreen);
+        label.SetActive(false);
+        texts.push_back(&label);
+    }
+    suitcase.AddComponent<PinSuitcase>().SetLinks(&suitcaseAnim, std::move(texts));
+
+    GameObject& shredder = Placed(root, "Shredder", level.Shredder);
+    shredder.Layer = shredderLayer;
+    auto& shredderTrigger = shredder.AddComponent<Engine::BoxCollider>();
+    shredderTrigger.SetSize(Vec3(level.Shredder.Size.x, level.Shredder.Size.y, 2.0f));
+    shredderTrigger.SetIsTrigger(true);
+    GameObject& shredderVisual = Child(shredder, "Visual", Vec3(0.0f));
+    Look(Child(shredderVisual, "Body", Vec3(0.0f, -0.1f, 0.0f)),
+         Engine::Primitives::RoundedBox({.Size = Vec3(level.Shredder.Size.x, level.Shredder.Size.y * 0.8f, 0.9f),
+                                         .Radius = 0.08f}),
+         Color::FromHex(0x3c4450));
+    const int teeth = std::max(2, static_cast<int>(level.Shredder.Size.x / 0.25f));
+    for (int i = 0; i < teeth; ++i) {
+        const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(teeth) - 0.5f;
+        Look(Child(shredderVisual, "Tooth", Vec3(x * level.Shredder.Size.x, level.Shredder.Size.y * 0.32f, -0.2f)),
+             Engine::Primitives::Cone({.Radius = 0.1f, .Height = 0.25f}), palette.Red);
+    }
+    auto& shredderAnim = shredder.AddComponent<Engine::Animator>();
+    shredderAnim.SetController(ShredderController());
+    shredder.AddComponent<PinShredder>().SetAnimator(&shredderAnim);
+}
+
+void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions& options) {
+    Engine::Scene& scene = root.GetScene();
+    const Engine::Art::Palette palette;
+    auto& looks = root.AddComponent<PinLooks>();
+    looks.Grey.MainColor = Color::FromHex(0x9aa0a6);
+    looks.Green.MainColor = palette.Green;
+    auto& manager = root.AddComponent<PinMiniGameManager>();
+
+    GameObject& cameraObject = Child(root, "PinCamera", Vec3(0.0f, 0.0f, -12.0f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.Orthographic = true;
+    camera.OrthographicSize = 5.2f;
+    camera.Background = Color::FromHex(0xf3e3c3);
+    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    manager.SetMainCamera(&camera);
+    GameObject& light = Child(root, "Light", Vec3(0.0f, 5.0f, -5.0f));
+    light.GetTransform().SetLocalEulerAngles(Vec3(35.0f, 20.0f, 0.0f));
+    light.AddComponent<Engine::Light>();
+    Look(Child(root, "Board", Vec3(0.0f, 0.0f, 0.8f)), Engine::Primitives::Quad({.Size = Engine::Vec2(7.0f, 11.0f)}),
+         Color::FromHex(0xfff4dc));
+
+    auto levels = LoadPinLevels(DefaultPinLevelsFile());
+    if (!levels) {
+        scene.Ctx().GetLog().Error(fmt::format("PinMiniGame: level data not loaded: {}", levels.ErrorMessage()));
+    } else {
+        for (std::size_t i = 0; i < levels.Value().size(); ++i) {
+            const PinLevel level = levels.Value()[i];
+            manager.LevelPrefabs.push_back(Engine::Template{
+                fmt::format("PinLevel{}", i), [level, &looks](GameObject& levelRoot) { BuildLevel(levelRoot, level, looks); }});
+        }
+    }
+    using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
+    if (options.Bots != Autoplay::Off) {
+        root.AddComponent<PinBot>().SetMode(options.Bots == Autoplay::Fail ? PinBot::Mode::Fail : PinBot::Mode::Win);
+    }
+}
+
+} // namespace
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
+    return {.GameType = Managers::MiniGameTypes::Pin,
+            .Template = Engine::Template{"Pin", [options](GameObject& root) { Build(root, options); }}};
+}
+
+} // namespace PinMiniGame

@@ -1,0 +1,73 @@
+#include "game/minigames/sms_shredding/SMSShreddingBot.h"
+
+#include "engine/app/Context.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/minigames/sms_shredding/SMSMiniGameManager.h"
+#include "game/minigames/sms_shredding/SMSMoneyBehaviour.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SMSMiniGame {
+namespace {
+
+// The bot lets a note slide a little before it judges, as a player would.
+constexpr int SettleFrames = 20;
+
+} // namespace
+
+bool SMSShreddingBot::WantsToTap(const SMSMiniGameManager& manager) const {
+    const auto* money = manager.CurrentMoney();
+    const auto* left = SMSMiniGameManager::ShredderLeftBorder();
+    const auto* right = SMSMiniGameManager::ShredderRightBorder();
+    if (money == nullptr || !money->WaitingForInput || left == nullptr || right == nullptr) {
+        return false;
+    }
+    const float x = money->GetTransform().Position().x;
+    const float leftX = left->GetTransform().Position().x;
+    const float rightX = right->GetTransform().Position().x;
+    const float middle = 0.5f * (leftX + rightX);
+    const float halfWidth = 0.5f * (rightX - leftX);
+    if (_mode == Mode::Win) {
+        // The tap lands a frame or two later; aim at the middle third.
+        return std::fabs(x - middle) < halfWidth * 0.3f;
+    }
+    // Well past the edge, but not further than the slide reaches.
+    const auto* start = SMSMiniGameManager::InitialThrowTransform();
+    const float reach = start != nullptr ? std::fabs(start->GetTransform().Position().x) : halfWidth + 1.0f;
+    return std::fabs(x - middle) > std::min(halfWidth + 0.3f, reach - 0.12f);
+}
+
+void SMSShreddingBot::Update() {
+    auto* manager = GetComponent<SMSMiniGameManager>();
+    if (manager == nullptr || manager->MiniGameCamera() == nullptr) {
+        return;
+    }
+    Engine::PointerInput& pointer = Ctx().Pointer();
+    const Engine::Camera& camera = *manager->MiniGameCamera();
+    const auto* money = manager->CurrentMoney();
+    const Engine::Vec3 world = money != nullptr ? money->GetTransform().Position() : GetTransform().Position();
+    const Engine::Vec3 screen = camera.WorldToScreenPoint(world);
+    const Engine::Vec2 point(screen.x, screen.y);
+
+    if (_pressed) {
+        pointer.QueueRelease(PointerId, point);
+        _pressed = false;
+        return;
+    }
+    if (money == nullptr || !money->WaitingForInput || manager->MoneyIndex() == _tappedIndex) {
+        _waitFrames = 0;
+        return;
+    }
+    if (++_waitFrames < SettleFrames || !WantsToTap(*manager)) {
+        return;
+    }
+    pointer.QueuePress(PointerId, point);
+    _pressed = true;
+    _tappedIndex = manager->MoneyIndex();
+}
+
+} // namespace SMSMiniGame

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace SMSMiniGame {
+
+class SMSMiniGameManager;
+
+// Plays the shredding game by pointer input only: it watches the sliding
+// note and taps the screen when the note is over the middle of the mouth
+// (to win) or far past its edge (to lose). A tap is a press and, the next
+// frame, a release, queued at the note's screen point.
+class SMSShreddingBot : public Engine::Component {
+public:
+    enum class Mode { Win, Fail };
+    static constexpr int PointerId = 0;
+
+    void SetMode(Mode mode) { _mode = mode; }
+
+protected:
+    void Update() override;
+
+private:
+    bool WantsToTap(const SMSMiniGameManager& manager) const;
+
+    Mode _mode = Mode::Win;
+    bool _pressed = false;
+    int _tappedIndex = -1;
+    int _waitFrames = 0;
+};
+
+} // namespace SMSMiniGame

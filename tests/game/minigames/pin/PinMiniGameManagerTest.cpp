@@ -1,0 +1,239 @@
+#include "PinFixture.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "game/minigames/pin/MoneyBale.h"
+#include "engine/physics/SphereCollider.h"
+#include "game/minigames/pin/Pin.h"
+
+namespace Testing {
+namespace {
+
+using Vesperline::TransportLayer::AdResult;
+using Vesperline::TransportLayer::TL_AdUtility;
+
+class PinMiniGameManagerTest : public PinFixture {};
+
+TEST_F(PinMiniGameManagerTest, ActivationBuildsTheLevelByIndexModuloAndStarts) {
+    Start(7);
+    EXPECT_EQ(Manager::Instance(), Game);
+    EXPECT_EQ(Game->LevelIndex(), 7 % static_cast<int>(Game->LevelPrefabs.size()));
+    ASSERT_NE(Game->CurrentLevel(), nullptr);
+    EXPECT_EQ(Started, 1);
+    EXPECT_TRUE(Game->HideRestartButton());
+    EXPECT_TRUE(Game->HasOwnRestartSystem());
+}
+
+TEST_F(PinMiniGameManagerTest, AllBalesInScoresPerGreenAndWinsTwoSecondsAfterTheLast) {
+    Start(0);
+    const int bales = Bales();
+    for (int i = 0; i < bales; ++i) {
+        Game->OnNewBaleDrops(true, Manager::BaleScore);
+    }
+    StepSeconds(1.9);
+    EXPECT_TRUE(Finished.empty());
+    StepSeconds(1.5);
+    EXPECT_EQ(Finished, std::vector<bool>{true}) << "the all-but-one wait must not finish a second time";
+    EXPECT_EQ(Scores, std::vector<int>(static_cast<std::size_t>(bales), 10));
+    StepSeconds(3.0);
+    EXPECT_EQ(Finished.size(), 1u);
+}
+
+TEST_F(PinMiniGameManagerTest, AllButOneBaleWinsThreeSecondsLater) {
+    Start(0);
+    for (int i = 0; i < Bales() - 1; ++i) {
+        Game->OnNewBaleDrops(true, Manager::BaleScore);
+    }
+    StepSeconds(2.9);
+    EXPECT_TRUE(Finished.empty());
+    StepSeconds(0.2);
+    EXPECT_EQ(Finished, std::vector<bool>{true});
+}
+
+TEST_F(PinMiniGameManagerTest, AShreddedGreenBaleOffersTheSecondChanceAndDecliningFails) {
+    Start(0);
+    Game->OnNewBaleDrops(true, 0); // a grey one in the shredder is harmless
+    EXPECT_FALSE(Game->IsRewardedUIOpened());
+    Game->OnNewBaleDrops(false, 0);
+    // No popup in this build: declined at once.
+    EXPECT_TRUE(Game->IsRewardedUIOpened());
+    EXPECT_EQ(Finished, std::vector<bool>{false});
+    EXPECT_EQ(Scores, (std::vector<int>{0, 0}));
+    StepSeconds(4.0);
+    EXPECT_EQ(Finished, std::vector<bool>{false});
+}
+
+TEST_F(PinMiniGameManagerTest, WithThePopupOpenEveryArrivalCounts) {
+    PinMiniGame::PinRewardedOption::SetOpener([] {});
+    Start(0);
+    Game->OnNewBaleDrops(false, 0);
+    EXPECT_EQ(Game->Counter(), 0);
+    Game->OnNewBaleDrops(false, 0);
+    EXPECT_EQ(Game->Counter(), 1) << "a second shredded green bale after the popup counts";
+    EXPECT_TRUE(Finished.empty());
+}
+
+TEST_F(PinMiniGameManagerTest, TheRewardedResultOfItsOwnPlacementRebuildsTheLevel) {
+    struct Case {
+        const char* Name;
+        bool AdAvailable;
+        AdResult Result;
+        int Restarts;
+        std::vector<bool> Finished;
+    };
+    const Case cases[] = {
+        {"reward rebuilds", true, AdResult::REWARD, 1, {}},
+        {"closed fails", true, AdResult::CLOSE, 0, {false}},
+        {"no video fails", false, AdResult::NONE, 0, {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        SetUp();
+        PinMiniGame::PinRewardedOption::SetOpener([] { PinMiniGame::PinRewardedOption::WatchButtonClicked.Raise(); });
+        PinMiniGame::PinRewardedOption::SetAdShower([c](const std::string& placement) {
+            if (!c.AdAvailable) {
+                return false;
+            }
+            TL_AdUtility::OnRewardedAdWatched.Raise("unit", "SMSGameRewarded", AdResult::REWARD);
+            TL_AdUtility::OnRewardedAdWatched.Raise("unit", placement, c.Result);
+            return true;
+        });
+        Engine::LogCapture log(Ctx().GetLog());
+        Start(0);
+        const auto* before = Game->CurrentLevel();
+        Game->OnNewBaleDrops(true, 10);
+        Game->OnNewBaleDrops(false, 0);
+        StepFrames(2);
+        EXPECT_EQ(Restarts, c.Restarts);
+        EXPECT_EQ(Finished, c.Finished);
+        EXPECT_EQ(log.Contains(Engine::Log::Level::Warning, "PinMiniGameManager: no rewarded video to show; the level fails"),
+                  !c.AdAvailable);
+        if (c.Restarts == 1) {
+            EXPECT_NE(Game->CurrentLevel(), before);
+            EXPECT_EQ(Game->Counter(), 0);
+            EXPECT_FALSE(Game->IsGameFinished());
+        }
+    }
+}
+
+TEST_F(PinMiniGameManagerTest, AfterTheRebuildTheLevelCanStillBeWonOrLost) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win);
+        TearDown();
+        SetUp();
+        PinMiniGame::PinRewardedOption::SetOpener([] { PinMiniGame::PinRewardedOption::WatchButtonClicked.Raise(); });
+        PinMiniGame::PinRewardedOption::SetAdShower([](const std::string& placement) {
+            TL_AdUtility::OnRewardedAdWatched.Raise("unit", placement, AdResult::REWARD);
+            return true;
+        });
+        Start(0);
+        Game->OnNewBaleDrops(true, 10);
+        // Before the loss, the all-but-one wait may already run; it must
+        // not end the rebuilt level.
+        Game->OnNewBaleDrops(true, 10);
+        Game->OnNewBaleDrops(false, 0);
+        ASSERT_EQ(Restarts, 1);
+        StepSeconds(4.0);
+        EXPECT_TRUE(Finished.empty());
+        if (win) {
+            for (int i = 0; i < Bales(); ++i) {
+                Game->OnNewBaleDrops(true, 10);
+            }
+            StepSeconds(2.5);
+            EXPECT_EQ(Finished, std::vector<bool>{true});
+        } else {
+            Game->OnNewBaleDrops(false, 0);
+            EXPECT_EQ(Finished, std::vector<bool>{false}) << "the second chance is spent";
+            EXPECT_EQ(Restarts, 1);
+        }
+    }
+}
+
+TEST_F(PinMiniGameManagerTest, APinIsPulledByTheFirstDragOnlyOnce) {
+    Start(0);
+    StepFrames(2);
+    PinMiniGame::Pin* pin = Game->CurrentLevel()->Pins.at(0);
+    Engine::GameObject* holder = pin->Owner().Parent();
+    const Engine::Vec3 start = holder->GetTransform().Position();
+    const Engine::Camera& camera = *Game->MiniGameCamera();
+    const auto drag = [&] {
+        const Engine::Vec3 at = camera.WorldToScreenPoint(pin->GetTransform().Position());
+        Press(Engine::Vec2(at.x, at.y));
+        StepFrames(1);
+        Move(Engine::Vec2(at.x + 20.0f, at.y));
+        StepFrames(1);
+        Release(Engine::Vec2(at.x + 20.0f, at.y));
+        StepFrames(1);
+    };
+    // A tap alone does nothing.
+    const Engine::Vec3 at = camera.WorldToScreenPoint(pin->GetTransform().Position());
+    Tap(Engine::Vec2(at.x, at.y));
+    EXPECT_EQ(holder->GetTransform().Position(), start);
+    drag();
+    StepSeconds(0.5);
+    EXPECT_TRUE(pin->used);
+    const Engine::Vec3 pulled = holder->GetTransform().Position();
+    EXPECT_NEAR(glm::distance(pulled, pin->target), 0.0f, 1e-3f);
+    drag();
+    StepSeconds(0.5);
+    EXPECT_EQ(holder->GetTransform().Position(), pulled);
+}
+
+TEST_F(PinMiniGameManagerTest, AGreenBaleTurnsTheGreyOneItTouchesGreen) {
+    // Level 2: a grey bale waits on the ramp below the green ones.
+    Start(2);
+    PinMiniGame::MoneyBale* grey = nullptr;
+    for (auto* bale : Game->CurrentLevel()->MoneyBaleList) {
+        if (bale->IsThisGrey()) {
+            grey = bale;
+        }
+    }
+    ASSERT_NE(grey, nullptr);
+    const Engine::Vec3 placed = grey->GetTransform().Position();
+    StepSeconds(1.0);
+    EXPECT_TRUE(grey->IsThisGrey()) << "inert until touched";
+    EXPECT_NEAR(glm::distance(grey->GetTransform().Position(), placed), 0.0f, 1e-3f) << "frozen grey bales do not fall";
+    PinMiniGame::Pin* pin = Game->CurrentLevel()->Pins.at(0);
+    const Engine::Vec3 at = Game->MiniGameCamera()->WorldToScreenPoint(pin->GetTransform().Position());
+    Press(Engine::Vec2(at.x, at.y));
+    StepFrames(1);
+    Move(Engine::Vec2(at.x + 30.0f, at.y));
+    StepFrames(1);
+    Release(Engine::Vec2(at.x + 30.0f, at.y));
+    ASSERT_TRUE(StepUntil([&] { return !grey->IsThisGrey(); }, 60 * 4));
+    ASSERT_TRUE(StepUntil([&] { return !Finished.empty(); }, 60 * 10));
+    EXPECT_EQ(Finished, std::vector<bool>{true});
+    int total = 0;
+    for (int score : Scores) {
+        total += score;
+    }
+    EXPECT_EQ(total, 10 * Bales()) << "the turned bale scores like the others";
+}
+
+TEST_F(PinMiniGameManagerTest, TheNeckShrinksTheBalesThatPassIt) {
+    // Level 0: the bales fall through a funnel whose neck is narrower than
+    // a bale, into the suitcase below.
+    Start(0);
+    StepFrames(2);
+    for (auto* bale : Game->CurrentLevel()->MoneyBaleList) {
+        EXPECT_EQ(bale->GetComponent<Engine::SphereCollider>()->Radius(), 0.3f);
+    }
+    PinMiniGame::Pin* pin = Game->CurrentLevel()->Pins.at(0);
+    const Engine::Vec3 at = Game->MiniGameCamera()->WorldToScreenPoint(pin->GetTransform().Position());
+    Press(Engine::Vec2(at.x, at.y));
+    StepFrames(1);
+    Move(Engine::Vec2(at.x + 30.0f, at.y));
+    StepFrames(1);
+    Release(Engine::Vec2(at.x + 30.0f, at.y));
+    ASSERT_TRUE(StepUntil([&] { return !Finished.empty(); }, 60 * 10));
+    EXPECT_EQ(Finished, std::vector<bool>{true});
+    for (auto* bale : Game->CurrentLevel()->MoneyBaleList) {
+        EXPECT_TRUE(bale->HasArrived());
+        EXPECT_LT(bale->GetComponent<Engine::SphereCollider>()->Radius(), 0.05f);
+    }
+}
+
+} // namespace
+} // namespace Testing
