@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/minigames/MiniGameCatalog.h"
+
+namespace SortingMoneyMiniGame {
+
+// The deck holds this many note objects; a level's deck is at most this big.
+inline constexpr int DeckNoteCount = 16;
+
+// The money-sorting template: a table seen from above the player's side,
+// three pile places far off (left, middle, right, each with a pile object of
+// every denomination), the deck near the player, and the camera that picks
+// the notes. Level data is read from the shipped file when the catalog is
+// built; with autoplay on, the template carries the bot.
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options);
+
+} // namespace SortingMoneyMiniGame
