@@ -58,18 +58,31 @@ void MoneySortMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevelIn
     StartMiniGame();
 }
 
+void MoneySortMiniGameManager::OnJustAfterMiniGameActivated() {
+    if (_finishOnActivation) {
+        _finishOnActivation = false;
+        ScheduleFinish();
+    }
+}
+
+void MoneySortMiniGameManager::ScheduleFinish() {
+    StartRoutine(Utilities::CoroutineManager::Instance(GetScene()).RunDelayedCoroutine(
+        FinishDelay, [this] { FinishMiniGame(true); }));
+}
+
 void MoneySortMiniGameManager::OnJustBeforeMiniGameDeActivated() { _subscriptions.clear(); }
 
 void MoneySortMiniGameManager::InitializeMiniGame(int levelIndex) {
     _subscriptions.clear();
     _levelOver = false;
+    _finishOnActivation = false;
     _firstInputTaken = false;
     if (_sortingMoneyLevelsList.empty() || _leftStack == nullptr || _midStack == nullptr || _rightStack == nullptr) {
         // Nothing to play: end at once rather than leave the player stuck.
         Ctx().GetLog().Error("MoneySortMiniGameManager.InitializeMiniGame() --> no level data or piles!");
+        // The object is not active yet; the finish is scheduled once it is.
         _levelOver = true;
-        StartRoutine(Utilities::CoroutineManager::Instance(GetScene()).RunDelayedCoroutine(
-            FinishDelay, [this] { FinishMiniGame(true); }));
+        _finishOnActivation = true;
         return;
     }
     _currentLevel = std::clamp(levelIndex, 0, static_cast<int>(_sortingMoneyLevelsList.size()) - 1);
@@ -136,8 +149,7 @@ void MoneySortMiniGameManager::ActivateNextMoney() {
     if (_stackContainerAnimator != nullptr) {
         _stackContainerAnimator->SetTrigger("LevelCompleted");
     }
-    StartRoutine(Utilities::CoroutineManager::Instance(GetScene()).RunDelayedCoroutine(
-        FinishDelay, [this] { FinishMiniGame(true); }));
+    ScheduleFinish();
 }
 
 void MoneySortMiniGameManager::OnMoneyPlaced(bool isCorrect) {

@@ -68,7 +68,7 @@ public:
     bool HideRestartButton() const override { return false; }
     bool HasOwnRestartSystem() const override { return false; }
     void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;
-    void OnJustAfterMiniGameActivated() override {}
+    void OnJustAfterMiniGameActivated() override;
     void OnJustBeforeMiniGameDeActivated() override;
     void OnJustAfterMiniGameDeActivated() override {}
 
@@ -98,6 +98,7 @@ private:
     void OnMoneyPlaced(bool isCorrect);
     void OnFirstInput();
     void LandAll();
+    void ScheduleFinish();
 
     static inline MoneySortMiniGameManager* _instance = nullptr;
 
@@ -116,6 +117,7 @@ private:
     int _currentSessionLeftMoney = 0;
     bool _firstInputTaken = false;
     bool _levelOver = false;
+    bool _finishOnActivation = false;
     std::vector<Engine::Subscription> _subscriptions;
 };
 

@@ -203,13 +203,15 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
 
 } // namespace
 
+Engine::Template MakeTemplate(Engine::Result<MoneySortingLevels> levels,
+                              GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
+    return Engine::Template{"MoneySorting",
+                            [levels = std::move(levels), bots](GameObject& root) { Build(root, levels, bots); }};
+}
+
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
-    auto levels = MoneySortingLevels::Load(MoneySortingLevels::DefaultFile(), DeckNoteCount);
-    const auto bots = options.Bots;
     return {Managers::MiniGameTypes::MoneySorting,
-            Engine::Template{"MoneySorting", [levels = std::move(levels), bots](GameObject& root) {
-                                 Build(root, levels, bots);
-                             }}};
+            MakeTemplate(MoneySortingLevels::Load(MoneySortingLevels::DefaultFile(), DeckNoteCount), options.Bots)};
 }
 
 } // namespace SortingMoneyMiniGame

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "game/minigames/MiniGameCatalog.h"
+#include "game/minigames/money_sorting/MoneySortingLevels.h"
 
 namespace SortingMoneyMiniGame {
 
@@ -13,5 +15,10 @@ inline constexpr int DeckNoteCount = 16;
 // the notes. Level data is read from the shipped file when the catalog is
 // built; with autoplay on, the template carries the bot.
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options);
+
+// The same scene with the given levels; a level error is logged when the
+// template is instantiated, and the mini-game then ends at once.
+Engine::Template MakeTemplate(Engine::Result<MoneySortingLevels> levels,
+                              GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots);
 
 } // namespace SortingMoneyMiniGame

@@ -84,6 +84,7 @@ void SortableMoneyBehaviour::SetData(std::optional<PriceTypes> type) {
     }
     SetEnabled(false);
     _flying = false;
+    _landingPoint = nullptr;
     _moveCallback = nullptr;
     _dropAction = [this] { BackToStart(); };
     _smoothDampTime = DragSmoothTime;
@@ -206,6 +207,9 @@ void SortableMoneyBehaviour::ToPile(SortingMoneyStackBehaviour* pile) {
     _smoothDampTime = FlySmoothTime;
     Engine::GameObject& landing = *pile->AnimationStartPoint();
     _rotation = Ctx().Tweens().Rotate(Owner(), landing.GetTransform().EulerAngles(), LandingRotationDuration).Id();
+    // The pile lands while the note flies; the note follows its landing
+    // point down instead of stopping where the point was at the release.
+    _landingPoint = &landing;
     const PriceTypes areaType = pile->AreaType();
     MoveToPosition(landing.GetTransform().Position(), [this, areaType] {
         SetEnabled(false);
@@ -221,6 +225,9 @@ void SortableMoneyBehaviour::ToPile(SortingMoneyStackBehaviour* pile) {
 
 void SortableMoneyBehaviour::Update() {
     const float dt = Ctx().GetTime().DeltaTime();
+    if (_flying && _landingPoint != nullptr) {
+        _targetMovementPosition = _landingPoint->GetTransform().Position();
+    }
     const Engine::Vec3 position = GetTransform().Position();
     GetTransform().SetPosition(
         Engine::MathUtil::SmoothDamp(position, _targetMovementPosition, velocity, _smoothDampTime, dt));

@@ -91,6 +91,8 @@ private:
     Engine::GameObject* _fiveHundredPriceSkin = nullptr;
     Engine::GameObject* _thousandPriceSkin = nullptr;
     bool _flying = false;
+    // The pile point a flying note lands on; piles live as long as the notes.
+    Engine::GameObject* _landingPoint = nullptr;
     Engine::TweenId _rotation = 0;
 };
 
