@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGameCatalog.h"
 
+#include "game/minigames/money_ironing/MoneyIroningTemplate.h"
 #include "game/minigames/money_sorting/MoneySortingTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
@@ -9,6 +10,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     // One line per kind, kept in the order of MiniGameTypes:
     // prefabs.push_back(SomeKind::MakePrefab(options));
     prefabs.push_back(SortingMoneyMiniGame::MakePrefab(options));
+    prefabs.push_back(IroningMoneyMiniGame::MakePrefab(options));
     return prefabs;
 }
 
