@@ -2,7 +2,7 @@
 
 #include "engine/events/Subscription.h"
 #include "game/minigames/framework/MiniGameManager.h"
-#include "game/minigames/money_sorting/SortingTutorialSeam.h"
+#include "game/minigames/money_ironing/IroningTutorialSeam.h"
 
 #include <string>
 #include <vector>
@@ -73,7 +73,7 @@ public:
     const std::vector<IroningMoneyBehaviour*>& MoneyBehaviours() const { return _moneyBehaviours; }
     // The note that is (or is coming) on the board, or nullptr.
     IroningMoneyBehaviour* ActiveMoney() const;
-    const SortingMoneyMiniGame::SortingTutorialSeam& Tutorial() const { return _tutorialHandler; }
+    const IroningTutorialSeam& Tutorial() const { return _tutorialHandler; }
 
 protected:
     void Awake() override;
@@ -94,7 +94,7 @@ private:
     std::vector<IroningMoneyLevel> _ironingMoneyLevelsList;
     int scoreAmount = 10;
     Utilities::AnimatorSeam* _stackContainerAnimator = nullptr;
-    SortingMoneyMiniGame::SortingTutorialSeam _tutorialHandler;
+    IroningTutorialSeam _tutorialHandler;
     Engine::GameObject* _moneyIroningPoint = nullptr;
     IroningMoneyStackBehaviour* _moneyStackBehaviour = nullptr;
     int _currentLevelMoneyCount = 0;

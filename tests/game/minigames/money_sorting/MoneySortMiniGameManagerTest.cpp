@@ -313,6 +313,26 @@ TEST_F(MoneySortMiniGameManagerTest, ADeckBiggerThanTheNotesCountsOnlyDealtNotes
     EXPECT_EQ(Game->ActiveMoney(), Game->MoneyBehaviours().back());
 }
 
+TEST_F(MoneySortMiniGameManagerTest, APriceOutsideTheFiveIsRefused) {
+    Play(ThreeLevels, 0);
+    Engine::LogCapture log(Ctx().GetLog());
+    const auto outside = static_cast<PriceTypes>(75);
+    SortableMoneyBehaviour* note = Game->MoneyBehaviours()[0];
+    note->SetData(outside);
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Error, "SortableMoneyBehaviour.SetData() --> price type out of range!"));
+    EXPECT_FALSE(note->Owner().ActiveSelf());
+
+    SortingAreasBehaviour* left = Game->LeftArea();
+    SortingMoneyStackBehaviour* before = left->Stack();
+    left->SetStackObject(outside);
+    EXPECT_EQ(left->Stack(), before) << "the pile stays the one it was";
+    int shown = 0;
+    for (const auto& child : left->Owner().Children()) {
+        shown += child->ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 0) << "every pile object is hidden";
+}
+
 TEST_F(MoneySortMiniGameManagerTest, BrokenLevelDataIsLoggedAndTheLevelEnds) {
     Engine::LogCapture log(Ctx().GetLog());
     Instantiate(Engine::Result<MoneySortingLevels>::Error("money_sorting.json: level 2: the three piles must differ"));
