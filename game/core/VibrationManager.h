@@ -37,6 +37,10 @@ public:
                                  bool ignoreTimeScale);
     static void ReleaseVibration();
 
+    // The library itself, for the few haptics played past the gate; nullptr
+    // before SetUp.
+    static Haptics::HapticsLibrary* Library() { return _haptics; }
+
     static bool IsGateClosed() { return _androidVibrating; }
     static bool HasRunningLoop();
 

@@ -6,6 +6,8 @@
 #include "game/minigames/pinata/PinataTemplate.h"
 #include "game/minigames/pin/PinMiniGameTemplate.h"
 #include "game/minigames/sms_shredding/SMSMiniGameTemplate.h"
+#include "game/minigames/money_ironing/MoneyIroningTemplate.h"
+#include "game/minigames/money_sorting/MoneySortingTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -19,6 +21,8 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(Pinata::MakePrefab(options));
     prefabs.push_back(PinMiniGame::MakePrefab(options));
     prefabs.push_back(SMSMiniGame::MakePrefab(options));
+    prefabs.push_back(SortingMoneyMiniGame::MakePrefab(options));
+    prefabs.push_back(IroningMoneyMiniGame::MakePrefab(options));
     return prefabs;
 }
 

@@ -115,9 +115,9 @@ TEST_F(GameRunTest, AutoplayPlaysTheFirstThreeLevelsAndTheNextRunContinues) {
     EXPECT_EQ(Stored("__SCORESAVEKEY__"), total);
     EXPECT_FALSE(Trace("HapticPlayed").empty());
 
-    // The fourth entry is a mini-game whose kind is not in this build yet:
-    // the run reports a soft-lock instead of hanging.
-    ASSERT_EQ(Run("--autoplay --levels 1 --level-timeout 5"), 3);
+    // The fourth entry is a money-sorting level; given less time than it
+    // takes, the run reports a soft-lock instead of hanging.
+    ASSERT_EQ(Run("--autoplay --levels 1 --level-timeout 1"), 3);
     const auto loaded = Trace("LevelDataLoaded");
     ASSERT_FALSE(loaded.empty());
     EXPECT_EQ(loaded[0]["index"], 3);

@@ -1,0 +1,20 @@
+#include "game/minigames/money_ironing/IroningMoneyStackBehaviour.h"
+
+#include "game/minigames/framework/AnimatorSeam.h"
+
+namespace IroningMoneyMiniGame {
+
+void IroningMoneyStackBehaviour::AddMoney() {
+    ++_addedCount;
+    if (_animator != nullptr) {
+        _animator->SetTrigger("AddMoney");
+    }
+}
+
+void IroningMoneyStackBehaviour::LevelCompleted() {
+    if (_animator != nullptr) {
+        _animator->SetTrigger("LevelCompleted");
+    }
+}
+
+} // namespace IroningMoneyMiniGame

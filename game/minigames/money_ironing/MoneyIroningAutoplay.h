@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace GameMechBehaviours::GameItems {
+class IronBehaviour;
+class IroningMoneyBehaviour;
+} // namespace GameMechBehaviours::GameItems
+
+namespace IroningMoneyMiniGame {
+
+// Plays money ironing by pointer input only: when a note lies on the board
+// it grabs the iron, sweeps it over the note row by row, lifts it (again if
+// the note is still crumpled), then drags the flat note onto the pile. With
+// Mode::Fail it drags every note to the pile crumpled. The level always
+// ends with success, so failing only costs score.
+class MoneyIroningAutoplay : public Engine::Component {
+public:
+    enum class Mode { Win, Fail };
+    static constexpr int PointerId = 0;
+    static constexpr int FramesPerPoint = 2;
+    static constexpr int SettleFrames = 30;
+    static constexpr int DragFrames = 18;
+    static constexpr int HoldFrames = 14;
+    static constexpr int MaxSweeps = 3;
+
+    void SetMode(Mode mode) { _mode = mode; }
+
+protected:
+    void Update() override;
+
+private:
+    enum class Step { Wait, Ironing, Settle, Dragging, Holding, Released };
+    void StartIroning(GameMechBehaviours::GameItems::IronBehaviour& iron,
+                      const GameMechBehaviours::GameItems::IroningMoneyBehaviour& note);
+    void StartDragging(const GameMechBehaviours::GameItems::IroningMoneyBehaviour& note);
+    Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
+
+    Mode _mode = Mode::Win;
+    Step _step = Step::Wait;
+    int _frame = 0;
+    int _sweeps = 0;
+    std::vector<Engine::Vec2> _path;
+    Engine::Vec2 _from{0.0f};
+    Engine::Vec2 _to{0.0f};
+    const GameMechBehaviours::GameItems::IroningMoneyBehaviour* _note = nullptr;
+};
+
+} // namespace IroningMoneyMiniGame

@@ -1,0 +1,100 @@
+#include "game/minigames/money_sorting/MoneySortingAutoplay.h"
+
+#include "engine/app/Context.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/minigames/money_sorting/MoneySortMiniGameManager.h"
+#include "game/minigames/money_sorting/SortableMoneyBehaviour.h"
+#include "game/minigames/money_sorting/SortingAreasBehaviour.h"
+#include "game/minigames/money_sorting/SortingMoneyStackBehaviour.h"
+
+namespace SortingMoneyMiniGame {
+
+Engine::Vec2 MoneySortingAutoplay::ScreenOf(const Engine::Vec3& world) const {
+    const auto* manager = GetComponent<MoneySortMiniGameManager>();
+    const Engine::Camera* camera = manager != nullptr ? manager->MiniGameCamera() : nullptr;
+    if (camera == nullptr) {
+        return Engine::Vec2(0.0f);
+    }
+    const Engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    return Engine::Vec2(screen.x, screen.y);
+}
+
+SortingAreasBehaviour* MoneySortingAutoplay::TargetArea(const SortableMoneyBehaviour& note) const {
+    const auto* manager = GetComponent<MoneySortMiniGameManager>();
+    for (SortingAreasBehaviour* area : {manager->LeftArea(), manager->MidArea(), manager->RightArea()}) {
+        if (area == nullptr || area->Stack() == nullptr) {
+            continue;
+        }
+        const bool matches = area->Stack()->AreaType() == note.PriceType();
+        if (matches == (_mode == Mode::Win)) {
+            return area;
+        }
+    }
+    return nullptr;
+}
+
+void MoneySortingAutoplay::Update() {
+    auto* manager = GetComponent<MoneySortMiniGameManager>();
+    if (manager == nullptr) {
+        return;
+    }
+    Engine::PointerInput& pointer = Ctx().Pointer();
+    switch (_step) {
+    case Step::Wait:
+        _note = manager->ActiveMoney();
+        if (_note != nullptr) {
+            _step = Step::Think;
+            _frame = 0;
+        }
+        break;
+    case Step::Think: {
+        if (++_frame < ThinkFrames) {
+            break;
+        }
+        SortingAreasBehaviour* area = manager->ActiveMoney() == _note ? TargetArea(*_note) : nullptr;
+        if (area == nullptr) {
+            _step = Step::Wait;
+            break;
+        }
+        const Engine::Vec3 pile = area->Stack()->GetTransform().Position();
+        _from = ScreenOf(_note->GetTransform().Position());
+        // Aim where the note's drag plane lies over the pile, so the note
+        // itself ends up above it.
+        _to = ScreenOf(Engine::Vec3(pile.x, _note->PositionY(), pile.z));
+        pointer.QueuePress(PointerId, _from);
+        _step = Step::Drag;
+        _frame = 0;
+        break;
+    }
+    case Step::Drag: {
+        ++_frame;
+        const float t = static_cast<float>(_frame) / static_cast<float>(DragFrames);
+        pointer.QueueMove(PointerId, _from + (_to - _from) * t);
+        if (_frame >= DragFrames) {
+            _step = Step::Hold;
+            _frame = 0;
+        }
+        break;
+    }
+    case Step::Hold:
+        // Small moves keep the drag alive while the note catches up.
+        pointer.QueueMove(PointerId, _to + Engine::Vec2((_frame % 2 == 0) ? 1.0f : -1.0f, 0.0f));
+        if (++_frame >= HoldFrames) {
+            pointer.QueueRelease(PointerId, _to);
+            _step = Step::Released;
+            _frame = 0;
+        }
+        break;
+    case Step::Released:
+        // The note flies to the pile (or back to its start); then the next.
+        if (++_frame > 2) {
+            _step = Step::Wait;
+        }
+        break;
+    }
+}
+
+} // namespace SortingMoneyMiniGame

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace SortingMoneyMiniGame {
+
+class SortableMoneyBehaviour;
+class SortingAreasBehaviour;
+
+// Plays money sorting by pointer input only, as a player with a mouse
+// would: presses the active note where the camera shows it, drags it over
+// the pile of its denomination (Mode::Fail: over another pile), holds a
+// moment so the pile lifts, and releases. The game cannot be lost, so
+// failing only costs score.
+class MoneySortingAutoplay : public Engine::Component {
+public:
+    enum class Mode { Win, Fail };
+    static constexpr int PointerId = 0;
+    static constexpr int ThinkFrames = 8;
+    static constexpr int DragFrames = 18;
+    static constexpr int HoldFrames = 12;
+
+    void SetMode(Mode mode) { _mode = mode; }
+
+protected:
+    void Update() override;
+
+private:
+    enum class Step { Wait, Think, Drag, Hold, Released };
+    SortingAreasBehaviour* TargetArea(const SortableMoneyBehaviour& note) const;
+    Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
+
+    Mode _mode = Mode::Win;
+    Step _step = Step::Wait;
+    int _frame = 0;
+    SortableMoneyBehaviour* _note = nullptr;
+    Engine::Vec2 _from{0.0f};
+    Engine::Vec2 _to{0.0f};
+};
+
+} // namespace SortingMoneyMiniGame

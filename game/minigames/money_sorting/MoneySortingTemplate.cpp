@@ -1,0 +1,217 @@
+#include "game/minigames/money_sorting/MoneySortingTemplate.h"
+
+#include "engine/app/Context.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/minigames/framework/AnimEventTriggerDetector.h"
+#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/framework/DeckEntranceClip.h"
+#include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/money_sorting/MoneySortMiniGameManager.h"
+#include "game/minigames/money_sorting/MoneySortingAutoplay.h"
+#include "game/minigames/money_sorting/MoneySortingLevels.h"
+#include "game/minigames/money_sorting/SortableMoneyBehaviour.h"
+#include "game/minigames/money_sorting/SortingAreasBehaviour.h"
+#include "game/minigames/money_sorting/SortingMoneyStackBehaviour.h"
+
+#include <array>
+#include <fmt/format.h>
+#include <memory>
+
+namespace SortingMoneyMiniGame {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Material;
+using Engine::Vec3;
+
+constexpr std::array<PriceTypes, 5> AllPrices{PriceTypes::Price_50, PriceTypes::Price_100, PriceTypes::Price_200,
+                                              PriceTypes::Price_500, PriceTypes::Price_1000};
+constexpr Vec3 NoteSize{1.5f, 0.03f, 0.75f};
+constexpr float PileSpacing = 1.85f;
+constexpr float PileDepth = 1.9f;
+constexpr float DeckDepth = -1.9f;
+
+// The textures the looks point at live as long as the mini-game.
+class MoneySortingArt : public Engine::Component {
+public:
+    const Engine::Texture* Face(int index) const { return _faces[static_cast<std::size_t>(index)].get(); }
+    void Draw(const Engine::Font* font) {
+        // Each denomination has its own colour, so a player tells the notes
+        // apart before reading the numbers.
+        constexpr std::array<std::array<std::uint32_t, 3>, 5> tints{{
+            {0xe07b2f, 0x8a4310, 0xfbe3cc}, // 50: orange
+            {0x2fa35f, 0x17613a, 0xdcf2d6}, // 100: green
+            {0x3f7fe0, 0x1d4790, 0xd8e6fb}, // 200: blue
+            {0x9a4fd0, 0x55227e, 0xeedcfa}, // 500: purple
+            {0xd9a521, 0x7c5a08, 0xfbf0c8}, // 1000: gold
+        }};
+        for (std::size_t i = 0; i < AllPrices.size(); ++i) {
+            Engine::Art::Palette palette;
+            palette.Green = Color::FromHex(tints[i][0]);
+            palette.DarkGreen = Color::FromHex(tints[i][1]);
+            palette.PaleGreen = Color::FromHex(tints[i][2]);
+            _faces[i] = Engine::Art::BanknoteTexture(
+                {.Value = static_cast<int>(AllPrices[i]), .Seed = static_cast<std::uint32_t>(i + 1), .ValueFont = font},
+                256, 128, palette);
+        }
+    }
+
+private:
+    std::array<std::unique_ptr<Engine::Texture>, 5> _faces;
+};
+
+GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+Engine::MeshRenderer& Draw(GameObject& object, Engine::Mesh mesh, Material material) {
+    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
+    renderer.SetOwnedMesh(std::make_unique<Engine::Mesh>(std::move(mesh)));
+    renderer.SetOwnedMaterial(std::make_unique<Material>(std::move(material)));
+    return renderer;
+}
+
+void Label(GameObject& parent, const std::string& text, const Vec3& localPosition, float size, const Color& color) {
+    GameObject& label = Child(parent, "Label", localPosition);
+    // Lying on the table, read from the player's side.
+    label.GetTransform().SetLocalEulerAngles(Vec3(70.0f, 0.0f, 0.0f));
+    auto& mesh = label.AddComponent<Engine::TextMesh>();
+    mesh.SetText(text);
+    mesh.SetSize(size);
+    mesh.SetColor(color);
+    mesh.SetOutline(0.04f, Color::FromHex(0x20302a));
+}
+
+SortingAreasBehaviour& BuildArea(GameObject& container, const char* name, float x, const MoneySortingArt& art) {
+    GameObject& areaObject = Child(container, name, Vec3(x, 0.0f, 0.0f));
+    std::array<SortingMoneyStackBehaviour*, 5> stacks{};
+    for (std::size_t i = 0; i < AllPrices.size(); ++i) {
+        const int value = static_cast<int>(AllPrices[i]);
+        GameObject& pile = Child(areaObject, "Pile", Vec3(0.0f));
+        pile.Name = fmt::format("Pile{}", value);
+        // A tray under a pile of notes of this value, its value written in front.
+        Draw(Child(pile, "Tray", Vec3(0.0f, 0.05f, 0.0f)),
+             Engine::Primitives::RoundedBox({.Size = Vec3(1.7f, 0.1f, 0.95f), .Radius = 0.04f}),
+             {.Name = "Tray", .MainColor = Color::FromHex(0x5e3415)});
+        Draw(Child(pile, "Notes", Vec3(0.0f, 0.25f, 0.0f)), Engine::Primitives::Box({.Size = Vec3(1.5f, 0.3f, 0.75f)}),
+             {.Name = "PileNotes", .MainTexture = art.Face(static_cast<int>(i))});
+        Label(pile, fmt::format("{}", value), Vec3(0.0f, 0.12f, -0.75f), 0.42f, Color::FromHex(0xffe58a));
+        GameObject& landing = Child(pile, "AnimationStartPoint", Vec3(0.0f, 0.42f, 0.0f));
+        auto& animator = pile.AddComponent<Utilities::AnimatorSeam>();
+        auto& stack = pile.AddComponent<SortingMoneyStackBehaviour>();
+        stack.SetLinks({.Animator = &animator, .AnimationStartPoint = &landing, .AreaType = AllPrices[i]});
+        pile.SetActive(false);
+        stacks[i] = &stack;
+    }
+    auto& area = areaObject.AddComponent<SortingAreasBehaviour>();
+    area.SetStacks(stacks);
+    return area;
+}
+
+void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
+           GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
+    Engine::Context& context = root.GetScene().Ctx();
+    auto& art = root.AddComponent<MoneySortingArt>();
+    const Engine::Font* font = nullptr;
+    if (auto* render = context.GetSystem<Engine::RenderSystem>()) {
+        font = &render->Fonts().Get(Engine::FontLibrary::Style::Bold);
+    }
+    art.Draw(font);
+
+    auto& manager = root.AddComponent<MoneySortMiniGameManager>();
+    MoneySortMiniGameManager::Links links;
+    if (levels) {
+        links.SortingMoneyLevelsList = levels.Value().Levels;
+        links.ScoreAmount = levels.Value().ScoreAmount;
+    } else {
+        context.GetLog().Error(levels.ErrorMessage());
+    }
+
+    GameObject& cameraObject = Child(root, "MoneySortCamera", Vec3(0.0f, 8.6f, -5.2f));
+    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.0f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.FieldOfView = 50.0f;
+    camera.Background = Color::FromHex(0x155e3a);
+    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    links.MoneySortCamera = &camera;
+
+    Draw(Child(root, "Table", Vec3(0.0f, -0.2f, 0.0f)),
+         Engine::Primitives::RoundedBox({.Size = Vec3(6.6f, 0.4f, 7.4f), .Radius = 0.2f}),
+         {.Name = "Felt", .MainColor = Color::FromHex(0x2f8f5b)});
+    Draw(Child(root, "Rim", Vec3(0.0f, -0.45f, 0.0f)),
+         Engine::Primitives::RoundedBox({.Size = Vec3(7.0f, 0.4f, 7.8f), .Radius = 0.22f}),
+         {.Name = "Wood", .MainColor = Color::FromHex(0x9a5b2c)});
+
+    GameObject& container = Child(root, "StackContainer", Vec3(0.0f, 0.0f, PileDepth));
+    links.StackContainerAnimator = &container.AddComponent<Utilities::AnimatorSeam>();
+    links.LeftStack = &BuildArea(container, "LeftStack", -PileSpacing, art);
+    links.MidStack = &BuildArea(container, "MidStack", 0.0f, art);
+    links.RightStack = &BuildArea(container, "RightStack", PileSpacing, art);
+
+    GameObject& deck = Child(root, "MoneyDeck", Vec3(0.0f, 0.0f, DeckDepth));
+    Draw(Child(deck, "Mat", Vec3(0.0f, 0.005f, 0.0f)), Engine::Primitives::Box({.Size = Vec3(1.9f, 0.01f, 1.15f)}),
+         {.Name = "Mat", .MainColor = Color::FromHex(0x17613a)});
+    auto& detector = deck.AddComponent<Utilities::AnimEventTriggerDetector>();
+    deck.AddComponent<Utilities::DeckEntranceClip>().SetDetector(&detector);
+    links.MoneyEnteranceAnimEventTriggerDetector = &detector;
+    const Engine::Mesh noteMesh = Engine::Primitives::Box({.Size = NoteSize});
+    for (int i = 0; i < DeckNoteCount; ++i) {
+        // Note 0 lies at the bottom; the deck is played from the top down.
+        GameObject& slot = Child(deck, "Slot", Vec3(0.0f, 0.03f + 0.035f * static_cast<float>(i), 0.0f));
+        slot.Name = fmt::format("Slot{}", i);
+        GameObject& noteObject = Child(slot, "Money", Vec3(0.0f));
+        noteObject.Name = fmt::format("Money{}", i);
+        noteObject.AddComponent<InputControllers::InputEventHandler>();
+        noteObject.AddComponent<Engine::BoxCollider>().SetSize(Vec3(NoteSize.x, 0.1f, NoteSize.z));
+        auto& animator = noteObject.AddComponent<Utilities::AnimatorSeam>();
+        SortableMoneyBehaviour::Links noteLinks{.Animator = &animator};
+        for (std::size_t p = 0; p < AllPrices.size(); ++p) {
+            GameObject& skin = Child(noteObject, "Skin", Vec3(0.0f));
+            skin.Name = fmt::format("Skin{}", static_cast<int>(AllPrices[p]));
+            Draw(skin, noteMesh, {.Name = "Banknote", .MainTexture = art.Face(static_cast<int>(p))});
+            skin.SetActive(false);
+            noteLinks.Skins[p] = &skin;
+        }
+        auto& note = noteObject.AddComponent<SortableMoneyBehaviour>();
+        note.SetLinks(noteLinks);
+        note.SetEnabled(false);
+        links.MoneyBehaviours.push_back(&note);
+    }
+    manager.SetLinks(std::move(links));
+
+    using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
+    if (bots != Autoplay::Off) {
+        root.AddComponent<MoneySortingAutoplay>().SetMode(bots == Autoplay::Fail ? MoneySortingAutoplay::Mode::Fail
+                                                                                 : MoneySortingAutoplay::Mode::Win);
+    }
+}
+
+} // namespace
+
+Engine::Template MakeTemplate(Engine::Result<MoneySortingLevels> levels,
+                              GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
+    return Engine::Template{"MoneySorting",
+                            [levels = std::move(levels), bots](GameObject& root) { Build(root, levels, bots); }};
+}
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
+    return {Managers::MiniGameTypes::MoneySorting,
+            MakeTemplate(MoneySortingLevels::Load(MoneySortingLevels::DefaultFile(), DeckNoteCount), options.Bots)};
+}
+
+} // namespace SortingMoneyMiniGame

@@ -1,0 +1,261 @@
+#include "HeadlessFixture.h"
+
+#include "engine/input/PointerRouter.h"
+#include "engine/log/Log.h"
+#include "engine/painting/PaintableSurface.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/money_ironing/IronBehaviour.h"
+#include "game/minigames/money_ironing/IroningMoneyBehaviour.h"
+#include "game/minigames/money_ironing/IroningMoneyMiniGameManager.h"
+#include "game/minigames/money_ironing/IroningMoneyStackBehaviour.h"
+#include "game/minigames/money_ironing/MoneyIroningTemplate.h"
+
+#include <vector>
+
+namespace {
+
+using namespace IroningMoneyMiniGame;
+using GameMechBehaviours::GameItems::IronBehaviour;
+using GameMechBehaviours::GameItems::IroningMoneyBehaviour;
+using Engine::Vec2;
+using Engine::Vec3;
+using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
+
+// One money-ironing instance on a headless scene with pointer routing and
+// physics, activated the way the host does it.
+class IroningMoneyMiniGameManagerTest : public Testing::HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
+        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
+    }
+    void TearDown() override {
+        GetScene().DestroyAll();
+        IroningMoneyBehaviour::ClearEvents();
+        IronBehaviour::ClearEvents();
+        HeadlessFixture::TearDown();
+    }
+
+    void Play(std::vector<int> sizes, int levelIndex, int scoreAmount = 10) {
+        MoneyIroningLevels data{.ScoreAmount = scoreAmount};
+        for (int size : sizes) {
+            data.Levels.push_back({.moneySize = size});
+        }
+        const Engine::Template source =
+            MakeTemplate(Engine::Result<MoneyIroningLevels>::Ok(std::move(data)), Autoplay::Off);
+        GetScene().BeginBuild();
+        Engine::GameObject& root = GetScene().Instantiate(source);
+        root.SetActive(false);
+        GetScene().EndBuild();
+        Game = root.GetComponent<IroningMoneyMiniGameManager>();
+        ASSERT_NE(Game, nullptr);
+        Iron = root.GetComponentInChildren<IronBehaviour>(true);
+        _subscriptions.push_back(Game->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
+        _subscriptions.push_back(Game->Finished.Subscribe([this](bool success) { Finishes.push_back(success); }));
+        Game->ActivateMiniGame(levelIndex);
+    }
+    IroningMoneyBehaviour* WaitForNoteOnBoard() {
+        StepUntil(
+            [this] {
+                auto* note = Game->ActiveMoney();
+                return note != nullptr && note->IsControlEnabled();
+            },
+            600);
+        return Game->ActiveMoney();
+    }
+    Vec2 ScreenOf(const Vec3& world) {
+        const Vec3 screen = Game->MiniGameCamera()->WorldToScreenPoint(world);
+        return Vec2(screen.x, screen.y);
+    }
+    // Grabs the iron and passes it over the first `rows` of five rows of
+    // the note, keeping the pointer down.
+    void SweepIron(const IroningMoneyBehaviour& note, int rows) {
+        Press(ScreenOf(Iron->GetTransform().Position()));
+        StepFrames(1);
+        for (int row = 0; row < rows; ++row) {
+            const float z = (-0.5f + (static_cast<float>(row) + 0.5f) / 5.0f) * 0.75f;
+            for (int column = 0; column <= 10; ++column) {
+                const int c = row % 2 == 0 ? 10 - column : column;
+                Vec3 world = note.GetTransform().TransformPoint(Vec3((-0.5f + c / 10.0f) * 1.5f, 0.0f, z));
+                world.y = Iron->PositionYUp();
+                Move(ScreenOf(world));
+                StepFrames(2);
+            }
+        }
+    }
+    void LiftIron() {
+        Release(ScreenOf(Iron->GetTransform().Position()));
+        StepFrames(30);
+    }
+    void DragNoteTo(const IroningMoneyBehaviour& note, const Vec3& world) {
+        const Vec2 from = ScreenOf(note.GetTransform().Position());
+        const Vec2 to = ScreenOf(Vec3(world.x, note.PositionY(), world.z));
+        Press(from);
+        StepFrames(1);
+        for (int i = 1; i <= 15; ++i) {
+            Move(from + (to - from) * (static_cast<float>(i) / 15.0f));
+            StepFrames(1);
+        }
+        for (int i = 0; i < 15; ++i) {
+            Move(to + Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0.0f));
+            StepFrames(1);
+        }
+        Release(to);
+        StepFrames(1);
+    }
+    Vec3 PilePosition() { return IroningMoneyMiniGameManager::MoneyStack()->GetTransform().Position(); }
+    Vec3 BoardPosition() { return IroningMoneyMiniGameManager::MoneyIroningPoint()->GetTransform().Position(); }
+
+    IroningMoneyMiniGameManager* Game = nullptr;
+    IronBehaviour* Iron = nullptr;
+    std::vector<int> Scores;
+    std::vector<bool> Finishes;
+
+private:
+    std::vector<Engine::Subscription> _subscriptions;
+};
+
+TEST_F(IroningMoneyMiniGameManagerTest, NotesComeToTheBoardOneAtATimeFromTheTop) {
+    struct Case {
+        int Index;
+        int Played; // wraps around the list
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 0}, Case{5, 1}}) {
+        SCOPED_TRACE(c.Index);
+        Play({2, 3}, c.Index);
+        const int size = c.Played == 0 ? 2 : 3;
+        EXPECT_EQ(Game->CurrentLevel(), c.Played);
+        EXPECT_EQ(Game->CurrentSessionLeftMoney(), size);
+        int shown = 0;
+        for (IroningMoneyBehaviour* note : Game->MoneyBehaviours()) {
+            shown += note->Owner().ActiveSelf() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, size);
+        IroningMoneyBehaviour* note = WaitForNoteOnBoard();
+        ASSERT_EQ(note, Game->MoneyBehaviours()[static_cast<std::size_t>(size - 1)]);
+        EXPECT_LT(glm::distance(note->GetTransform().Position(), BoardPosition()), 1e-3f);
+        EXPECT_TRUE(note->Paintable()->Enabled());
+        EXPECT_FALSE(Game->MoneyBehaviours()[0]->Paintable()->Enabled()) << "waiting notes take no paint";
+        GetScene().DestroyAll();
+        StepFrames(1);
+    }
+}
+
+TEST_F(IroningMoneyMiniGameManagerTest, TheNoteTurnsFlatOnlyWhenTheIronIsLifted) {
+    Play({1}, 0);
+    IroningMoneyBehaviour* note = WaitForNoteOnBoard();
+    ASSERT_NE(note, nullptr);
+    SweepIron(*note, 5);
+    EXPECT_GT(note->Paintable()->CountOf(Iron->PaintColor()), IronBehaviour::FULL_PAINT_TRESHOLD);
+    EXPECT_FALSE(note->IsFlat()) << "still held";
+    EXPECT_FALSE(IroningMoneyMiniGameManager::FullyIroned());
+    LiftIron();
+    EXPECT_TRUE(note->IsFlat());
+    EXPECT_TRUE(IroningMoneyMiniGameManager::FullyIroned());
+}
+
+TEST_F(IroningMoneyMiniGameManagerTest, HalfIroningLeavesTheNoteCrumpled) {
+    Play({1}, 0);
+    IroningMoneyBehaviour* note = WaitForNoteOnBoard();
+    ASSERT_NE(note, nullptr);
+    SweepIron(*note, 2);
+    LiftIron();
+    EXPECT_GT(note->Paintable()->CountOf(Iron->PaintColor()), 0);
+    EXPECT_FALSE(note->IsFlat());
+    EXPECT_FALSE(IroningMoneyMiniGameManager::FullyIroned());
+}
+
+TEST_F(IroningMoneyMiniGameManagerTest, FlatScoresPlusCrumpledMinusAndTheLevelEndsWithSuccess) {
+    Play({2}, 0, 15);
+    for (bool iron : {true, false}) {
+        SCOPED_TRACE(iron);
+        IroningMoneyBehaviour* note = WaitForNoteOnBoard();
+        ASSERT_NE(note, nullptr);
+        if (iron) {
+            SweepIron(*note, 5);
+            LiftIron();
+        }
+        DragNoteTo(*note, PilePosition());
+        ASSERT_TRUE(StepUntil([&] { return !note->Owner().ActiveSelf(); }, 120));
+    }
+    EXPECT_EQ(Scores, (std::vector<int>{15, -15}));
+    EXPECT_EQ(IroningMoneyMiniGameManager::MoneyStack()->AddedCount(), 2);
+    auto* container = Game->Owner().FindDeep("StackContainer")->GetComponent<Utilities::AnimatorSeam>();
+    EXPECT_EQ(container->LastTrigger(), "LevelCompleted");
+    EXPECT_TRUE(Finishes.empty());
+    StepSeconds(IroningMoneyMiniGameManager::FinishDelay + 0.1);
+    EXPECT_EQ(Finishes, std::vector<bool>{true});
+    StepSeconds(2.0);
+    EXPECT_EQ(Finishes.size(), 1u);
+}
+
+TEST_F(IroningMoneyMiniGameManagerTest, EachNoteIsJudgedOnItsOwnPaint) {
+    Play({2}, 0);
+    IroningMoneyBehaviour* first = WaitForNoteOnBoard();
+    ASSERT_NE(first, nullptr);
+    SweepIron(*first, 3);
+    LiftIron();
+    ASSERT_FALSE(first->IsFlat());
+    DragNoteTo(*first, PilePosition());
+    ASSERT_TRUE(StepUntil([&] { return !first->Owner().ActiveSelf(); }, 120));
+    IroningMoneyBehaviour* second = WaitForNoteOnBoard();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->Paintable()->CountOf(Iron->PaintColor()), 0);
+    // Together the two notes carry more than the threshold; alone this one does not.
+    SweepIron(*second, 3);
+    LiftIron();
+    EXPECT_FALSE(second->IsFlat());
+    EXPECT_FALSE(IroningMoneyMiniGameManager::FullyIroned());
+    EXPECT_EQ(Scores, std::vector<int>{-10});
+}
+
+TEST_F(IroningMoneyMiniGameManagerTest, ANoteReleasedNearerTheBoardGoesBack) {
+    Play({1}, 0);
+    IroningMoneyBehaviour* note = WaitForNoteOnBoard();
+    ASSERT_NE(note, nullptr);
+    DragNoteTo(*note, BoardPosition() + Vec3(0.6f, 0.0f, 0.7f));
+    StepSeconds(1.0);
+    EXPECT_LT(glm::distance(note->GetTransform().Position(), BoardPosition()), 0.1f);
+    EXPECT_TRUE(note->Owner().ActiveSelf());
+    EXPECT_TRUE(Scores.empty());
+}
+
+TEST_F(IroningMoneyMiniGameManagerTest, TheFirstIronDragEndsTheTutorialOnce) {
+    Play({1}, 0);
+    EXPECT_EQ(Game->Tutorial().ShowCount, 1);
+    EXPECT_EQ(Game->Tutorial().FinishCount, 0);
+    IroningMoneyBehaviour* note = WaitForNoteOnBoard();
+    ASSERT_NE(note, nullptr);
+    SweepIron(*note, 1);
+    LiftIron();
+    SweepIron(*note, 1);
+    LiftIron();
+    EXPECT_EQ(Game->Tutorial().FinishCount, 1);
+}
+
+TEST_F(IroningMoneyMiniGameManagerTest, AFlyingNoteIsNeitherGrabbedNorIroned) {
+    Play({2}, 0);
+    IroningMoneyBehaviour* note = WaitForNoteOnBoard();
+    ASSERT_NE(note, nullptr);
+    DragNoteTo(*note, PilePosition());
+    ASSERT_TRUE(note->IsFlying());
+    EXPECT_FALSE(note->Paintable()->Enabled());
+    const Vec2 now = ScreenOf(note->GetTransform().Position());
+    Press(now);
+    StepFrames(1);
+    Move(ScreenOf(BoardPosition()));
+    StepFrames(1);
+    Release(ScreenOf(BoardPosition()));
+    ASSERT_TRUE(StepUntil([&] { return !note->Owner().ActiveSelf(); }, 120));
+    EXPECT_EQ(Scores, std::vector<int>{-10});
+    EXPECT_EQ(IroningMoneyMiniGameManager::MoneyStack()->AddedCount(), 1);
+}
+
+} // namespace
