@@ -14,14 +14,17 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/GameFieldManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/HeadlessScreenFlow.h"
 #include "game/core/LevelManager.h"
 #include "game/core/LevelTable.h"
+#include "game/core/RateUsManager.h"
 #include "game/core/RemoteConfigGate.h"
 #include "game/minigames/framework/GameFieldAutoplay.h"
 #include "game/minigames/framework/GameFieldBuilder.h"
 #include "game/minigames/MiniGameCatalog.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
+#include "game/ui/ScreenBuilder.h"
+#include "game/ui/ScreensAutoplay.h"
+#include "game/ui/UIManager.h"
 #include "services/ads/IAdManager.h"
 #include "services/transportlayer/ServiceAssets.h"
 #include "services/transportlayer/TransportLayer.h"
@@ -169,12 +172,15 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
                                                                       : Catalog::Autoplay::Win}));
 
     auto& field = Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize);
+    Managers::UIManager& screens = UI::BuildScreens(scene, &game);
+    auto& rateUs = managers.AddComponent<Managers::RateUsManager>();
 
     if (options.AutoplayMode != AppOptions::Autoplay::Off) {
         Engine::GameObject& bots = scene.CreateObject("Autoplay", &game);
         bots.AddComponent<Utilities::GameFieldAutoplay>().SetMode(options.AutoplayMode == AppOptions::Autoplay::Fail
                                                                       ? Utilities::GameFieldAutoplay::Mode::Fail
                                                                       : Utilities::GameFieldAutoplay::Mode::Win);
+        bots.AddComponent<UI::ScreensAutoplay>();
     }
     if (options.Headless) {
         game.AddComponent<HeadlessRunMonitor>().Configure(options.Levels, options.LevelTimeout);
@@ -188,8 +194,9 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
         .Assets = &assets,
         .GameData = &gameData,
         .Level = &levelManager,
-        .UIManager = &runtime.ScreenFlow(),
+        .UIManager = &screens,
         .MiniGameSystem = &miniGames,
+        .RateUs = &rateUs,
     });
     scene.EndBuild();
     return Engine::OkStatus();

@@ -6,6 +6,7 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/GameFieldManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/RateUsManager.h"
 #include "game/core/RemoteConfigGate.h"
 #include "game/core/ScreenFlow.h"
 #include "game/core/VibrationManager.h"
@@ -68,7 +69,9 @@ void GameManager::InitializeManagers() {
     if (_links.GameField != nullptr) {
         _links.GameField->Initialize();
     }
-    // The rate-us manager (step 11) joins with its Part.
+    if (_links.RateUs != nullptr) {
+        _links.RateUs->Initialize();
+    }
     Ctx().Trace().Write("ManagersInitialized");
 }
 

@@ -16,6 +16,7 @@ class GameDataManager;
 class GameFieldManager;
 class LevelManager;
 class MiniGameSystemManager;
+class RateUsManager;
 
 // The start-up component of the game scene. On creation it caps the frame
 // rate, prepares haptics and starts remote configuration; the game's
@@ -33,6 +34,7 @@ public:
         LevelManager* Level = nullptr;
         UI::ScreenFlow* UIManager = nullptr;
         MiniGameSystemManager* MiniGameSystem = nullptr;
+        RateUsManager* RateUs = nullptr;
     };
     static constexpr int TargetFrameRate = 60;
 

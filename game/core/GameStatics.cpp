@@ -12,6 +12,8 @@
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/UVLightBehaviour.h"
+#include "game/ui/LevelEndPopupUI.h"
+#include "game/ui/RewardedOptionPopupUI.h"
 
 namespace Managers {
 
@@ -28,6 +30,8 @@ void GameStatics::ResetAll() {
     GameMechBehaviours::GameItems::MagnifyingGlassBehaviour::Clicked.Clear();
     GameDataManager::RealScoreUpdated.Clear();
     GameDataManager::KeyCountUpdated.Clear();
+    UI::Popups::LevelEndPopupUI::ClearEvents();
+    UI::Popups::RewardedOptionPopupUI::ClearEvents();
     GameConfig::ResetToBuiltIn();
 }
 
