@@ -16,6 +16,8 @@
 
 namespace Managers {
 
+UIManager::UIManager() = default;
+
 UIManager::~UIManager() {
     if (_instance == this) {
         ClearStatics();

@@ -67,6 +67,7 @@ public:
         TransitionParticleTypes DefaultTransition = TransitionParticleTypes::GreenMoneyParticles;
     };
 
+    UIManager();
     ~UIManager() override;
 
     void SetLinks(const Links& links) { _links = links; }
