@@ -43,6 +43,10 @@ struct AppOptions {
     std::string Services = "production";
     // Script of the simulated ad mediation network; empty: its defaults.
     std::filesystem::path AdsFile;
+    // A popup opened as soon as the first level has started, for looking at
+    // it: "RewardedOptionPopup", or "LevelEndPopupFailed" (the level-end popup
+    // after a failure, which game-field levels never have); empty: none.
+    std::string ShowPopup;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/money-arcade, else

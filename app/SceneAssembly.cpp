@@ -64,6 +64,30 @@ void InstallLocalRemoteConfig(Engine::Context& context, const std::string& level
 
 namespace TL = Vesperline::TransportLayer;
 
+// Opens a popup once the first level has started, so that it can be looked
+// at without playing up to it.
+class PopupPreview : public Engine::Component {
+public:
+    explicit PopupPreview(std::string popup) : _popup(std::move(popup)) {}
+
+protected:
+    void Update() override {
+        if (_done || !Managers::LevelManager::HasSession() || Managers::UIManager::Instance() == nullptr) {
+            return;
+        }
+        _done = true;
+        if (_popup == "LevelEndPopupFailed") {
+            Managers::UIManager::Instance()->ChangeToPopup(UI::PopupTypes::LevelEndPopup, std::any(false));
+        } else {
+            Managers::UIManager::Instance()->ChangeToPopup(UI::PopupTypes::RewardedOptionPopup, std::any());
+        }
+    }
+
+private:
+    std::string _popup;
+    bool _done = false;
+};
+
 // The service root and its utility manager, as the first scene holds them.
 // The root's execution order (-1000) makes it wake before everything else.
 Engine::Status AssembleServices(Engine::Context& context, const AppOptions& options) {
@@ -181,6 +205,9 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
                                                                       ? Utilities::GameFieldAutoplay::Mode::Fail
                                                                       : Utilities::GameFieldAutoplay::Mode::Win);
         bots.AddComponent<UI::ScreensAutoplay>();
+    }
+    if (!options.ShowPopup.empty()) {
+        game.AddComponent<PopupPreview>(options.ShowPopup);
     }
     if (options.Headless) {
         game.AddComponent<HeadlessRunMonitor>().Configure(options.Levels, options.LevelTimeout);

@@ -247,13 +247,8 @@ void BuildLevelEndPopup(Engine::GameObject& root, const Art& art) {
         Widgets::AddImage(star, Engine::Colors::White).SetSprite(art.Star);
     }
     links.SuccessBadge = &stars;
-    Engine::GameObject& failed = Node(card, "FailureBadge", {.Position = Vec2(0.0f, 60.0f), .Size = Vec2(250.0f)});
-    auto& failedDisc = Widgets::AddImage(failed, palette.Red);
-    failedDisc.SetShape(Engine::Image::Shape::Circle);
-    failedDisc.OutlineWidth = 8.0f;
-    failedDisc.OutlineColor = Palette().TextOutline;
-    Engine::GameObject& cross = Node(failed, "Cross", {.Size = Vec2(170.0f)});
-    Widgets::AddImage(cross, Engine::Colors::White).SetSprite(art.Cross);
+    Engine::GameObject& failed = Node(card, "FailureBadge", {.Position = Vec2(0.0f, 60.0f), .Size = Vec2(270.0f)});
+    Widgets::AddImage(failed, Engine::Colors::White).SetSprite(art.Cross);
     links.FailureBadge = &failed;
 
     Widgets::ButtonParts next = Widgets::MakeButton(card, "NextLevelButton", {.Anchor = Vec2(0.5f, 0.0f),
