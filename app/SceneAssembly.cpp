@@ -17,6 +17,9 @@
 #include "game/core/LevelManager.h"
 #include "game/core/LevelTable.h"
 #include "game/core/RateUsManager.h"
+#include "game/core/EasyTutorialHandler.h"
+#include "game/core/GameHooks.h"
+#include "game/core/TutorialManager.h"
 #include "game/core/RemoteConfigGate.h"
 #include "game/minigames/framework/GameFieldAutoplay.h"
 #include "game/minigames/framework/GameFieldBuilder.h"
@@ -124,6 +127,44 @@ Engine::Status AssembleServices(Engine::Context& context, const AppOptions& opti
     return Engine::OkStatus();
 }
 
+// The game field's tutorial steps, in the field's own numbering: the lamp
+// onto the note, the glass onto the note, the note into the shredder, the
+// note onto the stack. The level flow calls them through its hooks.
+void InstallGameFieldTutorial(Managers::GameFieldManager& field) {
+    using Tutorial = GameMechBehaviours::Tutorial::EasyTutorialHandler;
+    using Managers::TutorialManager;
+    Engine::GameObject& root = field.Owner();
+    Engine::Camera* camera = field.GetLinks().GameFieldCamera;
+    Engine::GameObject* lamp = root.FindDeep("UVLight");
+    Engine::GameObject* glass = root.FindDeep("MagnifyingGlass");
+    Engine::GameObject* deck = root.FindDeep("MoneyDeck");
+    Engine::GameObject* shredder = root.FindDeep("Shredder");
+    Engine::GameObject* stack = root.FindDeep("MoneyStack");
+    auto& handler = root.AddComponent<Tutorial>();
+    auto drag = [camera](Engine::GameObject* from, Engine::GameObject* to) {
+        return Tutorial::HandMovementDataWithTransforms{.RenderingCamera = camera,
+                                                        .HandActionType = TutorialManager::HandActionType::Drag,
+                                                        .FromObject = from,
+                                                        .ToObject = to,
+                                                        .LoopType = TutorialManager::LoopType::Normal,
+                                                        .Time = 1.0f};
+    };
+    handler.SetTutorialPhases({drag(lamp, deck), drag(glass, deck), drag(deck, shredder), drag(deck, stack)});
+    Engine::Handle<Engine::GameObject> handle = root.GetHandle();
+    Managers::GameHooks::SetTutorialHandlers(
+        [handle](int step, float delay) {
+            if (auto* h = handle.Get() != nullptr ? handle.Get()->GetComponent<Tutorial>() : nullptr) {
+                h->ShowTutorial(step, delay);
+            }
+        },
+        [handle] {
+            if (auto* h = handle.Get() != nullptr ? handle.Get()->GetComponent<Tutorial>() : nullptr) {
+                h->Finish();
+            }
+        });
+    Managers::GameHooks::SetHideHandHandler([] { TutorialManager::HideHand(); });
+}
+
 } // namespace
 
 Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options) {
@@ -198,6 +239,8 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
     auto& field = Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize);
     Managers::UIManager& screens = UI::BuildScreens(scene, &game);
     auto& rateUs = managers.AddComponent<Managers::RateUsManager>();
+    auto& tutorial = managers.AddComponent<Managers::TutorialManager>();
+    InstallGameFieldTutorial(field);
 
     if (options.AutoplayMode != AppOptions::Autoplay::Off) {
         Engine::GameObject& bots = scene.CreateObject("Autoplay", &game);
@@ -224,6 +267,7 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
         .UIManager = &screens,
         .MiniGameSystem = &miniGames,
         .RateUs = &rateUs,
+        .Tutorial = &tutorial,
     });
     scene.EndBuild();
     return Engine::OkStatus();

@@ -7,6 +7,7 @@
 #include "game/core/GameFieldManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/RateUsManager.h"
+#include "game/core/TutorialManager.h"
 #include "game/core/RemoteConfigGate.h"
 #include "game/core/ScreenFlow.h"
 #include "game/core/VibrationManager.h"
@@ -61,8 +62,10 @@ void GameManager::InitializeManagers() {
     if (_links.MiniGameSystem != nullptr) {
         _links.MiniGameSystem->Initialize();
     }
-    // Rewarded keys (step 7) and the tutorial (step 8) join with their
-    // managers; nothing of theirs is needed before the level manager.
+    // Rewarded keys (step 7) join with their manager.
+    if (_links.Tutorial != nullptr) {
+        _links.Tutorial->Initialize();
+    }
     if (_links.Level != nullptr) {
         _links.Level->Initialize();
     }

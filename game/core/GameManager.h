@@ -17,6 +17,7 @@ class GameFieldManager;
 class LevelManager;
 class MiniGameSystemManager;
 class RateUsManager;
+class TutorialManager;
 
 // The start-up component of the game scene. On creation it caps the frame
 // rate, prepares haptics and starts remote configuration; the game's
@@ -35,6 +36,7 @@ public:
         UI::ScreenFlow* UIManager = nullptr;
         MiniGameSystemManager* MiniGameSystem = nullptr;
         RateUsManager* RateUs = nullptr;
+        TutorialManager* Tutorial = nullptr;
     };
     static constexpr int TargetFrameRate = 60;
 

@@ -19,6 +19,7 @@
 #include "game/ui/RewardedOptionPopupUI.h"
 #include "game/ui/RewardedOptionPopupVariantUI.h"
 #include "game/ui/ScreenWidgets.h"
+#include "game/ui/TutorialHandOverlayUI.h"
 #include "game/ui/UIManager.h"
 
 #include <cmath>
@@ -99,6 +100,7 @@ struct Art {
     const Engine::Texture* Restart = nullptr;
     const Engine::Texture* VibrationOn = nullptr;
     const Engine::Texture* VibrationOff = nullptr;
+    const Engine::Texture* Hand = nullptr;
     const Engine::Texture* TakeGlow = nullptr;
     const Engine::Texture* ShredGlow = nullptr;
 };
@@ -114,6 +116,7 @@ Art DrawArt(Managers::UIManager& manager) {
     art.Restart = &manager.KeepTexture(RestartIcon(128));
     art.VibrationOn = &manager.KeepTexture(VibrationIcon(128, true));
     art.VibrationOff = &manager.KeepTexture(VibrationIcon(128, false));
+    art.Hand = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Hand, 192, palette));
     art.TakeGlow = &manager.KeepTexture(EdgeGlow(palette.Green, true));
     art.ShredGlow = &manager.KeepTexture(EdgeGlow(palette.Red, false));
     return art;
@@ -216,6 +219,18 @@ void BuildGamePanel(Engine::GameObject& root, const Art& art) {
     links.PositiveFeedbacks = {"Great!", "Nice!", "Well done!", "Sharp eye!", "Perfect!"};
     links.NegativeFeedbacks = {"Oops!", "Not that one!", "Careful!", "Missed it!"};
     panel.SetLinks(std::move(links));
+    object.SetActive(false);
+}
+
+void BuildTutorialHand(Engine::GameObject& root, const Art& art) {
+    Engine::GameObject& object = FullNode(root, "TutorialHandOverlay");
+    auto& overlay = object.AddComponent<Overlays::TutorialHandOverlayUI>();
+    // The fingertip is the hand's pivot, so it lands on the shown point.
+    Engine::GameObject& hand = Node(object, "Hand", {.Anchor = Vec2(0.0f), .Size = Vec2(260.0f), .Pivot = Vec2(0.42f, 0.9f)});
+    auto& image = Widgets::AddImage(hand, Engine::Colors::White);
+    image.SetSprite(art.Hand);
+    hand.SetActive(false);
+    overlay.SetLinks({.HandTransform = hand.GetComponent<Engine::RectTransform>(), .HandGraphics = {&image}});
     object.SetActive(false);
 }
 
@@ -367,6 +382,7 @@ Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* pare
     // Drawn in this order: the panel, the popups, the rate-us prompt over
     // them, the money burst, and the feedback label on top.
     BuildGamePanel(root, art);
+    BuildTutorialHand(root, art);
     BuildLevelEndPopup(root, art);
     BuildRewardedOptionPopup(root);
     BuildRateUs(root, art);
