@@ -13,6 +13,7 @@
 #include "game/core/LevelManager.h"
 #include "game/core/RateUsManager.h"
 #include "game/core/RemoteConfigGate.h"
+#include "game/core/TutorialManager.h"
 #include "game/ui/ScreenBuilder.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UIManager.h"
@@ -65,8 +66,10 @@ protected:
         Level->SetLevels(std::move(table));
         Screens = &UI::BuildScreens(scene, &game);
         RateUs = &managers.AddComponent<Managers::RateUsManager>();
+        Tutorial = &managers.AddComponent<Managers::TutorialManager>();
         Manager = &managers.AddComponent<Managers::GameManager>();
-        Manager->SetLinks({.GameData = GameData, .Level = Level, .UIManager = Screens, .RateUs = RateUs});
+        Manager->SetLinks(
+            {.GameData = GameData, .Level = Level, .UIManager = Screens, .RateUs = RateUs, .Tutorial = Tutorial});
         scene.EndBuild();
         Managers::RemoteConfigGate::FetchingCompleted.Raise(false);
         StepFrames(1);
@@ -108,6 +111,7 @@ protected:
     Managers::LevelManager* Level = nullptr;
     Managers::UIManager* Screens = nullptr;
     Managers::RateUsManager* RateUs = nullptr;
+    Managers::TutorialManager* Tutorial = nullptr;
     Managers::GameManager* Manager = nullptr;
 };
 
