@@ -16,6 +16,7 @@
 #include "game/ui/GamePanelUI.h"
 #include "game/ui/GreenMoneyTransitionParticleUI.h"
 #include "game/ui/LevelEndPopupUI.h"
+#include "game/ui/MiniGameDescriptionOverlayUI.h"
 #include "game/ui/RewardedOptionPopupUI.h"
 #include "game/ui/RewardedOptionPopupVariantUI.h"
 #include "game/ui/ScreenWidgets.h"
@@ -234,6 +235,20 @@ void BuildTutorialHand(Engine::GameObject& root, const Art& art) {
     object.SetActive(false);
 }
 
+void BuildDescription(Engine::GameObject& root) {
+    Engine::GameObject& object = FullNode(root, "MiniGameDescriptionOverlay");
+    auto& overlay = object.AddComponent<Overlays::MiniGameDescriptionOverlayUI>();
+    Engine::GameObject& box = Node(object, "Description", {.Anchor = Vec2(0.5f, 0.0f), .Position = Vec2(0.0f, 260.0f),
+                                                         .Size = Vec2(960.0f, 150.0f)});
+    auto& group = box.AddComponent<Engine::CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    auto& back = Widgets::AddImage(box, Palette().BarShade, 60.0f);
+    Engine::Text& text = Label(box, "Text", {.Size = Vec2(900.0f, 130.0f)}, "", 64.0f, Engine::Colors::White, 5.0f);
+    text.Wrap = true;
+    overlay.SetLinks({.DescriptionText = &text, .Group = &group, .MaskableGraphics = {&back, &text}});
+    object.SetActive(false);
+}
+
 void BuildLevelEndPopup(Engine::GameObject& root, const Art& art) {
     const auto& palette = Palette().Art;
     Engine::GameObject& object = FullNode(root, "LevelEndPopup");
@@ -383,6 +398,7 @@ Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* pare
     // them, the money burst, and the feedback label on top.
     BuildGamePanel(root, art);
     BuildTutorialHand(root, art);
+    BuildDescription(root);
     BuildLevelEndPopup(root, art);
     BuildRewardedOptionPopup(root);
     BuildRateUs(root, art);
