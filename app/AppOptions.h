@@ -43,10 +43,11 @@ struct AppOptions {
     std::string Services = "production";
     // Script of the simulated ad mediation network; empty: its defaults.
     std::filesystem::path AdsFile;
-    // A popup opened as soon as the first level has started, for looking at
-    // it: "RewardedOptionPopup", or "LevelEndPopupFailed" (the level-end popup
-    // after a failure, which game-field levels never have); empty: none.
-    std::string ShowPopup;
+    // A screen opened as soon as the first level has started, for looking at
+    // it: "RewardedOptionPopup", "LevelEndPopupFailed" (the level-end popup
+    // after a failure, which game-field levels never have) or "MoneyBubble";
+    // empty: none.
+    std::string ShowScreen;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/money-arcade, else

@@ -71,8 +71,8 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--screenshot", screenshot, "Save the last frame as this PNG file (with --headless: offscreen GL)");
     app.add_option("--services", options.Services, "Service managers: production (SDK stand-ins) or development (doubles)")
         ->check(CLI::IsMember({"production", "development"}));
-    app.add_option("--show-popup", options.ShowPopup, "Open this popup once the first level has started (for screenshots)")
-        ->check(CLI::IsMember({"RewardedOptionPopup", "LevelEndPopupFailed"}));
+    app.add_option("--show-screen", options.ShowScreen, "Open this screen once the first level has started (for screenshots)")
+        ->check(CLI::IsMember({"RewardedOptionPopup", "LevelEndPopupFailed", "MoneyBubble"}));
     std::string adsFile;
     app.add_option("--ads", adsFile, "JSON script of the simulated ad network (fill, latency, failures)");
 

@@ -67,11 +67,11 @@ void InstallLocalRemoteConfig(Engine::Context& context, const std::string& level
 
 namespace TL = Vesperline::TransportLayer;
 
-// Opens a popup once the first level has started, so that it can be looked
+// Opens a screen once the first level has started, so that it can be looked
 // at without playing up to it.
-class PopupPreview : public Engine::Component {
+class ScreenPreview : public Engine::Component {
 public:
-    explicit PopupPreview(std::string popup) : _popup(std::move(popup)) {}
+    explicit ScreenPreview(std::string popup) : _popup(std::move(popup)) {}
 
 protected:
     void Update() override {
@@ -79,7 +79,9 @@ protected:
             return;
         }
         _done = true;
-        if (_popup == "LevelEndPopupFailed") {
+        if (_popup == "MoneyBubble") {
+            Managers::UIManager::Instance()->OpenOverlay(UI::OverlayTypes::Floating3DRewardedMoneyOverlayUI);
+        } else if (_popup == "LevelEndPopupFailed") {
             Managers::UIManager::Instance()->ChangeToPopup(UI::PopupTypes::LevelEndPopup, std::any(false));
         } else {
             Managers::UIManager::Instance()->ChangeToPopup(UI::PopupTypes::RewardedOptionPopup, std::any());
@@ -249,8 +251,8 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
                                                                       : Utilities::GameFieldAutoplay::Mode::Win);
         bots.AddComponent<UI::ScreensAutoplay>();
     }
-    if (!options.ShowPopup.empty()) {
-        game.AddComponent<PopupPreview>(options.ShowPopup);
+    if (!options.ShowScreen.empty()) {
+        game.AddComponent<ScreenPreview>(options.ShowScreen);
     }
     if (options.Headless) {
         game.AddComponent<HeadlessRunMonitor>().Configure(options.Levels, options.LevelTimeout);

@@ -1,6 +1,14 @@
 #include "game/ui/ScreenBuilder.h"
 
+#include "engine/input/CameraRaycaster.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PixelCanvas.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +21,9 @@
 #include "engine/ui/Text.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/ui/AndroidRateUs.h"
+#include "game/ui/Floating3DItemOverlayUI.h"
+#include "game/ui/Floating3DItemOverlayUIsHandler.h"
+#include "game/ui/Floating3DRewardedMoneyBubbleUIElement.h"
 #include "game/ui/GamePanelUI.h"
 #include "game/ui/GreenMoneyTransitionParticleUI.h"
 #include "game/ui/LevelEndPopupUI.h"
@@ -386,6 +397,52 @@ void BuildMoneyTransition(Engine::GameObject& root, const Art& art) {
     object.SetActive(false);
 }
 
+// The floating items live far from the levels, in front of their own
+// camera, which draws over the level and picks before it.
+Floating3DItemOverlayUIsHandler& BuildFloatingItems(Engine::Scene& scene, Engine::GameObject* parent, Engine::GameObject& screens,
+                                                    Managers::UIManager& manager) {
+    const auto& palette = Palette().Art;
+    const int layer = scene.Layers().Add("FloatingItems");
+    Engine::GameObject& root = scene.CreateObject("Floating3DItems", parent);
+    root.GetTransform().SetPosition(Engine::Vec3(500.0f, 0.0f, 0.0f));
+    Engine::GameObject& cameraObject = scene.CreateObject("FloatingItemsCamera", &root);
+    cameraObject.GetTransform().SetLocalPosition(Engine::Vec3(0.0f, 0.0f, -10.0f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.Depth = 5.0f;
+    camera.Clear = Engine::Camera::ClearMode::DepthOnly;
+    camera.CullingMask = Engine::LayerRegistry::Mask(layer);
+    cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = Engine::LayerRegistry::Mask(layer);
+    auto& handler = root.AddComponent<Floating3DItemOverlayUIsHandler>();
+    handler.SetLinks(&camera, &root);
+
+    Engine::GameObject& bubble = scene.CreateObject("MoneyBubble", &root);
+    bubble.Layer = layer;
+    const Engine::Mesh& sphere = manager.KeepMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Sphere({.Radius = 0.8f})));
+    auto& look = bubble.AddComponent<Engine::MeshRenderer>();
+    look.SetMesh(&sphere);
+    look.SetOwnedMaterial(std::make_unique<Engine::Material>(Engine::Material{
+        .Name = "MoneyBubble", .BlendMode = Engine::Material::Blend::Transparent, .MainColor = Engine::Color::FromHex(0x9be8b0, 0.85f)}));
+    auto& collider = bubble.AddComponent<Engine::SphereCollider>();
+    collider.SetRadius(0.8f);
+    Engine::GameObject& label = scene.CreateObject("Amount", &bubble);
+    label.Layer = layer;
+    label.GetTransform().SetLocalPosition(Engine::Vec3(0.0f, 0.0f, -0.85f));
+    auto& amount = label.AddComponent<Engine::TextMesh>();
+    amount.SetText("+500");
+    amount.SetSize(0.42f);
+    amount.SetColor(palette.LightGold);
+    amount.SetOutline(0.05f, Palette().TextOutline);
+    auto& element = bubble.AddComponent<Floating3DRewardedMoneyBubbleUIElement>();
+    element.SetCollider(&collider);
+    element.Speed = 1.6f;
+    bubble.SetActive(false);
+
+    Engine::GameObject& overlayObject = FullNode(screens, "Floating3DRewardedMoneyOverlay");
+    overlayObject.AddComponent<Overlays::Floating3DRewardedMoneyBubbleOverlayUI>().SetElement(&element);
+    overlayObject.SetActive(false);
+    return handler;
+}
+
 } // namespace
 
 Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* parent) {
@@ -397,6 +454,7 @@ Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* pare
     // Drawn in this order: the panel, the popups, the rate-us prompt over
     // them, the money burst, and the feedback label on top.
     BuildGamePanel(root, art);
+    Floating3DItemOverlayUIsHandler& floating = BuildFloatingItems(scene, parent, root, manager);
     BuildTutorialHand(root, art);
     BuildDescription(root);
     BuildLevelEndPopup(root, art);
@@ -406,7 +464,7 @@ Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* pare
     Engine::Text& feedback = Label(root, "FeedbackText", {.Anchor = Vec2(0.5f, 0.3f), .Size = Vec2(1000.0f, 120.0f)}, "", 72.0f,
                                    Engine::Colors::White, 7.0f);
     feedback.SetAlpha(0.0f);
-    manager.SetLinks({.Canvas = &canvas, .FeedbackText = &feedback});
+    manager.SetLinks({.Canvas = &canvas, .FeedbackText = &feedback, .Floating3DItemOverlayUIsHandler = &floating});
     return manager;
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/app/Context.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/ui/Floating3DItemOverlayUIsHandler.h"
 #include "game/ui/OverlayUI.h"
 #include "game/ui/PanelUI.h"
 #include "game/ui/PopupUI.h"
@@ -46,6 +48,11 @@ void UIManager::OnDestroy() {
 const Engine::Texture& UIManager::KeepTexture(std::unique_ptr<Engine::Texture> texture) {
     _textures.push_back(std::move(texture));
     return *_textures.back();
+}
+
+const Engine::Mesh& UIManager::KeepMesh(std::unique_ptr<Engine::Mesh> mesh) {
+    _meshes.push_back(std::move(mesh));
+    return *_meshes.back();
 }
 
 template <typename Map, typename Screen, typename KeyOf>
@@ -94,6 +101,9 @@ void UIManager::Initialize() {
     }
     Ctx().Trace().Write("ScreensInitialized");
     ChangePanel(_links.StartPanel);
+    if (_links.Floating3DItemOverlayUIsHandler != nullptr) {
+        _links.Floating3DItemOverlayUIsHandler->Initialize();
+    }
 }
 
 void UIManager::ReportUnknown(std::string_view family, int key) {

@@ -15,12 +15,14 @@
 
 namespace Engine {
 class Canvas;
+class Mesh;
 class Text;
 class Texture;
 }
 
 namespace UI {
 class BaseUI;
+class Floating3DItemOverlayUIsHandler;
 namespace Panels {
 class PanelUI;
 }
@@ -63,6 +65,7 @@ public:
     struct Links {
         Engine::Canvas* Canvas = nullptr;
         Engine::Text* FeedbackText = nullptr;
+        UI::Floating3DItemOverlayUIsHandler* Floating3DItemOverlayUIsHandler = nullptr;
         PanelTypes StartPanel = PanelTypes::GamePanel;
         TransitionParticleTypes DefaultTransition = TransitionParticleTypes::GreenMoneyParticles;
     };
@@ -72,8 +75,10 @@ public:
 
     void SetLinks(const Links& links) { _links = links; }
     Engine::Canvas* Canvas() const { return _links.Canvas; }
+    const Links& GetLinks() const { return _links; }
     // Keeps a texture the screens draw with for as long as the screens live.
     const Engine::Texture& KeepTexture(std::unique_ptr<Engine::Texture> texture);
+    const Engine::Mesh& KeepMesh(std::unique_ptr<Engine::Mesh> mesh);
 
     void Initialize() override;
     void ChangePanel(PanelTypes panelType, const Action& onComplete = {});
@@ -131,6 +136,7 @@ private:
     std::map<OverlayTypes, UI::Overlays::OverlayUI*> _overlays;
     std::map<TransitionParticleTypes, UI::Transition::TransitionParticleUI*> _transitions;
     std::vector<std::unique_ptr<Engine::Texture>> _textures;
+    std::vector<std::unique_ptr<Engine::Mesh>> _meshes;
     Engine::TweenHandle _feedbackTween;
     bool _canvasRegistered = false;
 };

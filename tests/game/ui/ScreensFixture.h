@@ -3,6 +3,7 @@
 #include "../../services/ServiceFixture.h"
 
 #include "engine/input/PointerRouter.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +39,7 @@ protected:
         Managers::GameStatics::ResetAll();
         Managers::RemoteConfigGate::SetStarter([] {});
         Ctx().AddSystem<Engine::PointerRouter>(Ctx());
+        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
     }
     void TearDown() override {
         GetScene().DestroyAll();
