@@ -215,7 +215,7 @@ void BuildGamePanel(Engine::GameObject& root, const Art& art) {
     // Praise and blame bubbles over the field.
     auto bubble = [&](const std::string& name, const Color& face, const Color& ink, Engine::Text*& text,
                       Utilities::AnimEventTriggerDetector*& detector) {
-        Engine::GameObject& b = Node(object, name, {.Anchor = Vec2(0.5f, 0.76f), .Size = Vec2(640.0f, 140.0f)});
+        Engine::GameObject& b = Node(object, name, {.Anchor = Vec2(0.5f, 0.7f), .Size = Vec2(640.0f, 140.0f)});
         auto& image = Widgets::AddImage(b, face, 70.0f);
         image.OutlineWidth = 7.0f;
         image.OutlineColor = Palette().TextOutline;
