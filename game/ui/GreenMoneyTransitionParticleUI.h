@@ -18,10 +18,10 @@ class GreenMoneyTransitionParticleUI : public TransitionParticleUI {
 public:
     // The burst's own settings: how long it emits and how long one piece lives.
     struct ParticleSystem {
-        float Duration = 0.4f;
-        float MaxStartLifetime = 1.2f;
-        float Speed = 1500.0f;
-        float Gravity = 2200.0f;
+        float Duration = 0.2f;
+        float MaxStartLifetime = 1.4f;
+        float Speed = 2400.0f;
+        float Gravity = 2600.0f;
     };
 
     explicit GreenMoneyTransitionParticleUI(TransitionParticleTypes type = TransitionParticleTypes::GreenMoneyParticles)

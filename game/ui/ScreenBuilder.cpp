@@ -449,6 +449,9 @@ Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* pare
     Engine::GameObject& root = scene.CreateObject("UIManager", parent);
     auto& canvas = root.AddComponent<Engine::Canvas>();
     canvas.SortOrder = 10;
+    // Fit the width: taller phones (up to 9:21) get more room between the
+    // top bar and the bottom, and nothing at the sides is cut.
+    canvas.MatchWidthOrHeight = 0.0f;
     auto& manager = root.AddComponent<Managers::UIManager>();
     const Art art = DrawArt(manager);
     // Drawn in this order: the panel, the popups, the rate-us prompt over
