@@ -467,6 +467,7 @@ Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* pare
     Engine::Text& feedback = Label(root, "FeedbackText", {.Anchor = Vec2(0.5f, 0.3f), .Size = Vec2(1000.0f, 120.0f)}, "", 72.0f,
                                    Engine::Colors::White, 7.0f);
     feedback.SetAlpha(0.0f);
+    feedback.Owner().SetActive(false);
     manager.SetLinks({.Canvas = &canvas, .FeedbackText = &feedback, .Floating3DItemOverlayUIsHandler = &floating});
     return manager;
 }

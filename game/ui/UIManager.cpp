@@ -215,6 +215,8 @@ void UIManager::ShowFeedBackText(const std::string& message) {
         return;
     }
     label->SetText(message);
+    // Shown only while it plays: the label's outline does not fade with its alpha.
+    label->Owner().SetActive(true);
     Ctx().Trace().Write("FeedbackShown", {{"text", message}});
     // "Show": in quickly, hold, out.
     Ctx().Tweens().Cancel(_feedbackTween.Id());
@@ -229,7 +231,12 @@ void UIManager::ShowFeedBackText(const std::string& message) {
                                     label->SetAlpha(alpha);
                                 })
                          .SetIgnoreTimeScale(true)
-                         .SetOwner(label->Owner());
+                         .SetOwner(label->Owner())
+                         .SetOnComplete([object] {
+                             if (Engine::GameObject* o = object.Get()) {
+                                 o->SetActive(false);
+                             }
+                         });
 }
 
 } // namespace Managers

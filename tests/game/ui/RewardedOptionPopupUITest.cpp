@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/RewardedOptionPopupUI.h"
 #include "game/ui/RewardedOptionPopupVariantUI.h"
 #include "game/ui/SecondChanceOffer.h"
@@ -123,6 +124,11 @@ TEST_F(RewardedOptionPopupUITest, RetryWithoutAVideoLeavesTheDeclinePathOpen) {
     EXPECT_EQ(Watch, 1);
     EXPECT_EQ(Traced("FeedbackShown"), 1);
     EXPECT_EQ(Ctx().Trace().RecordedOf("FeedbackShown").back().value("text", ""), "No video available!");
+    Engine::Text* feedback = Screens->GetLinks().FeedbackText;
+    EXPECT_EQ(feedback->Value(), "No video available!");
+    EXPECT_TRUE(feedback->Owner().ActiveSelf());
+    StepSeconds(Managers::UIManager::FeedbackSeconds + 0.1);
+    EXPECT_FALSE(feedback->Owner().ActiveSelf()) << "gone once it has played";
 }
 
 // The second-chance flow a failing mini-game runs through the popup.
