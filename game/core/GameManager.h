@@ -25,9 +25,8 @@ class TutorialManager;
 // FetchingCompleted. It also wires the top of the level loop.
 class GameManager : public Engine::Component {
 public:
-    // The editor's links to the managers on the same scene. The screens, the
-    // rewarded keys, the tutorial and the rate-us prompt join later; until
-    // then the screen flow is a stand-in and the others are skipped.
+    // The editor's links to the managers on the same scene. The rewarded keys
+    // join later; a link left empty is skipped.
     struct Links {
         GameFieldManager* GameField = nullptr;
         AssetsManager* Assets = nullptr;
