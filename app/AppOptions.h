@@ -49,6 +49,11 @@ struct AppOptions {
     std::filesystem::path Screenshot;
     // Show the renderer's demo scene instead of the game.
     bool Demo = false;
+    // A screen opened as soon as the first level has started, for looking at
+    // it: "RewardedOptionPopup", "LevelEndPopupFailed" (the level-end popup
+    // after a failure, which game-field levels never have) or "MoneyBubble";
+    // empty: none.
+    std::string ShowScreen;
 };
 
 // The data folder when none is given: $XDG_DATA_HOME/money-arcade, else

@@ -70,6 +70,8 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
         ->check(CLI::IsMember({"none", "carrier", "wifi"}));
     app.add_option("--services", options.Services, "Service managers: production (SDK stand-ins) or development (doubles)")
         ->check(CLI::IsMember({"production", "development"}));
+    app.add_option("--show-screen", options.ShowScreen, "Open this screen once the first level has started (for screenshots)")
+        ->check(CLI::IsMember({"RewardedOptionPopup", "LevelEndPopupFailed", "MoneyBubble"}));
     std::string adsFile;
     app.add_option("--ads", adsFile, "JSON script of the simulated ad network (fill, latency, failures)");
     app.add_option("--remote-config", options.RemoteConfigUrl, "URL the remote settings are fetched from (default: none)");

@@ -16,15 +16,21 @@
 #include "game/core/GameFieldManager.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
-#include "game/core/HeadlessScreenFlow.h"
 #include "game/core/LevelManager.h"
 #include "game/core/LevelTable.h"
+#include "game/core/RateUsManager.h"
+#include "game/core/EasyTutorialHandler.h"
+#include "game/core/GameHooks.h"
+#include "game/core/TutorialManager.h"
 #include "game/core/RemoteConfigGate.h"
 #include "game/minigames/framework/GameFieldAutoplay.h"
 #include "game/minigames/framework/GameFieldBuilder.h"
 #include "game/minigames/MiniGameCatalog.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "sdk/remoteconfig/RemoteConfigService.h"
+#include "game/ui/ScreenBuilder.h"
+#include "game/ui/ScreensAutoplay.h"
+#include "game/ui/UIManager.h"
 #include "services/ads/IAdManager.h"
 #include "services/ads/TL_AdUtility.h"
 #include "services/transportlayer/ServiceAssets.h"
@@ -37,6 +43,32 @@ namespace App {
 namespace {
 
 namespace TL = Vesperline::TransportLayer;
+
+// Opens a screen once the first level has started, so that it can be looked
+// at without playing up to it.
+class ScreenPreview : public Engine::Component {
+public:
+    explicit ScreenPreview(std::string popup) : _popup(std::move(popup)) {}
+
+protected:
+    void Update() override {
+        if (_done || !Managers::LevelManager::HasSession() || Managers::UIManager::Instance() == nullptr) {
+            return;
+        }
+        _done = true;
+        if (_popup == "MoneyBubble") {
+            Managers::UIManager::Instance()->OpenOverlay(UI::OverlayTypes::Floating3DRewardedMoneyOverlayUI);
+        } else if (_popup == "LevelEndPopupFailed") {
+            Managers::UIManager::Instance()->ChangeToPopup(UI::PopupTypes::LevelEndPopup, std::any(false));
+        } else {
+            Managers::UIManager::Instance()->ChangeToPopup(UI::PopupTypes::RewardedOptionPopup, std::any());
+        }
+    }
+
+private:
+    std::string _popup;
+    bool _done = false;
+};
 
 // The service root and its utility manager, as the first scene holds them.
 // The root's execution order (-1000) makes it wake before everything else.
@@ -87,6 +119,44 @@ Engine::Status AssembleServices(Engine::Context& context, const AppOptions& opti
     Managers::GameHooks::SetInterstitialHandler(
         [](std::string_view placement) { TL::TL_AdUtility::ShowInterstitialAd(std::string(placement)); });
     return Engine::OkStatus();
+}
+
+// The game field's tutorial steps, in the field's own numbering: the lamp
+// onto the note, the glass onto the note, the note into the shredder, the
+// note onto the stack. The level flow calls them through its hooks.
+void InstallGameFieldTutorial(Managers::GameFieldManager& field) {
+    using Tutorial = GameMechBehaviours::Tutorial::EasyTutorialHandler;
+    using Managers::TutorialManager;
+    Engine::GameObject& root = field.Owner();
+    Engine::Camera* camera = field.GetLinks().GameFieldCamera;
+    Engine::GameObject* lamp = root.FindDeep("UVLight");
+    Engine::GameObject* glass = root.FindDeep("MagnifyingGlass");
+    Engine::GameObject* deck = root.FindDeep("MoneyDeck");
+    Engine::GameObject* shredder = root.FindDeep("Shredder");
+    Engine::GameObject* stack = root.FindDeep("MoneyStack");
+    auto& handler = root.AddComponent<Tutorial>();
+    auto drag = [camera](Engine::GameObject* from, Engine::GameObject* to) {
+        return Tutorial::HandMovementDataWithTransforms{.RenderingCamera = camera,
+                                                        .HandActionType = TutorialManager::HandActionType::Drag,
+                                                        .FromObject = from,
+                                                        .ToObject = to,
+                                                        .LoopType = TutorialManager::LoopType::Normal,
+                                                        .Time = 1.0f};
+    };
+    handler.SetTutorialPhases({drag(lamp, deck), drag(glass, deck), drag(deck, shredder), drag(deck, stack)});
+    Engine::Handle<Engine::GameObject> handle = root.GetHandle();
+    Managers::GameHooks::SetTutorialHandlers(
+        [handle](int step, float delay) {
+            if (auto* h = handle.Get() != nullptr ? handle.Get()->GetComponent<Tutorial>() : nullptr) {
+                h->ShowTutorial(step, delay);
+            }
+        },
+        [handle] {
+            if (auto* h = handle.Get() != nullptr ? handle.Get()->GetComponent<Tutorial>() : nullptr) {
+                h->Finish();
+            }
+        });
+    Managers::GameHooks::SetHideHandHandler([] { TutorialManager::HideHand(); });
 }
 
 } // namespace
@@ -160,12 +230,20 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
                                                                       : Catalog::Autoplay::Win}));
 
     auto& field = Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize);
+    Managers::UIManager& screens = UI::BuildScreens(scene, &game);
+    auto& rateUs = managers.AddComponent<Managers::RateUsManager>();
+    auto& tutorial = managers.AddComponent<Managers::TutorialManager>();
+    InstallGameFieldTutorial(field);
 
     if (options.AutoplayMode != AppOptions::Autoplay::Off) {
         Engine::GameObject& bots = scene.CreateObject("Autoplay", &game);
         bots.AddComponent<Utilities::GameFieldAutoplay>().SetMode(options.AutoplayMode == AppOptions::Autoplay::Fail
                                                                       ? Utilities::GameFieldAutoplay::Mode::Fail
                                                                       : Utilities::GameFieldAutoplay::Mode::Win);
+        bots.AddComponent<UI::ScreensAutoplay>();
+    }
+    if (!options.ShowScreen.empty()) {
+        game.AddComponent<ScreenPreview>(options.ShowScreen);
     }
     if (options.Headless) {
         game.AddComponent<HeadlessRunMonitor>().Configure(options.Levels, options.LevelTimeout);
@@ -179,8 +257,10 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
         .Assets = &assets,
         .GameData = &gameData,
         .Level = &levelManager,
-        .UIManager = &runtime.ScreenFlow(),
+        .UIManager = &screens,
         .MiniGameSystem = &miniGames,
+        .RateUs = &rateUs,
+        .Tutorial = &tutorial,
     });
     scene.EndBuild();
     return Engine::OkStatus();

@@ -6,6 +6,8 @@
 #include "game/core/GameDataManager.h"
 #include "game/core/GameFieldManager.h"
 #include "game/core/LevelManager.h"
+#include "game/core/RateUsManager.h"
+#include "game/core/TutorialManager.h"
 #include "game/core/RemoteConfigGate.h"
 #include "game/core/ScreenFlow.h"
 #include "game/core/VibrationManager.h"
@@ -60,15 +62,19 @@ void GameManager::InitializeManagers() {
     if (_links.MiniGameSystem != nullptr) {
         _links.MiniGameSystem->Initialize();
     }
-    // Rewarded keys (step 7) and the tutorial (step 8) join with their
-    // managers; nothing of theirs is needed before the level manager.
+    // Rewarded keys (step 7) join with their manager.
+    if (_links.Tutorial != nullptr) {
+        _links.Tutorial->Initialize();
+    }
     if (_links.Level != nullptr) {
         _links.Level->Initialize();
     }
     if (_links.GameField != nullptr) {
         _links.GameField->Initialize();
     }
-    // The rate-us manager (step 11) joins with its Part.
+    if (_links.RateUs != nullptr) {
+        _links.RateUs->Initialize();
+    }
     Ctx().Trace().Write("ManagersInitialized");
 }
 

@@ -16,6 +16,8 @@ class GameDataManager;
 class GameFieldManager;
 class LevelManager;
 class MiniGameSystemManager;
+class RateUsManager;
+class TutorialManager;
 
 // The start-up component of the game scene. On creation it caps the frame
 // rate, prepares haptics and starts remote configuration; the game's
@@ -23,9 +25,8 @@ class MiniGameSystemManager;
 // FetchingCompleted. It also wires the top of the level loop.
 class GameManager : public Engine::Component {
 public:
-    // The editor's links to the managers on the same scene. The screens, the
-    // rewarded keys, the tutorial and the rate-us prompt join later; until
-    // then the screen flow is a stand-in and the others are skipped.
+    // The editor's links to the managers on the same scene. The rewarded keys
+    // join later; a link left empty is skipped.
     struct Links {
         GameFieldManager* GameField = nullptr;
         AssetsManager* Assets = nullptr;
@@ -33,6 +34,8 @@ public:
         LevelManager* Level = nullptr;
         UI::ScreenFlow* UIManager = nullptr;
         MiniGameSystemManager* MiniGameSystem = nullptr;
+        RateUsManager* RateUs = nullptr;
+        TutorialManager* Tutorial = nullptr;
     };
     static constexpr int TargetFrameRate = 60;
 

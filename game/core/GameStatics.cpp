@@ -13,6 +13,8 @@
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/UVLightBehaviour.h"
+#include "game/ui/LevelEndPopupUI.h"
+#include "game/ui/RewardedOptionPopupUI.h"
 
 namespace Managers {
 
@@ -30,6 +32,8 @@ void GameStatics::ResetAll() {
     GameMechBehaviours::GameItems::MagnifyingGlassBehaviour::Clicked.Clear();
     GameDataManager::RealScoreUpdated.Clear();
     GameDataManager::KeyCountUpdated.Clear();
+    UI::Popups::LevelEndPopupUI::ClearEvents();
+    UI::Popups::RewardedOptionPopupUI::ClearEvents();
     GameConfig::ResetToBuiltIn();
 }
 

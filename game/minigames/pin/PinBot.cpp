@@ -35,7 +35,6 @@ void PinBot::Update() {
             pointer.QueueRelease(PointerId, at);
             _dragFrame = -1;
             _wait = SettleSeconds;
-            ++_step;
         }
         return;
     }
@@ -49,6 +48,12 @@ void PinBot::Update() {
     }
     const int index = order[static_cast<std::size_t>(_step)];
     if (index < 0 || index >= static_cast<int>(level->Pins.size()) || level->Pins[static_cast<std::size_t>(index)] == nullptr) {
+        ++_step;
+        return;
+    }
+    // A pull that did not take (something floated over the pin, a money
+    // bubble say) is tried again; the plan moves on once the pin is out.
+    if (level->Pins[static_cast<std::size_t>(index)]->used) {
         ++_step;
         return;
     }

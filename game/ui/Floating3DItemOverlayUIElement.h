@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/tweens/Easing.h"
+#include "game/minigames/framework/TweenWrapper.h"
+
+#include <functional>
+
+namespace Engine {
+class SphereCollider;
+}
+
+namespace UI {
+
+// A 3D item that floats about the shared rectangle in front of the floating
+// camera, bouncing from edge to edge, and reacts when it is tapped.
+class Floating3DItemOverlayUIElement : public Engine::Component {
+public:
+    enum class Edges { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+
+    float Speed = 1.5f;
+    Engine::Ease MovementCurve = Engine::Ease::InOutSine;
+    bool OnlyBounceFromEdges = true;
+    void SetCollider(Engine::SphereCollider* collider) { _collider = collider; }
+
+    void StartFloating();
+    void StopFloating();
+    void Disable();
+    void FloatToPosition(const Engine::Vec3& position, Engine::Ease ease, float speed, std::function<void()> onComplete);
+
+    // The target pickers of the floating loop; r is uniform in [0, 1).
+    static Engine::Vec3 GetRandomPointInRectangle(float rx, float ry);
+    Engine::Vec3 GetRandomPointOnEdgesOfRectangle(float r, float along);
+    Edges LastContactEdge() const { return _lastContactEdge; }
+
+protected:
+    void OnPointerDown(const Engine::PointerEvent& event) override;
+    virtual void OnTappedOnTheItem() = 0;
+    virtual void OnHitToBorder() = 0;
+
+private:
+    void NextLeg();
+
+    Engine::SphereCollider* _collider = nullptr;
+    Utilities::TweenWrapper _tweenWrapper;
+    Edges _lastContactEdge = Edges::Bottom;
+    bool _onEdges = true;
+    int _generation = 0;
+};
+
+} // namespace UI

@@ -1,0 +1,17 @@
+#include "game/ui/Floating3DItemOverlayUIsHandler.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+
+namespace UI {
+
+void Floating3DItemOverlayUIsHandler::Initialize() {
+    if (_camera == nullptr || _overlaysParent == nullptr) {
+        return;
+    }
+    const float d = glm::length(_overlaysParent->GetTransform().Position() - _camera->Owner().GetTransform().Position());
+    ViewportTopLeft = _camera->ViewportToWorldPoint(Engine::Vec3(0.0f, 1.0f, d));
+    ViewportBottomRight = _camera->ViewportToWorldPoint(Engine::Vec3(1.0f, 0.0f, d));
+}
+
+} // namespace UI

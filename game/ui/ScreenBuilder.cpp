@@ -1,0 +1,475 @@
+#include "game/ui/ScreenBuilder.h"
+
+#include "engine/input/CameraRaycaster.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PixelCanvas.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/minigames/framework/AnimEventTriggerDetector.h"
+#include "game/ui/AndroidRateUs.h"
+#include "game/ui/Floating3DItemOverlayUI.h"
+#include "game/ui/Floating3DItemOverlayUIsHandler.h"
+#include "game/ui/Floating3DRewardedMoneyBubbleUIElement.h"
+#include "game/ui/GamePanelUI.h"
+#include "game/ui/GreenMoneyTransitionParticleUI.h"
+#include "game/ui/LevelEndPopupUI.h"
+#include "game/ui/MiniGameDescriptionOverlayUI.h"
+#include "game/ui/RewardedOptionPopupUI.h"
+#include "game/ui/RewardedOptionPopupVariantUI.h"
+#include "game/ui/ScreenWidgets.h"
+#include "game/ui/TutorialHandOverlayUI.h"
+#include "game/ui/UIManager.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace UI {
+namespace {
+
+using Engine::Color;
+using Engine::Vec2;
+using Widgets::FullNode;
+using Widgets::Node;
+using Widgets::Palette;
+using Widgets::Place;
+
+// A circular arrow: the restart icon.
+std::unique_ptr<Engine::Texture> RestartIcon(int size) {
+    Engine::PixelCanvas canvas(size, size);
+    const float s = static_cast<float>(size);
+    const Vec2 c(s * 0.5f);
+    const float r = s * 0.3f;
+    const float w = s * 0.11f;
+    const Color ink = Engine::Colors::White;
+    constexpr int Steps = 28;
+    const float start = std::numbers::pi_v<float> * 0.35f;
+    const float end = std::numbers::pi_v<float> * 2.0f - 0.15f;
+    Vec2 last = c + Vec2(std::cos(start), std::sin(start)) * r;
+    for (int i = 1; i <= Steps; ++i) {
+        const float a = start + (end - start) * static_cast<float>(i) / Steps;
+        const Vec2 p = c + Vec2(std::cos(a), std::sin(a)) * r;
+        canvas.DrawLine(last, p, w, ink);
+        last = p;
+    }
+    // The head at the start of the arc, pointing along it (anticlockwise).
+    const Vec2 tip = c + Vec2(std::cos(start), std::sin(start)) * r;
+    const Vec2 along(-std::sin(start), std::cos(start));
+    const Vec2 out(std::cos(start), std::sin(start));
+    const Vec2 head[] = {tip - along * (s * 0.16f) + out * (s * 0.15f), tip + along * (s * 0.06f),
+                         tip - along * (s * 0.16f) - out * (s * 0.15f)};
+    canvas.FillPolygon(head, ink);
+    return canvas.ToTexture();
+}
+
+// A phone with shake marks; the "off" look adds a red slash.
+std::unique_ptr<Engine::Texture> VibrationIcon(int size, bool on) {
+    Engine::PixelCanvas canvas(size, size);
+    const float s = static_cast<float>(size);
+    const Color ink = Engine::Colors::White;
+    canvas.StrokeRoundedRect(Vec2(s * 0.36f, s * 0.2f), Vec2(s * 0.64f, s * 0.8f), s * 0.06f, s * 0.06f, ink);
+    canvas.FillCircle(Vec2(s * 0.5f, s * 0.28f), s * 0.03f, ink);
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = s * 0.5f + side * s * 0.25f;
+        canvas.DrawLine(Vec2(x, s * 0.36f), Vec2(x + side * s * 0.04f, s * 0.5f), s * 0.045f, ink);
+        canvas.DrawLine(Vec2(x + side * s * 0.04f, s * 0.5f), Vec2(x, s * 0.64f), s * 0.045f, ink);
+    }
+    if (!on) {
+        canvas.DrawLine(Vec2(s * 0.2f, s * 0.2f), Vec2(s * 0.8f, s * 0.8f), s * 0.09f, Palette().TextOutline);
+        canvas.DrawLine(Vec2(s * 0.2f, s * 0.2f), Vec2(s * 0.8f, s * 0.8f), s * 0.06f, Palette().Art.Red);
+    }
+    return canvas.ToTexture();
+}
+
+// A hint zone: colour fading in from the screen's edge.
+std::unique_ptr<Engine::Texture> EdgeGlow(const Color& color, bool fromRight) {
+    Engine::PixelCanvas canvas(64, 8);
+    const Color clear = color.WithAlpha(0.0f);
+    canvas.FillRoundedRectGradient(Vec2(0.0f), Vec2(64.0f, 8.0f), 0.0f, fromRight ? clear : color.WithAlpha(0.75f),
+                                   fromRight ? color.WithAlpha(0.75f) : clear, Engine::PixelCanvas::Direction::Horizontal);
+    return canvas.ToTexture();
+}
+
+struct Art {
+    const Engine::Texture* Coin = nullptr;
+    const Engine::Texture* Banknote = nullptr;
+    const Engine::Texture* Star = nullptr;
+    const Engine::Texture* Cross = nullptr;
+    const Engine::Texture* Check = nullptr;
+    const Engine::Texture* Restart = nullptr;
+    const Engine::Texture* VibrationOn = nullptr;
+    const Engine::Texture* VibrationOff = nullptr;
+    const Engine::Texture* Hand = nullptr;
+    const Engine::Texture* TakeGlow = nullptr;
+    const Engine::Texture* ShredGlow = nullptr;
+};
+
+Art DrawArt(Managers::UIManager& manager) {
+    const auto& palette = Palette().Art;
+    Art art;
+    art.Coin = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Coin, 128, palette));
+    art.Banknote = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Banknote, 128, palette));
+    art.Star = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Star, 192, palette));
+    art.Cross = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Cross, 192, palette));
+    art.Check = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::CheckMark, 128, palette));
+    art.Restart = &manager.KeepTexture(RestartIcon(128));
+    art.VibrationOn = &manager.KeepTexture(VibrationIcon(128, true));
+    art.VibrationOff = &manager.KeepTexture(VibrationIcon(128, false));
+    art.Hand = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Hand, 192, palette));
+    art.TakeGlow = &manager.KeepTexture(EdgeGlow(palette.Green, true));
+    art.ShredGlow = &manager.KeepTexture(EdgeGlow(palette.Red, false));
+    return art;
+}
+
+// A card: a dark green rounded panel with a gold rim.
+Engine::Image& Card(Engine::GameObject& object) {
+    auto& card = Widgets::AddImage(object, Palette().Card, 64.0f);
+    card.OutlineWidth = 10.0f;
+    card.OutlineColor = Palette().CardEdge;
+    return card;
+}
+
+Engine::Image& Blocker(Engine::GameObject& screen) {
+    Engine::GameObject& blocker = FullNode(screen, "BackGroundInputBlocker");
+    return Widgets::AddImage(blocker, Palette().Shade, 0.0f, true);
+}
+
+Engine::Text& Label(Engine::GameObject& parent, const std::string& name, const Place& place, const std::string& text,
+                    float size, const Color& color, float outline = 6.0f) {
+    Engine::GameObject& object = Node(parent, name, place);
+    return Widgets::AddLabel(object, text, size, color, outline);
+}
+
+void BuildGamePanel(Engine::GameObject& root, const Art& art) {
+    const auto& palette = Palette().Art;
+    Engine::GameObject& object = FullNode(root, "GamePanel");
+    auto& panel = object.AddComponent<Panels::GamePanelUI>();
+    Panels::GamePanelUI::Links links;
+
+    // The hint zones lie under everything else, at the two drop sides of
+    // the field: the shredder on the left, the stack on the right.
+    Engine::GameObject& shred = Node(object, "ShredField", {.Anchor = Vec2(0.0f, 0.5f), .Position = Vec2(0.0f, -60.0f),
+                                                          .Size = Vec2(330.0f, 1100.0f), .Pivot = Vec2(0.0f, 0.5f)});
+    Widgets::AddImage(shred, Engine::Colors::White).SetSprite(art.ShredGlow);
+    Label(shred, "Label", {.Position = Vec2(-20.0f, 0.0f), .Size = Vec2(300.0f, 110.0f)}, "Shred", 84.0f, Engine::Colors::White, 0.0f);
+    Engine::GameObject& take = Node(object, "TakeField", {.Anchor = Vec2(1.0f, 0.5f), .Position = Vec2(0.0f, -60.0f),
+                                                        .Size = Vec2(330.0f, 1100.0f), .Pivot = Vec2(1.0f, 0.5f)});
+    Widgets::AddImage(take, Engine::Colors::White).SetSprite(art.TakeGlow);
+    Label(take, "Label", {.Position = Vec2(20.0f, 0.0f), .Size = Vec2(300.0f, 110.0f)}, "Take", 84.0f, Engine::Colors::White, 0.0f);
+    links.ShredField = &shred;
+    links.TakeField = &take;
+
+    Engine::GameObject& menu = FullNode(object, "Menu");
+    links.MenuObjects = &menu;
+    // Top bar: restart, level and money, vibration.
+    Engine::GameObject& bar = Node(menu, "TopBar", {.Anchor = Vec2(0.5f, 1.0f), .Position = Vec2(0.0f, -40.0f),
+                                                  .Size = Vec2(1040.0f, 330.0f), .Pivot = Vec2(0.5f, 1.0f)});
+    links.LevelText = &Label(bar, "LevelText", {.Anchor = Vec2(0.5f, 1.0f), .Position = Vec2(0.0f, -80.0f),
+                                                .Size = Vec2(560.0f, 110.0f)},
+                             "Level 1", 92.0f, Engine::Colors::White, 7.0f);
+    Engine::GameObject& pill = Node(bar, "Score", {.Anchor = Vec2(0.5f, 1.0f), .Position = Vec2(0.0f, -225.0f),
+                                                 .Size = Vec2(440.0f, 110.0f)});
+    auto& pillImage = Widgets::AddImage(pill, Palette().BarShade, 55.0f);
+    pillImage.OutlineWidth = 6.0f;
+    pillImage.OutlineColor = palette.Gold;
+    Engine::GameObject& coin = Node(pill, "Coin", {.Anchor = Vec2(0.0f, 0.5f), .Position = Vec2(56.0f, 0.0f), .Size = Vec2(96.0f)});
+    Widgets::AddImage(coin, Engine::Colors::White).SetSprite(art.Coin);
+    links.CurrentScoreText = &Label(pill, "CurrentScore", {.Position = Vec2(40.0f, 0.0f), .Size = Vec2(320.0f, 100.0f)}, "0", 72.0f,
+                                    palette.LightGold);
+    auto floating = [&](const std::string& name, const Color& color) {
+        Engine::Text& text = Label(pill, name, {.Position = Vec2(0.0f, -110.0f), .Size = Vec2(400.0f, 100.0f)}, "", 80.0f, color, 7.0f);
+        text.Owner().SetActive(false);
+        return &text;
+    };
+    links.GainedScoreText = floating("GainedScore", palette.LightGold);
+    links.LostScoreText = floating("LostScore", palette.Red);
+
+    Widgets::ButtonParts restart = Widgets::MakeButton(bar, "RefreshLevelButton", {.Anchor = Vec2(0.0f, 1.0f),
+                                                                                  .Position = Vec2(110.0f, -150.0f),
+                                                                                  .Size = Vec2(160.0f)},
+                                                       palette.Gold, "", 0.0f, art.Restart);
+    links.RefreshLevelButton = restart.Button;
+    Widgets::ButtonParts vibrate = Widgets::MakeButton(bar, "VibrateButton", {.Anchor = Vec2(1.0f, 1.0f),
+                                                                             .Position = Vec2(-110.0f, -150.0f),
+                                                                             .Size = Vec2(160.0f)},
+                                                       palette.Green, "", 0.0f, art.VibrationOn);
+    links.VibrateButton = vibrate.Button;
+    links.VibrateOn = &vibrate.Icon->Owner();
+    Engine::GameObject& off = Node(vibrate.Button->Owner(), "VibrateOff", {.Size = Vec2(112.0f)});
+    Widgets::AddImage(off, Engine::Colors::White).SetSprite(art.VibrationOff);
+    links.VibrateOff = &off;
+
+    // Praise and blame bubbles over the field.
+    auto bubble = [&](const std::string& name, const Color& face, const Color& ink, Engine::Text*& text,
+                      Utilities::AnimEventTriggerDetector*& detector) {
+        Engine::GameObject& b = Node(object, name, {.Anchor = Vec2(0.5f, 0.7f), .Size = Vec2(640.0f, 140.0f)});
+        auto& image = Widgets::AddImage(b, face, 70.0f);
+        image.OutlineWidth = 7.0f;
+        image.OutlineColor = Palette().TextOutline;
+        text = &Label(b, "Text", {.Size = Vec2(600.0f, 120.0f)}, "", 78.0f, ink, 5.0f);
+        detector = &b.AddComponent<Utilities::AnimEventTriggerDetector>();
+        b.SetActive(false);
+        return &b;
+    };
+    links.PositiveFeedback = bubble("PositiveFeedback", palette.Green, palette.LightGold, links.PositiveFeedbackText,
+                                    links.PositiveFeedBackAnimEventTrigger);
+    links.NegativeFeedback = bubble("NegativeFeedback", palette.Red, Engine::Colors::White, links.NegativeFeedbackText,
+                                    links.NegativeFeedBackAnimEventTrigger);
+    links.PositiveFeedbacks = {"Great!", "Nice!", "Well done!", "Sharp eye!", "Perfect!"};
+    links.NegativeFeedbacks = {"Oops!", "Not that one!", "Careful!", "Missed it!"};
+    panel.SetLinks(std::move(links));
+    object.SetActive(false);
+}
+
+void BuildTutorialHand(Engine::GameObject& root, const Art& art) {
+    Engine::GameObject& object = FullNode(root, "TutorialHandOverlay");
+    auto& overlay = object.AddComponent<Overlays::TutorialHandOverlayUI>();
+    // The fingertip is the hand's pivot, so it lands on the shown point.
+    Engine::GameObject& hand = Node(object, "Hand", {.Anchor = Vec2(0.0f), .Size = Vec2(260.0f), .Pivot = Vec2(0.42f, 0.9f)});
+    auto& image = Widgets::AddImage(hand, Engine::Colors::White);
+    image.SetSprite(art.Hand);
+    hand.SetActive(false);
+    overlay.SetLinks({.HandTransform = hand.GetComponent<Engine::RectTransform>(), .HandGraphics = {&image}});
+    object.SetActive(false);
+}
+
+void BuildDescription(Engine::GameObject& root) {
+    Engine::GameObject& object = FullNode(root, "MiniGameDescriptionOverlay");
+    auto& overlay = object.AddComponent<Overlays::MiniGameDescriptionOverlayUI>();
+    Engine::GameObject& box = Node(object, "Description", {.Anchor = Vec2(0.5f, 0.0f), .Position = Vec2(0.0f, 260.0f),
+                                                         .Size = Vec2(960.0f, 150.0f)});
+    auto& group = box.AddComponent<Engine::CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    auto& back = Widgets::AddImage(box, Palette().BarShade, 60.0f);
+    Engine::Text& text = Label(box, "Text", {.Size = Vec2(900.0f, 130.0f)}, "", 64.0f, Engine::Colors::White, 5.0f);
+    text.Wrap = true;
+    overlay.SetLinks({.DescriptionText = &text, .Group = &group, .MaskableGraphics = {&back, &text}});
+    object.SetActive(false);
+}
+
+void BuildLevelEndPopup(Engine::GameObject& root, const Art& art) {
+    const auto& palette = Palette().Art;
+    Engine::GameObject& object = FullNode(root, "LevelEndPopup");
+    auto& popup = object.AddComponent<Popups::LevelEndPopupUI>();
+    object.AddComponent<Engine::CanvasGroup>();
+    popup.SetBackGroundInputBlocker(&Blocker(object));
+    Popups::LevelEndPopupUI::Links links;
+    links.EventTriggerDetector = &object.AddComponent<Utilities::AnimEventTriggerDetector>();
+    Engine::GameObject& card = Node(object, "Card", {.Position = Vec2(0.0f, 60.0f), .Size = Vec2(860.0f, 920.0f)});
+    Card(card);
+    links.Card = &card;
+    Engine::GameObject& ribbon = Node(card, "Ribbon", {.Anchor = Vec2(0.5f, 1.0f), .Position = Vec2(0.0f, 0.0f),
+                                                     .Size = Vec2(720.0f, 170.0f)});
+    auto& ribbonImage = Widgets::AddImage(ribbon, palette.Gold, 60.0f);
+    ribbonImage.OutlineWidth = 8.0f;
+    ribbonImage.OutlineColor = palette.DarkGold;
+    links.LevelText = &Label(ribbon, "LevelText", {.Size = Vec2(680.0f, 140.0f)}, "Level 1", 104.0f, Engine::Colors::White, 8.0f);
+    links.ResultText = &Label(card, "ResultText", {.Anchor = Vec2(0.5f, 1.0f), .Position = Vec2(0.0f, -200.0f),
+                                                   .Size = Vec2(760.0f, 120.0f)},
+                              "Completed!", 96.0f, palette.LightGold, 7.0f);
+
+    Engine::GameObject& stars = Node(card, "SuccessBadge", {.Position = Vec2(0.0f, 60.0f), .Size = Vec2(700.0f, 260.0f)});
+    const Vec2 starSpots[] = {Vec2(-220.0f, -20.0f), Vec2(0.0f, 30.0f), Vec2(220.0f, -20.0f)};
+    for (int i = 0; i < 3; ++i) {
+        Engine::GameObject& star = Node(stars, "Star", {.Position = starSpots[i], .Size = Vec2(i == 1 ? 250.0f : 200.0f)});
+        Widgets::AddImage(star, Engine::Colors::White).SetSprite(art.Star);
+    }
+    links.SuccessBadge = &stars;
+    Engine::GameObject& failed = Node(card, "FailureBadge", {.Position = Vec2(0.0f, 60.0f), .Size = Vec2(270.0f)});
+    Widgets::AddImage(failed, Engine::Colors::White).SetSprite(art.Cross);
+    links.FailureBadge = &failed;
+
+    Widgets::ButtonParts next = Widgets::MakeButton(card, "NextLevelButton", {.Anchor = Vec2(0.5f, 0.0f),
+                                                                             .Position = Vec2(0.0f, 170.0f),
+                                                                             .Size = Vec2(560.0f, 170.0f)},
+                                                    palette.Green, "Next", 92.0f);
+    links.NextLevelButton = next.Button;
+    popup.SetLinks(links);
+    object.SetActive(false);
+}
+
+Engine::Template RewardedVariantTemplate() {
+    return Engine::Template{
+        .Name = "RewardedOptionPopupVariant",
+        .Build =
+            [](Engine::GameObject& root) {
+                const auto& palette = Palette().Art;
+                root.AddComponent<Engine::RectTransform>().Stretch();
+                auto& variant = root.AddComponent<Popups::RewardedOptionPopupVariantUI>();
+                Popups::RewardedOptionPopupVariantUI::Links links;
+                links.AnimEventTriggerDetector = &root.AddComponent<Utilities::AnimEventTriggerDetector>();
+                Engine::GameObject& card = Node(root, "Card", {.Position = Vec2(0.0f, 60.0f), .Size = Vec2(860.0f, 900.0f)});
+                Card(card);
+                Label(card, "Title", {.Anchor = Vec2(0.5f, 1.0f), .Position = Vec2(0.0f, -110.0f), .Size = Vec2(780.0f, 120.0f)},
+                      "Second Chance", 96.0f, palette.LightGold, 7.0f);
+                Engine::GameObject& dial = Node(card, "Countdown", {.Position = Vec2(0.0f, 90.0f), .Size = Vec2(260.0f)});
+                auto& track = Widgets::AddImage(dial, Palette().BarShade);
+                track.SetShape(Engine::Image::Shape::Circle);
+                Engine::GameObject& ringObject = FullNode(dial, "Ring");
+                auto& ring = Widgets::AddImage(ringObject, palette.Gold);
+                ring.SetShape(Engine::Image::Shape::Circle);
+                ring.Fill = Engine::Image::FillMethod::Radial360;
+                Engine::GameObject& inner = Node(dial, "Inner", {.Size = Vec2(200.0f)});
+                Widgets::AddImage(inner, Palette().Card).SetShape(Engine::Image::Shape::Circle);
+                links.CountdownRing = &ring;
+                Widgets::ButtonParts retry = Widgets::MakeButton(card, "RetryButton", {.Anchor = Vec2(0.5f, 0.0f),
+                                                                                      .Position = Vec2(0.0f, 300.0f),
+                                                                                      .Size = Vec2(600.0f, 170.0f)},
+                                                                 palette.Green, "Retry", 92.0f);
+                links.RetryButton = retry.Button;
+                Widgets::ButtonParts decline = Widgets::MakeButton(card, "NoThanksButton", {.Anchor = Vec2(0.5f, 0.0f),
+                                                                                           .Position = Vec2(0.0f, 110.0f),
+                                                                                           .Size = Vec2(460.0f, 110.0f)},
+                                                                   palette.DarkGreen, "No Thanks", 62.0f);
+                links.NoThanksButton = decline.Button;
+                variant.SetLinks(links);
+            },
+    };
+}
+
+void BuildRewardedOptionPopup(Engine::GameObject& root) {
+    Engine::GameObject& object = FullNode(root, "RewardedOptionPopup");
+    auto& popup = object.AddComponent<Popups::RewardedOptionPopupUI>();
+    popup.SetBackGroundInputBlocker(&Blocker(object));
+    popup.SetDefaultPrefab(RewardedVariantTemplate());
+    object.SetActive(false);
+}
+
+void BuildRateUs(Engine::GameObject& root, const Art& art) {
+    const auto& palette = Palette().Art;
+    Engine::GameObject& object = FullNode(root, "AndroidRateUsOverlay");
+    auto& rateUs = object.AddComponent<Overlays::AndroidRateUs>();
+    object.AddComponent<Engine::CanvasGroup>();
+    Blocker(object);
+    Overlays::AndroidRateUs::Links links;
+    Engine::GameObject& card = Node(object, "Card", {.Position = Vec2(0.0f, 40.0f), .Size = Vec2(860.0f, 820.0f)});
+    Card(card);
+    links.Card = &card;
+    Label(card, "Title", {.Anchor = Vec2(0.5f, 1.0f), .Position = Vec2(0.0f, -120.0f), .Size = Vec2(780.0f, 120.0f)},
+          "Enjoying the game?", 80.0f, palette.LightGold, 7.0f);
+    for (int i = 0; i < 5; ++i) {
+        Engine::GameObject& star = Node(card, "Star", {.Position = Vec2(-280.0f + 140.0f * static_cast<float>(i), 100.0f),
+                                                     .Size = Vec2(130.0f)});
+        Widgets::AddImage(star, Engine::Colors::White).SetSprite(art.Star);
+    }
+    Widgets::ButtonParts rate = Widgets::MakeButton(card, "RateButton", {.Anchor = Vec2(0.5f, 0.0f),
+                                                                        .Position = Vec2(0.0f, 290.0f),
+                                                                        .Size = Vec2(560.0f, 160.0f)},
+                                                    palette.Gold, "Rate Us", 88.0f);
+    links.RateButton = rate.Button;
+    Widgets::ButtonParts decline = Widgets::MakeButton(card, "NoThanksButton", {.Anchor = Vec2(0.5f, 0.0f),
+                                                                               .Position = Vec2(0.0f, 110.0f),
+                                                                               .Size = Vec2(460.0f, 110.0f)},
+                                                       palette.DarkGreen, "No Thanks", 62.0f);
+    links.NoThanksButton = decline.Button;
+    rateUs.SetLinks(links);
+    object.SetActive(false);
+}
+
+void BuildMoneyTransition(Engine::GameObject& root, const Art& art) {
+    Engine::GameObject& object = FullNode(root, "GreenMoneyParticles");
+    auto& transition = object.AddComponent<Transition::GreenMoneyTransitionParticleUI>();
+    std::vector<Engine::Image*> pieces;
+    constexpr int Count = 40;
+    for (int i = 0; i < Count; ++i) {
+        const bool note = i % 3 != 0;
+        Engine::GameObject& piece = Node(object, note ? "Note" : "Coin",
+                                         {.Anchor = Vec2(0.5f, 0.45f), .Size = note ? Vec2(150.0f, 150.0f) : Vec2(90.0f)});
+        auto& image = Widgets::AddImage(piece, Engine::Colors::White);
+        image.SetSprite(note ? art.Banknote : art.Coin);
+        image.SetAlpha(0.0f);
+        pieces.push_back(&image);
+    }
+    transition.SetParticles(std::move(pieces));
+    object.SetActive(false);
+}
+
+// The floating items live far from the levels, in front of their own
+// camera, which draws over the level and picks before it.
+Floating3DItemOverlayUIsHandler& BuildFloatingItems(Engine::Scene& scene, Engine::GameObject* parent, Engine::GameObject& screens,
+                                                    Managers::UIManager& manager) {
+    const auto& palette = Palette().Art;
+    const int layer = scene.Layers().Add("FloatingItems");
+    Engine::GameObject& root = scene.CreateObject("Floating3DItems", parent);
+    root.GetTransform().SetPosition(Engine::Vec3(500.0f, 0.0f, 0.0f));
+    Engine::GameObject& cameraObject = scene.CreateObject("FloatingItemsCamera", &root);
+    cameraObject.GetTransform().SetLocalPosition(Engine::Vec3(0.0f, 0.0f, -10.0f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.Depth = 5.0f;
+    camera.Clear = Engine::Camera::ClearMode::DepthOnly;
+    camera.CullingMask = Engine::LayerRegistry::Mask(layer);
+    cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = Engine::LayerRegistry::Mask(layer);
+    auto& handler = root.AddComponent<Floating3DItemOverlayUIsHandler>();
+    handler.SetLinks(&camera, &root);
+
+    Engine::GameObject& bubble = scene.CreateObject("MoneyBubble", &root);
+    bubble.Layer = layer;
+    const Engine::Mesh& sphere = manager.KeepMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Sphere({.Radius = 0.8f})));
+    auto& look = bubble.AddComponent<Engine::MeshRenderer>();
+    look.SetMesh(&sphere);
+    look.SetOwnedMaterial(std::make_unique<Engine::Material>(Engine::Material{
+        .Name = "MoneyBubble", .BlendMode = Engine::Material::Blend::Transparent, .MainColor = Engine::Color::FromHex(0x9be8b0, 0.85f)}));
+    auto& collider = bubble.AddComponent<Engine::SphereCollider>();
+    collider.SetRadius(0.8f);
+    Engine::GameObject& label = scene.CreateObject("Amount", &bubble);
+    label.Layer = layer;
+    label.GetTransform().SetLocalPosition(Engine::Vec3(0.0f, 0.0f, -0.85f));
+    auto& amount = label.AddComponent<Engine::TextMesh>();
+    amount.SetText("+500");
+    amount.SetSize(0.42f);
+    amount.SetColor(palette.LightGold);
+    amount.SetOutline(0.05f, Palette().TextOutline);
+    auto& element = bubble.AddComponent<Floating3DRewardedMoneyBubbleUIElement>();
+    element.SetCollider(&collider);
+    element.Speed = 1.6f;
+    bubble.SetActive(false);
+
+    Engine::GameObject& overlayObject = FullNode(screens, "Floating3DRewardedMoneyOverlay");
+    overlayObject.AddComponent<Overlays::Floating3DRewardedMoneyBubbleOverlayUI>().SetElement(&element);
+    overlayObject.SetActive(false);
+    return handler;
+}
+
+} // namespace
+
+Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* parent) {
+    Engine::GameObject& root = scene.CreateObject("UIManager", parent);
+    auto& canvas = root.AddComponent<Engine::Canvas>();
+    canvas.SortOrder = 10;
+    // Fit the width: taller phones (up to 9:21) get more room between the
+    // top bar and the bottom, and nothing at the sides is cut.
+    canvas.MatchWidthOrHeight = 0.0f;
+    auto& manager = root.AddComponent<Managers::UIManager>();
+    const Art art = DrawArt(manager);
+    // Drawn in this order: the panel, the popups, the rate-us prompt over
+    // them, the money burst, and the feedback label on top.
+    BuildGamePanel(root, art);
+    Floating3DItemOverlayUIsHandler& floating = BuildFloatingItems(scene, parent, root, manager);
+    BuildTutorialHand(root, art);
+    BuildDescription(root);
+    BuildLevelEndPopup(root, art);
+    BuildRewardedOptionPopup(root);
+    BuildRateUs(root, art);
+    BuildMoneyTransition(root, art);
+    Engine::Text& feedback = Label(root, "FeedbackText", {.Anchor = Vec2(0.5f, 0.3f), .Size = Vec2(1000.0f, 120.0f)}, "", 72.0f,
+                                   Engine::Colors::White, 7.0f);
+    feedback.SetAlpha(0.0f);
+    feedback.Owner().SetActive(false);
+    manager.SetLinks({.Canvas = &canvas, .FeedbackText = &feedback, .Floating3DItemOverlayUIsHandler = &floating});
+    return manager;
+}
+
+} // namespace UI

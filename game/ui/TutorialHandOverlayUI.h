@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "game/minigames/framework/TweenWrapper.h"
+#include "game/ui/OverlayUI.h"
+
+#include <vector>
+
+namespace Engine {
+class Camera;
+class Graphic;
+class RectTransform;
+} // namespace Engine
+
+namespace UI::Overlays {
+
+// The drawn hand that shows what to do: it taps on a point or drags from one
+// point to another, following world positions through the level's camera,
+// in a loop until it is hidden. The overlay stays open; the hand inside it
+// is shown and hidden.
+class TutorialHandOverlayUI : public OverlayUI {
+public:
+    enum class HandActionType { Free = 0, Drag = 1, Click = 2 };
+    enum class LoopType { None = 0, Normal = 1, PingPong = 2 };
+    struct HandMovementData {
+        Engine::Camera* RenderingCam = nullptr;
+        HandActionType ActionType = HandActionType::Click;
+        Engine::Vec3 StartWorldPos{0.0f};
+        Engine::Vec3 EndWorldPos{0.0f};
+        LoopType Loop = LoopType::Normal;
+        float Time = 1.0f;
+    };
+    static constexpr float DragPause = 1.0f;
+    static constexpr const char* LoopTypeOutOfRange = "Hand loop type is out of range";
+
+    struct Links {
+        Engine::RectTransform* HandTransform = nullptr;
+        std::vector<Engine::Graphic*> HandGraphics;
+    };
+
+    TutorialHandOverlayUI() : OverlayUI(OverlayTypes::TutorialHandOverlayUI) {}
+    void SetLinks(Links links) { _links = std::move(links); }
+    const Links& GetLinks() const { return _links; }
+    bool IsHandShown() const;
+
+    void DoHandMovement(const HandMovementData& data);
+    void HideHand();
+    void OnRewardedGameOpening();
+    void OnRewardedGameClosed();
+
+protected:
+    void OnBeforeOpen(const std::any& /*parameters*/) override {}
+    void OnAfterOpen(const std::any& /*parameters*/) override {}
+    void OnBeforeClose() override { CancelMovement(); }
+    void OnAfterClose() override {}
+
+private:
+    // One leg from one point to the other; a drag presses at its start and
+    // lifts at its end.
+    Engine::TweenHandle Movement(const Engine::Vec2& from, const Engine::Vec2& to, bool drag);
+    void StartLoop(const Engine::Vec2& from, const Engine::Vec2& to, bool drag, float pause, bool swap);
+    void CancelMovement();
+    Engine::Vec2 ToOverlay(const Engine::Camera& camera, const Engine::Vec3& world) const;
+
+    Links _links;
+    float _time = 1.0f;
+    Utilities::TweenWrapper _tweenWrapper;
+    // Bumped on every new movement or hide, so that a stale loop stops.
+    int _generation = 0;
+};
+
+} // namespace UI::Overlays
