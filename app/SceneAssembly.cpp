@@ -2,6 +2,7 @@
 
 #include "app/GameRuntime.h"
 #include "app/RemoteSettingsLinks.h"
+#include "app/SecondChanceLinks.h"
 #include "app/HeadlessRunMonitor.h"
 #include "config/RCManager.h"
 #include "app/RenderDemo.h"
@@ -231,6 +232,7 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
 
     auto& field = Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize);
     Managers::UIManager& screens = UI::BuildScreens(scene, &game);
+    game.AddComponent<SecondChanceLinks>().Link();
     auto& rateUs = managers.AddComponent<Managers::RateUsManager>();
     auto& tutorial = managers.AddComponent<Managers::TutorialManager>();
     InstallGameFieldTutorial(field);

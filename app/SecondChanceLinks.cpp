@@ -1,0 +1,41 @@
+#include "app/SecondChanceLinks.h"
+
+#include "game/minigames/pin/PinRewardedOption.h"
+#include "game/minigames/sms_shredding/SMSRewardedOption.h"
+#include "game/ui/RewardedOptionPopupUI.h"
+#include "game/ui/UIManager.h"
+
+#include <any>
+
+namespace App {
+namespace {
+
+void OpenRewardedOption() {
+    if (Managers::UIManager* screens = Managers::UIManager::Instance()) {
+        screens->ChangeToPopup(UI::PopupTypes::RewardedOptionPopup, std::any());
+    }
+}
+
+} // namespace
+
+void SecondChanceLinks::Link() {
+    SMSMiniGame::SMSRewardedOption::SetOpener(OpenRewardedOption);
+    PinMiniGame::PinRewardedOption::SetOpener(OpenRewardedOption);
+    using Popup = UI::Popups::RewardedOptionPopupUI;
+    _subscriptions.push_back(Popup::WatchRewardedButtonClicked.Subscribe([] {
+        SMSMiniGame::SMSRewardedOption::WatchButtonClicked.Raise();
+        PinMiniGame::PinRewardedOption::WatchButtonClicked.Raise();
+    }));
+    _subscriptions.push_back(Popup::NoThanksClicked.Subscribe([] {
+        SMSMiniGame::SMSRewardedOption::NoThanksButtonClicked.Raise();
+        PinMiniGame::PinRewardedOption::NoThanksButtonClicked.Raise();
+    }));
+}
+
+void SecondChanceLinks::OnDestroy() {
+    _subscriptions.clear();
+    SMSMiniGame::SMSRewardedOption::SetOpener(nullptr);
+    PinMiniGame::PinRewardedOption::SetOpener(nullptr);
+}
+
+} // namespace App
