@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGameCatalog.h"
 
+#include "game/minigames/flick_match/FlickMatchTemplate.h"
 #include "game/minigames/timing_throw/TimingThrowTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
@@ -8,6 +9,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> prefabs;
     // One line per kind, kept in the order of MiniGameTypes:
     // prefabs.push_back(SomeKind::MakePrefab(options));
+    prefabs.push_back(FlickMatch::MakePrefab(options));
     prefabs.push_back(TimingThrowMoney::MakePrefab(options));
     return prefabs;
 }

@@ -10,7 +10,8 @@ namespace {
 using Engine::Json;
 using LevelList = std::vector<TimingThrowLevel>;
 
-Engine::Result<TimingThrowLevel> ParseLevel(const Json& entry, const std::string& where) {
+Engine::Result<TimingThrowLevel> ParseLevel(const Json& entry, const std::string& where,
+                                            WidthCount count) {
     if (!entry.is_object()) {
         return Engine::Result<TimingThrowLevel>::Error(fmt::format("{}: not an object", where));
     }
@@ -18,10 +19,13 @@ Engine::Result<TimingThrowLevel> ParseLevel(const Json& entry, const std::string
         return Engine::Result<TimingThrowLevel>::Error(fmt::format("{}: needs a \"barPercentages\" list", where));
     }
     const Json& list = entry["barPercentages"];
-    if (static_cast<int>(list.size()) < TimingThrowLevels::RequiredPercentages) {
-        return Engine::Result<TimingThrowLevel>::Error(fmt::format("{}: \"barPercentages\" has {} widths, needs {}",
-                                                                   where, list.size(),
-                                                                   TimingThrowLevels::RequiredPercentages));
+    if (static_cast<int>(list.size()) < count.Fewest) {
+        return Engine::Result<TimingThrowLevel>::Error(
+            fmt::format("{}: \"barPercentages\" has {} widths, needs {}", where, list.size(), count.Fewest));
+    }
+    if (static_cast<int>(list.size()) > count.Most) {
+        return Engine::Result<TimingThrowLevel>::Error(
+            fmt::format("{}: \"barPercentages\" has {} widths, at most {} fit", where, list.size(), count.Most));
     }
     TimingThrowLevel level;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -42,7 +46,8 @@ Engine::Result<TimingThrowLevel> ParseLevel(const Json& entry, const std::string
 
 } // namespace
 
-Engine::Result<LevelList> TimingThrowLevels::Parse(std::string_view text, std::string_view sourceName) {
+Engine::Result<LevelList> TimingThrowLevels::Parse(std::string_view text, std::string_view sourceName,
+                                                   WidthCount count) {
     auto json = Engine::JsonUtil::Parse(text, sourceName);
     if (!json) {
         return Engine::Result<LevelList>::Error(json.ErrorMessage());
@@ -57,7 +62,7 @@ Engine::Result<LevelList> TimingThrowLevels::Parse(std::string_view text, std::s
     }
     LevelList levels;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto level = ParseLevel(entries[i], fmt::format("{}: level {}", sourceName, i));
+        auto level = ParseLevel(entries[i], fmt::format("{}: level {}", sourceName, i), count);
         if (!level) {
             return Engine::Result<LevelList>::Error(level.ErrorMessage());
         }
@@ -66,12 +71,12 @@ Engine::Result<LevelList> TimingThrowLevels::Parse(std::string_view text, std::s
     return Engine::Result<LevelList>::Ok(std::move(levels));
 }
 
-Engine::Result<LevelList> TimingThrowLevels::Load(const std::filesystem::path& file) {
+Engine::Result<LevelList> TimingThrowLevels::Load(const std::filesystem::path& file, WidthCount count) {
     auto text = Engine::JsonUtil::ReadFile(file);
     if (!text) {
         return Engine::Result<LevelList>::Error(text.ErrorMessage());
     }
-    return Parse(text.Value(), file.filename().string());
+    return Parse(text.Value(), file.filename().string(), count);
 }
 
 std::filesystem::path TimingThrowLevels::DefaultFile() {

@@ -15,8 +15,17 @@ struct TimingThrowLevel {
     std::vector<int> BarPercentages;
 };
 
+// How many widths a level may have: the throw uses three; the match game
+// has one per match, as many as its box holds.
+struct WidthCount {
+    int Fewest = 3;
+    int Most = 64;
+};
+
 // The levels of assets/minigames/timing_throw.json:
 //   {"levels": [{"barPercentages": [60, 45, 35]}, ...]}
+// The match game's levels (assets/minigames/flick_match.json) have the same
+// shape and are read by the same code.
 class TimingThrowLevels {
 public:
     static constexpr int RequiredPercentages = 3;
@@ -27,8 +36,9 @@ public:
 
     TimingThrowLevels() = delete;
 
-    static Engine::Result<std::vector<TimingThrowLevel>> Parse(std::string_view text, std::string_view sourceName);
-    static Engine::Result<std::vector<TimingThrowLevel>> Load(const std::filesystem::path& file);
+    static Engine::Result<std::vector<TimingThrowLevel>> Parse(std::string_view text, std::string_view sourceName,
+                                                               WidthCount count = {});
+    static Engine::Result<std::vector<TimingThrowLevel>> Load(const std::filesystem::path& file, WidthCount count = {});
     static std::filesystem::path DefaultFile();
     // The shipped list, or (its error logged by the caller) the one built-in
     // level when the file cannot be read.

@@ -13,7 +13,7 @@
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/timing_throw/AnimationEventRelay.h"
 #include "game/minigames/timing_throw/ThrowableRollBehaviour.h"
-#include "game/minigames/timing_throw/TimingThrowAutoplay.h"
+#include "game/minigames/timing_throw/TimingBarAutoplay.h"
 #include "game/minigames/timing_throw/TimingThrowBar.h"
 #include "game/minigames/timing_throw/TimingThrowInvisButton.h"
 #include "game/minigames/timing_throw/TimingThrowLevels.h"
@@ -304,8 +304,8 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
 
     manager.SetLinks(std::move(links));
     if (bots != Bots::Off) {
-        root.AddComponent<TimingThrowAutoplay>().SetMode(bots == Bots::Fail ? TimingThrowAutoplay::Mode::Fail
-                                                                             : TimingThrowAutoplay::Mode::Win);
+        root.AddComponent<TimingBarAutoplay>().SetLinks(
+            &bar, &camera, bots == Bots::Fail ? TimingBarAutoplay::Mode::Fail : TimingBarAutoplay::Mode::Win);
     }
     scene.EndBuild();
 }
