@@ -87,8 +87,6 @@ void TimingThrowRollMiniGameManager::OnJustBeforeMiniGameActivated(int minigameL
 
 void TimingThrowRollMiniGameManager::OnJustAfterMiniGameActivated() {
     StartMiniGame();
-    // The tutorial hand's phase 0 comes up once the rolls have settled.
-    Managers::GameHooks::ShowTutorial(0, TutorialDelay);
 }
 
 void TimingThrowRollMiniGameManager::OnJustBeforeMiniGameDeActivated() { _subscriptions.clear(); }
@@ -128,6 +126,8 @@ void TimingThrowRollMiniGameManager::InitializeMiniGame() {
     _finished = false;
     _textRemainRight = _rollCount == NormalRollCount ? 3 : 2;
     SetTextRemainLeft(0);
+    // The tutorial hand's phase 0 comes up once the rolls have settled.
+    Managers::GameHooks::ShowTutorial(0, TutorialDelay);
 }
 
 void TimingThrowRollMiniGameManager::OnEntranceDone() {
