@@ -8,6 +8,8 @@
 #include "game/minigames/sms_shredding/SMSMiniGameTemplate.h"
 #include "game/minigames/money_ironing/MoneyIroningTemplate.h"
 #include "game/minigames/money_sorting/MoneySortingTemplate.h"
+#include "game/minigames/flick_match/FlickMatchTemplate.h"
+#include "game/minigames/timing_throw/TimingThrowTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -23,6 +25,8 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(SMSMiniGame::MakePrefab(options));
     prefabs.push_back(SortingMoneyMiniGame::MakePrefab(options));
     prefabs.push_back(IroningMoneyMiniGame::MakePrefab(options));
+    prefabs.push_back(FlickMatch::MakePrefab(options));
+    prefabs.push_back(TimingThrowMoney::MakePrefab(options));
     return prefabs;
 }
 

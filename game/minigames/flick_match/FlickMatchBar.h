@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/minigames/timing_throw/TimingBar.h"
+
+namespace GameMechBehaviours::MiniGames {
+
+class ThrowMatchMiniGameManager;
+
+// The match's timing bar (the shared bar of the timing games): a tap in the
+// green strikes the match, any other tap breaks it.
+class FlickMatchBar : public TimingThrowMoney::TimingBar {
+public:
+    void Initialize(ThrowMatchMiniGameManager* manager);
+    void OnClick();
+    // Hides the bar at once and stops its indicator (deactivation).
+    void Close();
+
+private:
+    ThrowMatchMiniGameManager* _gameManager = nullptr;
+};
+
+} // namespace GameMechBehaviours::MiniGames

@@ -1,0 +1,350 @@
+#include "game/minigames/flick_match/FlickMatchTemplate.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/app/Context.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/minigames/flick_match/FlickMatchBar.h"
+#include "game/minigames/flick_match/ThrowMatchInvisButton.h"
+#include "game/minigames/flick_match/ThrowMatchMiniGameManager.h"
+#include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/timing_throw/TimingBarAutoplay.h"
+#include "game/minigames/timing_throw/TimingThrowLevels.h"
+#include "game/minigames/timing_throw/TimingThrowLooks.h"
+
+#include <fmt/format.h>
+#include <memory>
+
+namespace GameMechBehaviours::MiniGames::FlickMatch {
+namespace {
+
+using Engine::AnimationClip;
+using Engine::AnimationCurve;
+using Engine::AnimatorController;
+using Engine::GameObject;
+using Engine::Vec3;
+using Engine::Vec4;
+using TimingThrowMoney::TimingThrowLevel;
+using TimingThrowMoney::TimingThrowLevels;
+using TimingThrowMoney::TimingThrowLooks;
+using Look = TimingThrowLooks::Look;
+using Shape = TimingThrowLooks::Shape;
+using Interpolation = AnimationCurve::Interpolation;
+using Property = AnimationClip::Property;
+using Bots = CatalogOptions::Autoplay;
+
+const Vec3 CameraPosition(0.0f, 5.0f, -4.2f);
+constexpr float CameraPitch = 40.0f;
+const Vec3 StackPosition(-0.9f, 0.0f, 2.0f);
+const Vec3 StackDropStart(-0.9f, 8.0f, 2.0f);
+constexpr float StackHeight = 1.4f;
+const Vec3 BoxPosition(1.3f, 0.0f, 0.4f);
+const Vec3 BoxHidden(1.3f, -1.4f, 0.4f);
+const Vec3 BoxSize(1.0f, 0.6f, 1.5f);
+constexpr float MatchLength = 1.1f;
+// The striker strip on the box's left face, in the box's space.
+constexpr float StrikerX = -0.62f;
+
+Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
+Vec4 On(bool active) { return Vec4(active ? 1.0f : 0.0f); }
+
+// Matches stand in a row along the box, their heads just under its lid.
+Vec3 Lowered(int match) { return Vec3(-0.2f + 0.1f * static_cast<float>(match % 2), 0.0f, -0.5f + 0.25f * match); }
+Vec3 Raised(int match) { return Lowered(match) + Vec3(0.0f, 1.0f, 0.0f); }
+std::string MatchPath(int match) { return fmt::format("Match{}", match + 1); }
+std::string FlamePath(int match) { return MatchPath(match) + "/Flame"; }
+
+std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->Name = std::move(name);
+    clip->Length = length;
+    return clip;
+}
+
+AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
+    return AnimatorController::State{.Name = clip->Name, .Clip = clip};
+}
+
+// Every match back in the box, unburnt; the first one raised when asked.
+void ResetMatches(AnimationClip& clip, int matchCount, bool firstRaised) {
+    for (int i = 0; i < matchCount; ++i) {
+        const Vec3 place = (i == 0 && firstRaised) ? Raised(i) : Lowered(i);
+        clip.Animate(MatchPath(i), Property::LocalPosition, AnimationCurve::Constant(V(place)));
+        clip.Animate(MatchPath(i), Property::LocalEulerAngles, AnimationCurve::Constant(V(Vec3(0.0f))));
+        clip.Animate(MatchPath(i), Property::Active, AnimationCurve::Constant(On(true)));
+        clip.Animate(FlamePath(i), Property::Active, AnimationCurve::Constant(On(false)));
+    }
+}
+
+std::shared_ptr<const AnimatorController> MatchBoxController(int matchCount) {
+    auto controller = std::make_shared<AnimatorController>();
+    auto down = Clip("Down", 0.1f);
+    down->Animate("", Property::LocalPosition, AnimationCurve::Constant(V(BoxHidden)));
+    ResetMatches(*down, matchCount, false);
+    controller->AddState(State(down));
+
+    auto rise = Clip("MatchBox_Rise", 1.0f);
+    ResetMatches(*rise, matchCount, false);
+    rise->Animate("", Property::LocalPosition, AnimationCurve::FromTo(0.6f, V(BoxHidden), V(BoxPosition), Interpolation::Smooth));
+    rise->Animate(MatchPath(0), Property::LocalPosition,
+                  AnimationCurve({{0.6f, V(Lowered(0))}, {1.0f, V(Raised(0))}}, Interpolation::Smooth));
+    controller->AddState(State(rise));
+
+    auto idle = Clip("Match1_Idle", 0.3f);
+    idle->Animate("", Property::LocalPosition, AnimationCurve::Constant(V(BoxPosition)));
+    ResetMatches(*idle, matchCount, false);
+    idle->Animate(MatchPath(0), Property::LocalPosition,
+                  AnimationCurve::FromTo(0.3f, V(Lowered(0)), V(Raised(0)), Interpolation::Smooth));
+    controller->AddState(State(idle));
+
+    // The stack's top in the box's space: where a lit match lands.
+    const Vec3 stackTop = StackPosition - BoxPosition + Vec3(0.0f, StackHeight + 0.1f, 0.0f);
+    for (int i = 0; i < matchCount; ++i) {
+        const std::string path = MatchPath(i);
+        auto next = Clip(MatchPath(i) + "_Rise", 0.5f);
+        next->Animate(path, Property::LocalPosition,
+                      AnimationCurve::FromTo(0.5f, V(Lowered(i)), V(Raised(i)), Interpolation::Smooth));
+        controller->AddState(State(next));
+
+        // Out of the box, along the striker, alight, and onto the stack.
+        const Vec3 strikeFrom(StrikerX, 0.45f, 0.6f);
+        const Vec3 strikeTo(StrikerX, 0.45f, -0.6f);
+        auto success = Clip(MatchPath(i) + "_Success", 1.4f);
+        success->Animate(path, Property::LocalPosition,
+                         AnimationCurve({{0.0f, V(Raised(i))},
+                                         {0.3f, V(strikeFrom)},
+                                         {0.55f, V(strikeTo)},
+                                         {1.0f, V(stackTop + Vec3(0.6f, 1.2f, 0.0f))},
+                                         {1.4f, V(stackTop)}},
+                                        Interpolation::Smooth));
+        success->Animate(path, Property::LocalEulerAngles,
+                         AnimationCurve({{0.0f, V(Vec3(0.0f))},
+                                         {0.3f, V(Vec3(-70.0f, 0.0f, 0.0f))},
+                                         {0.55f, V(Vec3(-70.0f, 0.0f, 0.0f))},
+                                         {1.4f, V(Vec3(0.0f, 0.0f, 80.0f))}}));
+        success->Animate(FlamePath(i), Property::Active, AnimationCurve({{0.0f, On(false)}, {0.5f, On(true)}},
+                                                                         Interpolation::Step));
+        controller->AddState(State(success));
+
+        // The same stroke, but the stick snaps and falls beside the box.
+        auto fail = Clip(MatchPath(i) + "_Fail", 1.0f);
+        fail->Animate(path, Property::LocalPosition,
+                      AnimationCurve({{0.0f, V(Raised(i))},
+                                      {0.3f, V(strikeFrom)},
+                                      {0.5f, V(Vec3(StrikerX, 0.45f, 0.0f))},
+                                      {0.85f, V(Vec3(StrikerX - 0.6f, 0.06f, -0.3f - 0.15f * i))},
+                                      {1.0f, V(Vec3(StrikerX - 0.6f, 0.06f, -0.3f - 0.15f * i))}},
+                                     Interpolation::Smooth));
+        fail->Animate(path, Property::LocalEulerAngles,
+                      AnimationCurve({{0.0f, V(Vec3(0.0f))},
+                                      {0.3f, V(Vec3(-70.0f, 0.0f, 0.0f))},
+                                      {0.5f, V(Vec3(-70.0f, 0.0f, 0.0f))},
+                                      {0.85f, V(Vec3(-90.0f, 40.0f, 90.0f))}}));
+        controller->AddState(State(fail));
+    }
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> StackController() {
+    auto controller = std::make_shared<AnimatorController>();
+    auto up = Clip("Up", 0.1f);
+    up->Animate("", Property::LocalPosition, AnimationCurve::Constant(V(StackDropStart)));
+    up->Animate("Flame", Property::Active, AnimationCurve::Constant(On(false)));
+    controller->AddState(State(up));
+    auto fall = Clip("MoneyStack_Fall", 0.8f);
+    fall->Animate("", Property::LocalPosition,
+                  AnimationCurve({{0.0f, V(StackDropStart)},
+                                  {0.5f, V(StackPosition)},
+                                  {0.62f, V(StackPosition + Vec3(0.0f, 0.25f, 0.0f))},
+                                  {0.8f, V(StackPosition)}}));
+    fall->Animate("Bricks", Property::LocalScale,
+                  AnimationCurve({{0.0f, V(Vec3(1.0f))},
+                                  {0.5f, V(Vec3(1.08f, 0.85f, 1.08f))},
+                                  {0.8f, V(Vec3(1.0f))}},
+                                 Interpolation::Smooth));
+    controller->AddState(State(fall));
+    auto burn = Clip("MoneyStack_Burn", 1.8f);
+    burn->Animate("Flame", Property::Active, AnimationCurve::Constant(On(true)));
+    burn->Animate("Flame", Property::LocalScale,
+                  AnimationCurve({{0.0f, V(Vec3(0.1f))},
+                                  {0.4f, V(Vec3(1.3f))},
+                                  {0.7f, V(Vec3(1.1f, 1.4f, 1.1f))},
+                                  {1.0f, V(Vec3(1.3f, 1.2f, 1.3f))},
+                                  {1.4f, V(Vec3(1.0f, 1.3f, 1.0f))},
+                                  {1.8f, V(Vec3(0.4f))}},
+                                 Interpolation::Smooth));
+    burn->Animate("Bricks", Property::LocalScale,
+                  AnimationCurve({{0.0f, V(Vec3(1.0f))}, {1.8f, V(Vec3(0.9f, 0.12f, 0.9f))}}, Interpolation::Smooth));
+    controller->AddState(State(burn));
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> BarController(float visualScale) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState(State(Clip("Idle", 1.0f)));
+    auto enable = Clip("On_Enable", 0.25f);
+    enable->Animate("", Property::LocalScale,
+                    AnimationCurve({{0.0f, V(Vec3(0.0f, visualScale, visualScale))},
+                                    {0.18f, V(Vec3(visualScale * 1.08f, visualScale, visualScale))},
+                                    {0.25f, V(Vec3(visualScale))}},
+                                   Interpolation::Smooth));
+    controller->AddState(State(enable));
+    auto disable = Clip("On_Disable", 0.2f);
+    disable->Animate("", Property::LocalScale,
+                     AnimationCurve::FromTo(0.2f, V(Vec3(visualScale)), V(Vec3(0.0f, visualScale, visualScale)),
+                                            Interpolation::Smooth));
+    controller->AddState(State(disable));
+    return controller;
+}
+
+GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+FlickMatchBar& BuildBar(GameObject& root, TimingThrowLooks& looks) {
+    constexpr float VisualScale = 0.25f;
+    using TimingThrowMoney::TimingBar;
+    GameObject& barObject = Child(root, "FlickMatchBar", Vec3(0.0f, 3.1f, 1.8f));
+    barObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
+    auto& bar = barObject.AddComponent<FlickMatchBar>();
+    GameObject& visual = Child(barObject, "Visual", Vec3(0.0f));
+    visual.GetTransform().SetLocalScale(Vec3(VisualScale));
+    auto& animator = visual.AddComponent<Engine::Animator>();
+    animator.SetController(BarController(VisualScale));
+    const float span = TimingBar::IndicatorRightX - TimingBar::IndicatorLeftX;
+    looks.Part(visual, "Frame", Shape::Quad, Look::BarFrame, Vec3(0.0f, 0.0f, 0.06f), Vec3(span + 0.9f, 2.0f, 1.0f));
+    looks.Part(visual, "Back", Shape::Quad, Look::BarBack, Vec3(0.0f, 0.0f, 0.03f), Vec3(span + 0.4f, 1.5f, 1.0f));
+    // The green sprite's own units (GreenBarMaxWidth at 100 %) mapped onto
+    // the indicator's range, so what shows green is where a tap hits.
+    GameObject& greenScale = Child(visual, "GreenBarScale", Vec3(0.0f));
+    greenScale.GetTransform().SetLocalScale(Vec3(span / TimingBar::GreenBarMaxWidth, 1.0f, 1.0f));
+    GameObject& green = looks.Part(greenScale, "GreenBar", Shape::Quad, Look::BarGreen, Vec3(0.0f), Vec3(1.0f, 1.5f, 1.0f));
+    GameObject& indicator = Child(visual, "Indicator", Vec3(TimingBar::IndicatorLeftX, 0.0f, -0.04f));
+    looks.Part(indicator, "Outline", Shape::Quad, Look::BarFrame, Vec3(0.0f, 0.0f, 0.01f), Vec3(0.55f, 2.6f, 1.0f));
+    looks.Part(indicator, "Needle", Shape::Quad, Look::BarIndicator, Vec3(0.0f), Vec3(0.3f, 2.4f, 1.0f));
+    bar.SetLinks({.Visual = &visual, .Indicator = &indicator, .GreenBar = &green, .Animator = &animator});
+    visual.SetActive(false);
+    return bar;
+}
+
+GameObject& BuildFlame(GameObject& parent, TimingThrowLooks& looks, const Vec3& localPosition, float size) {
+    GameObject& flame = Child(parent, "Flame", localPosition);
+    looks.Part(flame, "Outer", Shape::Cone, Look::Flame, Vec3(0.0f, 0.5f * size, 0.0f), Vec3(0.7f * size, size, 0.7f * size));
+    looks.Part(flame, "Core", Shape::Sphere, Look::Flame, Vec3(0.0f, 0.2f * size, 0.0f), Vec3(0.5f * size));
+    return flame;
+}
+
+Engine::Animator& BuildStack(GameObject& root, TimingThrowLooks& looks) {
+    GameObject& stack = Child(root, "MoneyStack", StackDropStart);
+    GameObject& bricks = Child(stack, "Bricks", Vec3(0.0f));
+    for (int i = 0; i < 4; ++i) {
+        const float y = 0.175f + 0.35f * static_cast<float>(i);
+        looks.Part(bricks, "Brick", Shape::Box, Look::MoneyStack, Vec3(0.04f * static_cast<float>(i % 2), y, 0.0f),
+                   Vec3(1.7f, 0.33f, 0.85f), Vec3(0.0f, 6.0f * static_cast<float>(i % 3) - 6.0f, 0.0f));
+        looks.Part(bricks, "Band", Shape::Box, Look::Band, Vec3(0.0f, y, 0.0f), Vec3(0.3f, 0.35f, 0.88f));
+    }
+    GameObject& flame = BuildFlame(stack, looks, Vec3(0.0f, StackHeight, 0.0f), 1.6f);
+    flame.SetActive(false);
+    auto& animator = stack.AddComponent<Engine::Animator>();
+    animator.SetController(StackController());
+    return animator;
+}
+
+Engine::Animator& BuildMatchBox(GameObject& root, TimingThrowLooks& looks, std::vector<GameObject*>& matches) {
+    GameObject& box = Child(root, "MatchBox", BoxHidden);
+    looks.Part(box, "Box", Shape::Box, Look::MatchBox, Vec3(0.0f, BoxSize.y * 0.5f, 0.0f), BoxSize);
+    looks.Part(box, "Striker", Shape::Box, Look::Tray, Vec3(StrikerX + 0.1f, BoxSize.y * 0.5f, 0.0f),
+               Vec3(0.02f, BoxSize.y * 0.7f, BoxSize.z * 0.9f));
+    for (int i = 0; i < MaxMatches; ++i) {
+        GameObject& match = Child(box, "Match", Lowered(i));
+        match.Name = MatchPath(i);
+        looks.Part(match, "Stick", Shape::Cylinder, Look::MatchStick, Vec3(0.0f), Vec3(0.08f, 0.9f, 0.08f));
+        looks.Part(match, "Head", Shape::Sphere, Look::MatchHead, Vec3(0.0f, 0.47f, 0.0f), Vec3(0.16f, 0.2f, 0.16f));
+        BuildFlame(match, looks, Vec3(0.0f, 0.5f, 0.0f), 0.35f).SetActive(false);
+        matches.push_back(&match);
+    }
+    auto& animator = box.AddComponent<Engine::Animator>();
+    animator.SetController(MatchBoxController(MaxMatches));
+    return animator;
+}
+
+void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots bots) {
+    Engine::Scene& scene = root.GetScene();
+    scene.BeginBuild();
+    auto& manager = root.AddComponent<ThrowMatchMiniGameManager>();
+    auto& looks = root.AddComponent<TimingThrowLooks>();
+    looks.Prepare();
+    ThrowMatchMiniGameManager::Links links;
+    links.Levels = levels;
+    links.BarPercentages = TimingThrowLevels::ForIndex(levels, 0).BarPercentages;
+
+    GameObject& cameraObject = Child(root, "FlickMatchCamera", CameraPosition);
+    cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.Background = Engine::Color::FromHex(0x2f5d4a);
+    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    links.Camera = &camera;
+    GameObject& lightObject = Child(root, "Light", Vec3(0.0f, 8.0f, -4.0f));
+    lightObject.GetTransform().SetLocalEulerAngles(Vec3(50.0f, -25.0f, 0.0f));
+    lightObject.AddComponent<Engine::Light>().Intensity = 0.8f;
+
+    GameObject& button = Child(cameraObject, "ThrowMatchInvisButton", Vec3(0.0f, 0.0f, 1.0f));
+    button.AddComponent<Engine::BoxCollider>().SetSize(Vec3(6.0f, 6.0f, 0.02f));
+    button.AddComponent<InputControllers::InputEventHandler>();
+    auto& invisButton = button.AddComponent<ThrowMatchInvisButton>();
+
+    looks.Part(root, "Table", Shape::Plane, Look::Floor, Vec3(0.0f, 0.0f, 3.0f), Vec3(16.0f, 1.0f, 22.0f));
+    looks.Part(root, "Wall", Shape::Box, Look::Wall, Vec3(0.0f, 4.0f, 7.0f), Vec3(16.0f, 8.0f, 0.2f));
+    links.MoneyStackAnimator = &BuildStack(root, looks);
+    links.MatchBoxAnimator = &BuildMatchBox(root, looks, links.Matches);
+    for (int count = 1; count <= MaxMatches; ++count) {
+        links.MatchBoxControllers.push_back(MatchBoxController(count));
+    }
+    FlickMatchBar& bar = BuildBar(root, looks);
+    links.Bar = &bar;
+    invisButton.SetBar(&bar);
+
+    manager.SetLinks(std::move(links));
+    if (bots != Bots::Off) {
+        using TimingThrowMoney::TimingBarAutoplay;
+        root.AddComponent<TimingBarAutoplay>().SetLinks(
+            &bar, &camera, bots == Bots::Fail ? TimingBarAutoplay::Mode::Fail : TimingBarAutoplay::Mode::Win);
+    }
+    scene.EndBuild();
+}
+
+} // namespace
+
+std::filesystem::path LevelFile() {
+    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "flick_match.json";
+}
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
+    auto loaded = TimingThrowLevels::Load(LevelFile(), {.Fewest = 1, .Most = MaxMatches});
+    std::vector<TimingThrowLevel> levels;
+    std::string error;
+    if (loaded) {
+        levels = std::move(loaded).Value();
+    } else {
+        error = loaded.ErrorMessage();
+        levels.push_back(TimingThrowLevels::BuiltInLevel());
+    }
+    const Bots bots = options.Bots;
+    return {.GameType = Managers::MiniGameTypes::FlickMatch,
+            .Template = {.Name = "FlickMatch",
+                         .Build = [levels, bots, error](GameObject& root) {
+                             if (!error.empty()) {
+                                 // No context when the catalog is made; the first instance reports it.
+                                 root.GetScene().Ctx().GetLog().Error(error);
+                             }
+                             Build(root, levels, bots);
+                         }}};
+}
+
+} // namespace GameMechBehaviours::MiniGames::FlickMatch

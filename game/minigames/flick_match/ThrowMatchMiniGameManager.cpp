@@ -1,0 +1,182 @@
+#include "game/minigames/flick_match/ThrowMatchMiniGameManager.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/app/Context.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameHooks.h"
+#include "game/core/VibrationManager.h"
+#include "game/minigames/flick_match/FlickMatchBar.h"
+#include "game/minigames/framework/NamedAnimation.h"
+#include "game/minigames/timing_throw/RewardedOfferSeam.h"
+#include "services/ads/TL_AdUtility.h"
+
+#include <fmt/format.h>
+
+namespace GameMechBehaviours::MiniGames {
+namespace {
+
+using Haptics::HapticTypes;
+using Managers::VibrationManager;
+using TimingThrowMoney::RewardedOfferSeam;
+using Utilities::NamedAnimation;
+using Vesperline::TransportLayer::AdResult;
+using Vesperline::TransportLayer::TL_AdUtility;
+
+constexpr float TutorialDelay = 2.0f;
+constexpr float HeavyImpactDelay = 0.6f;
+constexpr float FallbackPercentage = 50.0f;
+
+std::string MatchState(int matchIndex, const char* suffix) { return fmt::format("Match{}_{}", matchIndex + 1, suffix); }
+
+} // namespace
+
+float ThrowMatchMiniGameManager::PercentageOf(int matchIndex) const {
+    if (matchIndex < 0 || matchIndex >= static_cast<int>(_links.BarPercentages.size())) {
+        Ctx().GetLog().Error("ThrowMatchMiniGameManager: no bar percentage for the match");
+        return FallbackPercentage;
+    }
+    return static_cast<float>(_links.BarPercentages[static_cast<std::size_t>(matchIndex)]);
+}
+
+void ThrowMatchMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
+    // The level index picks the widths (and so the number of matches).
+    if (!_links.Levels.empty()) {
+        _links.BarPercentages = TimingThrowMoney::TimingThrowLevels::ForIndex(_links.Levels, minigameLevelIndex).BarPercentages;
+    }
+    if (_links.Bar != nullptr) {
+        _links.Bar->Initialize(this);
+    }
+    _currentMatchCount = 0;
+    // A level without widths still has its one match (played at half the bar).
+    _allMatchCount = std::max(1, static_cast<int>(_links.BarPercentages.size()));
+    _allMatchCount = std::min(_allMatchCount, std::max(1, static_cast<int>(_links.MatchBoxControllers.size())));
+    for (std::size_t i = 0; i < _links.Matches.size(); ++i) {
+        _links.Matches[i]->SetActive(static_cast<int>(i) < _allMatchCount);
+    }
+    if (_links.MatchBoxAnimator != nullptr && !_links.MatchBoxControllers.empty()) {
+        _links.MatchBoxAnimator->SetController(_links.MatchBoxControllers[static_cast<std::size_t>(_allMatchCount - 1)]);
+    }
+    _offerOpen = false;
+    _finished = false;
+    Managers::GameHooks::ShowTutorial(0, TutorialDelay);
+    _subscriptions.clear();
+    _subscriptions.push_back(TL_AdUtility::OnRewardedAdWatched.Subscribe(
+        [this](std::string /*unitId*/, std::string from, AdResult result) {
+            OnRewardedResult(from, static_cast<int>(result));
+        }));
+    _subscriptions.push_back(RewardedOfferSeam::WatchRewardedButtonClicked.Subscribe([this] { OnWatchRewardedClicked(); }));
+    _subscriptions.push_back(RewardedOfferSeam::NoThanksClicked.Subscribe([this] { OnNoThanksClicked(); }));
+}
+
+void ThrowMatchMiniGameManager::OnJustAfterMiniGameActivated() {
+    StartMiniGame();
+    NamedAnimation::PlayAnimationNamed(*this, "MoneyStack_Fall", _links.MoneyStackAnimator, [this] {
+        NamedAnimation::PlayAnimationNamed(*this, "MatchBox_Rise", _links.MatchBoxAnimator, [this] { OpenBar(); });
+    });
+}
+
+void ThrowMatchMiniGameManager::OnJustBeforeMiniGameDeActivated() {
+    _subscriptions.clear();
+    if (_links.Bar != nullptr) {
+        _links.Bar->Close();
+    }
+}
+
+void ThrowMatchMiniGameManager::OpenBar() {
+    if (_links.Bar != nullptr) {
+        _links.Bar->Enable(PercentageOf(_currentMatchCount));
+    }
+}
+
+void ThrowMatchMiniGameManager::CorrectTap() {
+    Managers::GameHooks::FinishTutorial();
+    if (_links.Bar != nullptr) {
+        _links.Bar->Disable();
+    }
+    NamedAnimation::PlayAnimationNamed(*this, MatchState(_currentMatchCount, "Success"), _links.MatchBoxAnimator, [this] {
+        GainScore(HitScore);
+        VibrationManager::TriggerVibration({HapticTypes::LightImpact}, false, 1.0f, false);
+        Ctx().Tweens().DelayedCall(Owner(), HeavyImpactDelay,
+                                   [] { VibrationManager::Vibrate(HapticTypes::HeavyImpact, false); });
+        NamedAnimation::PlayAnimationNamed(*this, "MoneyStack_Burn", _links.MoneyStackAnimator, [this] {
+            VibrationManager::ReleaseVibration();
+            VibrationManager::Vibrate(HapticTypes::Success, false);
+            Finish(true);
+        });
+    });
+}
+
+void ThrowMatchMiniGameManager::FalseTap() {
+    Managers::GameHooks::FinishTutorial();
+    if (_links.Bar != nullptr) {
+        _links.Bar->Disable();
+    }
+    NamedAnimation::PlayAnimationNamed(*this, MatchState(_currentMatchCount, "Fail"), _links.MatchBoxAnimator,
+                                       [this] { NextMatch(); });
+}
+
+void ThrowMatchMiniGameManager::NextMatch() {
+    ++_currentMatchCount;
+    if (_currentMatchCount < _allMatchCount) {
+        NamedAnimation::PlayAnimationNamed(*this, MatchState(_currentMatchCount, "Rise"), _links.MatchBoxAnimator, [this] {
+            OpenBar();
+            Managers::GameHooks::ShowTutorial(0, TutorialDelay);
+        });
+        return;
+    }
+    OfferNewBox();
+}
+
+void ThrowMatchMiniGameManager::OfferNewBox() {
+    _offerOpen = true;
+    Ctx().Trace().Write("SecondChanceOffered", {{"kind", std::string("FlickMatch")}});
+    RewardedOfferSeam::ChangeToRewardedOptionPopup();
+}
+
+void ThrowMatchMiniGameManager::OnWatchRewardedClicked() {
+    if (!_offerOpen) {
+        return;
+    }
+    if (!TL_AdUtility::ShowRewardedAd(RewardedPlacement)) {
+        // No video will answer: fail rather than wait for ever.
+        Ctx().GetLog().Warning("ThrowMatchMiniGameManager: no rewarded video to show");
+        _offerOpen = false;
+        Finish(false);
+    }
+}
+
+void ThrowMatchMiniGameManager::OnNoThanksClicked() {
+    if (!_offerOpen) {
+        return;
+    }
+    _offerOpen = false;
+    Finish(false);
+}
+
+void ThrowMatchMiniGameManager::OnRewardedResult(const std::string& from, int result) {
+    if (from != RewardedPlacement || !_offerOpen) {
+        return;
+    }
+    _offerOpen = false;
+    if (result != static_cast<int>(AdResult::REWARD)) {
+        Finish(false);
+        return;
+    }
+    // A new box: every match back, from the first.
+    _currentMatchCount = 0;
+    if (_links.MatchBoxAnimator != nullptr) {
+        _links.MatchBoxAnimator->Play("Match1_Idle");
+    }
+    OpenBar();
+    Managers::GameHooks::ShowTutorial(0, TutorialDelay);
+}
+
+void ThrowMatchMiniGameManager::Finish(bool success) {
+    if (_finished) {
+        return;
+    }
+    _finished = true;
+    FinishMiniGame(success);
+}
+
+} // namespace GameMechBehaviours::MiniGames

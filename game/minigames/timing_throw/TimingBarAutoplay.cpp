@@ -1,0 +1,45 @@
+#include "game/minigames/timing_throw/TimingBarAutoplay.h"
+
+#include "engine/app/Context.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/minigames/timing_throw/TimingBar.h"
+
+namespace TimingThrowMoney {
+namespace {
+
+constexpr int BotPointer = 0;
+
+} // namespace
+
+void TimingBarAutoplay::SetLinks(const TimingBar* bar, const Engine::Camera* camera, Mode mode) {
+    _bar = bar;
+    _camera = camera;
+    _mode = mode;
+}
+
+void TimingBarAutoplay::LateUpdate() {
+    if (_bar == nullptr || _camera == nullptr) {
+        return;
+    }
+    const Engine::Vec3 screen = _camera->WorldToScreenPoint(_bar->GetTransform().Position());
+    const Engine::Vec2 point(screen.x, screen.y);
+    if (_pressed) {
+        Ctx().Pointer().QueueRelease(BotPointer, point);
+        _pressed = false;
+        return;
+    }
+    if (!_bar->WaitingForInput) {
+        return;
+    }
+    const float x = _bar->IndicatorX();
+    const bool inGreen = _bar->GreenLeftX() <= x && x <= _bar->GreenRightX();
+    const bool wellOutside = x < _bar->GreenLeftX() - MissMargin || x > _bar->GreenRightX() + MissMargin;
+    if (_mode == Mode::Win ? inGreen : wellOutside) {
+        Ctx().Pointer().QueuePress(BotPointer, point);
+        _pressed = true;
+    }
+}
+
+} // namespace TimingThrowMoney

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace TimingThrowMoney {
+
+class TimingBar;
+
+// Plays a timing-bar mini-game (the throw, the match) by pointer input
+// only: while the bar waits for a tap, it presses the screen at the bar
+// when the indicator stands in the green zone (Mode::Win) or well outside
+// it (Mode::Fail), and releases on the next frame. It reads the indicator
+// after the frame's tweens have moved it, and the press reaches the bar
+// when the next frame begins, before the indicator moves again, so the tap
+// lands where the bot saw it.
+class TimingBarAutoplay : public Engine::Component {
+public:
+    enum class Mode { Win, Fail };
+    // How far outside the zone a losing tap lands, in the bar's units.
+    static constexpr float MissMargin = 0.5f;
+
+    // Both belong to the same mini-game instance as the bot.
+    void SetLinks(const TimingBar* bar, const Engine::Camera* camera, Mode mode);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    const TimingBar* _bar = nullptr;
+    const Engine::Camera* _camera = nullptr;
+    Mode _mode = Mode::Win;
+    bool _pressed = false;
+};
+
+} // namespace TimingThrowMoney

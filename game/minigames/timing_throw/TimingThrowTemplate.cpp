@@ -1,0 +1,335 @@
+#include "game/minigames/timing_throw/TimingThrowTemplate.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/app/Context.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/minigames/framework/AnimEventTriggerDetector.h"
+#include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/timing_throw/AnimationEventRelay.h"
+#include "game/minigames/timing_throw/ThrowableRollBehaviour.h"
+#include "game/minigames/timing_throw/TimingBarAutoplay.h"
+#include "game/minigames/timing_throw/TimingThrowBar.h"
+#include "game/minigames/timing_throw/TimingThrowInvisButton.h"
+#include "game/minigames/timing_throw/TimingThrowLevels.h"
+#include "game/minigames/timing_throw/TimingThrowLooks.h"
+#include "game/minigames/timing_throw/TimingThrowRollMiniGameManager.h"
+
+#include <array>
+#include <fmt/format.h>
+#include <memory>
+
+namespace TimingThrowMoney {
+namespace {
+
+using Engine::AnimationClip;
+using Engine::AnimationCurve;
+using Engine::AnimatorController;
+using Engine::GameObject;
+using Engine::Vec3;
+using Engine::Vec4;
+using Look = TimingThrowLooks::Look;
+using Shape = TimingThrowLooks::Shape;
+using Interpolation = AnimationCurve::Interpolation;
+
+// Places in the tray's space (the tray rests at TrayPosition once it is in).
+const Vec3 TrayPosition(0.0f, 0.0f, -2.0f);
+const Vec3 TrayEntranceStart(7.0f, 0.0f, -2.0f);
+const Vec3 ThrowPoint(0.0f, 1.3f, 1.0f);
+const Vec3 ShredderPosition(0.0f, 0.0f, 4.5f);
+constexpr float ShredderTop = 1.8f;
+const Vec3 CameraPosition(0.0f, 6.8f, -7.6f);
+// Looking down at the tray and the shredder behind it.
+constexpr float CameraPitch = 28.4f;
+constexpr int RollCount = 6;
+constexpr float RollSpacing = 0.8f;
+constexpr float RollRestHeight = 0.45f;
+
+Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
+Vec3 Slot(int rollIndex) { return Vec3(-2.0f + RollSpacing * static_cast<float>(rollIndex), RollRestHeight, 0.0f); }
+// The shredder's mouth in the tray's space.
+Vec3 Mouth(float height) { return ShredderPosition - TrayPosition + Vec3(0.0f, height, 0.0f); }
+
+std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->Name = std::move(name);
+    clip->Length = length;
+    return clip;
+}
+
+AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
+    return AnimatorController::State{.Name = clip->Name, .Clip = clip};
+}
+
+// The rolls share one controller: an idle default that poses nothing, the
+// six rises from their slots, the throw into the shredder and six ways of
+// falling short.
+std::shared_ptr<const AnimatorController> RollController() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState(State(Clip("Idle", 1.0f)));
+    for (int i = 0; i < RollCount; ++i) {
+        const Vec3 slot = Slot(i);
+        auto rise = Clip(fmt::format("Money_Roll_Rise_{}", i + 1), 0.6f);
+        rise->Animate("", AnimationClip::Property::LocalPosition,
+                      AnimationCurve({{0.0f, V(slot)},
+                                      {0.3f, V(Vec3(slot.x * 0.5f, ThrowPoint.y + 0.5f, 0.5f))},
+                                      {0.6f, V(ThrowPoint)}},
+                                     Interpolation::Smooth));
+        rise->Animate("", AnimationClip::Property::LocalEulerAngles,
+                      AnimationCurve::FromTo(0.6f, V(Vec3(0.0f)), V(Vec3(0.0f, 0.0f, 360.0f)), Interpolation::Smooth));
+        rise->AddEvent(1.0f, "ReadyToThrow");
+        controller->AddState(State(rise));
+    }
+    auto success = Clip("Money_Roll_Success", 1.0f);
+    success->Animate("", AnimationClip::Property::LocalPosition,
+                     AnimationCurve({{0.0f, V(ThrowPoint)},
+                                     {0.45f, V(Vec3(0.0f, 3.6f, 3.6f))},
+                                     {0.8f, V(Mouth(ShredderTop + 0.5f))},
+                                     {1.0f, V(Mouth(ShredderTop - 0.6f))}},
+                                    Interpolation::Smooth));
+    success->Animate("", AnimationClip::Property::LocalEulerAngles,
+                     AnimationCurve::FromTo(0.8f, V(Vec3(0.0f)), V(Vec3(-540.0f, 0.0f, 0.0f))));
+    success->AddEvent(0.85f, "SuccessAnimCompleted");
+    controller->AddState(State(success));
+
+    // Peak, an optional knock against the shredder, and where it lands.
+    struct Fall {
+        Vec3 Peak;
+        Vec3 Knock;
+        bool Knocks;
+        Vec3 Land;
+        Vec3 Tumble;
+    };
+    const std::array<Fall, 6> falls{{
+        {Vec3(-0.5f, 2.7f, 2.5f), Vec3(0.0f), false, Vec3(-1.3f, 0.25f, 3.6f), Vec3(300.0f, 40.0f, 0.0f)},
+        {Vec3(0.5f, 2.5f, 2.4f), Vec3(0.0f), false, Vec3(1.4f, 0.25f, 3.3f), Vec3(-280.0f, -30.0f, 0.0f)},
+        {Vec3(0.0f, 3.1f, 3.4f), Mouth(1.0f) - Vec3(0.0f, 0.0f, 0.9f), true, Vec3(0.3f, 0.25f, 4.6f),
+         Vec3(420.0f, 10.0f, 0.0f)},
+        {Vec3(0.0f, 1.9f, 1.8f), Vec3(0.0f), false, Vec3(0.0f, 0.25f, 2.6f), Vec3(200.0f, 0.0f, 0.0f)},
+        {Vec3(-0.3f, 3.4f, 4.2f), Mouth(ShredderTop + 0.2f) - Vec3(1.5f, 0.0f, 0.6f), true, Vec3(-2.1f, 0.25f, 5.4f),
+         Vec3(380.0f, 80.0f, 0.0f)},
+        {Vec3(0.3f, 3.2f, 4.0f), Vec3(0.0f), false, Vec3(2.2f, 0.25f, 5.0f), Vec3(-360.0f, 60.0f, 0.0f)},
+    }};
+    for (std::size_t k = 0; k < falls.size(); ++k) {
+        const Fall& fall = falls[k];
+        auto clip = Clip(fmt::format("Money_Roll_Fail_{}", k + 1), 1.1f);
+        std::vector<Engine::Keyframe> keys{{0.0f, V(ThrowPoint)}, {0.4f, V(fall.Peak)}};
+        if (fall.Knocks) {
+            keys.push_back({0.65f, V(fall.Knock)});
+        }
+        keys.push_back({1.0f, V(fall.Land)});
+        keys.push_back({1.1f, V(fall.Land)});
+        clip->Animate("", AnimationClip::Property::LocalPosition, AnimationCurve(std::move(keys), Interpolation::Smooth));
+        clip->Animate("", AnimationClip::Property::LocalEulerAngles,
+                      AnimationCurve::FromTo(1.0f, V(Vec3(0.0f)), V(fall.Tumble)));
+        controller->AddState(State(clip));
+    }
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> ShredderController() {
+    auto controller = std::make_shared<AnimatorController>();
+    auto idle = Clip("Idle", 1.0f);
+    idle->Loop = true;
+    controller->AddState(State(idle));
+    auto shred = Clip("Shred", 0.6f);
+    shred->Animate("", AnimationClip::Property::LocalScale,
+                   AnimationCurve({{0.0f, V(Vec3(1.0f))},
+                                   {0.1f, V(Vec3(1.06f, 0.93f, 1.06f))},
+                                   {0.25f, V(Vec3(0.97f, 1.04f, 0.97f))},
+                                   {0.4f, V(Vec3(1.03f, 0.98f, 1.03f))},
+                                   {0.6f, V(Vec3(1.0f))}},
+                                  Interpolation::Smooth));
+    shred->Animate("", AnimationClip::Property::LocalPosition,
+                   AnimationCurve({{0.0f, V(ShredderPosition)},
+                                   {0.15f, V(ShredderPosition + Vec3(0.06f, 0.0f, 0.0f))},
+                                   {0.3f, V(ShredderPosition - Vec3(0.06f, 0.0f, 0.0f))},
+                                   {0.45f, V(ShredderPosition + Vec3(0.03f, 0.0f, 0.0f))},
+                                   {0.6f, V(ShredderPosition)}}));
+    controller->AddState(State(shred));
+    controller->AddParameter({.Name = "Shred", .Type = AnimatorController::ParameterType::Trigger});
+    controller->AddTransition({.From = "", .To = "Shred", .Conditions = {{.Parameter = "Shred"}}});
+    controller->AddTransition({.From = "Shred", .To = "Idle", .HasExitTime = true, .ExitTime = 1.0f});
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> TrayController() {
+    auto controller = std::make_shared<AnimatorController>();
+    auto entrance = Clip("Entrance", 0.9f);
+    entrance->Animate("", AnimationClip::Property::LocalPosition,
+                      AnimationCurve::FromTo(0.9f, V(TrayEntranceStart), V(TrayPosition), Interpolation::Smooth));
+    entrance->AddEvent(1.0f, "EntranceEnded");
+    controller->AddState(State(entrance));
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> BarController(float visualScale) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState(State(Clip("Idle", 1.0f)));
+    auto enable = Clip("On_Enable", 0.25f);
+    enable->Animate("", AnimationClip::Property::LocalScale,
+                    AnimationCurve({{0.0f, V(Vec3(0.0f, visualScale, visualScale))},
+                                    {0.18f, V(Vec3(visualScale * 1.08f, visualScale, visualScale))},
+                                    {0.25f, V(Vec3(visualScale))}},
+                                   Interpolation::Smooth));
+    controller->AddState(State(enable));
+    auto disable = Clip("On_Disable", 0.2f);
+    disable->Animate("", AnimationClip::Property::LocalScale,
+                     AnimationCurve::FromTo(0.2f, V(Vec3(visualScale)), V(Vec3(0.0f, visualScale, visualScale)),
+                                            Interpolation::Smooth));
+    controller->AddState(State(disable));
+    return controller;
+}
+
+GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+TimingThrowBar& BuildBar(GameObject& canvas, TimingThrowLooks& looks) {
+    constexpr float VisualScale = 0.36f;
+    GameObject& barObject = Child(canvas, "TimingThrowBar", Vec3(0.0f, 4.7f, 2.6f));
+    // Square to the camera.
+    barObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
+    auto& bar = barObject.AddComponent<TimingThrowBar>();
+    GameObject& visual = Child(barObject, "Visual", Vec3(0.0f));
+    visual.GetTransform().SetLocalScale(Vec3(VisualScale));
+    auto& animator = visual.AddComponent<Engine::Animator>();
+    animator.SetController(BarController(VisualScale));
+    const float span = TimingBar::IndicatorRightX - TimingBar::IndicatorLeftX;
+    looks.Part(visual, "Frame", Shape::Quad, Look::BarFrame, Vec3(0.0f, 0.0f, 0.06f), Vec3(span + 0.9f, 2.0f, 1.0f));
+    looks.Part(visual, "Back", Shape::Quad, Look::BarBack, Vec3(0.0f, 0.0f, 0.03f), Vec3(span + 0.4f, 1.5f, 1.0f));
+    // The green sprite is sized in its own units (GreenBarMaxWidth at 100 %);
+    // this scale maps them onto the indicator's range so that what shows
+    // green is exactly where a tap hits.
+    GameObject& greenScale = Child(visual, "GreenBarScale", Vec3(0.0f));
+    greenScale.GetTransform().SetLocalScale(Vec3(span / TimingBar::GreenBarMaxWidth, 1.0f, 1.0f));
+    GameObject& green =
+        looks.Part(greenScale, "GreenBar", Shape::Quad, Look::BarGreen, Vec3(0.0f, 0.0f, 0.0f), Vec3(1.0f, 1.5f, 1.0f));
+    GameObject& indicator = Child(visual, "Indicator", Vec3(TimingBar::IndicatorLeftX, 0.0f, -0.04f));
+    looks.Part(indicator, "Outline", Shape::Quad, Look::BarFrame, Vec3(0.0f, 0.0f, 0.01f), Vec3(0.55f, 2.6f, 1.0f));
+    looks.Part(indicator, "Needle", Shape::Quad, Look::BarIndicator, Vec3(0.0f), Vec3(0.3f, 2.4f, 1.0f));
+    bar.SetLinks({.Visual = &visual, .Indicator = &indicator, .GreenBar = &green, .Animator = &animator});
+    visual.SetActive(false);
+    return bar;
+}
+
+void BuildShredder(GameObject& root, TimingThrowLooks& looks, Engine::Animator*& animator) {
+    GameObject& shredder = Child(root, "Shredder", ShredderPosition);
+    looks.Part(shredder, "Body", Shape::Box, Look::ShredderBody, Vec3(0.0f, 0.9f, 0.0f), Vec3(2.8f, 1.8f, 1.4f));
+    looks.Part(shredder, "Slot", Shape::Box, Look::ShredderSlot, Vec3(0.0f, ShredderTop + 0.01f, 0.0f),
+               Vec3(2.2f, 0.04f, 0.35f));
+    looks.Part(shredder, "Stripe", Shape::Box, Look::Stripe, Vec3(0.0f, 1.55f, -0.71f), Vec3(2.6f, 0.12f, 0.02f));
+    looks.Part(shredder, "Foot", Shape::Box, Look::ShredderSlot, Vec3(0.0f, 0.05f, 0.0f), Vec3(3.0f, 0.1f, 1.6f));
+    animator = &shredder.AddComponent<Engine::Animator>();
+    animator->SetController(ShredderController());
+}
+
+using Bots = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
+
+void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots bots) {
+    Engine::Scene& scene = root.GetScene();
+    scene.BeginBuild();
+    auto& manager = root.AddComponent<TimingThrowRollMiniGameManager>();
+    auto& looks = root.AddComponent<TimingThrowLooks>();
+    looks.Prepare();
+    TimingThrowRollMiniGameManager::Links links;
+    links.Levels = levels;
+    links.BarPercentages = TimingThrowLevels::ForIndex(levels, 0).BarPercentages;
+
+    GameObject& cameraObject = Child(root, "TimingThrowRollCamera", CameraPosition);
+    cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.Background = Engine::Color::FromHex(0x2f5d4a);
+    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    links.TimingThrowRollCamera = &camera;
+    GameObject& lightObject = Child(root, "Light", Vec3(0.0f, 8.0f, -4.0f));
+    lightObject.GetTransform().SetLocalEulerAngles(Vec3(50.0f, 20.0f, 0.0f));
+    lightObject.AddComponent<Engine::Light>().Intensity = 0.8f;
+
+    // A full-screen target just in front of the lens: every press lands on it.
+    GameObject& button = Child(cameraObject, "TimingThrowInvisButton", Vec3(0.0f, 0.0f, 1.0f));
+    button.AddComponent<Engine::BoxCollider>().SetSize(Vec3(6.0f, 6.0f, 0.02f));
+    button.AddComponent<InputControllers::InputEventHandler>();
+    auto& invisButton = button.AddComponent<TimingThrowInvisButton>();
+
+    looks.Part(root, "Floor", Shape::Plane, Look::Floor, Vec3(0.0f, 0.0f, 3.0f), Vec3(16.0f, 1.0f, 22.0f));
+    looks.Part(root, "Wall", Shape::Box, Look::Wall, Vec3(0.0f, 4.0f, 8.0f), Vec3(16.0f, 8.0f, 0.2f));
+    BuildShredder(root, looks, links.ShredderAnim);
+
+    GameObject& tray = Child(root, "MoneyContainer", TrayEntranceStart);
+    looks.Part(tray, "Tray", Shape::Box, Look::Tray, Vec3(0.0f, 0.1f, 0.0f), Vec3(5.4f, 0.2f, 1.3f));
+    auto& trayAnimator = tray.AddComponent<Engine::Animator>();
+    trayAnimator.SetController(TrayController());
+    auto& detector = tray.AddComponent<Utilities::AnimEventTriggerDetector>();
+    tray.AddComponent<AnimationEventRelay>().SetLinks(&trayAnimator, &detector, "EntranceEnded");
+    links.MoneyContainerAnim = &trayAnimator;
+    links.EntranceAnimEnded = &detector;
+    links.RollThrowPosition = &Child(tray, "RollThrowPosition", ThrowPoint);
+    const auto rollController = RollController();
+    for (int i = 0; i < RollCount; ++i) {
+        GameObject& rollObject = Child(tray, "Roll", Slot(i));
+        rollObject.Name = fmt::format("Roll{}", i + 1);
+        GameObject& mesh = Child(rollObject, "Mesh", Vec3(0.0f));
+        // Lying across the tray: the cylinder's axis along x.
+        looks.Part(mesh, "Paper", Shape::Cylinder, Look::Roll, Vec3(0.0f), Vec3(0.5f, 0.66f, 0.5f),
+                   Vec3(0.0f, 0.0f, 90.0f));
+        looks.Part(mesh, "Band", Shape::Cylinder, Look::Band, Vec3(0.0f), Vec3(0.53f, 0.14f, 0.53f),
+                   Vec3(0.0f, 0.0f, 90.0f));
+        auto& rollAnimator = rollObject.AddComponent<Engine::Animator>();
+        rollAnimator.SetController(rollController);
+        auto& roll = rollObject.AddComponent<ThrowableRollBehaviour>();
+        roll.SetLinks(&rollAnimator, &mesh);
+        links.RollList.push_back(&roll);
+        rollObject.SetActive(false);
+    }
+
+    GameObject& canvas = Child(root, "TimingThrowRollCanvas", Vec3(0.0f));
+    links.TimingThrowRollCanvas = &canvas;
+    TimingThrowBar& bar = BuildBar(canvas, looks);
+    links.Bar = &bar;
+    invisButton.SetBar(&bar);
+    GameObject& counter = Child(canvas, "TextRemain", ShredderPosition + Vec3(0.0f, 0.8f, -0.75f));
+    auto& text = counter.AddComponent<Engine::TextMesh>();
+    text.SetSize(0.9f);
+    text.SetOutline(0.06f, Engine::Color::FromHex(0x20302a));
+    text.SetText("0/3");
+    links.TextRemain = &text;
+
+    manager.SetLinks(std::move(links));
+    if (bots != Bots::Off) {
+        root.AddComponent<TimingBarAutoplay>().SetLinks(
+            &bar, &camera, bots == Bots::Fail ? TimingBarAutoplay::Mode::Fail : TimingBarAutoplay::Mode::Win);
+    }
+    scene.EndBuild();
+}
+
+} // namespace
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
+    auto loaded = TimingThrowLevels::Load(TimingThrowLevels::DefaultFile());
+    std::vector<TimingThrowLevel> levels;
+    if (loaded) {
+        levels = std::move(loaded).Value();
+    } else {
+        // No context here to log with; the manager's activation reports it.
+        levels.push_back(TimingThrowLevels::BuiltInLevel());
+    }
+    const std::string error = loaded ? std::string() : loaded.ErrorMessage();
+    const Bots bots = options.Bots;
+    return {.GameType = Managers::MiniGameTypes::ThrowMoneyOnTime,
+            .Template = {.Name = "TimingThrowRoll",
+                         .Build = [levels, bots, error](GameObject& root) {
+                             if (!error.empty()) {
+                                 root.GetScene().Ctx().GetLog().Error(error);
+                             }
+                             Build(root, levels, bots);
+                         }}};
+}
+} // namespace TimingThrowMoney
