@@ -272,7 +272,7 @@ void AutomatShoppingMiniGameManager::OnWatchRewardedButtonClicked() {
         return;
     }
     _waitingForAd = true;
-    if (!TL_AdUtility::ShowRewardedAd(RewardedPlacement)) {
+    if (!SecondChanceOffer::ShowRewardedAd(RewardedPlacement)) {
         // No video to show: no result will come, so the offer ends here.
         Ctx().GetLog().Warning("AutomatShoppingMiniGameManager: no rewarded video available");
         _offerOpen = false;

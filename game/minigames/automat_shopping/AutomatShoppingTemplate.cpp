@@ -167,25 +167,40 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
 
 } // namespace
 
-Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
-    auto loaded = AutomatShoppingLevels::Load(AutomatShoppingLevels::DefaultFile());
-    auto levels = std::make_shared<const std::vector<AutomatShoppingLevel>>(
-        loaded ? loaded.Value() : std::vector<AutomatShoppingLevel>{});
-    auto loadError = std::make_shared<const std::string>(loaded ? std::string() : loaded.ErrorMessage());
-    const auto bots = options.Bots;
-    // The list is read once and shared by every instance the host makes
-    // (shared_ptr: the template and its copies all hold it).
+namespace {
+
+Managers::MiniGameSystemManager::MiniGamePrefab Prefab(GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots,
+                                                       std::vector<AutomatShoppingLevel> list, std::string loadError) {
+    // The list is read once and shared by the template and every copy the
+    // host builds from it, hence shared_ptr.
+    auto levels = std::make_shared<const std::vector<AutomatShoppingLevel>>(std::move(list));
+    auto error = std::make_shared<const std::string>(std::move(loadError));
     return {
         .GameType = Managers::MiniGameTypes::AutomatShopping,
         .Template = {.Name = "AutomatShopping",
                      .Build =
-                         [levels, loadError, bots](GameObject& root) {
-                             if (!loadError->empty()) {
-                                 root.GetScene().Ctx().GetLog().Error(*loadError);
+                         [levels, error, bots](GameObject& root) {
+                             if (!error->empty()) {
+                                 root.GetScene().Ctx().GetLog().Error(*error);
                              }
                              Build(root, *levels, bots);
                          }},
     };
+}
+
+} // namespace
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
+    auto loaded = AutomatShoppingLevels::Load(AutomatShoppingLevels::DefaultFile());
+    if (!loaded) {
+        return Prefab(options.Bots, {}, loaded.ErrorMessage());
+    }
+    return Prefab(options.Bots, std::move(loaded).Value(), {});
+}
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options,
+                                                           std::vector<AutomatShoppingLevel> levels) {
+    return Prefab(options.Bots, std::move(levels), {});
 }
 
 } // namespace AutomatShoppingMiniGame

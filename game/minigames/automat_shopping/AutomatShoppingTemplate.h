@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/minigames/MiniGameCatalog.h"
+#include "game/minigames/automat_shopping/AutomatShoppingLevel.h"
+
+#include <vector>
 
 namespace AutomatShoppingMiniGame {
 
@@ -12,5 +15,9 @@ namespace AutomatShoppingMiniGame {
 // a file that cannot be read leaves the list empty, which the manager
 // reports and ends as a failed level.
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options);
+// The same scene playing the given levels (an empty list is refused by the
+// manager at activation).
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options,
+                                                           std::vector<AutomatShoppingLevel> levels);
 
 } // namespace AutomatShoppingMiniGame

@@ -2,7 +2,10 @@
 
 #include "engine/events/Event.h"
 
+#include "services/ads/TL_AdUtility.h"
+
 #include <functional>
+#include <string>
 
 namespace AutomatShoppingMiniGame {
 
@@ -27,14 +30,23 @@ public:
             NoThanksClicked.Raise();
         }
     }
+    // The game ad action behind the watch button; tests put a double here.
+    using AdShower = std::function<bool(const std::string& placement)>;
+    static void SetAdShower(AdShower show) { _showAd = std::move(show); }
+    static bool ShowRewardedAd(const std::string& placement) {
+        return _showAd ? _showAd(placement) : Vesperline::TransportLayer::TL_AdUtility::ShowRewardedAd(placement);
+    }
+
     static void Reset() {
         _open = nullptr;
+        _showAd = nullptr;
         WatchRewardedButtonClicked.Clear();
         NoThanksClicked.Clear();
     }
 
 private:
     static inline std::function<void()> _open;
+    static inline AdShower _showAd;
 };
 
 } // namespace AutomatShoppingMiniGame
