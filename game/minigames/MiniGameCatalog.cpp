@@ -1,6 +1,7 @@
 #include "game/minigames/MiniGameCatalog.h"
 
 #include "game/minigames/automat_shopping/AutomatShoppingTemplate.h"
+#include "game/minigames/sort_in_bank/SortInBankTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -8,6 +9,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> prefabs;
     // One line per kind, kept in the order of MiniGameTypes:
     // prefabs.push_back(SomeKind::MakePrefab(options));
+    prefabs.push_back(SortInBankMiniGame::MakePrefab(options));
     prefabs.push_back(AutomatShoppingMiniGame::MakePrefab(options));
     return prefabs;
 }
