@@ -234,7 +234,7 @@ void AutomatShoppingMiniGameManager::SwitchOffNotes() {
             continue;
         }
         for (AutomatMoneyBehaviour* note : place->ActiveStack()->MoneyBehaviours()) {
-            // A note held by the finger flies back as it would on release.
+            // A note held by the finger goes back to its place at once.
             if (note->Enabled() && note->IsControlEnabled()) {
                 note->SetData(note->Price(), note->GetSide());
             }

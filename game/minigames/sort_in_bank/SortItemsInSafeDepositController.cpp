@@ -122,6 +122,13 @@ void SortItemsInSafeDepositController::WinGame() {
     StartRoutine([](SortItemsInSafeDepositController* self) -> Engine::Routine {
         co_await Engine::Wait::Seconds{FinishDelay};
         if (self->_currentLevel != nullptr) {
+            // The slots forget the items before they go.
+            for (int i = 0; i < SlotCount; ++i) {
+                if (ObjectPlaceTrigger* slot = self->Slot(i)) {
+                    slot->objectToSort = nullptr;
+                }
+            }
+            self->lastSelectedObjectPlace = nullptr;
             self->GetScene().Destroy(*self->_currentLevel);
             self->_currentLevel = nullptr;
         }

@@ -148,7 +148,11 @@ TEST_F(SortItemsInSafeDepositTest, AGroupLightsOnceAtTheDropThatCompletesItAndTh
     MoveItem(5, 12);
     EXPECT_EQ(SlotAt(12).objectToSort, nullptr);
     EXPECT_EQ(Scores, (std::vector<int>{100}));
-    StepSeconds(Controller::FinishDelay + MiniGameSystemManager::FreezeDuration);
+    ASSERT_TRUE(StepUntil([] { return Controller::Instance == nullptr || Controller::Instance->CurrentLevel() == nullptr; }));
+    ASSERT_NE(Controller::Instance, nullptr) << "the items go before the mini-game does";
+    EXPECT_EQ(Wall().CurrentSlots(), SlotIds{}) << "and no slot remembers them";
+    EXPECT_TRUE(Finishes.empty()) << "the host reports after its freeze frame";
+    StepSeconds(MiniGameSystemManager::FreezeDuration + 0.1);
     EXPECT_EQ(Finishes, (std::vector<bool>{true}));
 }
 
