@@ -10,6 +10,8 @@
 #include "game/minigames/money_sorting/MoneySortingTemplate.h"
 #include "game/minigames/flick_match/FlickMatchTemplate.h"
 #include "game/minigames/timing_throw/TimingThrowTemplate.h"
+#include "game/minigames/automat_shopping/AutomatShoppingTemplate.h"
+#include "game/minigames/sort_in_bank/SortInBankTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -27,6 +29,8 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(IroningMoneyMiniGame::MakePrefab(options));
     prefabs.push_back(FlickMatch::MakePrefab(options));
     prefabs.push_back(TimingThrowMoney::MakePrefab(options));
+    prefabs.push_back(SortInBankMiniGame::MakePrefab(options));
+    prefabs.push_back(AutomatShoppingMiniGame::MakePrefab(options));
     return prefabs;
 }
 

@@ -1,0 +1,111 @@
+#include "game/minigames/automat_shopping/AutomatShoppingAutoplay.h"
+
+#include "engine/app/Context.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/minigames/automat_shopping/AutomatMoneyBehaviour.h"
+#include "game/minigames/automat_shopping/AutomatShoppingMiniGameManager.h"
+#include "game/minigames/automat_shopping/AutomatStackBehaviour.h"
+#include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
+
+namespace AutomatShoppingMiniGame {
+namespace {
+
+constexpr int BotPointer = 0;
+using GameMechBehaviours::GameItems::AutomatMoneyBehaviour;
+
+} // namespace
+
+Engine::Vec2 AutomatShoppingAutoplay::ScreenOf(const Engine::Vec3& world) const {
+    const Engine::Camera* camera = AutomatShoppingMiniGameManager::Camera();
+    if (camera == nullptr) {
+        return Engine::Vec2(0.0f);
+    }
+    const Engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    return Engine::Vec2(screen.x, screen.y);
+}
+
+AutomatMoneyBehaviour* AutomatShoppingAutoplay::TopNote(AutomatShoppingMiniGameManager& manager, Side side) const {
+    auto* place = manager.Stack(side);
+    if (place == nullptr || place->ActiveStack() == nullptr) {
+        return nullptr;
+    }
+    return place->ActiveStack()->TopMostMoney();
+}
+
+void AutomatShoppingAutoplay::Update() {
+    AutomatShoppingMiniGameManager* manager = AutomatShoppingMiniGameManager::Instance();
+    if (manager == nullptr || manager->Levels().empty()) {
+        return;
+    }
+    Engine::PointerInput& pointer = Ctx().Pointer();
+    if (manager->CurrentState() != AutomatShoppingMiniGameManager::State::Playing) {
+        if (_step == Step::Drag || _step == Step::Hold) {
+            pointer.QueueRelease(BotPointer, _to);
+        }
+        _step = Step::Done;
+        return;
+    }
+    switch (_step) {
+    case Step::Plan: {
+        auto plan = PlanPayment(manager->CurrentLevel(), _mode == Mode::Win);
+        if (!plan) {
+            // A level that cannot be lost is simply won.
+            plan = PlanPayment(manager->CurrentLevel(), true);
+        }
+        _plan = plan.value_or(std::vector<Side>{});
+        _next = 0;
+        _step = Step::Wait;
+        return;
+    }
+    case Step::Wait: {
+        if (_next >= _plan.size() || manager->IsCounting()) {
+            return;
+        }
+        AutomatMoneyBehaviour* note = TopNote(*manager, _plan[_next]);
+        if (note == nullptr || !note->IsActiveAndEnabled() || !note->IsControlEnabled()) {
+            return;
+        }
+        _note = note;
+        _from = ScreenOf(note->GetTransform().Position());
+        const Engine::GameObject* trigger = manager->GetLinks().MachineTrigger;
+        Engine::Vec3 goal = trigger != nullptr ? trigger->GetTransform().Position() : Engine::Vec3(0.0f, 0.0f, 2.0f);
+        // Straight ahead of the pile, on the drag plane.
+        goal.x = note->GetTransform().Position().x;
+        goal.y = note->PositionY();
+        _to = ScreenOf(goal);
+        pointer.QueuePress(BotPointer, _from);
+        _frame = 0;
+        _step = Step::Drag;
+        return;
+    }
+    case Step::Drag:
+        ++_frame;
+        pointer.QueueMove(BotPointer, glm::mix(_from, _to, static_cast<float>(_frame) / DragFrames));
+        if (_frame >= DragFrames) {
+            _frame = 0;
+            _step = Step::Hold;
+        }
+        return;
+    case Step::Hold:
+        ++_frame;
+        if (_note->IsInserting() || !_note->Owner().ActiveSelf() || _frame > HoldLimitFrames) {
+            pointer.QueueRelease(BotPointer, _to);
+            if (_note->IsInserting() || !_note->Owner().ActiveSelf()) {
+                ++_next;
+            }
+            _frame = 0;
+            _step = Step::Settle;
+        }
+        return;
+    case Step::Settle:
+        // The note is counted once it is in; the next waits for the display.
+        if (++_frame > 2 && !_note->IsInserting()) {
+            _step = Step::Wait;
+        }
+        return;
+    case Step::Done: return;
+    }
+}
+
+} // namespace AutomatShoppingMiniGame

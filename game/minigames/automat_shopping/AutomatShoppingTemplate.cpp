@@ -1,0 +1,206 @@
+#include "game/minigames/automat_shopping/AutomatShoppingTemplate.h"
+
+#include "engine/input/CameraRaycaster.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/app/Context.h"
+#include "game/minigames/automat_shopping/AutomatMoneyBehaviour.h"
+#include "game/minigames/automat_shopping/AutomatShoppingAutoplay.h"
+#include "game/minigames/automat_shopping/AutomatShoppingLooks.h"
+#include "game/minigames/automat_shopping/AutomatShoppingMiniGameManager.h"
+#include "game/minigames/automat_shopping/AutomatStackBehaviour.h"
+#include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
+#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/framework/InputEventHandler.h"
+
+#include <fmt/format.h>
+#include <memory>
+
+namespace AutomatShoppingMiniGame {
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec3;
+using GameMechBehaviours::GameItems::AutomatMoneyBehaviour;
+using GameMechBehaviours::GameItems::AutomatStackBehaviour;
+using GameMechBehaviours::GameItems::AutomatStackContainerBehaviour;
+
+constexpr float PileZ = -0.9f;
+constexpr float PileSpacing = 2.0f;
+constexpr int ScoreAmount = 100;
+
+GameObject& Child(GameObject& parent, const std::string& name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
+                 const Engine::Mesh& mesh, const Engine::Material& material) {
+    GameObject& part = Child(parent, name, localPosition);
+    part.GetTransform().SetLocalScale(scale);
+    part.AddComponent<Engine::MeshRenderer>(&mesh, &material);
+    return part;
+}
+
+Engine::TextMesh& Label(GameObject& parent, const char* name, const Vec3& localPosition, float size) {
+    GameObject& object = Child(parent, name, localPosition);
+    auto& text = object.AddComponent<Engine::TextMesh>();
+    text.SetSize(size);
+    text.SetOutline(size * 0.06f, Engine::Colors::Black);
+    text.SetText("0");
+    return text;
+}
+
+AutomatStackBehaviour& Pile(GameObject& place, int value, const AutomatShoppingLooks& looks) {
+    GameObject& pileObject = Child(place, fmt::format("Pile{}", value), Engine::Vectors::Zero);
+    auto& pile = pileObject.AddComponent<AutomatStackBehaviour>();
+    std::vector<AutomatMoneyBehaviour*> notes;
+    for (int i = 0; i < PileSize; ++i) {
+        // Slightly turned each, like a pile put down by hand.
+        GameObject& slot = Child(pileObject, fmt::format("Slot{}", i), Vec3(0.0f, 0.03f * static_cast<float>(i), 0.0f));
+        slot.GetTransform().SetLocalEulerAngles(Vec3(0.0f, static_cast<float>((i * 7) % 9) - 4.0f, 0.0f));
+        GameObject& noteObject = Child(slot, fmt::format("Money{}", i), Engine::Vectors::Zero);
+        noteObject.AddComponent<InputControllers::InputEventHandler>();
+        noteObject.AddComponent<Engine::MeshRenderer>(&looks.Note(), &looks.NoteFace(value));
+        auto& body = noteObject.AddComponent<Engine::Rigidbody>();
+        body.SetType(Engine::Rigidbody::BodyType::Kinematic);
+        body.SetUseGravity(false);
+        noteObject.AddComponent<Engine::BoxCollider>().SetSize(Vec3(1.6f, 0.1f, 0.8f));
+        notes.push_back(&noteObject.AddComponent<AutomatMoneyBehaviour>());
+    }
+    pile.SetMoneyBehaviours(std::move(notes));
+    return pile;
+}
+
+void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
+           GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
+    auto& looks = root.AddComponent<AutomatShoppingLooks>();
+    looks.Prepare();
+    auto& manager = root.AddComponent<AutomatShoppingMiniGameManager>();
+    manager.SetLevels(levels);
+    AutomatShoppingMiniGameManager::Links links;
+    links.ScoreAmount = ScoreAmount;
+    links.SceneAnimator = &root.AddComponent<Utilities::AnimatorSeam>();
+
+    Part(root, "Floor", Vec3(0.0f, -0.06f, 2.0f), Vec3(1.0f), looks.Floor(), looks.FloorTiles());
+
+    GameObject& cameraObject = Child(root, "AutomatShoppingCamera", Vec3(0.0f, 8.6f, -6.8f));
+    cameraObject.GetTransform().LookAt(Vec3(0.0f, 1.2f, 0.9f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.Background = Engine::Color::FromHex(0xf3e7cf);
+    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    links.AutomatShoppingCamera = &camera;
+
+    // The machine stands behind the piles, its front facing the player.
+    GameObject& machine = Child(root, "Automat", Vec3(0.0f, 0.0f, 3.4f));
+    Part(machine, "Body", Vec3(0.0f, 2.3f, 0.0f), Vec3(4.6f, 4.6f, 1.6f), looks.Box(), looks.MachineRed());
+    Part(machine, "Base", Vec3(0.0f, 0.1f, -0.1f), Vec3(4.8f, 0.3f, 1.8f), looks.Box(), looks.Trim());
+    Part(machine, "WindowFrame", Vec3(-0.6f, 3.0f, -0.81f), Vec3(2.9f, 2.3f, 0.05f), looks.Box(), looks.Trim());
+    GameObject& window = Child(machine, "Window", Vec3(-0.6f, 3.0f, -0.9f));
+    Part(window, "Glass", Vec3(0.0f, 0.0f, -0.02f), Vec3(2.7f, 2.1f, 0.02f), looks.Box(), looks.Glass());
+    Part(window, "Shelf", Vec3(0.0f, -0.75f, 0.0f), Vec3(2.6f, 0.08f, 0.3f), looks.Box(), looks.Trim());
+
+    GameObject& star = Child(window, "YellowStar", Vec3(0.0f, 0.05f, -0.05f));
+    star.GetTransform().SetLocalScale(Vec3(1.4f));
+    star.AddComponent<Engine::MeshRenderer>(&looks.Quad(), &looks.Star());
+    links.YellowStar = &star;
+    GameObject& green = Child(window, "GreenDiamond", Vec3(0.0f, 0.05f, 0.0f));
+    Part(green, "Stone", Engine::Vectors::Zero, Vec3(1.1f, 1.3f, 1.1f), looks.Gem(), looks.GreenGem());
+    links.GreenDiamond = &green;
+    GameObject& white = Child(window, "WhiteDiamond", Vec3(0.0f, 0.05f, 0.0f));
+    Part(white, "Stone", Engine::Vectors::Zero, Vec3(1.1f, 1.3f, 1.1f), looks.Gem(), looks.WhiteGem());
+    links.WhiteDiamond = &white;
+
+    // The price tag under the window and the display beside it.
+    Part(machine, "PriceTagPlate", Vec3(-0.6f, 1.45f, -0.82f), Vec3(1.6f, 0.6f, 0.05f), looks.Box(), looks.Tag());
+    links.CurrentPriceTagText = &Label(machine, "PriceTag", Vec3(-0.6f, 1.45f, -0.9f), 0.5f);
+    Part(machine, "DisplayPanel", Vec3(1.55f, 3.6f, -0.82f), Vec3(1.2f, 0.7f, 0.05f), looks.Box(), looks.Screen());
+    links.InsertedMoneyText = &Label(machine, "InsertedMoney", Vec3(1.55f, 3.6f, -0.9f), 0.5f);
+    Part(machine, "SlotPlate", Vec3(1.55f, 2.5f, -0.82f), Vec3(1.2f, 0.5f, 0.05f), looks.Box(), looks.Trim());
+    Part(machine, "Slot", Vec3(1.55f, 2.5f, -0.86f), Vec3(1.0f, 0.08f, 0.04f), looks.Box(), looks.Slot());
+
+    GameObject& mouth = Child(machine, "InsertMoneyInitialTransform", Vec3(1.55f, 2.5f, -1.0f));
+    mouth.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
+    links.InsertMoneyInitialTransform = &mouth;
+    GameObject& end = Child(machine, "InsertMoneyEndTransform", Vec3(1.55f, 2.5f, 0.2f));
+    end.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
+    links.InsertMoneyEndTransform = &end;
+
+    // Dragging a note onto the green pad in front of the machine puts it in.
+    GameObject& trigger = Child(root, "MachineTrigger", Vec3(0.0f, 0.0f, 1.7f));
+    trigger.Tag = AutomatMoneyBehaviour::MachineTag;
+    auto& triggerBox = trigger.AddComponent<Engine::BoxCollider>();
+    triggerBox.SetSize(Vec3(4.6f, 1.2f, 1.4f));
+    triggerBox.SetIsTrigger(true);
+    Part(trigger, "Pad", Vec3(0.0f, -0.04f, 0.0f), Vec3(4.6f, 0.02f, 1.4f), looks.Box(), looks.Pad());
+    links.MachineTrigger = &trigger;
+
+    AutomatStackContainerBehaviour** places[] = {&links.LeftMoneyStack, &links.MidMoneyStack, &links.RightMoneyStack};
+    for (int s = 0; s < 3; ++s) {
+        GameObject& placeObject =
+            Child(root, fmt::format("StackPlace{}", s), Vec3(PileSpacing * static_cast<float>(s - 1), 0.0f, PileZ));
+        auto& place = placeObject.AddComponent<AutomatStackContainerBehaviour>();
+        place.SetLinks({
+            .Price10Stack = &Pile(placeObject, 10, looks),
+            .Price20Stack = &Pile(placeObject, 20, looks),
+            .Price50Stack = &Pile(placeObject, 50, looks),
+            .Price100Stack = &Pile(placeObject, 100, looks),
+            .PlaceSide = static_cast<Side>(s),
+        });
+        *places[s] = &place;
+    }
+    manager.SetLinks(links);
+
+    using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
+    if (bots != Autoplay::Off) {
+        root.AddComponent<AutomatShoppingAutoplay>().SetMode(bots == Autoplay::Fail ? AutomatShoppingAutoplay::Mode::Fail
+                                                                                    : AutomatShoppingAutoplay::Mode::Win);
+    }
+}
+
+} // namespace
+
+namespace {
+
+Managers::MiniGameSystemManager::MiniGamePrefab Prefab(GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots,
+                                                       std::vector<AutomatShoppingLevel> list, std::string loadError) {
+    // The list is read once and shared by the template and every copy the
+    // host builds from it, hence shared_ptr.
+    auto levels = std::make_shared<const std::vector<AutomatShoppingLevel>>(std::move(list));
+    auto error = std::make_shared<const std::string>(std::move(loadError));
+    return {
+        .GameType = Managers::MiniGameTypes::AutomatShopping,
+        .Template = {.Name = "AutomatShopping",
+                     .Build =
+                         [levels, error, bots](GameObject& root) {
+                             if (!error->empty()) {
+                                 root.GetScene().Ctx().GetLog().Error(*error);
+                             }
+                             Build(root, *levels, bots);
+                         }},
+    };
+}
+
+} // namespace
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
+    auto loaded = AutomatShoppingLevels::Load(AutomatShoppingLevels::DefaultFile());
+    if (!loaded) {
+        return Prefab(options.Bots, {}, loaded.ErrorMessage());
+    }
+    return Prefab(options.Bots, std::move(loaded).Value(), {});
+}
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options,
+                                                           std::vector<AutomatShoppingLevel> levels) {
+    return Prefab(options.Bots, std::move(levels), {});
+}
+
+} // namespace AutomatShoppingMiniGame

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace SortInBankMiniGame {
+
+class ObjectToSort;
+
+// Sorts the wall as a player would, by pointer input only: it plans the
+// next move from the slots as they are (PlanMoves), presses on the item,
+// drags it onto the free slot, lets go once the slot has taken it, and
+// waits for the item to settle before the next move.
+class SortInBankAutoplay : public Engine::Component {
+public:
+    static constexpr int DragFrames = 14;
+    static constexpr int HoldLimitFrames = 60;
+    static constexpr int SettleFrames = 24;
+
+protected:
+    void Update() override;
+
+private:
+    enum class Step { Wait, Drag, Hold, Settle };
+    Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
+
+    Step _step = Step::Wait;
+    int _frame = 0;
+    int _target = -1;
+    Engine::Vec2 _from{0.0f};
+    Engine::Vec2 _to{0.0f};
+    ObjectToSort* _item = nullptr;
+};
+
+} // namespace SortInBankMiniGame

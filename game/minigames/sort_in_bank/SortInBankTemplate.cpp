@@ -1,0 +1,166 @@
+#include "game/minigames/sort_in_bank/SortInBankTemplate.h"
+
+#include "engine/app/Context.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
+#include "game/minigames/sort_in_bank/ObjectToSort.h"
+#include "game/minigames/sort_in_bank/ObjectToSortDrag.h"
+#include "game/minigames/sort_in_bank/SortInBankAutoplay.h"
+#include "game/minigames/sort_in_bank/SortInBankLooks.h"
+#include "game/minigames/sort_in_bank/SortItemsInSafeDeposit.h"
+#include "game/minigames/sort_in_bank/SortItemsInSafeDepositController.h"
+
+#include <fmt/format.h>
+#include <memory>
+
+namespace SortInBankMiniGame {
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec3;
+
+constexpr float SlotSpacingX = 1.4f;
+constexpr float GroupSpacingY = 1.7f;
+constexpr float TopGroupY = 2.4f;
+constexpr const char* SlotLayer = "DepositSlots";
+
+GameObject& Child(GameObject& parent, const std::string& name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+GameObject& Part(GameObject& parent, const char* name, const Vec3& position, const Vec3& scale, const Engine::Mesh& mesh,
+                 const Engine::Material& material) {
+    GameObject& part = Child(parent, name, position);
+    part.GetTransform().SetLocalScale(scale);
+    SortInBankLooks::Dress(part, mesh, material);
+    return part;
+}
+
+GameObject& Ring(GameObject& parent, const char* name, float radius, const Engine::Material& material,
+                 const SortInBankLooks& looks) {
+    // The torus lies in the xz plane; stand it up to face the camera.
+    GameObject& ring = Part(parent, name, Vec3(0.0f, 0.0f, 0.2f), Vec3(radius), looks.Ring(), material);
+    ring.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+    return ring;
+}
+
+ObjectToSort& MakeItem(GameObject& level, int objectId, const SortInBankLooks& looks) {
+    GameObject& item = Child(level, fmt::format("Item{}", objectId), Engine::Vectors::Zero);
+    auto& body = item.AddComponent<Engine::Rigidbody>();
+    body.SetType(Engine::Rigidbody::BodyType::Kinematic);
+    body.SetUseGravity(false);
+    auto& sortable = item.AddComponent<ObjectToSort>();
+    looks.DressItem(item, objectId);
+    GameObject& handle = Child(item, "Handle", Engine::Vectors::Zero);
+    handle.AddComponent<Engine::BoxCollider>().SetSize(Vec3(0.8f, 0.8f, 0.5f));
+    handle.AddComponent<InputControllers::InputEventHandler>();
+    handle.AddComponent<ObjectToSortDrag>().SetObjectToSort(&sortable);
+    return sortable;
+}
+
+void Build(GameObject& root, const std::vector<SortInBankLevel>& levels,
+           GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
+    auto& looks = root.AddComponent<SortInBankLooks>();
+    looks.Prepare();
+    auto& miniGame = root.AddComponent<SortItemsInSafeDeposit>();
+    auto& controller = root.AddComponent<SortItemsInSafeDepositController>();
+    miniGame.SetController(&controller);
+    controller.SetMiniGame(&miniGame);
+    controller.SetLevelList(levels);
+
+    SortItemsInSafeDepositController::Links links;
+    GameObject& cameraObject = Child(root, "SortInBankCamera", Vec3(0.0f, 0.3f, -9.5f));
+    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.3f, 0.45f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.Background = Engine::Color::FromHex(0x2b3138);
+    // A press goes to the item under the finger, never to the slot's trigger around it.
+    const int slotLayer = root.GetScene().Layers().Add(SlotLayer);
+    cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = ~Engine::LayerRegistry::Mask(slotLayer);
+    links.MiniGameCamera = &camera;
+
+    GameObject& wall = Child(root, "Wall", Vec3(0.0f, 0.0f, 1.2f));
+    links.EnterExitAnimator = &wall.AddComponent<Utilities::AnimatorSeam>();
+    Part(wall, "Back", Vec3(0.0f, 0.3f, 0.3f), Vec3(6.4f, 8.6f, 0.4f), looks.Box(), looks.Wall());
+
+    for (int g = 0; g < WallGroups; ++g) {
+        const float y = TopGroupY - GroupSpacingY * static_cast<float>(g);
+        Part(wall, "GroupPanel", Vec3(0.0f, y, 0.0f), Vec3(5.9f, 1.5f, 0.2f), looks.Box(), looks.GroupPanel());
+        for (int i = 0; i < SlotsPerGroup; ++i) {
+            const float x = SlotSpacingX * (static_cast<float>(i) - 1.5f);
+            GameObject& slotObject = Child(root, fmt::format("Slot{}", g * SlotsPerGroup + i), Vec3(x, y, ObjectToSortDrag::ZPosOnHold));
+            Part(slotObject, "Door", Vec3(0.0f, 0.0f, 0.45f), Vec3(1.2f, 1.2f, 0.1f), looks.Box(), looks.Door());
+            Ring(slotObject, "Ring", 1.0f, looks.DarkRing(), looks);
+            GameObject& white = Ring(slotObject, "WhiteRing", 1.08f, looks.WhiteRing(), looks);
+            white.SetActive(false);
+            GameObject& lit = Ring(slotObject, "LitRing", 1.04f, looks.LitRing(), looks);
+            lit.SetActive(false);
+            slotObject.Layer = slotLayer;
+            auto& trigger = slotObject.AddComponent<Engine::BoxCollider>();
+            trigger.SetSize(Vec3(1.1f, 1.1f, 1.0f));
+            trigger.SetIsTrigger(true);
+            auto& slot = slotObject.AddComponent<ObjectPlaceTrigger>();
+            slot.SetLinks({.PlacedPosition = &slotObject,
+                           .RingAnimator = &slotObject.AddComponent<Utilities::AnimatorSeam>(),
+                           .WhiteRing = &white,
+                           .LitRing = &lit});
+            links.ObjectPlaceGroups[static_cast<std::size_t>(g)].objectPlaceTriggers[static_cast<std::size_t>(i)] = &slot;
+        }
+    }
+    const SortInBankLooks* itemLooks = &looks;
+    links.MakeItem = [itemLooks](GameObject& level, int objectId) -> ObjectToSort& {
+        return MakeItem(level, objectId, *itemLooks);
+    };
+    controller.SetLinks(std::move(links));
+
+    using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
+    if (bots != Autoplay::Off) {
+        // Nothing to lose in this mini-game: the bot sorts in both modes.
+        root.AddComponent<SortInBankAutoplay>();
+    }
+}
+
+Managers::MiniGameSystemManager::MiniGamePrefab Prefab(GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots,
+                                                       std::vector<SortInBankLevel> list, std::string loadError) {
+    // Read once and shared by the template and every copy the host builds
+    // from it, hence shared_ptr.
+    auto levels = std::make_shared<const std::vector<SortInBankLevel>>(std::move(list));
+    auto error = std::make_shared<const std::string>(std::move(loadError));
+    return {
+        .GameType = Managers::MiniGameTypes::SortInBank,
+        .Template = {.Name = "SortInBank",
+                     .Build =
+                         [levels, error, bots](GameObject& root) {
+                             if (!error->empty()) {
+                                 root.GetScene().Ctx().GetLog().Error(*error);
+                             }
+                             Build(root, *levels, bots);
+                         }},
+    };
+}
+
+} // namespace
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
+    auto loaded = SortInBankLevels::Load(SortInBankLevels::DefaultFile());
+    if (!loaded) {
+        return Prefab(options.Bots, {}, loaded.ErrorMessage());
+    }
+    return Prefab(options.Bots, std::move(loaded).Value(), {});
+}
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options,
+                                                           std::vector<SortInBankLevel> levels) {
+    return Prefab(options.Bots, std::move(levels), {});
+}
+
+} // namespace SortInBankMiniGame

@@ -1,0 +1,167 @@
+#include "../../GameSceneFixture.h"
+
+#include "engine/input/PointerRouter.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
+#include "game/minigames/sort_in_bank/ObjectToSort.h"
+#include "game/minigames/sort_in_bank/SortInBankTemplate.h"
+#include "game/minigames/sort_in_bank/SortItemsInSafeDepositController.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace SortInBankMiniGame;
+using Managers::MiniGameSystemManager;
+using Controller = SortItemsInSafeDepositController;
+
+// Two kinds, three of each in the top groups; the bottom groups are free.
+SortInBankLevel Mixed() {
+    return {.Slots = {1, 2, 1, 1, 2, 1, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0}};
+}
+
+class SortItemsInSafeDepositTest : public Testing::GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameSceneFixture::SetUp();
+        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
+        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
+        _subscriptions.push_back(MiniGameSystemManager::MiniGameScored.Subscribe([this](int s) { Scores.push_back(s); }));
+        _subscriptions.push_back(MiniGameSystemManager::MiniGameFinished.Subscribe(
+            [this](MiniGameTypes, bool success) { Finishes.push_back(success); }));
+    }
+    void TearDown() override {
+        _subscriptions.clear();
+        GameSceneFixture::TearDown();
+    }
+    void Start(std::vector<SortInBankLevel> levels, int index = 0) {
+        Managers::GameConfig::SetLevelOrder({LevelIDs::Fa});
+        Assemble({MiniGame(LevelIDs::Fa, MiniGameTypes::SortInBank, index)}, 10,
+                 {SortInBankMiniGame::MakePrefab({}, std::move(levels))});
+        CompleteFetch();
+        StepFrames(2);
+    }
+    static Controller& Wall() { return *Controller::Instance; }
+    static ObjectPlaceTrigger& SlotAt(int i) { return *Wall().Slot(i); }
+    Engine::Vec2 ScreenOf(Engine::Vec3 world) {
+        const Engine::Vec3 s = Controller::Camera()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    // Drags the item of slot `from` through the given world points, then lets go.
+    void Drag(int from, std::vector<Engine::Vec3> path) {
+        ObjectToSort* item = SlotAt(from).objectToSort;
+        ASSERT_NE(item, nullptr);
+        Engine::Vec2 at = ScreenOf(item->GetTransform().Position());
+        Press(at);
+        for (const Engine::Vec3& point : path) {
+            const Engine::Vec2 to = ScreenOf(point);
+            for (int i = 1; i <= 8; ++i) {
+                StepFrames(1);
+                Move(glm::mix(at, to, i / 8.0f));
+            }
+            at = to;
+            StepFrames(3);
+        }
+        Release(at);
+        StepSeconds(0.5);
+    }
+    void MoveItem(int from, int to) { Drag(from, {SlotAt(to).GetTransform().Position()}); }
+    int Places(int slot) {
+        const auto& triggers = SlotAt(slot).GetComponent<Utilities::AnimatorSeam>()->Triggers();
+        return static_cast<int>(std::count(triggers.begin(), triggers.end(), "Place"));
+    }
+
+    std::vector<int> Scores;
+    std::vector<bool> Finishes;
+
+private:
+    std::vector<Engine::Subscription> _subscriptions;
+};
+
+TEST_F(SortItemsInSafeDepositTest, LaysOutTheLevelOfTheWrappedIndex) {
+    const SortInBankLevel other{.Slots = {3, 3, 3, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    Start({Mixed(), other}, 7);
+    EXPECT_EQ(Wall().CurrentSlots(), other.Slots) << "index 7 of two levels plays the second";
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        if (ObjectToSort* item = SlotAt(i).objectToSort) {
+            EXPECT_EQ(item->objectPlace, &SlotAt(i));
+            EXPECT_LT(glm::distance(item->GetTransform().Position(), SlotAt(i).GetTransform().Position()), 1e-4f);
+        }
+    }
+}
+
+TEST_F(SortItemsInSafeDepositTest, AnItemDroppedOnAFreeSlotMovesThere) {
+    Start({Mixed()});
+    ObjectToSort* item = SlotAt(1).objectToSort;
+    MoveItem(1, 9);
+    EXPECT_EQ(SlotAt(9).objectToSort, item);
+    EXPECT_EQ(SlotAt(1).objectToSort, nullptr) << "its old slot is free";
+    EXPECT_EQ(item->objectPlace, &SlotAt(9));
+    EXPECT_LT(glm::distance(item->GetTransform().Position(), SlotAt(9).GetTransform().Position()), 0.01f);
+    EXPECT_EQ(Places(9), 1);
+    EXPECT_GE(Count("HapticPlayed"), 2) << "selection on the press, medium impact on the drop";
+}
+
+TEST_F(SortItemsInSafeDepositTest, ReleasedAwayFromTheSlotsAnItemGoesToTheLastFreeSlotItPassed) {
+    Start({Mixed()});
+    const Engine::Vec3 outside(0.0f, -6.0f, 0.45f);
+    // From slot 1: straight up out of the wall passes no free slot; down
+    // through slot 13 and off the wall ends in slot 13.
+    ObjectToSort* item = SlotAt(1).objectToSort;
+    Drag(1, {Engine::Vec3(SlotAt(1).GetTransform().Position().x, 6.0f, 0.45f)});
+    EXPECT_EQ(item->objectPlace, &SlotAt(1));
+    EXPECT_EQ(SlotAt(1).objectToSort, item) << "back to its own slot";
+    EXPECT_LT(glm::distance(item->GetTransform().Position(), SlotAt(1).GetTransform().Position()), 0.01f);
+    Drag(1, {SlotAt(13).GetTransform().Position(), outside});
+    EXPECT_EQ(SlotAt(13).objectToSort, item);
+    EXPECT_EQ(SlotAt(1).objectToSort, nullptr);
+    EXPECT_LT(glm::distance(item->GetTransform().Position(), SlotAt(13).GetTransform().Position()), 0.01f);
+}
+
+TEST_F(SortItemsInSafeDepositTest, AHeldSlotIgnoresAnItemDroppedOnIt) {
+    Start({Mixed()});
+    ObjectToSort* moved = SlotAt(1).objectToSort;
+    ObjectToSort* holder = SlotAt(0).objectToSort;
+    MoveItem(1, 0);
+    EXPECT_EQ(SlotAt(0).objectToSort, holder);
+    EXPECT_EQ(SlotAt(1).objectToSort, moved);
+    EXPECT_LT(glm::distance(moved->GetTransform().Position(), SlotAt(1).GetTransform().Position()), 0.01f);
+}
+
+TEST_F(SortItemsInSafeDepositTest, AGroupLightsOnceAtTheDropThatCompletesItAndTheWallWinsOnce) {
+    Start({Mixed()});
+    // The 2 of the top group goes down; the 1 of the second group takes its place.
+    MoveItem(1, 8);
+    MoveItem(5, 1);
+    EXPECT_TRUE(Wall().GetLinks().ObjectPlaceGroups[0].IsLit()) << "the top group is all ones now";
+    const int placesBefore = Places(0);
+    EXPECT_EQ(placesBefore, 1) << "rings play Place at the completing drop";
+    EXPECT_TRUE(Scores.empty()) << "the second group still holds three";
+    MoveItem(8, 5);
+    EXPECT_EQ(Places(0), placesBefore) << "a complete group does not light again";
+    EXPECT_TRUE(Wall().GetLinks().ObjectPlaceGroups[1].IsLit());
+    EXPECT_EQ(Scores, (std::vector<int>{100}));
+    EXPECT_EQ(Wall().GetLinks().EnterExitAnimator->LastTrigger(), "Exit");
+    // A drop after the win changes nothing.
+    MoveItem(5, 12);
+    EXPECT_EQ(SlotAt(12).objectToSort, nullptr);
+    EXPECT_EQ(Scores, (std::vector<int>{100}));
+    ASSERT_TRUE(StepUntil([] { return Controller::Instance == nullptr || Controller::Instance->CurrentLevel() == nullptr; }));
+    ASSERT_NE(Controller::Instance, nullptr) << "the items go before the mini-game does";
+    EXPECT_EQ(Wall().CurrentSlots(), SlotIds{}) << "and no slot remembers them";
+    EXPECT_TRUE(Finishes.empty()) << "the host reports after its freeze frame";
+    StepSeconds(MiniGameSystemManager::FreezeDuration + 0.1);
+    EXPECT_EQ(Finishes, (std::vector<bool>{true}));
+}
+
+TEST_F(SortItemsInSafeDepositTest, AnEmptyLevelListEndsTheLevelWithAMessage) {
+    Engine::LogCapture capture(Ctx().GetLog());
+    Start({});
+    EXPECT_TRUE(capture.Contains(Engine::Log::Level::Error, "SortItemsInSafeDepositController: no levels to play"));
+    StepSeconds(1.0);
+    EXPECT_EQ(Finishes, (std::vector<bool>{false}));
+}
+
+} // namespace
