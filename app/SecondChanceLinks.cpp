@@ -1,7 +1,9 @@
 #include "app/SecondChanceLinks.h"
 
+#include "game/minigames/automat_shopping/SecondChanceOffer.h"
 #include "game/minigames/pin/PinRewardedOption.h"
 #include "game/minigames/sms_shredding/SMSRewardedOption.h"
+#include "game/minigames/timing_throw/RewardedOfferSeam.h"
 #include "game/ui/RewardedOptionPopupUI.h"
 #include "game/ui/UIManager.h"
 
@@ -21,14 +23,20 @@ void OpenRewardedOption() {
 void SecondChanceLinks::Link() {
     SMSMiniGame::SMSRewardedOption::SetOpener(OpenRewardedOption);
     PinMiniGame::PinRewardedOption::SetOpener(OpenRewardedOption);
+    TimingThrowMoney::RewardedOfferSeam::SetPopupOpener(OpenRewardedOption);
+    AutomatShoppingMiniGame::SecondChanceOffer::SetPopupOpener(OpenRewardedOption);
     using Popup = UI::Popups::RewardedOptionPopupUI;
     _subscriptions.push_back(Popup::WatchRewardedButtonClicked.Subscribe([] {
         SMSMiniGame::SMSRewardedOption::WatchButtonClicked.Raise();
         PinMiniGame::PinRewardedOption::WatchButtonClicked.Raise();
+        TimingThrowMoney::RewardedOfferSeam::WatchRewardedButtonClicked.Raise();
+        AutomatShoppingMiniGame::SecondChanceOffer::WatchRewardedButtonClicked.Raise();
     }));
     _subscriptions.push_back(Popup::NoThanksClicked.Subscribe([] {
         SMSMiniGame::SMSRewardedOption::NoThanksButtonClicked.Raise();
         PinMiniGame::PinRewardedOption::NoThanksButtonClicked.Raise();
+        TimingThrowMoney::RewardedOfferSeam::NoThanksClicked.Raise();
+        AutomatShoppingMiniGame::SecondChanceOffer::NoThanksClicked.Raise();
     }));
 }
 
@@ -36,6 +44,8 @@ void SecondChanceLinks::OnDestroy() {
     _subscriptions.clear();
     SMSMiniGame::SMSRewardedOption::SetOpener(nullptr);
     PinMiniGame::PinRewardedOption::SetOpener(nullptr);
+    TimingThrowMoney::RewardedOfferSeam::SetPopupOpener(nullptr);
+    AutomatShoppingMiniGame::SecondChanceOffer::SetPopupOpener(nullptr);
 }
 
 } // namespace App
