@@ -4,6 +4,8 @@
 #include "engine/render/QuadSource.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
+
 namespace Engine {
 
 class ParticleEmitter;
@@ -17,9 +19,12 @@ class ParticleRenderer : public Component, public QuadSource {
 public:
     using Blend = QuadBatch::Blend;
 
-    // Not owned; nullptr draws plain squares of the particle colour.
+    // Not owned; nullptr draws a soft round dot of the particle colour.
     const Texture* Sprite = nullptr;
     Blend BlendMode = Blend::Alpha;
+
+    ParticleRenderer();
+    ~ParticleRenderer() override;
 
     void AppendWorldQuads(const Camera& camera, QuadBatch& batch) override;
 
@@ -29,6 +34,8 @@ protected:
 
 private:
     RenderSystem* _render = nullptr;
+    // Made on first use when no sprite is given.
+    std::unique_ptr<Texture> _softDot;
 };
 
 } // namespace Engine

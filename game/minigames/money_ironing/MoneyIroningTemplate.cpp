@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/painting/PaintableSurface.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -87,6 +88,7 @@ IronBehaviour& BuildIron(GameObject& root) {
                        .StartColor = Color{1.0f, 1.0f, 1.0f, 0.7f}, .EndSizeMultiplier = 3.0f, .ColorOverLifetime = true,
                        .EndColor = Color{1.0f, 1.0f, 1.0f, 0.0f}, .Space = Engine::ParticleEmitter::SimulationSpace::World,
                        .MaxParticles = 64});
+    steamObject.AddComponent<Engine::ParticleRenderer>();
     auto& behaviour = iron.AddComponent<IronBehaviour>();
     behaviour.SetLinks({.SmoothDampTime = 0.05f, .MeshContainer = &mesh, .SteamEffect = &steam, .PaintColor = IronPaint});
     return behaviour;
