@@ -1,12 +1,14 @@
 #include "game/minigames/MiniGameCatalog.h"
 
+#include "game/minigames/money_slap/MoneySlapTemplate.h"
+
 namespace GameMechBehaviours::MiniGames {
 
 std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(const CatalogOptions& options) {
     std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> prefabs;
     // One line per kind, kept in the order of MiniGameTypes:
     // prefabs.push_back(SomeKind::MakePrefab(options));
-    (void)options;
+    prefabs.push_back(MoneySlap::MakePrefab(options));
     return prefabs;
 }
 
