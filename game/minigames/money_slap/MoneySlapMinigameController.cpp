@@ -2,6 +2,7 @@
 
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/GameHooks.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/money_slap/CharactersController.h"
 #include "game/minigames/money_slap/DialFace.h"
@@ -31,8 +32,8 @@ void MoneySlapMinigameController::OnDestroy() {
 
 void MoneySlapMinigameController::Init(int levelIndex) {
     SetLevel(levelIndex);
-    // FIXME: the tutorial hand (phase 0 after half a second) is not in the
-    // game yet; CloseTutorial is wired so that it can finish it.
+    // The easy tutorial's hand, phase 0, after half a second.
+    Managers::GameHooks::ShowTutorial(0, 0.5f);
     if (_links.IndicatorItem != nullptr) {
         _links.IndicatorItem->EnableIndicator(0);
     }
@@ -98,7 +99,7 @@ void MoneySlapMinigameController::Slap(const Engine::PointerEvent& /*pointer*/) 
 }
 
 void MoneySlapMinigameController::CloseTutorial(const Engine::PointerEvent& /*pointer*/) {
-    // FIXME: finishes the tutorial hand once it is in the game.
+    Managers::GameHooks::FinishTutorial();
 }
 
 Engine::Routine MoneySlapMinigameController::SlapRoutine() {
@@ -234,6 +235,7 @@ void MoneySlapMinigameController::Retry() {
         }
     }
     _characterHealth = 2;
+    Managers::GameHooks::ShowTutorial(0, 0.5f);
     Ctx().Trace().Write("MoneySlapSecondChance", {{"hearts", _characterHealth}});
     if (_links.IndicatorItem != nullptr) {
         _links.IndicatorItem->EnableIndicator(_slapCounter);
