@@ -1,6 +1,7 @@
 #include "game/minigames/MiniGameCatalog.h"
 
 #include "game/minigames/money_slap/MoneySlapTemplate.h"
+#include "game/minigames/money_slicing/MoneySlicingTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -8,6 +9,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> prefabs;
     // One line per kind, kept in the order of MiniGameTypes:
     // prefabs.push_back(SomeKind::MakePrefab(options));
+    prefabs.push_back(MoneySlicing::MakePrefab(options));
     prefabs.push_back(MoneySlap::MakePrefab(options));
     return prefabs;
 }
