@@ -70,7 +70,9 @@ public:
     int InitedMoneyCount() const { return _initedMoneyCount; }
     bool IsIgnoringInput() const { return _ignoreInput; }
     bool IsSeparationOnLine() const { return !_separationsLineOnLine.empty(); }
-    int MoneysOnLineCount() const { return static_cast<int>(_moneysOnLine.size()); }
+    // What is inside the cutting line's trigger now.
+    const std::vector<Engine::Handle<Engine::GameObject>>& MoneysOnLine() const { return _moneysOnLine; }
+    const std::vector<Engine::Handle<Engine::GameObject>>& SeparationsOnLine() const { return _separationsLineOnLine; }
     bool CorrectCutOccured() const { return _correctCutOccured; }
     Engine::Vec3 SliceLinePosition() const;
     int RemainingTrioCount() const { return static_cast<int>(_links.TrioBehaviours.size()); }
