@@ -12,6 +12,8 @@
 #include "game/minigames/timing_throw/TimingThrowTemplate.h"
 #include "game/minigames/automat_shopping/AutomatShoppingTemplate.h"
 #include "game/minigames/sort_in_bank/SortInBankTemplate.h"
+#include "game/minigames/money_slap/MoneySlapTemplate.h"
+#include "game/minigames/money_slicing/MoneySlicingTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -31,6 +33,8 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(TimingThrowMoney::MakePrefab(options));
     prefabs.push_back(SortInBankMiniGame::MakePrefab(options));
     prefabs.push_back(AutomatShoppingMiniGame::MakePrefab(options));
+    prefabs.push_back(MoneySlicing::MakePrefab(options));
+    prefabs.push_back(MoneySlap::MakePrefab(options));
     return prefabs;
 }
 

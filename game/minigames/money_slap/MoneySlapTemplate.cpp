@@ -1,0 +1,197 @@
+#include "game/minigames/money_slap/MoneySlapTemplate.h"
+
+#include "engine/app/Context.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/money_slap/CharactersController.h"
+#include "game/minigames/money_slap/DialFace.h"
+#include "game/minigames/money_slap/Indicator.h"
+#include "game/minigames/money_slap/InputField.h"
+#include "game/minigames/money_slap/MoneySlapAutoplay.h"
+#include "game/minigames/money_slap/MoneySlapLooks.h"
+#include "game/minigames/money_slap/MoneySlapMinigame.h"
+#include "game/minigames/money_slap/MoneySlapMinigameController.h"
+
+#include <fmt/format.h>
+
+namespace GameMechBehaviours::MiniGames::MoneySlap {
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec3;
+using Paint = MoneySlapLooks::Paint;
+
+GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
+                 const Engine::Mesh& mesh, Paint paint, const MoneySlapLooks& looks) {
+    GameObject& part = Child(parent, name, localPosition);
+    part.GetTransform().SetLocalScale(scale);
+    looks.Dress(part, mesh, paint);
+    return part;
+}
+
+// A duellist standing at x, facing the other: body parts under a pivot at
+// the feet (so a hit leans the whole figure) and a raised arm holding a note.
+CharactersController::Character Duellist(GameObject& stage, const char* name, float x, float facing, Paint shirt,
+                                         const MoneySlapLooks& looks) {
+    GameObject& root = Child(stage, name, Vec3(x, 0.0f, 0.0f));
+    auto& animator = root.AddComponent<Utilities::AnimatorSeam>();
+    GameObject& body = Child(root, "Body", Vec3(0.0f));
+    Part(body, "Torso", Vec3(0.0f, 0.95f, 0.0f), Vec3(0.9f, 0.75f, 0.7f), looks.Capsule(), shirt, looks);
+    Part(body, "Head", Vec3(0.0f, 2.05f, 0.0f), Vec3(0.78f), looks.Sphere(), Paint::Skin, looks);
+    Part(body, "Eye", Vec3(0.14f * facing, 2.12f, -0.33f), Vec3(0.09f), looks.Sphere(), Paint::Dark, looks);
+    Part(body, "Eye", Vec3(-0.06f * facing, 2.12f, -0.36f), Vec3(0.09f), looks.Sphere(), Paint::Dark, looks);
+    GameObject& arm = Child(body, "Arm", Vec3(0.45f * facing, 1.45f, -0.2f));
+    arm.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 20.0f * facing));
+    Part(arm, "Sleeve", Vec3(0.0f, 0.35f, 0.0f), Vec3(0.22f, 0.8f, 0.22f), looks.Box(), shirt, looks);
+    Part(arm, "Hand", Vec3(0.0f, 0.8f, 0.0f), Vec3(0.24f), looks.Sphere(), Paint::Skin, looks);
+    Part(arm, "Note", Vec3(0.0f, 1.15f, -0.05f), Vec3(0.5f, 0.9f, 1.0f), looks.Quad(), Paint::Note, looks)
+        .GetTransform()
+        .SetLocalEulerAngles(Vec3(0.0f, 0.0f, 90.0f));
+    return {.Animator = &animator, .Body = &body, .Arm = &arm, .Facing = facing};
+}
+
+std::array<GameObject*, 3> Hearts(GameObject& stage, const char* name, float x, const MoneySlapLooks& looks) {
+    GameObject& row = Child(stage, name, Vec3(x, 3.05f, -0.3f));
+    std::array<GameObject*, 3> hearts{};
+    for (int i = 0; i < 3; ++i) {
+        hearts[static_cast<std::size_t>(i)] = &Part(row, "Heart", Vec3(-0.5f + 0.5f * static_cast<float>(i), 0.0f, 0.0f),
+                                                     Vec3(0.45f), looks.Quad(), Paint::Heart, looks);
+        hearts[static_cast<std::size_t>(i)]->Name = fmt::format("Heart{}", i);
+    }
+    return hearts;
+}
+
+void BuildDuel(GameObject& root, const CatalogOptions& options) {
+    Engine::Context& context = root.GetScene().Ctx();
+    auto levels = MoneySlapLevels::Load(MoneySlapLevels::DefaultFile());
+    std::vector<MoneySlapLevel> levelList;
+    if (levels) {
+        levelList = std::move(levels).Value();
+    } else {
+        context.GetLog().Error(fmt::format("MoneySlap: {}", levels.ErrorMessage()));
+        levelList.push_back(MoneySlapLevels::Fallback());
+    }
+
+    auto& game = root.AddComponent<MoneySlapMinigame>();
+    auto& looks = root.AddComponent<MoneySlapLooks>();
+    looks.Prepare();
+
+    GameObject& cameraObject = Child(root, "MoneySlapCamera", Vec3(0.0f, 1.4f, -8.0f));
+    cameraObject.GetTransform().LookAt(cameraObject.GetTransform().Position() + Vec3(0.0f, 0.0f, 1.0f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.FieldOfView = 58.0f;
+    cameraObject.AddComponent<Engine::CameraRaycaster>();
+
+    GameObject& stage = Child(root, "Stage", Vec3(0.0f));
+    Part(stage, "Floor", Vec3(0.0f, 0.0f, 3.0f), Vec3(1.0f), looks.Floor(), Paint::Floor, looks);
+    Part(stage, "Backdrop", Vec3(0.0f, 3.0f, 4.0f), Vec3(14.0f, 10.0f, 1.0f), looks.Quad(), Paint::Backdrop, looks);
+    Part(stage, "Rug", Vec3(0.0f, 0.01f, 0.0f), Vec3(4.2f, 0.02f, 1.6f), looks.Box(), Paint::Purple, looks);
+
+    CharactersController::Character player =
+        Duellist(stage, "Player", -1.3f, 1.0f, Paint::PlayerShirt, looks);
+    CharactersController::Character enemy = Duellist(stage, "Enemy", 1.3f, -1.0f, Paint::EnemyShirt, looks);
+    // The opponent's looks per level: a banker, a masked robber, a tycoon.
+    std::vector<GameObject*> banker{
+        &Part(*enemy.Body, "Tie", Vec3(0.0f, 1.25f, -0.36f), Vec3(0.14f, 0.5f, 0.05f), looks.Box(), Paint::Gold, looks),
+        &Part(*enemy.Body, "Glasses", Vec3(0.0f, 2.12f, -0.37f), Vec3(0.5f, 0.1f, 0.05f), looks.Box(), Paint::Dark,
+              looks)};
+    std::vector<GameObject*> robber{
+        &Part(*enemy.Body, "Mask", Vec3(0.0f, 2.12f, -0.05f), Vec3(0.82f, 0.16f, 0.82f), looks.Cylinder(), Paint::Dark,
+              looks),
+        &Part(*enemy.Body, "Beanie", Vec3(0.0f, 2.35f, 0.0f), Vec3(0.72f, 0.35f, 0.72f), looks.Sphere(), Paint::Dark,
+              looks)};
+    std::vector<GameObject*> tycoon{
+        &Part(*enemy.Body, "HatBrim", Vec3(0.0f, 2.38f, 0.0f), Vec3(0.9f, 0.04f, 0.9f), looks.Cylinder(), Paint::Dark,
+              looks),
+        &Part(*enemy.Body, "Hat", Vec3(0.0f, 2.65f, 0.0f), Vec3(0.55f, 0.5f, 0.55f), looks.Cylinder(), Paint::Dark,
+              looks),
+        &Part(*enemy.Body, "HatBand", Vec3(0.0f, 2.45f, 0.0f), Vec3(0.57f, 0.08f, 0.57f), looks.Cylinder(), Paint::Gold,
+              looks),
+        &Part(*enemy.Body, "Chain", Vec3(0.0f, 1.55f, -0.33f), Vec3(0.5f, 0.08f, 0.05f), looks.Box(), Paint::Gold,
+              looks)};
+    for (GameObject* object : banker) object->SetActive(false);
+    for (GameObject* object : robber) object->SetActive(false);
+    for (GameObject* object : tycoon) object->SetActive(false);
+
+    auto& characters = stage.AddComponent<CharactersController>();
+    characters.SetLinks(player, enemy);
+
+    const std::array<GameObject*, 3> playerHearts = Hearts(stage, "PlayerHearts", -1.3f, looks);
+    const std::array<GameObject*, 3> enemyHearts = Hearts(stage, "EnemyHearts", 1.3f, looks);
+
+    // The dial sits low and near the camera, big enough to read on a phone.
+    GameObject& dial = Child(root, "Indicator", Vec3(0.0f, -0.35f, -3.0f));
+    Part(root, "Console", Vec3(0.0f, -1.03f, -2.85f), Vec3(6.0f, 2.95f, 0.2f), looks.Box(), Paint::Dark, looks);
+    Part(root, "ConsoleTrim", Vec3(0.0f, 0.45f, -2.9f), Vec3(6.0f, 0.08f, 0.25f), looks.Box(), Paint::Gold, looks);
+    constexpr float DialWidth = 2.6f;
+    constexpr float DialHeight = DialWidth * DialFace::TextureHeight / DialFace::TextureWidth;
+    GameObject& pivot = Child(dial, "NeedlePivot", Vec3(0.0f, -DialHeight * (0.5f - DialFace::PivotFromBottom), -0.02f));
+    pivot.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, MoneySlapLevels::SweepDegrees * 0.5f));
+    GameObject& startPos = Child(pivot, "IndicatorStartPos", Vec3(0.0f));
+    GameObject& needle = Child(pivot, "Needle", Vec3(0.0f));
+    Part(needle, "Shaft", Vec3(0.0f, DialHeight * 0.42f, 0.0f), Vec3(0.06f, DialHeight * 0.84f, 0.04f), looks.Box(),
+         Paint::Needle, looks);
+    Part(needle, "Tip", Vec3(0.0f, DialHeight * 0.84f, 0.0f), Vec3(0.12f), looks.Sphere(), Paint::Gold, looks);
+    Part(needle, "Hub", Vec3(0.0f), Vec3(0.18f), looks.Sphere(), Paint::Gold, looks);
+    std::vector<IndicatorValues> dials;
+    for (int i = 0; i < MoneySlapLevels::MaxDials; ++i) {
+        GameObject& face = Child(dial, "DialFace", Vec3(0.0f));
+        face.Name = fmt::format("DialFace{}", i);
+        face.GetTransform().SetLocalScale(Vec3(DialWidth, DialHeight, 1.0f));
+        face.AddComponent<DialFace>().SetMesh(&looks.Quad());
+        face.SetActive(false);
+        dials.push_back({.indicatorImage = &face, .indicatorNeedle = &needle});
+    }
+    needle.SetActive(false);
+
+    // The tap area covers the screen just in front of the camera.
+    GameObject& tapArea = Child(cameraObject, "InputField", Vec3(0.0f, 0.0f, 1.0f));
+    tapArea.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
+    auto& inputField = tapArea.AddComponent<InputField>();
+
+    auto& indicator = dial.AddComponent<Indicator>();
+    indicator.SetLinks({.Needle = &needle, .IndicatorStartPos = &startPos, .IndicatorValuesList = std::move(dials),
+                        .Input = &inputField});
+
+    GameObject& controllerObject = Child(root, "MoneySlapMinigameController", Vec3(0.0f));
+    auto& controller = controllerObject.AddComponent<MoneySlapMinigameController>();
+    controller.SetLinks({
+        .MoneySlapMiniGame = &game,
+        .MiniGameCamera = &camera,
+        .IndicatorItem = &indicator,
+        .InputArea = &inputField,
+        .CharController = &characters,
+        .SkinToActivate0 = std::move(banker),
+        .SkinToActivate1 = std::move(robber),
+        .SkinToActivate2 = std::move(tycoon),
+        .CharacterHearts = playerHearts,
+        .EnemyHearts = enemyHearts,
+        .Levels = std::move(levelList),
+    });
+    game.SetLinks(nullptr, &controller);
+
+    if (options.Bots != CatalogOptions::Autoplay::Off) {
+        root.AddComponent<MoneySlapAutoplay>().SetLinks(
+            &controller, options.Bots == CatalogOptions::Autoplay::Fail ? MoneySlapAutoplay::Mode::Fail
+                                                                        : MoneySlapAutoplay::Mode::Win);
+    }
+}
+
+} // namespace
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
+    return {.GameType = Managers::MiniGameTypes::MoneySlap,
+            .Template = {.Name = "MoneySlap", .Build = [options](GameObject& root) { BuildDuel(root, options); }}};
+}
+
+} // namespace GameMechBehaviours::MiniGames::MoneySlap

@@ -1,0 +1,50 @@
+#include "game/minigames/money_slicing/MoneySlicingAutoplay.h"
+
+#include "engine/app/Context.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/money_slicing/GuillotineBehaviour.h"
+#include "game/minigames/money_slicing/MoneyBehaviour.h"
+#include "game/minigames/money_slicing/TreadmillBehaviour.h"
+
+namespace GameMechBehaviours::MiniGames::MoneySlicing {
+
+float MoneySlicingAutoplay::LeadDistance(float beltSpeed, float directionLength) {
+    // The speed falls linearly to zero over the brake time; the blade lands
+    // DropDuration after the tap, and the tap itself is read one frame later.
+    constexpr float t = GuillotineBehaviour::DropDuration;
+    constexpr float brake = TreadmillBehaviour::BrakeDuration;
+    const float braking = t - t * t / (2.0f * brake);
+    return beltSpeed * directionLength * (braking + 1.0f / 60.0f);
+}
+
+void MoneySlicingAutoplay::LateUpdate() {
+    if (_treadmill == nullptr || _input == nullptr || _camera == nullptr || _treadmill->IsIgnoringInput() ||
+        !_treadmill->Enabled() || _treadmill->MoneysOnTheBelt().empty()) {
+        return;
+    }
+    const Engine::Vec3 direction = _treadmill->Direction();
+    const float length = glm::length(direction);
+    if (length <= 0.0f) {
+        return;
+    }
+    const Engine::Vec3 d = direction / length;
+    const MoneyBehaviour& leading = *_treadmill->MoneysOnTheBelt().front();
+    // Distance of the leading note's back seam before the line, along the belt.
+    const float seamBefore = glm::dot(_treadmill->SliceLinePosition() - leading.NextMoneyPlacementPosition(), d);
+    float aim = LeadDistance(_treadmill->BeltSpeed(), length);
+    if (_mode == Mode::Fail) {
+        aim += 0.5f * glm::length(leading.NextMoneyPlacementPosition() - leading.SlicablePointPosition());
+    }
+    // Tap on the first frame the seam has come that close, not once it is past.
+    if (seamBefore > aim || seamBefore < aim - 0.15f) {
+        return;
+    }
+    const Engine::Vec3 screen = _camera->WorldToScreenPoint(_input->GetTransform().Position());
+    const Engine::Vec2 point(screen.x, screen.y);
+    Ctx().Pointer().QueuePress(0, point);
+    Ctx().Pointer().QueueRelease(0, point);
+}
+
+} // namespace GameMechBehaviours::MiniGames::MoneySlicing

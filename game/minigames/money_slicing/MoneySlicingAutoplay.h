@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Camera;
+}
+namespace InputControllers {
+class InputEventHandler;
+}
+
+namespace GameMechBehaviours::MiniGames::MoneySlicing {
+
+class TreadmillBehaviour;
+
+// Plays the belt by taps only. The blade lands a fixed time after the tap
+// while the belt brakes, so the bot taps when the leading note's seam is as
+// far before the line as the belt will still travel (Mode::Win), or half a
+// note earlier so that the blade cuts through the middle (Mode::Fail; the
+// level still ends in success, with ruined notes).
+class MoneySlicingAutoplay : public Engine::Component {
+public:
+    enum class Mode { Win, Fail };
+
+    void SetLinks(TreadmillBehaviour* treadmill, InputControllers::InputEventHandler* input, Engine::Camera* camera,
+                  Mode mode) {
+        _treadmill = treadmill;
+        _input = input;
+        _camera = camera;
+        _mode = mode;
+    }
+
+    // How far the belt still travels from a tap at this speed until the
+    // blade lands.
+    static float LeadDistance(float beltSpeed, float directionLength);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    TreadmillBehaviour* _treadmill = nullptr;
+    InputControllers::InputEventHandler* _input = nullptr;
+    Engine::Camera* _camera = nullptr;
+    Mode _mode = Mode::Win;
+};
+
+} // namespace GameMechBehaviours::MiniGames::MoneySlicing

@@ -1,0 +1,265 @@
+#include "game/minigames/money_slicing/MoneySlicingTemplate.h"
+
+#include "engine/app/Context.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/minigames/framework/AnimEventTriggerDetector.h"
+#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/framework/CollisionDetector.h"
+#include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/Particles.h"
+#include "game/minigames/money_slicing/GuillotineBehaviour.h"
+#include "game/minigames/money_slicing/MoneyBehaviour.h"
+#include "game/minigames/money_slicing/MoneySlicingAutoplay.h"
+#include "game/minigames/money_slicing/MoneySlicingLevels.h"
+#include "game/minigames/money_slicing/MoneySlicingLooks.h"
+#include "game/minigames/money_slicing/MoneySlicingMiniGameManager.h"
+#include "game/minigames/money_slicing/MoneyTrioBehaviour.h"
+#include "game/minigames/money_slicing/TreadmillBehaviour.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace GameMechBehaviours::MiniGames::MoneySlicing {
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec3;
+using Paint = MoneySlicingLooks::Paint;
+
+constexpr float NoteWidth = 1.0f;
+
+GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
+                 const Engine::Mesh& mesh, const Engine::Material& material, const MoneySlicingLooks& looks) {
+    GameObject& part = Child(parent, name, localPosition);
+    part.GetTransform().SetLocalScale(scale);
+    looks.Dress(part, mesh, material);
+    return part;
+}
+
+void Kinematic(GameObject& object, const Vec3& size, const Vec3& center) {
+    object.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
+    auto& collider = object.AddComponent<Engine::BoxCollider>();
+    collider.SetSize(size);
+    collider.SetCenter(center);
+}
+
+// One note of the strip: pivot at its front edge, body behind it along its
+// forward axis, the seam at its back.
+void BuildNote(GameObject& root, MoneySlicingLooks& looks, int value, int moneyLayer, int seamLayer) {
+    root.Layer = moneyLayer;
+    auto& detector = root.AddComponent<Utilities::AnimEventTriggerDetector>();
+    Kinematic(root, Vec3(1.8f, 0.06f, NoteWidth * 0.9f), Vec3(0.0f, 0.03f, NoteWidth * 0.5f));
+    GameObject& normal = Child(root, "NormalMoney", Vec3(0.0f, 0.03f, NoteWidth * 0.5f));
+    looks.Dress(normal, looks.Note(), looks.NoteFace(value));
+    GameObject& ruined = Child(root, "Ruined", Vec3(0.0f, 0.06f, NoteWidth * 0.5f));
+    Part(ruined, "Crumple", Vec3(0.0f), Vec3(1.2f, 0.18f, 0.7f), looks.Box(), looks.Look(Paint::Ruined), looks)
+        .GetTransform()
+        .SetLocalEulerAngles(Vec3(8.0f, 25.0f, -6.0f));
+    ruined.SetActive(false);
+    GameObject& next = Child(root, "NextMoneyPlacementPosition", Vec3(0.0f, 0.0f, NoteWidth));
+    GameObject& slicable = Child(root, "SlicablePoint", Vec3(0.0f));
+    GameObject& seam = Child(root, "Separation", Vec3(0.0f, 0.03f, NoteWidth));
+    seam.Layer = seamLayer;
+    Kinematic(seam, Vec3(1.8f, 0.08f, 0.1f), Vec3(0.0f));
+    Part(seam, "Dash", Vec3(0.0f, 0.015f, 0.0f), Vec3(1.9f, 0.012f, 0.04f), looks.Box(), looks.Look(Paint::Seam), looks);
+    auto& money = root.AddComponent<MoneyBehaviour>();
+    money.SetLinks({.Collider = root.GetComponent<Engine::BoxCollider>(),
+                    .Animator = &ruined,
+                    .NextMoneyPlacementPosition = &next,
+                    .NormalMoneyObjct = &normal,
+                    .AnimEventTriggerDetector = &detector,
+                    .SlicablePoint = &slicable});
+}
+
+void BuildRoom(GameObject& root, const CatalogOptions& options) {
+    Engine::Context& context = root.GetScene().Ctx();
+    Engine::Scene& scene = root.GetScene();
+    const int moneyLayer = scene.Layers().Add("Money");
+    const int seamLayer = scene.Layers().Add("Shredder");
+
+    auto levels = MoneySlicingLevels::Load(MoneySlicingLevels::DefaultFile());
+    std::vector<MoneySlicingLevel> levelList;
+    if (levels) {
+        levelList = std::move(levels).Value();
+    } else {
+        context.GetLog().Error(fmt::format("MoneySlicing: {}", levels.ErrorMessage()));
+        levelList.push_back(MoneySlicingLevels::Fallback());
+    }
+
+    auto& manager = root.AddComponent<MoneySlicingMiniGameManager>();
+    auto& looks = root.AddComponent<MoneySlicingLooks>();
+    looks.Prepare();
+    MoneySlicingLooks* looksLink = &looks;
+    std::vector<MoneySlicingMiniGameManager::NotePrefab> prefabs;
+    int mostNotes = 0;
+    for (const MoneySlicingLevel& level : levelList) {
+        const int value = level.Value;
+        prefabs.push_back({.Template = {.Name = fmt::format("Money{}", value),
+                                        .Build = [looksLink, value, moneyLayer, seamLayer](GameObject& note) {
+                                            BuildNote(note, *looksLink, value, moneyLayer, seamLayer);
+                                        }},
+                           .Width = NoteWidth,
+                           .Sprite = looks.NoteTexture(value),
+                           .TargetMoneyCount = level.TargetMoneyCount,
+                           .SpeedMultiplier = level.SpeedMultiplier});
+        mostNotes = std::max(mostNotes, level.TargetMoneyCount);
+    }
+
+    GameObject& cameraObject = Child(root, "MoneySlicingCamera", Vec3(0.0f, 10.5f, -7.0f));
+    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.8f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    GameObject& tapArea = Child(cameraObject, "TouchArea", Vec3(0.0f, 0.0f, 1.0f));
+    tapArea.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
+    auto& input = tapArea.AddComponent<InputControllers::InputEventHandler>();
+
+    Part(root, "Table", Vec3(0.0f, -0.3f, 8.0f), Vec3(3.0f), looks.Plane(), looks.Look(Paint::Table), looks);
+    GameObject& belt = Child(root, "Treadmill", Vec3(0.0f));
+    Part(belt, "BeltSurface", Vec3(0.0f, -0.06f, 1.5f), Vec3(2.3f, 0.1f, 13.0f), looks.Box(), looks.Look(Paint::Belt),
+         looks);
+    Part(belt, "RailLeft", Vec3(-1.25f, -0.02f, 1.5f), Vec3(0.15f, 0.18f, 13.0f), looks.Box(),
+         looks.Look(Paint::Metal), looks);
+    Part(belt, "RailRight", Vec3(1.25f, -0.02f, 1.5f), Vec3(0.15f, 0.18f, 13.0f), looks.Box(),
+         looks.Look(Paint::Metal), looks);
+    auto& beltAnimator = belt.AddComponent<Utilities::AnimatorSeam>();
+    GameObject& entry = Child(belt, "MoneyInitPoint", Vec3(0.0f, 0.0f, 5.0f));
+    GameObject& end = Child(belt, "BeltEndPoint", Vec3(0.0f, 0.0f, -4.5f));
+    GameObject& container = Child(belt, "MoneyContainer", Vec3(0.0f));
+    // The feeder the strip comes out of hides where new notes appear.
+    Part(belt, "Feeder", Vec3(0.0f, 0.45f, 5.6f), Vec3(2.9f, 1.0f, 1.8f), looks.Box(), looks.Look(Paint::DarkMetal),
+         looks);
+    Part(belt, "FeederLip", Vec3(0.0f, 0.2f, 4.68f), Vec3(2.9f, 0.5f, 0.1f), looks.Box(), looks.Look(Paint::Band),
+         looks);
+
+    GameObject& line = Child(belt, "SliceLine", Vec3(0.0f, 0.05f, 0.0f));
+    auto& trigger = line.AddComponent<Engine::BoxCollider>();
+    trigger.SetIsTrigger(true);
+    trigger.SetSize(Vec3(2.2f, 0.4f, 0.3f));
+    auto& detector = line.AddComponent<Utilities::CollisionDetector>();
+    Part(line, "LineLook", Vec3(0.0f, 0.04f, 0.0f), Vec3(2.4f, 0.02f, 0.07f), looks.Box(), looks.Look(Paint::Line),
+         looks);
+
+    GameObject& guillotineObject = Child(root, "Guillotine", Vec3(0.0f, 0.0f, 0.0f));
+    Part(guillotineObject, "PostLeft", Vec3(-1.5f, 1.2f, 0.0f), Vec3(0.22f, 2.6f, 0.22f), looks.Box(),
+         looks.Look(Paint::Wood), looks);
+    Part(guillotineObject, "PostRight", Vec3(1.5f, 1.2f, 0.0f), Vec3(0.22f, 2.6f, 0.22f), looks.Box(),
+         looks.Look(Paint::Wood), looks);
+    Part(guillotineObject, "Crossbar", Vec3(0.0f, 2.5f, 0.0f), Vec3(3.3f, 0.25f, 0.3f), looks.Box(),
+         looks.Look(Paint::Wood), looks);
+    GameObject& blade = Child(guillotineObject, "Blade", Vec3(0.0f, 1.35f, 0.0f));
+    Part(blade, "Steel", Vec3(0.0f), Vec3(2.7f, 0.5f, 0.06f), looks.Box(), looks.Look(Paint::Blade), looks);
+    Part(blade, "Weight", Vec3(0.0f, 0.45f, 0.0f), Vec3(2.7f, 0.4f, 0.14f), looks.Box(), looks.Look(Paint::DarkMetal),
+         looks);
+    auto& guillotineAnimator = guillotineObject.AddComponent<Utilities::AnimatorSeam>();
+    auto& guillotineEvents = guillotineObject.AddComponent<Utilities::AnimEventTriggerDetector>();
+    auto& guillotine = guillotineObject.AddComponent<GuillotineBehaviour>();
+    guillotine.SetLinks({.Animator = &guillotineAnimator,
+                         .AnimEventTriggerDetector = &guillotineEvents,
+                         .Blade = &blade,
+                         .DropDistance = 1.15f});
+
+    // The cut effect: a burst of note flecks, put away by itself.
+    GameObject& particles = Child(root, "CutParticles", Vec3(0.0f, 0.2f, 0.0f));
+    particles.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
+    auto& emitter = particles.AddComponent<Engine::ParticleEmitter>();
+    emitter.SetSettings({.Duration = 0.5f,
+                         .Looping = false,
+                         .PlayOnAwake = true,
+                         .RateOverTime = 0.0f,
+                         .Bursts = {{.Time = 0.0f, .Count = 14}},
+                         .LifetimeMin = 0.5f,
+                         .LifetimeMax = 0.8f,
+                         .StartSpeedMin = 2.0f,
+                         .StartSpeedMax = 4.0f,
+                         .ConeAngle = 50.0f,
+                         .GravityModifier = 1.0f,
+                         .StartSize = 0.18f,
+                         .EndSizeMultiplier = 0.3f,
+                         .MaxParticles = 64});
+    auto& particleRenderer = particles.AddComponent<Engine::ParticleRenderer>();
+    particles.AddComponent<Utilities::Particles>();
+    particles.SetActive(false);
+
+    // Bundles beside the belt, right and left in turn, from the front back.
+    std::vector<MoneyTrioBehaviour*> trios;
+    const int trioCount = (mostNotes + 2) / 3;
+    for (int i = 0; i < trioCount; ++i) {
+        const bool right = i % 2 == 0;
+        GameObject& trioObject =
+            Child(root, "MoneyTrio", Vec3(right ? 2.6f : -2.6f, 0.0f, -1.6f + 1.3f * static_cast<float>(i / 2)));
+        trioObject.Name = fmt::format("MoneyTrio{}", i);
+        Part(trioObject, "Tray", Vec3(0.0f, -0.05f, 0.0f), Vec3(2.1f, 0.06f, 1.1f), looks.Box(),
+             looks.Look(Paint::DarkMetal), looks);
+        std::vector<GameObject*> slots;
+        for (int s = 0; s < 3; ++s) {
+            GameObject& slot = Child(trioObject, "Slot", Vec3(0.0f, 0.03f + 0.035f * static_cast<float>(s), -0.48f));
+            slot.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 0.0f));
+            slots.push_back(&slot);
+        }
+        GameObject& band = Part(trioObject, "Band", Vec3(0.0f, 0.08f, 0.0f), Vec3(0.35f, 0.14f, 1.02f), looks.Box(),
+                                looks.Look(Paint::Band), looks);
+        band.SetActive(false);
+        auto& trioAnimator = trioObject.AddComponent<Utilities::AnimatorSeam>();
+        auto& trioEvents = trioObject.AddComponent<Utilities::AnimEventTriggerDetector>();
+        auto& trio = trioObject.AddComponent<MoneyTrioBehaviour>();
+        trio.SetLinks({.Animator = &trioAnimator,
+                       .AnimEventTriggerDetector = &trioEvents,
+                       .Direction = right ? MoneyTrioBehaviour::MovementDirection::Right
+                                          : MoneyTrioBehaviour::MovementDirection::Left,
+                       .MoneyParents = std::move(slots),
+                       .Band = &band});
+        trios.push_back(&trio);
+    }
+
+    auto& treadmill = belt.AddComponent<TreadmillBehaviour>();
+    treadmill.SetLinks({.Animator = &beltAnimator,
+                        .MoneyInitPointTransform = &entry,
+                        .BeltEndPointTransform = &end,
+                        .MoneyContainer = &container,
+                        .SliceLine = &line,
+                        .Guillotine = &guillotine,
+                        .LineDetector = &detector,
+                        .Particles = &particles,
+                        .OnBeltMovementSpeedMultiplier = 1.5f,
+                        .GapToLiveAfterSliceLine = NoteWidth * 1.3f,
+                        .TargetMoneyCount = 18,
+                        .GuillotineParticleSystemRenderer = &particleRenderer,
+                        .LineRenderer = &looks.Look(Paint::Line),
+                        .OnLineColor = Engine::Color::FromHex(0x3ce07a),
+                        .TrioBehaviours = std::move(trios),
+                        .TouchArea = &input});
+
+    manager.SetLinks({.MiniGameCamera = &camera,
+                      .MiniGameCanvas = nullptr,
+                      .InputEventHandler = &input,
+                      .MoneyPrefabs = std::move(prefabs)});
+
+    if (options.Bots != CatalogOptions::Autoplay::Off) {
+        root.AddComponent<MoneySlicingAutoplay>().SetLinks(
+            &treadmill, &input, &camera,
+            options.Bots == CatalogOptions::Autoplay::Fail ? MoneySlicingAutoplay::Mode::Fail
+                                                           : MoneySlicingAutoplay::Mode::Win);
+    }
+}
+
+} // namespace
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
+    return {.GameType = Managers::MiniGameTypes::MoneySlicing,
+            .Template = {.Name = "MoneySlicing", .Build = [options](GameObject& root) { BuildRoom(root, options); }}};
+}
+
+} // namespace GameMechBehaviours::MiniGames::MoneySlicing

@@ -1,0 +1,356 @@
+#include "HeadlessFixture.h"
+
+#include "engine/input/PointerRouter.h"
+#include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/core/GameHooks.h"
+#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/money_slap/CharactersController.h"
+#include "game/minigames/money_slap/Indicator.h"
+#include "game/minigames/money_slap/InputField.h"
+#include "game/minigames/money_slap/MoneySlapMinigame.h"
+#include "game/minigames/money_slap/MoneySlapMinigameController.h"
+#include "game/minigames/money_slap/MoneySlapTemplate.h"
+#include "game/minigames/money_slap/RewardedOptionSeam.h"
+#include "services/ads/TL_AdUtility.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <functional>
+
+namespace {
+
+using namespace GameMechBehaviours::MiniGames::MoneySlap;
+using GameMechBehaviours::MiniGames::CatalogOptions;
+using Vesperline::TransportLayer::AdResult;
+using Vesperline::TransportLayer::TL_AdUtility;
+
+// The duel alone in a headless scene, taps going through the real pointer
+// routing onto its tap area.
+class MoneySlapMinigameTest : public Testing::HeadlessFixture {
+protected:
+    enum class Band { Green, Yellow, Red };
+
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
+        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
+    }
+    void TearDown() override {
+        _subscriptions.clear();
+        RewardedOptionSeam::Reset();
+        TL_AdUtility::Reset();
+        Managers::GameHooks::Reset();
+        HeadlessFixture::TearDown();
+    }
+
+    // A fresh scene for the next case of a table.
+    void Restart() {
+        _subscriptions.clear();
+        RewardedOptionSeam::Reset();
+        TL_AdUtility::Reset();
+        Scores.clear();
+        Results.clear();
+        Starts = 0;
+        SetUp();
+    }
+    Engine::GameObject* Find(std::string_view name) { return Find(*_root, name); }
+    static Engine::GameObject* Find(Engine::GameObject& from, std::string_view name) {
+        if (from.Name == name) {
+            return &from;
+        }
+        for (const auto& child : from.Children()) {
+            if (Engine::GameObject* found = Find(*child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    void Start(int levelIndex, CatalogOptions options = {}) {
+        Engine::Scene& scene = GetScene();
+        scene.BeginBuild();
+        Engine::GameObject& root = scene.Instantiate(MakePrefab(options).Template);
+        root.SetActive(false);
+        scene.EndBuild();
+        _root = &root;
+        Game = root.GetComponent<MoneySlapMinigame>();
+        ASSERT_NE(Game, nullptr);
+        Controller = Game->controller;
+        _subscriptions.push_back(Game->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
+        _subscriptions.push_back(Game->Finished.Subscribe([this](bool success) { Results.push_back(success); }));
+        _subscriptions.push_back(Game->Started.Subscribe([this] { ++Starts; }));
+        Game->ActivateMiniGame(levelIndex);
+        StepFrames(1);
+    }
+
+    Indicator& Dial() { return *Controller->indicator(); }
+    int Total() const {
+        int total = 0;
+        for (int s : Scores) total += s;
+        return total;
+    }
+    Engine::Vec2 ScreenCentre() {
+        const Engine::Vec3 s =
+            Controller->miniGameCamera()->WorldToScreenPoint(Controller->inputField()->GetTransform().Position());
+        return {s.x, s.y};
+    }
+    // Waits until the needle is inside the band of the dial in use, then taps:
+    // the tap is read at the start of the next frame, before the needle moves.
+    void SlapIn(Band band) {
+        auto inside = [this, band] {
+            const IndicatorValues* values = Dial().CurrentIndicatorValues();
+            if (values == nullptr || !Controller->inputField()->inputAllowed || !Dial().IsSwinging()) {
+                return false;
+            }
+            const float a = Dial().NeedleAngle();
+            switch (band) {
+            case Band::Green: return a > values->green + 0.3f && a < values->yellow1 - 0.3f;
+            case Band::Yellow: return a > values->yellow0 + 0.3f && a < values->green - 0.3f;
+            case Band::Red: return a < values->yellow0 - 0.3f;
+            }
+            return false;
+        };
+        ASSERT_TRUE(StepUntil(inside, 1200));
+        Press(ScreenCentre());
+        Release(ScreenCentre());
+        StepFrames(1);
+    }
+    void WaitResolved() {
+        ASSERT_TRUE(StepUntil([this] { return !Controller->IsResolvingSlap(); }, 1200));
+    }
+
+    MoneySlapMinigame* Game = nullptr;
+    MoneySlapMinigameController* Controller = nullptr;
+    std::vector<int> Scores;
+    std::vector<bool> Results;
+    int Starts = 0;
+
+private:
+    Engine::GameObject* _root = nullptr;
+    std::vector<Engine::Subscription> _subscriptions;
+};
+
+TEST_F(MoneySlapMinigameTest, StartsOnceWithTheLevelsSwingTimeAndSkin) {
+    Start(2);
+    EXPECT_EQ(Starts, 1);
+    EXPECT_EQ(Controller->PlayedLevel(), 2);
+    auto levels = MoneySlapLevels::Load(MoneySlapLevels::DefaultFile());
+    ASSERT_TRUE(levels);
+    EXPECT_FLOAT_EQ(Dial().needleSpeed, levels.Value()[2].IndicatorTime);
+    EXPECT_TRUE(Dial().IsSwinging());
+    EXPECT_TRUE(Controller->inputField()->inputAllowed);
+    EXPECT_EQ(Dial().CurrentIndex(), 0);
+    // Level 2 shows the tycoon's hat, not the banker's tie.
+    EXPECT_TRUE(Find("Hat")->ActiveInHierarchy());
+    EXPECT_FALSE(Find("Tie")->ActiveInHierarchy());
+    // The needle sweeps to the far end and comes back.
+    float widest = 0.0f;
+    for (int i = 0; i < 120; ++i) {
+        StepFrames(1);
+        widest = std::max(widest, Dial().NeedleAngle());
+    }
+    EXPECT_NEAR(widest, MoneySlapLevels::SweepDegrees, 3.0f);
+}
+
+TEST_F(MoneySlapMinigameTest, AnIndexPastTheAuthoredLevelsPlaysAWrappedOne) {
+    auto levels = MoneySlapLevels::Load(MoneySlapLevels::DefaultFile());
+    ASSERT_TRUE(levels);
+    const int count = static_cast<int>(levels.Value().size());
+    Start(count + 1);
+    EXPECT_EQ(Controller->PlayedLevel(), 1);
+    EXPECT_FLOAT_EQ(Dial().needleSpeed, levels.Value()[1].IndicatorTime);
+}
+
+TEST_F(MoneySlapMinigameTest, WinningSlapSequencesScoreAndFinishOnce) {
+    const struct Case {
+        const char* Name;
+        std::vector<Band> Slaps;
+        int Score;
+        std::vector<std::string> EnemyTriggers;
+    } cases[] = {
+        {"three yellows", {Band::Yellow, Band::Yellow, Band::Yellow}, 90,
+         {"DamageYellow", "DamageYellow", "DamageYellow"}},
+        {"green then yellow", {Band::Green, Band::Yellow}, 90, {"DamageGreen", "DamageYellow"}},
+        {"two greens", {Band::Green, Band::Green}, 120, {"DamageGreen", "DamageGreen"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        Start(0);
+        for (std::size_t i = 0; i < c.Slaps.size(); ++i) {
+            ASSERT_TRUE(Results.empty()) << "finished early at slap " << i;
+            SlapIn(c.Slaps[i]);
+            WaitResolved();
+        }
+        StepFrames(2);
+        EXPECT_EQ(Total(), c.Score);
+        EXPECT_EQ(Results, std::vector<bool>{true});
+        EXPECT_LE(Controller->EnemyHealth(), 0);
+        EXPECT_EQ(Controller->CharacterHealth(), 3);
+        auto* enemy = Find("Enemy")->GetComponent<Utilities::AnimatorSeam>();
+        EXPECT_EQ(enemy->Triggers(), c.EnemyTriggers);
+        StepSeconds(3.0);
+        EXPECT_EQ(Results.size(), 1u) << "no second finish";
+        EXPECT_FALSE(Find("EnemyHearts")->Child(0)->ActiveSelf()) << "the last heart fell";
+    }
+}
+
+TEST_F(MoneySlapMinigameTest, SuccessiveSlapsUseSuccessiveDialsAndTheLastStays) {
+    Start(0); // two dials
+    std::vector<int> used;
+    for (int i = 0; i < 2; ++i) {
+        used.push_back(Dial().CurrentIndex());
+        SlapIn(Band::Yellow);
+        WaitResolved();
+    }
+    used.push_back(Dial().CurrentIndex());
+    EXPECT_EQ(used, (std::vector<int>{0, 1, 1}));
+    EXPECT_TRUE(Results.empty());
+}
+
+TEST_F(MoneySlapMinigameTest, TapsWhileASlapIsResolvedAreIgnored) {
+    Start(0);
+    SlapIn(Band::Yellow);
+    EXPECT_TRUE(Controller->IsResolvingSlap());
+    EXPECT_FALSE(Controller->inputField()->inputAllowed);
+    for (int i = 0; i < 5; ++i) {
+        Tap(ScreenCentre());
+        StepFrames(10);
+    }
+    EXPECT_EQ(Controller->SlapCounter(), 1);
+    EXPECT_EQ(Scores, std::vector<int>{30});
+    // Two taps in one frame are one slap too.
+    WaitResolved();
+    ASSERT_TRUE(StepUntil([this] { return Dial().IsSwinging(); }));
+    Press(ScreenCentre());
+    Release(ScreenCentre());
+    Press(ScreenCentre());
+    Release(ScreenCentre());
+    StepFrames(1);
+    EXPECT_EQ(Controller->SlapCounter(), 2);
+}
+
+TEST_F(MoneySlapMinigameTest, TwoMissesEmptyThePlayersHeartsAndWithNoPopupTheLevelFails) {
+    Engine::LogCapture log(Ctx().GetLog());
+    Start(0);
+    SlapIn(Band::Red);
+    EXPECT_EQ(Controller->CharacterHealth(), 1);
+    WaitResolved();
+    ASSERT_TRUE(Results.empty());
+    SlapIn(Band::Red);
+    EXPECT_EQ(Controller->CharacterHealth(), -1);
+    WaitResolved();
+    StepFrames(1);
+    EXPECT_EQ(Results, std::vector<bool>{false});
+    EXPECT_EQ(Total(), -60);
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Info, "MoneySlap: no rewarded-option popup; the second chance is declined"));
+    auto* player = Find("Player")->GetComponent<Utilities::AnimatorSeam>();
+    EXPECT_EQ(player->Triggers(), (std::vector<std::string>{"SlapRed", "DamageGreen", "SlapRed", "DamageGreen"}));
+}
+
+// The popup is present: the test plays the player's answers.
+class MoneySlapSecondChanceTest : public MoneySlapMinigameTest {
+protected:
+    void Lose() {
+        RewardedOptionSeam::SetPresenter([this](const std::string& placement) {
+            Offers.push_back(placement);
+            return true;
+        });
+        Start(0);
+        SlapIn(Band::Red);
+        WaitResolved();
+        SlapIn(Band::Red);
+        WaitResolved();
+        ASSERT_EQ(Offers, std::vector<std::string>{"MoneySlap"});
+        ASSERT_TRUE(Controller->IsOfferingSecondChance());
+        ASSERT_TRUE(Results.empty());
+    }
+    std::vector<std::string> Offers;
+};
+
+TEST_F(MoneySlapSecondChanceTest, ARewardAtOnceGivesTwoHeartsThatStay) {
+    Lose();
+    // The reward comes in the same frame as the offer; the hearts given back
+    // come at their own size and no earlier fall hides them again.
+    TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::REWARD);
+    EXPECT_EQ(Controller->CharacterHealth(), 2);
+    EXPECT_FALSE(Controller->IsOfferingSecondChance());
+    StepSeconds(3.0);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        Engine::GameObject& heart = *Find("PlayerHearts")->Child(i);
+        EXPECT_TRUE(heart.ActiveSelf());
+        EXPECT_FLOAT_EQ(heart.GetTransform().LocalScale().x, 0.45f);
+    }
+    EXPECT_FALSE(Find("PlayerHearts")->Child(2)->ActiveSelf());
+    EXPECT_TRUE(Dial().IsSwinging());
+    EXPECT_EQ(Dial().CurrentIndex(), 1);
+    // Play on and win: two greens.
+    SlapIn(Band::Green);
+    WaitResolved();
+    SlapIn(Band::Green);
+    WaitResolved();
+    StepFrames(1);
+    EXPECT_EQ(Results, std::vector<bool>{true});
+    EXPECT_EQ(Total(), -60 + 120);
+}
+
+TEST_F(MoneySlapSecondChanceTest, AnyOtherAnswerFailsTheLevelOnce) {
+    const struct {
+        const char* Name;
+        std::function<void()> Answer;
+    } cases[] = {
+        {"no thanks", [] { RewardedOptionSeam::NoThanksClicked.Raise(); }},
+        {"ad closed", [] { TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::CLOSE); }},
+        {"ad error", [] { TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::ERROR); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        Offers.clear();
+        Lose();
+        // Someone else's reward is not ours.
+        TL_AdUtility::OnRewardedAdWatched.Raise("unit", "Chest", AdResult::REWARD);
+        EXPECT_TRUE(Controller->IsOfferingSecondChance());
+        c.Answer();
+        EXPECT_EQ(Results, std::vector<bool>{false});
+        RewardedOptionSeam::NoThanksClicked.Raise();
+        TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::REWARD);
+        EXPECT_EQ(Results, std::vector<bool>{false}) << "finished once, no revival after";
+        EXPECT_EQ(Controller->CharacterHealth(), -1);
+    }
+}
+
+TEST_F(MoneySlapSecondChanceTest, DeactivationDropsThePopupSubscriptions) {
+    Lose();
+    Game->DeActivateMiniGame();
+    RewardedOptionSeam::NoThanksClicked.Raise();
+    TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::REWARD);
+    EXPECT_TRUE(Results.empty());
+    EXPECT_EQ(Controller->CharacterHealth(), -1);
+}
+
+// The bot, on every authored level: it wins by green taps, and plays to
+// lose by red taps (the second chance is declined with no popup).
+TEST_F(MoneySlapMinigameTest, TheBotWinsAndLosesEveryAuthoredLevel) {
+    auto levels = MoneySlapLevels::Load(MoneySlapLevels::DefaultFile());
+    ASSERT_TRUE(levels);
+    for (auto mode : {CatalogOptions::Autoplay::Win, CatalogOptions::Autoplay::Fail}) {
+        for (int level = 0; level < static_cast<int>(levels.Value().size()); ++level) {
+            SCOPED_TRACE(fmt::format("level {} {}", level, mode == CatalogOptions::Autoplay::Win ? "win" : "fail"));
+            Restart();
+            Start(level, {.Bots = mode});
+            ASSERT_TRUE(StepUntil([this] { return !Results.empty(); }, 60 * 60));
+            const bool win = mode == CatalogOptions::Autoplay::Win;
+            EXPECT_EQ(Results, std::vector<bool>{win});
+            EXPECT_EQ(Total(), win ? 120 : -60);
+            EXPECT_EQ(Controller->SlapCounter(), 2);
+        }
+    }
+}
+
+} // namespace

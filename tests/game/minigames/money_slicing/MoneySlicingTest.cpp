@@ -1,0 +1,257 @@
+#include "HeadlessFixture.h"
+
+#include "engine/input/PointerRouter.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/core/GameHooks.h"
+#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/money_slicing/MoneyBehaviour.h"
+#include "game/minigames/money_slicing/MoneySlicingAutoplay.h"
+#include "game/minigames/money_slicing/MoneySlicingLevels.h"
+#include "game/minigames/money_slicing/MoneySlicingMiniGameManager.h"
+#include "game/minigames/money_slicing/MoneySlicingTemplate.h"
+#include "game/minigames/money_slicing/MoneyTrioBehaviour.h"
+#include "game/minigames/money_slicing/TreadmillBehaviour.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+using namespace GameMechBehaviours::MiniGames::MoneySlicing;
+using GameMechBehaviours::MiniGames::CatalogOptions;
+
+// The slicing room alone in a headless scene; taps go through the real
+// pointer routing onto its touch area, notes meet the line through physics.
+class MoneySlicingTest : public Testing::HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
+        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
+        Managers::GameHooks::SetTutorialHandlers([this](int step, float) { TutorialShown.push_back(step); },
+                                                 [this] { ++TutorialFinished; });
+    }
+    void TearDown() override {
+        _subscriptions.clear();
+        Managers::GameHooks::Reset();
+        HeadlessFixture::TearDown();
+    }
+    void Restart() {
+        _subscriptions.clear();
+        Scores.clear();
+        Results.clear();
+        TutorialShown.clear();
+        TutorialFinished = 0;
+        SetUp();
+    }
+
+    void Start(int levelIndex, CatalogOptions options = {}) {
+        Engine::Scene& scene = GetScene();
+        scene.BeginBuild();
+        Engine::GameObject& root = scene.Instantiate(MakePrefab(options).Template);
+        root.SetActive(false);
+        scene.EndBuild();
+        _root = &root;
+        Game = root.GetComponent<MoneySlicingMiniGameManager>();
+        ASSERT_NE(Game, nullptr);
+        _subscriptions.push_back(Game->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
+        _subscriptions.push_back(Game->Finished.Subscribe([this](bool success) { Results.push_back(success); }));
+        Game->ActivateMiniGame(levelIndex);
+        Belt = root.GetComponentInChildren<TreadmillBehaviour>();
+        ASSERT_NE(Belt, nullptr);
+        StepFrames(1);
+    }
+    Engine::GameObject* Find(std::string_view name) { return Find(*_root, name); }
+    static Engine::GameObject* Find(Engine::GameObject& from, std::string_view name) {
+        if (from.Name == name) {
+            return &from;
+        }
+        for (const auto& child : from.Children()) {
+            if (Engine::GameObject* found = Find(*child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    int Total() const {
+        int total = 0;
+        for (int s : Scores) total += s;
+        return total;
+    }
+    Engine::Vec2 TouchPoint() {
+        const Engine::Vec3 s =
+            Game->MiniGameCamera()->WorldToScreenPoint(MoneySlicingMiniGameManager::InputEventHandler()->GetTransform().Position());
+        return {s.x, s.y};
+    }
+    void TapNow(int pointer = 0) {
+        Press(TouchPoint(), pointer);
+        Release(TouchPoint(), pointer);
+        StepFrames(1);
+    }
+    // The leading note's back seam, this far before the line along the belt.
+    float SeamBeforeLine() {
+        const Engine::Vec3 d = glm::normalize(Belt->Direction());
+        return glm::dot(Belt->SliceLinePosition() - Belt->MoneysOnTheBelt().front()->NextMoneyPlacementPosition(), d);
+    }
+    // Taps so that the blade lands with the seam `offset` before the line.
+    void TapForSeamAt(float offset) {
+        ASSERT_TRUE(StepUntil([&] {
+            // Not a seam already past the line: its note is about to overrun.
+            return !Belt->IsIgnoringInput() && !Belt->MoneysOnTheBelt().empty() && SeamBeforeLine() > 0.0f &&
+                   SeamBeforeLine() <=
+                       MoneySlicingAutoplay::LeadDistance(Belt->BeltSpeed(), glm::length(Belt->Direction())) + offset;
+        }, 3000));
+        TapNow();
+    }
+    void WaitBladeUp() {
+        ASSERT_TRUE(StepUntil([this] { return !Belt->IsIgnoringInput(); }, 600));
+    }
+    std::vector<std::string> GuillotineTriggers() {
+        return Find("Guillotine")->GetComponent<Utilities::AnimatorSeam>()->Triggers();
+    }
+    bool LineListsAreLive() {
+        for (const auto& handle : Belt->MoneysOnLine()) {
+            if (handle.Get() == nullptr) return false;
+        }
+        for (const auto& handle : Belt->SeparationsOnLine()) {
+            if (handle.Get() == nullptr) return false;
+        }
+        return true;
+    }
+
+    MoneySlicingMiniGameManager* Game = nullptr;
+    TreadmillBehaviour* Belt = nullptr;
+    std::vector<int> Scores;
+    std::vector<bool> Results;
+    std::vector<int> TutorialShown;
+    int TutorialFinished = 0;
+
+private:
+    Engine::GameObject* _root = nullptr;
+    std::vector<Engine::Subscription> _subscriptions;
+};
+
+TEST_F(MoneySlicingTest, NeverTappingRuinsEveryNoteButTheLastAndStillSucceeds) {
+    Start(0); // nine notes
+    ASSERT_TRUE(StepUntil([this] { return !Results.empty(); }, 60 * 60));
+    EXPECT_EQ(Results, std::vector<bool>{true});
+    EXPECT_EQ(Total(), -10 * (9 - 1) + 10);
+    EXPECT_EQ(Belt->InitedMoneyCount(), 9) << "never more notes than the level has";
+    EXPECT_FALSE(Belt->Enabled());
+    StepSeconds(3.0);
+    EXPECT_EQ(Results.size(), 1u);
+    EXPECT_TRUE(LineListsAreLive()) << "ruined notes left the line when they went";
+}
+
+TEST_F(MoneySlicingTest, TheLevelEndsOneAndAHalfSecondsAfterTheBeltRunsEmpty) {
+    Start(0);
+    ASSERT_TRUE(StepUntil([this] { return !Belt->Enabled(); }, 60 * 60));
+    StepSeconds(1.4);
+    EXPECT_TRUE(Results.empty());
+    StepSeconds(0.2);
+    EXPECT_EQ(Results, std::vector<bool>{true});
+}
+
+TEST_F(MoneySlicingTest, ATapWithNothingOnTheLineBrakesAndDropsTheBladeButCutsNothing) {
+    Start(0);
+    ASSERT_TRUE(Belt->MoneysOnLine().empty());
+    TapNow();
+    EXPECT_TRUE(Belt->IsIgnoringInput());
+    EXPECT_EQ(GuillotineTriggers(), std::vector<std::string>{"Cut"});
+    StepSeconds(TreadmillBehaviour::BrakeDuration + 0.05);
+    EXPECT_FLOAT_EQ(Belt->BeltSpeed(), 0.0f);
+    // A tap while the blade runs is ignored.
+    TapNow();
+    EXPECT_EQ(GuillotineTriggers().size(), 1u);
+    WaitBladeUp();
+    StepSeconds(TreadmillBehaviour::BrakeDuration + 0.05);
+    EXPECT_FLOAT_EQ(Belt->BeltSpeed(), 1.0f);
+    EXPECT_TRUE(Scores.empty());
+    // Another finger than the first is not a tap.
+    TapNow(1);
+    EXPECT_FALSE(Belt->IsIgnoringInput());
+    EXPECT_EQ(GuillotineTriggers().size(), 1u);
+}
+
+TEST_F(MoneySlicingTest, ACutOnASeamBundlesTheNoteAndACutThroughTheMiddleRuinsIt) {
+    Start(0);
+    TapForSeamAt(0.0f);
+    WaitBladeUp();
+    EXPECT_EQ(Scores, std::vector<int>{10});
+    EXPECT_TRUE(Belt->CorrectCutOccured());
+    MoneyTrioBehaviour* first = Find("MoneyTrio0")->GetComponent<MoneyTrioBehaviour>();
+    EXPECT_EQ(first->CurrentMoneyCount(), 1);
+
+    TapForSeamAt(0.5f);
+    WaitBladeUp();
+    EXPECT_EQ(Scores, (std::vector<int>{10, -10}));
+    EXPECT_EQ(first->CurrentMoneyCount(), 1);
+    StepSeconds(1.0);
+    EXPECT_TRUE(LineListsAreLive()) << "the ruined note was destroyed on the line and left it";
+}
+
+TEST_F(MoneySlicingTest, AFullBundleGetsItsBandAndSlidesToItsSide) {
+    Start(0);
+    for (int i = 0; i < 3; ++i) {
+        TapForSeamAt(0.0f);
+        WaitBladeUp();
+    }
+    EXPECT_EQ(Scores, (std::vector<int>{10, 10, 10}));
+    StepSeconds(1.0);
+    auto* trio = Find("MoneyTrio0");
+    EXPECT_EQ(trio->GetComponent<Utilities::AnimatorSeam>()->Triggers(), (std::vector<std::string>{"Band", "Right"}));
+    EXPECT_TRUE(Find(*trio, "Band")->ActiveSelf());
+    EXPECT_FALSE(Find(*Find("MoneyTrio1"), "Band")->ActiveSelf());
+    EXPECT_EQ(Belt->RemainingTrioCount(), 2) << "the belt moved on to the next bundle";
+    // The next clean cut fills the second bundle.
+    TapForSeamAt(0.0f);
+    WaitBladeUp();
+    EXPECT_EQ(Find("MoneyTrio1")->GetComponent<MoneyTrioBehaviour>()->CurrentMoneyCount(), 1);
+}
+
+TEST_F(MoneySlicingTest, TheTutorialHandShowsForSeamsUntilTheFirstCleanCut) {
+    Start(0);
+    ASSERT_TRUE(StepUntil([this] { return !TutorialShown.empty(); }, 3000));
+    EXPECT_TRUE(Belt->IsSeparationOnLine()) << "shown when a seam reaches the line";
+    ASSERT_TRUE(StepUntil([this] { return !Belt->IsSeparationOnLine(); }, 600));
+    EXPECT_GE(TutorialFinished, 1);
+    TapForSeamAt(0.0f);
+    WaitBladeUp();
+    ASSERT_TRUE(Belt->CorrectCutOccured());
+    const std::size_t shown = TutorialShown.size();
+    StepSeconds(4.0);
+    EXPECT_EQ(TutorialShown.size(), shown) << "stopped for good";
+}
+
+TEST_F(MoneySlicingTest, AnIndexPastTheTemplatesWrapsRound) {
+    auto levels = MoneySlicingLevels::Load(MoneySlicingLevels::DefaultFile());
+    ASSERT_TRUE(levels);
+    const int count = static_cast<int>(levels.Value().size());
+    Start(count + 1);
+    EXPECT_EQ(MoneySlicingMiniGameManager::MoneyPrefab().TargetMoneyCount, levels.Value()[1].TargetMoneyCount);
+    EXPECT_FLOAT_EQ(glm::length(Belt->Direction()), levels.Value()[1].SpeedMultiplier);
+}
+
+// The bot on every authored level: every cut clean when it plays to win;
+// every note ruined when it plays to lose (the level still succeeds).
+TEST_F(MoneySlicingTest, TheBotCutsCleanlyOrRuinsEveryAuthoredLevel) {
+    auto levels = MoneySlicingLevels::Load(MoneySlicingLevels::DefaultFile());
+    ASSERT_TRUE(levels);
+    for (auto mode : {CatalogOptions::Autoplay::Win, CatalogOptions::Autoplay::Fail}) {
+        for (int level = 0; level < static_cast<int>(levels.Value().size()); ++level) {
+            const bool win = mode == CatalogOptions::Autoplay::Win;
+            SCOPED_TRACE(fmt::format("level {} {}", level, win ? "win" : "fail"));
+            Restart();
+            Start(level, {.Bots = mode});
+            ASSERT_TRUE(StepUntil([this] { return !Results.empty(); }, 60 * 120));
+            const int notes = levels.Value()[static_cast<std::size_t>(level)].TargetMoneyCount;
+            EXPECT_EQ(Results, std::vector<bool>{true});
+            EXPECT_EQ(Total(), win ? 10 * notes : -10 * notes);
+        }
+    }
+}
+
+} // namespace
