@@ -9,7 +9,7 @@ namespace App {
 
 // Links the second-chance offers of the mini-games that open the
 // rewarded-option popup themselves (SMS shredding, pin, timing throw, flick
-// match, automat shopping) to the popup: their
+// match, automat shopping, money slap) to the popup: their
 // offer opens it, and its two buttons answer them. The links go with this
 // component.
 class SecondChanceLinks : public Engine::Component {
