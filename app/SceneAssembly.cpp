@@ -2,6 +2,7 @@
 
 #include "app/GameRuntime.h"
 #include "app/RemoteSettingsLinks.h"
+#include "app/RunProgressBar.h"
 #include "app/SecondChanceLinks.h"
 #include "app/HeadlessRunMonitor.h"
 #include "config/RCManager.h"
@@ -39,6 +40,7 @@
 #include "services/transportlayer/TransportLayerUtilityManager.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 namespace App {
 namespace {
@@ -249,6 +251,9 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
     }
     if (options.Headless) {
         game.AddComponent<HeadlessRunMonitor>().Configure(options.Levels, options.LevelTimeout);
+        if (::isatty(STDERR_FILENO) != 0 && options.AutoplayMode != AppOptions::Autoplay::Off) {
+            game.AddComponent<RunProgressBar>(options.Levels);
+        }
     }
 
     // Created last so that every manager exists when it starts remote
