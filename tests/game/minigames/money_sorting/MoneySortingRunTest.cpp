@@ -1,19 +1,15 @@
+#include "BinaryRun.h"
 #include "engine/json/Json.h"
 #include "game/minigames/money_sorting/MoneySortingLevels.h"
 #include "game/minigames/money_sorting/MoneySortingTemplate.h"
 
-#include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Engine::Json;
 using SortingMoneyMiniGame::MoneySortingLevels;
 
@@ -22,48 +18,19 @@ using SortingMoneyMiniGame::MoneySortingLevels;
 class MoneySortingRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = fs::temp_directory_path() / ("ma-sort-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
         auto loaded = MoneySortingLevels::Load(MoneySortingLevels::DefaultFile(), SortingMoneyMiniGame::DeckNoteCount);
         ASSERT_TRUE(loaded) << loaded.ErrorMessage();
         Levels = loaded.Value();
     }
-    void TearDown() override { fs::remove_all(_dir); }
 
-    // "Ba,Bb,..." for every shipped level.
-    std::string Order() const {
-        std::string order;
-        for (std::size_t i = 0; i < Levels.Levels.size(); ++i) {
-            order += fmt::format("{}B{}", i == 0 ? "" : ",", static_cast<char>('a' + i));
-        }
-        return order;
-    }
-    int Run(const std::string& arguments) {
-        fs::remove_all(_dir / "data");
-        const std::string command = fmt::format(
-            "{}/money-arcade --headless --seed 11 --log-level off --data-dir {} --trace {} {} >/dev/null 2>&1",
-            MA_BINARY_DIR, (_dir / "data").string(), (_dir / "trace.jsonl").string(), arguments);
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::vector<Json> Trace(const std::string& event) const {
-        std::vector<Json> lines;
-        std::ifstream in(_dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            auto parsed = Engine::JsonUtil::Parse(line, "trace");
-            if (parsed && parsed.Value().value("event", std::string()) == event) {
-                lines.push_back(parsed.Value());
-            }
-        }
-        return lines;
-    }
+    std::string Order() const { return Testing::BinaryRun::BlockOrder("B", Levels.Levels.size()); }
+    int Run(const std::string& arguments) { return _run.Play(arguments); }
+    std::vector<Json> Trace(const std::string& event) const { return _run.Trace(event); }
 
     MoneySortingLevels Levels;
 
 private:
-    fs::path _dir;
+    Testing::BinaryRun _run{"sort"};
 };
 
 TEST_F(MoneySortingRunTest, TheBotSortsEveryShippedLevelRightOrWrong) {
