@@ -1,51 +1,21 @@
+#include "BinaryRun.h"
 #include "engine/json/Json.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 using Engine::Json;
 
 // The belt through the real binary and host: the bot plays the block's
 // first levels by pointer input.
 class MoneySlicingRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = fs::temp_directory_path() / ("ma-slicing-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override { fs::remove_all(_dir); }
+    int Run(const std::string& arguments) { return _run.Play(arguments, 3); }
+    std::vector<Json> Trace(const std::string& event) const { return _run.Trace(event); }
 
-    int Run(const std::string& arguments) {
-        fs::remove_all(_dir / "data");
-        fs::remove(_dir / "trace.jsonl");
-        const std::string command = std::string(MA_BINARY_DIR) + "/money-arcade --headless --seed 3 --log-level off" +
-                                    " --data-dir " + (_dir / "data").string() + " --trace " +
-                                    (_dir / "trace.jsonl").string() + " " + arguments + " >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::vector<Json> Trace(const std::string& event) const {
-        std::vector<Json> lines;
-        std::ifstream in(_dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            auto json = Engine::JsonUtil::Parse(line, "trace");
-            if (json && json.Value().value("event", "") == event) {
-                lines.push_back(json.Value());
-            }
-        }
-        return lines;
-    }
-
-    fs::path _dir;
+private:
+    Testing::BinaryRun _run{"slicing"};
 };
 
 TEST_F(MoneySlicingRunTest, TheBotCutsEveryNoteOnASeam) {
