@@ -78,6 +78,8 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--set", remoteSets, "Remote setting KEY=VALUE given locally, as if fetched (repeatable)");
     app.add_flag("--demo", options.Demo, "Show the renderer's demo scene instead of the game");
     app.add_option("--screenshot", screenshot, "Save the last frame as this PNG file (with --headless: offscreen GL)");
+    std::string frameStats;
+    app.add_option("--frame-stats", frameStats, "Write the run's frame timings, start-up times and memory as JSON here");
 
     try {
         app.parse(argc, argv);
@@ -165,6 +167,7 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
         options.StartLevel = startLevel;
     }
     options.Screenshot = screenshot;
+    options.FrameStatsFile = frameStats;
     return options;
 }
 

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/FrameStatsProbe.h"
 #include "app/SceneAssembly.h"
 #include "engine/app/Context.h"
 #include "engine/core/Color.h"
@@ -29,7 +30,11 @@ std::uint64_t FreshSeed() {
 
 } // namespace
 
-GameApp::GameApp(AppOptions options) : _options(std::move(options)) {}
+GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
+    if (!_options.FrameStatsFile.empty()) {
+        _frameStats.emplace();
+    }
+}
 
 GameApp::~GameApp() = default;
 
@@ -83,11 +88,15 @@ bool GameApp::Prepare() {
         context.GetLog().Error(fmt::format("The scene could not be assembled: {}", assembled.ErrorMessage()));
         return false;
     }
+    if (_frameStats) {
+        context.GetScene().CreateObject("FrameStats").AddComponent<FrameStatsProbe>(*_frameStats, _processStart);
+    }
     return true;
 }
 
 bool GameApp::StartRenderer(Engine::Context& context) {
     const bool wantsGpu = !_options.Headless || !_options.Screenshot.empty();
+    const auto began = std::chrono::steady_clock::now();
     if (!wantsGpu) {
         // Headless runs keep the render system for layout and fonts, but it
         // never touches GL.
@@ -117,7 +126,45 @@ bool GameApp::StartRenderer(Engine::Context& context) {
     auto& render = context.AddSystem<Engine::RenderSystem>(context, std::move(backend).Value());
     // A headless run only needs its last frame, which SaveScreenshot draws.
     render.SetAutoRender(!_options.Headless);
+    if (_frameStats) {
+        _frameStats->SetBareStart(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        MeasureBareFrames();
+    }
     return true;
+}
+
+void GameApp::MeasureBareFrames() {
+    constexpr int Frames = 120;
+    Engine::RenderBackend& backend = _context->GetSystem<Engine::RenderSystem>()->Backend();
+    const int width = _window->DrawableWidth();
+    const int height = _window->DrawableHeight();
+    for (int i = 0; i < Frames; ++i) {
+        const auto began = std::chrono::steady_clock::now();
+        backend.BeginTarget(nullptr, width, height, {0, 0, width, height});
+        backend.Clear(true, true, Engine::Color::FromHex(0x1f7a4d));
+        backend.Finish();
+        _window->Present();
+        _frameStats->AddBareFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    }
+}
+
+void GameApp::RecordFrame(double totalSeconds, double intervalSeconds) {
+    const auto& timing = _context->LastFrameTiming();
+    // Presenting and waiting for the GPU count as rendering.
+    const double render = std::max(0.0, totalSeconds - timing.LogicSeconds);
+    _frameStats->AddFrame(timing.LogicSeconds, render, totalSeconds, intervalSeconds);
+}
+
+int GameApp::WriteFrameStats() {
+    if (!_frameStats) {
+        return 0;
+    }
+    const Engine::Status written = _frameStats->Write(_options.FrameStatsFile);
+    if (!written) {
+        std::fprintf(stderr, "money-arcade: --frame-stats: %s\n", written.ErrorMessage().c_str());
+        return 1;
+    }
+    return 0;
 }
 
 int GameApp::SaveScreenshot() {
@@ -140,14 +187,22 @@ int GameApp::Run() {
     }
     const int code = _options.Headless ? RunHeadless() : RunWindowed();
     const int saved = SaveScreenshot();
-    return code != 0 ? code : saved;
+    const int stats = WriteFrameStats();
+    return code != 0 ? code : (saved != 0 ? saved : stats);
 }
 
 int GameApp::RunHeadless() {
     Engine::Context& context = *_context;
     const std::int64_t frames = _options.Frames.value_or(-1);
+    auto previous = std::chrono::steady_clock::now();
     for (std::int64_t frame = 0; frames < 0 || frame < frames; ++frame) {
+        const auto began = std::chrono::steady_clock::now();
         context.RunFrame(HeadlessFrame);
+        if (_frameStats) {
+            const auto seconds = [](auto d) { return std::chrono::duration<double>(d).count(); };
+            RecordFrame(seconds(std::chrono::steady_clock::now() - began), frame == 0 ? 0.0 : seconds(began - previous));
+            previous = began;
+        }
         if (context.QuitRequested()) {
             return context.ExitCode();
         }
@@ -173,7 +228,14 @@ int GameApp::RunWindowed() {
         const double delta = static_cast<double>(now - last) / frequency;
         last = now;
         context.RunFrame(delta);
+        if (_frameStats) {
+            // Wait for the GPU so the frame's time is what drawing it took.
+            context.GetSystem<Engine::RenderSystem>()->Backend().Finish();
+        }
         window->Present();
+        if (_frameStats) {
+            RecordFrame(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency, frame == 0 ? 0.0 : delta);
+        }
         ++frame;
         // Cap the frame rate the game asked for (60 on a phone).
         const int target = context.GetTime().TargetFrameRate();

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "app/AppOptions.h"
+#include "app/FrameStats.h"
+
+#include <chrono>
 
 #include <memory>
+#include <optional>
 
 namespace Engine {
 class Context;
@@ -31,8 +35,16 @@ private:
     // The window (hidden for headless screenshots) and the renderer on it.
     bool StartRenderer(Engine::Context& context);
     int SaveScreenshot();
+    // A bare clear-and-present loop on the fresh GL context, the yardstick
+    // the run's render times are read against.
+    void MeasureBareFrames();
+    // Counts the frame that just ran; interval is since the previous one began.
+    void RecordFrame(double totalSeconds, double intervalSeconds);
+    int WriteFrameStats();
 
     AppOptions _options;
+    std::chrono::steady_clock::time_point _processStart = std::chrono::steady_clock::now();
+    std::optional<FrameStats> _frameStats;
     // Exit code when Prepare fails: 2 for bad input, 1 when no renderer.
     int _prepareFailure = 2;
     // Declared first so it goes last: the renderer's GL objects in the

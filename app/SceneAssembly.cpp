@@ -249,7 +249,7 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
     if (!options.ShowScreen.empty()) {
         game.AddComponent<ScreenPreview>(options.ShowScreen);
     }
-    if (options.Headless) {
+    if (options.Headless || options.Levels) {
         game.AddComponent<HeadlessRunMonitor>().Configure(options.Levels, options.LevelTimeout);
         if (::isatty(STDERR_FILENO) != 0 && options.AutoplayMode != AppOptions::Autoplay::Off) {
             game.AddComponent<RunProgressBar>(options.Levels);

@@ -1,5 +1,7 @@
 #include "engine/app/Context.h"
 
+#include <chrono>
+
 namespace Engine {
 
 Context::Context(Options options)
@@ -64,6 +66,8 @@ void Context::ApplyScript() {
 }
 
 void Context::RunFrame(double realDelta) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point began = Clock::now();
     _time.BeginFrame(realDelta);
     _clock.Advance(_time.UnscaledDeltaTime());
     _mainThread.Drain();
@@ -92,14 +96,19 @@ void Context::RunFrame(double realDelta) {
     for (auto& system : _systems) {
         system->OnLateUpdate();
     }
+    const Clock::time_point rendering = Clock::now();
     for (auto& system : _systems) {
         system->OnRender();
     }
+    const Clock::time_point rendered = Clock::now();
     _routines.ResumeEndOfFrame();
     _scene->FlushDestroyed();
     for (auto& system : _systems) {
         system->OnFrameEnd();
     }
+    const auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
+    _lastFrameTiming.RenderSeconds = seconds(rendered - rendering);
+    _lastFrameTiming.LogicSeconds = seconds(Clock::now() - began) - _lastFrameTiming.RenderSeconds;
 }
 
 } // namespace Engine

@@ -84,6 +84,13 @@ public:
 
     // One frame of realDelta seconds (the simulated 1/60 s when headless).
     void RunFrame(double realDelta);
+    // Wall time the last RunFrame spent: everything up to the systems'
+    // render hooks is logic, the render hooks themselves are rendering.
+    struct FrameTiming {
+        double LogicSeconds = 0.0;
+        double RenderSeconds = 0.0;
+    };
+    const FrameTiming& LastFrameTiming() const { return _lastFrameTiming; }
     // The phone going to the background and back; hooks run at once.
     void SetApplicationPaused(bool paused);
     bool IsApplicationPaused() const { return _paused; }
@@ -117,6 +124,7 @@ private:
     std::unique_ptr<Scene> _scene;
     int _screenWidth;
     int _screenHeight;
+    FrameTiming _lastFrameTiming;
     bool _paused = false;
     bool _quitRequested = false;
     int _exitCode = 0;

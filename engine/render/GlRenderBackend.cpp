@@ -560,6 +560,8 @@ bool GlRenderBackend::ReadPixels(RenderTexture* target, int width, int height, s
     return glGetError() == GL_NO_ERROR;
 }
 
+void GlRenderBackend::Finish() { glFinish(); }
+
 void GlRenderBackend::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -29,6 +29,7 @@ public:
     void DrawQuads(const QuadBatch& batch, const Mat4& projection, bool depthTest) override;
     bool ReadPixels(RenderTexture* target, int width, int height, std::vector<std::uint8_t>& rgba) override;
     void EndFrame() override;
+    void Finish() override;
 
     int MaxTextureSize() const { return _maxTextureSize; }
     // Meshes and plain textures not drawn for this many frames give their

@@ -60,6 +60,8 @@ public:
     // Copies a target's pixels (nullptr: the screen) bottom row first.
     virtual bool ReadPixels(RenderTexture* target, int width, int height, std::vector<std::uint8_t>& rgba) = 0;
     virtual void EndFrame() {}
+    // Waits until the GPU has drawn everything asked so far (for timing).
+    virtual void Finish() {}
 };
 
 } // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/json/Json.h"
+#include "engine/core/Result.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+// Wall times of every frame of a run (--frame-stats FILE), grouped by the
+// level kind being played, plus the start-up figures the performance script
+// compares: how long the bare window and GL context took, a bare
+// clear-and-present loop on that context, and the first interactive frame.
+// Written as one JSON document when the run ends.
+class FrameStats {
+public:
+    struct Spread {
+        double P50 = 0.0;
+        double P99 = 0.0;
+        double Max = 0.0;
+    };
+
+    // The kind now being played; frames before the first level are "StartUp".
+    void SetLabel(std::string label) { _label = std::move(label); }
+    const std::string& Label() const { return _label; }
+
+    // logic and render are the frame's own work, total adds presenting it;
+    // interval is the wall time since the previous frame began (0 for the first).
+    void AddFrame(double logicSeconds, double renderSeconds, double totalSeconds, double intervalSeconds);
+
+    void SetBareStart(double seconds) { _bareStartSeconds = seconds; }
+    void AddBareFrame(double seconds) { _bareFrames.push_back(seconds); }
+    // Seconds from process start to the first frame a level can be played in.
+    void MarkInteractive(double secondsSinceStart);
+    bool IsInteractive() const { return _interactiveSeconds.has_value(); }
+
+    // Milliseconds; an empty list gives zeros.
+    static Spread SpreadOf(std::vector<double> seconds);
+    Engine::Json Summary() const;
+    Engine::Status Write(const std::filesystem::path& file) const;
+
+private:
+    struct Samples {
+        std::vector<double> Logic;
+        std::vector<double> Render;
+        std::vector<double> Total;
+    };
+
+    std::string _label = "StartUp";
+    std::map<std::string, Samples> _byKind;
+    Samples _all;
+    double _longestInterval = 0.0;
+    int _over16 = 0;
+    int _over700 = 0;
+    std::optional<double> _bareStartSeconds;
+    std::vector<double> _bareFrames;
+    std::optional<double> _interactiveSeconds;
+};
+
+} // namespace App
