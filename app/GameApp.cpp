@@ -99,8 +99,9 @@ bool GameApp::StartRenderer(Engine::Context& context) {
     const auto began = std::chrono::steady_clock::now();
     if (!wantsGpu) {
         // Headless runs keep the render system for layout and fonts, but it
-        // never touches GL.
-        context.AddSystem<Engine::RenderSystem>(context, std::make_unique<Engine::NullRenderBackend>());
+        // never touches GL, and nothing looks at the frames: none is drawn.
+        context.AddSystem<Engine::RenderSystem>(context, std::make_unique<Engine::NullRenderBackend>())
+            .SetAutoRender(false);
         return true;
     }
     if (_options.Headless) {

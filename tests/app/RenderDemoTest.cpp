@@ -41,7 +41,10 @@ TEST(RenderDemoTest, ButtonClickChangesTheTitle) {
     context.RunFrame(1.0 / 60.0);
     EXPECT_EQ(title->Value(), "Collected x1!");
 
-    const Engine::RenderSystem::Stats& stats = context.GetSystem<Engine::RenderSystem>()->LastFrame();
+    // Headless frames are not drawn on their own; draw one through the null backend.
+    Engine::RenderSystem& render = *context.GetSystem<Engine::RenderSystem>();
+    render.Render();
+    const Engine::RenderSystem::Stats& stats = render.LastFrame();
     EXPECT_EQ(stats.Cameras, 2); // the main camera and the preview into a texture
     EXPECT_GT(stats.MeshDraws, 15);
     EXPECT_GT(stats.QuadRuns, 3);
