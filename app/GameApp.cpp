@@ -129,7 +129,6 @@ bool GameApp::StartRenderer(Engine::Context& context) {
     render.SetAutoRender(!_options.Headless);
     if (_frameStats) {
         _frameStats->SetBareStart(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
-        MeasureBareFrames();
     }
     return true;
 }
@@ -159,6 +158,10 @@ void GameApp::RecordFrame(double totalSeconds, double intervalSeconds) {
 int GameApp::WriteFrameStats() {
     if (!_frameStats) {
         return 0;
+    }
+    // Measured after the run, so that the game's start-up is not slowed by it.
+    if (_window != nullptr) {
+        MeasureBareFrames();
     }
     const Engine::Status written = _frameStats->Write(_options.FrameStatsFile);
     if (!written) {

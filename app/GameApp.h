@@ -35,7 +35,7 @@ private:
     // The window (hidden for headless screenshots) and the renderer on it.
     bool StartRenderer(Engine::Context& context);
     int SaveScreenshot();
-    // A bare clear-and-present loop on the fresh GL context, the yardstick
+    // A bare clear-and-present loop on the game's GL context, the yardstick
     // the run's render times are read against.
     void MeasureBareFrames();
     // Counts the frame that just ran; interval is since the previous one began.

@@ -68,7 +68,11 @@ void main() {
     vec3 toCamera = normalize(uCameraPosition - vWorld);
     // A soft highlight keeps plastic-looking toys from looking flat.
     vec3 halfway = normalize(toCamera - uLightDirection);
-    color += uLightColor * 0.18 * pow(max(dot(n, halfway), 0.0), 24.0);
+    // x^24 by squaring: software rasterisers run pow() per pixel through exp and log.
+    float s2 = max(dot(n, halfway), 0.0);
+    s2 *= s2;
+    float s8 = s2 * s2 * s2 * s2;
+    color += uLightColor * 0.18 * (s8 * s8 * s8);
     if (uRim != 0) {
         float rim = pow(1.0 - max(dot(n, toCamera), 0.0), uRimPower);
         color += uRimColor * rim;
