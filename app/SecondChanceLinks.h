@@ -7,9 +7,8 @@
 
 namespace App {
 
-// Links the second-chance offers of the mini-games that open the
-// rewarded-option popup themselves (SMS shredding, pin, timing throw, flick
-// match, automat shopping, money slap) to the popup: their
+// Links the mini-games' side of the rewarded-option popup (the seam the
+// kinds that open the popup themselves talk to) to the real popup: their
 // offer opens it, and its two buttons answer them. The links go with this
 // component.
 class SecondChanceLinks : public Engine::Component {

@@ -8,7 +8,7 @@
 #include "game/minigames/automat_shopping/AutomatMoneyBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatStackBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
-#include "game/minigames/automat_shopping/SecondChanceOffer.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "services/ads/TL_AdUtility.h"
 
@@ -41,7 +41,7 @@ void AutomatShoppingMiniGameManager::OnDestroy() {
 
 void AutomatShoppingMiniGameManager::ClearEvents() {
     AutomatMoneyBehaviour::ClearEvents();
-    SecondChanceOffer::Reset();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
 }
 
 Engine::Camera* AutomatShoppingMiniGameManager::Camera() {
@@ -80,8 +80,8 @@ void AutomatShoppingMiniGameManager::OnJustBeforeMiniGameActivated(int minigameL
         [this](const std::string& unitId, const std::string& from, AdResult result) {
             OnRewardedAdWatched(unitId, from, result);
         }));
-    _subscriptions.push_back(SecondChanceOffer::WatchRewardedButtonClicked.Subscribe([this] { OnWatchRewardedButtonClicked(); }));
-    _subscriptions.push_back(SecondChanceOffer::NoThanksClicked.Subscribe([this] { OnNoThanksClicked(); }));
+    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] { OnWatchRewardedButtonClicked(); }));
+    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] { OnNoThanksClicked(); }));
 }
 
 void AutomatShoppingMiniGameManager::OnJustAfterMiniGameActivated() {
@@ -263,7 +263,7 @@ void AutomatShoppingMiniGameManager::Lose() {
     VibrationManager::Vibrate(HapticTypes::Warning, false);
     RunDelayed(PopupDelay, [this] {
         _offerOpen = true;
-        SecondChanceOffer::Open();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Open();
     });
 }
 
@@ -272,7 +272,7 @@ void AutomatShoppingMiniGameManager::OnWatchRewardedButtonClicked() {
         return;
     }
     _waitingForAd = true;
-    if (!SecondChanceOffer::ShowRewardedAd(RewardedPlacement)) {
+    if (!GameMechBehaviours::MiniGames::RewardedOptionSeam::ShowRewardedAd(RewardedPlacement)) {
         // No video to show: no result will come, so the offer ends here.
         Ctx().GetLog().Warning("AutomatShoppingMiniGameManager: no rewarded video available");
         _offerOpen = false;

@@ -7,7 +7,7 @@
 #include "game/core/VibrationManager.h"
 #include "game/minigames/flick_match/FlickMatchBar.h"
 #include "game/minigames/framework/NamedAnimation.h"
-#include "game/minigames/timing_throw/RewardedOfferSeam.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "services/ads/TL_AdUtility.h"
 
 #include <fmt/format.h>
@@ -17,7 +17,7 @@ namespace {
 
 using Haptics::HapticTypes;
 using Managers::VibrationManager;
-using TimingThrowMoney::RewardedOfferSeam;
+using GameMechBehaviours::MiniGames::RewardedOptionSeam;
 using Utilities::NamedAnimation;
 using Vesperline::TransportLayer::AdResult;
 using Vesperline::TransportLayer::TL_AdUtility;
@@ -64,8 +64,8 @@ void ThrowMatchMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevelI
         [this](std::string /*unitId*/, std::string from, AdResult result) {
             OnRewardedResult(from, static_cast<int>(result));
         }));
-    _subscriptions.push_back(RewardedOfferSeam::WatchRewardedButtonClicked.Subscribe([this] { OnWatchRewardedClicked(); }));
-    _subscriptions.push_back(RewardedOfferSeam::NoThanksClicked.Subscribe([this] { OnNoThanksClicked(); }));
+    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] { OnWatchRewardedClicked(); }));
+    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] { OnNoThanksClicked(); }));
 }
 
 void ThrowMatchMiniGameManager::OnJustAfterMiniGameActivated() {
@@ -130,7 +130,7 @@ void ThrowMatchMiniGameManager::NextMatch() {
 void ThrowMatchMiniGameManager::OfferNewBox() {
     _offerOpen = true;
     Ctx().Trace().Write("SecondChanceOffered", {{"kind", std::string("FlickMatch")}});
-    RewardedOfferSeam::ChangeToRewardedOptionPopup();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::Open();
 }
 
 void ThrowMatchMiniGameManager::OnWatchRewardedClicked() {

@@ -1,7 +1,7 @@
 #include "game/minigames/money_slap/MoneySlapMinigame.h"
 
 #include "game/minigames/money_slap/MoneySlapMinigameController.h"
-#include "game/minigames/money_slap/RewardedOptionSeam.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "services/ads/TL_AdUtility.h"
 
 namespace GameMechBehaviours::MiniGames::MoneySlap {
@@ -20,12 +20,12 @@ void MoneySlapMinigame::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
                 controller->OnRewardedResult(from, result == Vesperline::TransportLayer::AdResult::REWARD);
             }
         }));
-    _subscriptions.push_back(RewardedOptionSeam::WatchClicked.Subscribe([this] {
+    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] {
         if (controller != nullptr) {
             controller->OnWatchClicked();
         }
     }));
-    _subscriptions.push_back(RewardedOptionSeam::NoThanksClicked.Subscribe([this] {
+    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] {
         if (controller != nullptr) {
             controller->OnNoThanksClicked();
         }

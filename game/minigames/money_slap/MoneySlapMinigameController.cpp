@@ -9,7 +9,7 @@
 #include "game/minigames/money_slap/Indicator.h"
 #include "game/minigames/money_slap/InputField.h"
 #include "game/minigames/money_slap/MoneySlapMinigame.h"
-#include "game/minigames/money_slap/RewardedOptionSeam.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "services/ads/TL_AdUtility.h"
 
 namespace GameMechBehaviours::MiniGames::MoneySlap {
@@ -188,10 +188,12 @@ void MoneySlapMinigameController::FinishMiniGame(bool isSuccessful) {
 
 void MoneySlapMinigameController::SecondChange() {
     _offeringSecondChance = true;
-    if (!RewardedOptionSeam::Open(RewardedPlacement)) {
+    if (!RewardedOptionSeam::HasOpener()) {
         Ctx().GetLog().Info("MoneySlap: no rewarded-option popup; the second chance is declined");
         FinishMiniGame(false);
+        return;
     }
+    RewardedOptionSeam::Open();
 }
 
 void MoneySlapMinigameController::OnWatchClicked() {

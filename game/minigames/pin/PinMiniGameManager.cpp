@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/minigames/framework/CoroutineManager.h"
 #include "game/minigames/pin/PinMiniGameLevelData.h"
-#include "game/minigames/pin/PinRewardedOption.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "services/ads/TL_AdUtility.h"
 
 namespace PinMiniGame {
@@ -35,8 +35,8 @@ void PinMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
     _subscriptions.clear();
     _subscriptions.push_back(TL_AdUtility::OnRewardedAdWatched.Subscribe(
         [this](std::string unitId, std::string from, AdResult result) { OnRewardedAdWatched(unitId, from, result); }));
-    _subscriptions.push_back(PinRewardedOption::WatchButtonClicked.Subscribe([this] { OnRewardedPressed(); }));
-    _subscriptions.push_back(PinRewardedOption::NoThanksButtonClicked.Subscribe([this] { OnNoThanksClicked(); }));
+    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] { OnRewardedPressed(); }));
+    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] { OnNoThanksClicked(); }));
 }
 
 void PinMiniGameManager::OnJustAfterMiniGameActivated() {
@@ -99,7 +99,7 @@ void PinMiniGameManager::OnNewBaleDrops(bool correctPlace, int score) {
 
 void PinMiniGameManager::OpenUpRewardedUI() {
     _rewardedUIOpened = true;
-    PinRewardedOption::Open();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::Open();
 }
 
 void PinMiniGameManager::OnRewardedPressed() {
@@ -107,7 +107,7 @@ void PinMiniGameManager::OnRewardedPressed() {
         return;
     }
     _awaitingReward = true;
-    if (!PinRewardedOption::ShowRewardedAd(RewardedPlacement)) {
+    if (!GameMechBehaviours::MiniGames::RewardedOptionSeam::ShowRewardedAd(RewardedPlacement)) {
         Ctx().GetLog().Warning("PinMiniGameManager: no rewarded video to show; the level fails");
         _awaitingReward = false;
         Finish(false);

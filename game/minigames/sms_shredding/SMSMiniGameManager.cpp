@@ -9,7 +9,7 @@
 #include "game/minigames/framework/CoroutineManager.h"
 #include "game/minigames/sms_shredding/SMSMiniGameInvisButton.h"
 #include "game/minigames/sms_shredding/SMSMoneyBehaviour.h"
-#include "game/minigames/sms_shredding/SMSRewardedOption.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/sms_shredding/SMSShredderData.h"
 #include "services/ads/TL_AdUtility.h"
 
@@ -92,8 +92,8 @@ void SMSMiniGameManager::InitializeLevel(int index) {
     _subscriptions.push_back(SMSMoneyBehaviour::MoneyFails.Subscribe([this] { OnMoneyFails(); }));
     _subscriptions.push_back(TL_AdUtility::OnRewardedAdWatched.Subscribe(
         [this](std::string unitId, std::string from, AdResult result) { OnRewardedAdWatched(unitId, from, result); }));
-    _subscriptions.push_back(SMSRewardedOption::WatchButtonClicked.Subscribe([this] { OnWatchButton(); }));
-    _subscriptions.push_back(SMSRewardedOption::NoThanksButtonClicked.Subscribe([this] { OnNoThanksButton(); }));
+    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] { OnWatchButton(); }));
+    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] { OnNoThanksButton(); }));
     _subscriptions.push_back(SMSMiniGameInvisButton::Clicked.Subscribe([] { Managers::GameHooks::FinishTutorial(); }));
 
     if (_links.MiniGameLevels.empty() || _links.MoneysList.empty()) {
@@ -191,7 +191,7 @@ void SMSMiniGameManager::OfferFreshTry() {
         return;
     }
     _freshTryOffered = true;
-    RunDelayed(1.0f, [] { SMSRewardedOption::Open(); });
+    RunDelayed(1.0f, [] { GameMechBehaviours::MiniGames::RewardedOptionSeam::Open(); });
 }
 
 void SMSMiniGameManager::OnWatchButton() {
@@ -199,7 +199,7 @@ void SMSMiniGameManager::OnWatchButton() {
         return;
     }
     _awaitingReward = true;
-    if (!SMSRewardedOption::ShowRewardedAd(RewardedPlacement)) {
+    if (!GameMechBehaviours::MiniGames::RewardedOptionSeam::ShowRewardedAd(RewardedPlacement)) {
         // No video to show and no result to come: the level would wait for
         // ever, so the offer counts as declined.
         Ctx().GetLog().Warning("SMSMiniGameManager: no rewarded video to show; the level fails");

@@ -7,7 +7,7 @@
 #include "game/core/GameHooks.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
-#include "game/minigames/timing_throw/RewardedOfferSeam.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/timing_throw/ThrowableRollBehaviour.h"
 #include "game/minigames/timing_throw/TimingThrowBar.h"
 #include "services/ads/TL_AdUtility.h"
@@ -101,8 +101,8 @@ void TimingThrowRollMiniGameManager::InitializeMiniGame() {
         [this](std::string /*unitId*/, std::string from, AdResult result) {
             OnRewardedResult(from, static_cast<int>(result));
         }));
-    _subscriptions.push_back(RewardedOfferSeam::WatchRewardedButtonClicked.Subscribe([this] { OnWatchRewardedClicked(); }));
-    _subscriptions.push_back(RewardedOfferSeam::NoThanksClicked.Subscribe([this] { OnNoThanksClicked(); }));
+    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] { OnWatchRewardedClicked(); }));
+    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] { OnNoThanksClicked(); }));
     if (_links.EntranceAnimEnded != nullptr) {
         _subscriptions.push_back(_links.EntranceAnimEnded->AnimEventOccuredNonParam.Subscribe([this] { OnEntranceDone(); }));
     }
@@ -198,7 +198,7 @@ void TimingThrowRollMiniGameManager::FinishWithFailure() { SetFinishConditions(f
 void TimingThrowRollMiniGameManager::OfferSecondChance() {
     _offerOpen = true;
     Ctx().Trace().Write("SecondChanceOffered", {{"kind", std::string("ThrowMoneyOnTime")}});
-    RewardedOfferSeam::ChangeToRewardedOptionPopup();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::Open();
 }
 
 void TimingThrowRollMiniGameManager::OnWatchRewardedClicked() {

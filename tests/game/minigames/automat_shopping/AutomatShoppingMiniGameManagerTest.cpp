@@ -8,7 +8,8 @@
 #include "game/minigames/automat_shopping/AutomatShoppingTemplate.h"
 #include "game/minigames/automat_shopping/AutomatStackBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
-#include "game/minigames/automat_shopping/SecondChanceOffer.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
+#include "services/ads/TL_AdUtility.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 
 namespace {
@@ -252,8 +253,8 @@ TEST_P(AutomatShoppingOfferTest, TheRewardedOfferRestartsOnlyOnItsOwnReward) {
     const OfferCase& c = GetParam();
     int opened = 0;
     std::vector<std::string> shown;
-    SecondChanceOffer::SetPopupOpener([&] { ++opened; });
-    SecondChanceOffer::SetAdShower([&](const std::string& placement) {
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([&] { ++opened; });
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetAdShower([&](const std::string& placement) {
         shown.push_back(placement);
         return c.VideoAvailable;
     });
@@ -263,14 +264,14 @@ TEST_P(AutomatShoppingOfferTest, TheRewardedOfferRestartsOnlyOnItsOwnReward) {
     ASSERT_EQ(Game().CurrentState(), State::Lost);
     StepSeconds(AutomatShoppingMiniGameManager::PopupDelay);
     EXPECT_EQ(opened, 1);
-    SecondChanceOffer::WatchRewardedButtonClicked.Raise();
-    SecondChanceOffer::WatchRewardedButtonClicked.Raise();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise();
     EXPECT_EQ(shown, (std::vector<std::string>{"AutomatShoppingRewarded"})) << "one video per offer";
     // Another placement's result is not ours.
     TL_AdUtility::OnRewardedAdWatched.Raise("unit", "SomeoneElse", AdResult::REWARD);
     EXPECT_TRUE(Finishes.empty() || !c.VideoAvailable);
     TL_AdUtility::OnRewardedAdWatched.Raise("unit", "AutomatShoppingRewarded", c.Result);
-    SecondChanceOffer::NoThanksClicked.Raise();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise();
     StepSeconds(1.5);
     EXPECT_TRUE(Scores.empty()) << "no decline once the video was asked for";
     if (c.Restarts) {

@@ -12,7 +12,7 @@
 #include "game/minigames/flick_match/FlickMatchBar.h"
 #include "game/minigames/flick_match/FlickMatchTemplate.h"
 #include "game/minigames/flick_match/ThrowMatchMiniGameManager.h"
-#include "game/minigames/timing_throw/RewardedOfferSeam.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/timing_throw/TimingThrowLevels.h"
 #include "sdk/haptics/LocalHaptics.h"
 #include "services/ads/TL_AdUtility.h"
@@ -24,7 +24,7 @@ namespace {
 using GameMechBehaviours::MiniGames::FlickMatchBar;
 using GameMechBehaviours::MiniGames::ThrowMatchMiniGameManager;
 using Haptics::HapticTypes;
-using TimingThrowMoney::RewardedOfferSeam;
+using GameMechBehaviours::MiniGames::RewardedOptionSeam;
 using Vesperline::TransportLayer::AdResult;
 using Vesperline::TransportLayer::TL_AdUtility;
 namespace FlickMatch = GameMechBehaviours::MiniGames::FlickMatch;
@@ -50,7 +50,7 @@ protected:
     }
     static void ResetStatics() {
         Managers::GameStatics::ResetAll();
-        RewardedOfferSeam::Reset();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
         TL_AdUtility::Reset();
     }
 
@@ -195,7 +195,7 @@ class FlickMatchOfferTest : public FlickMatchTest, public ::testing::WithParamIn
 TEST_P(FlickMatchOfferTest, AnswersTheOffer) {
     const RewardCase& c = GetParam();
     int opened = 0;
-    RewardedOfferSeam::SetPopupOpener([&opened] { ++opened; });
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([&opened] { ++opened; });
     Start();
     BreakEveryMatch();
     EXPECT_EQ(opened, 1);
@@ -231,18 +231,18 @@ TEST_F(FlickMatchTest, WithoutAPopupTheOfferIsDeclinedAndTheLevelFailsOnce) {
     EXPECT_EQ(Finishes, std::vector<bool>{false});
     // A late answer changes nothing.
     TL_AdUtility::OnRewardedAdWatched.Raise("unit", "FlickMatchRewarded", AdResult::REWARD);
-    RewardedOfferSeam::NoThanksClicked.Raise();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise();
     StepSeconds(1.0);
     EXPECT_EQ(Finishes.size(), 1u);
     EXPECT_FALSE(Bar().WaitingForInput);
 }
 
 TEST_F(FlickMatchTest, WatchingWithNoVideoFailsInsteadOfWaitingForEver) {
-    RewardedOfferSeam::SetPopupOpener([] {});
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([] {});
     Start();
     BreakEveryMatch();
     Engine::LogCapture log(Ctx().GetLog());
-    RewardedOfferSeam::WatchRewardedButtonClicked.Raise();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise();
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "ThrowMatchMiniGameManager: no rewarded video to show"));
     EXPECT_EQ(Finishes, std::vector<bool>{false});
 }

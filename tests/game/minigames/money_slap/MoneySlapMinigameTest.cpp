@@ -14,7 +14,7 @@
 #include "game/minigames/money_slap/MoneySlapMinigame.h"
 #include "game/minigames/money_slap/MoneySlapMinigameController.h"
 #include "game/minigames/money_slap/MoneySlapTemplate.h"
-#include "game/minigames/money_slap/RewardedOptionSeam.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "services/ads/TL_AdUtility.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         _subscriptions.clear();
-        RewardedOptionSeam::Reset();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
         TL_AdUtility::Reset();
         Managers::GameHooks::Reset();
         HeadlessFixture::TearDown();
@@ -50,7 +50,7 @@ protected:
     // A fresh scene for the next case of a table.
     void Restart() {
         _subscriptions.clear();
-        RewardedOptionSeam::Reset();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
         TL_AdUtility::Reset();
         Scores.clear();
         Results.clear();
@@ -256,20 +256,17 @@ TEST_F(MoneySlapMinigameTest, TwoMissesEmptyThePlayersHeartsAndWithNoPopupTheLev
 class MoneySlapSecondChanceTest : public MoneySlapMinigameTest {
 protected:
     void Lose() {
-        RewardedOptionSeam::SetPresenter([this](const std::string& placement) {
-            Offers.push_back(placement);
-            return true;
-        });
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([this] { ++OffersOpened; });
         Start(0);
         SlapIn(Band::Red);
         WaitResolved();
         SlapIn(Band::Red);
         WaitResolved();
-        ASSERT_EQ(Offers, std::vector<std::string>{"MoneySlap"});
+        ASSERT_EQ(OffersOpened, 1);
         ASSERT_TRUE(Controller->IsOfferingSecondChance());
         ASSERT_TRUE(Results.empty());
     }
-    std::vector<std::string> Offers;
+    int OffersOpened = 0;
 };
 
 TEST_F(MoneySlapSecondChanceTest, ARewardAtOnceGivesTwoHeartsThatStay) {
@@ -304,21 +301,21 @@ TEST_F(MoneySlapSecondChanceTest, AnyOtherAnswerFailsTheLevelOnce) {
         const char* Name;
         std::function<void()> Answer;
     } cases[] = {
-        {"no thanks", [] { RewardedOptionSeam::NoThanksClicked.Raise(); }},
+        {"no thanks", [] { GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise(); }},
         {"ad closed", [] { TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::CLOSE); }},
         {"ad error", [] { TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::ERROR); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Restart();
-        Offers.clear();
+        OffersOpened = 0;
         Lose();
         // Someone else's reward is not ours.
         TL_AdUtility::OnRewardedAdWatched.Raise("unit", "Chest", AdResult::REWARD);
         EXPECT_TRUE(Controller->IsOfferingSecondChance());
         c.Answer();
         EXPECT_EQ(Results, std::vector<bool>{false});
-        RewardedOptionSeam::NoThanksClicked.Raise();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise();
         TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::REWARD);
         EXPECT_EQ(Results, std::vector<bool>{false}) << "finished once, no revival after";
         EXPECT_EQ(Controller->CharacterHealth(), -1);
@@ -328,7 +325,7 @@ TEST_F(MoneySlapSecondChanceTest, AnyOtherAnswerFailsTheLevelOnce) {
 TEST_F(MoneySlapSecondChanceTest, DeactivationDropsThePopupSubscriptions) {
     Lose();
     Game->DeActivateMiniGame();
-    RewardedOptionSeam::NoThanksClicked.Raise();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise();
     TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::REWARD);
     EXPECT_TRUE(Results.empty());
     EXPECT_EQ(Controller->CharacterHealth(), -1);

@@ -5,7 +5,7 @@
 #include "game/core/ExternalEvents.h"
 #include "game/minigames/pin/PinLevels.h"
 #include "game/minigames/pin/PinMiniGameTemplate.h"
-#include "game/minigames/pin/PinRewardedOption.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 
 namespace Testing {
 namespace {
@@ -18,13 +18,13 @@ class PinBotTest : public GameSceneFixture, public ::testing::WithParamInterface
 protected:
     void SetUp() override {
         GameSceneFixture::SetUp();
-        PinMiniGame::PinRewardedOption::Reset();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
         Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
         Ctx().AddSystem<Engine::PointerRouter>(Ctx());
     }
     void TearDown() override {
         GameSceneFixture::TearDown();
-        PinMiniGame::PinRewardedOption::Reset();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
     }
 };
 

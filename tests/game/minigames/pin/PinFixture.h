@@ -11,7 +11,7 @@
 #include "game/minigames/pin/PinMiniGameLevelData.h"
 #include "game/minigames/pin/PinMiniGameManager.h"
 #include "game/minigames/pin/PinMiniGameTemplate.h"
-#include "game/minigames/pin/PinRewardedOption.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "sdk/haptics/LocalHaptics.h"
 #include "services/ads/TL_AdUtility.h"
 
@@ -49,7 +49,7 @@ protected:
     }
     static void ResetStatics() {
         Managers::GameStatics::ResetAll();
-        PinMiniGame::PinRewardedOption::Reset();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
         Vesperline::TransportLayer::TL_AdUtility::Reset();
     }
 

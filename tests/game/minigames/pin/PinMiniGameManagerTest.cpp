@@ -65,7 +65,7 @@ TEST_F(PinMiniGameManagerTest, AShreddedGreenBaleOffersTheSecondChanceAndDeclini
 }
 
 TEST_F(PinMiniGameManagerTest, WithThePopupOpenEveryArrivalCounts) {
-    PinMiniGame::PinRewardedOption::SetOpener([] {});
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([] {});
     Start(0);
     Game->OnNewBaleDrops(false, 0);
     EXPECT_EQ(Game->Counter(), 0);
@@ -91,8 +91,8 @@ TEST_F(PinMiniGameManagerTest, TheRewardedResultOfItsOwnPlacementRebuildsTheLeve
         SCOPED_TRACE(c.Name);
         TearDown();
         SetUp();
-        PinMiniGame::PinRewardedOption::SetOpener([] { PinMiniGame::PinRewardedOption::WatchButtonClicked.Raise(); });
-        PinMiniGame::PinRewardedOption::SetAdShower([c](const std::string& placement) {
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([] { GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise(); });
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetAdShower([c](const std::string& placement) {
             if (!c.AdAvailable) {
                 return false;
             }
@@ -123,8 +123,8 @@ TEST_F(PinMiniGameManagerTest, AfterTheRebuildTheLevelCanStillBeWonOrLost) {
         SCOPED_TRACE(win);
         TearDown();
         SetUp();
-        PinMiniGame::PinRewardedOption::SetOpener([] { PinMiniGame::PinRewardedOption::WatchButtonClicked.Raise(); });
-        PinMiniGame::PinRewardedOption::SetAdShower([](const std::string& placement) {
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([] { GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise(); });
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetAdShower([](const std::string& placement) {
             TL_AdUtility::OnRewardedAdWatched.Raise("unit", placement, AdResult::REWARD);
             return true;
         });

@@ -158,8 +158,8 @@ TEST_F(SMSMiniGameManagerTest, TheFreshTryFollowsTheRewardedResultOfItsOwnPlacem
         SCOPED_TRACE(c.Name);
         TearDown();
         SetUp();
-        SMSMiniGame::SMSRewardedOption::SetOpener([] { SMSMiniGame::SMSRewardedOption::WatchButtonClicked.Raise(); });
-        SMSMiniGame::SMSRewardedOption::SetAdShower([c](const std::string& placement) {
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([] { GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise(); });
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetAdShower([c](const std::string& placement) {
             if (!c.AdAvailable) {
                 return false;
             }

@@ -7,7 +7,7 @@
 #include "game/minigames/sms_shredding/SMSMiniGameLevels.h"
 #include "game/minigames/sms_shredding/SMSMiniGameTemplate.h"
 #include "game/minigames/sms_shredding/SMSMoneyBehaviour.h"
-#include "game/minigames/sms_shredding/SMSRewardedOption.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 
 namespace Testing {
 namespace {
@@ -41,7 +41,7 @@ protected:
     static void ResetStatics() {
         GameMechBehaviours::GameItems::SMSMoneyBehaviour::ClearEvents();
         SMSMiniGame::SMSMiniGameInvisButton::Clicked.Clear();
-        SMSMiniGame::SMSRewardedOption::Reset();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
     }
 };
 

@@ -15,7 +15,7 @@
 #include "game/minigames/sms_shredding/SMSMiniGameManager.h"
 #include "game/minigames/sms_shredding/SMSMiniGameTemplate.h"
 #include "game/minigames/sms_shredding/SMSMoneyBehaviour.h"
-#include "game/minigames/sms_shredding/SMSRewardedOption.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/sms_shredding/SMSShredderData.h"
 #include "sdk/haptics/LocalHaptics.h"
 #include "services/ads/TL_AdUtility.h"
@@ -62,7 +62,7 @@ protected:
         Managers::GameStatics::ResetAll();
         Money::ClearEvents();
         SMSMiniGame::SMSMiniGameInvisButton::Clicked.Clear();
-        SMSMiniGame::SMSRewardedOption::Reset();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
         Vesperline::TransportLayer::TL_AdUtility::Reset();
     }
 

@@ -11,7 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/GameStatics.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/timing_throw/RewardedOfferSeam.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/timing_throw/ThrowableRollBehaviour.h"
 #include "game/minigames/timing_throw/TimingThrowBar.h"
 #include "game/minigames/timing_throw/TimingThrowRollMiniGameManager.h"
@@ -53,7 +53,7 @@ protected:
         Managers::GameStatics::ResetAll();
         Manager::ResetStatics();
         TimingThrowMoney::ThrowableRollBehaviour::ClearEvents();
-        TimingThrowMoney::RewardedOfferSeam::Reset();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
         Vesperline::TransportLayer::TL_AdUtility::Reset();
     }
 

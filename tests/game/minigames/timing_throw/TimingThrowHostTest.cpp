@@ -3,7 +3,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/minigames/MiniGameCatalog.h"
-#include "game/minigames/timing_throw/RewardedOfferSeam.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/timing_throw/ThrowableRollBehaviour.h"
 #include "game/minigames/timing_throw/TimingThrowBar.h"
 #include "game/minigames/timing_throw/TimingThrowRollMiniGameManager.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using TimingThrowMoney::RewardedOfferSeam;
+using GameMechBehaviours::MiniGames::RewardedOptionSeam;
 using TimingThrowMoney::TimingThrowRollMiniGameManager;
 using Vesperline::TransportLayer::AdResult;
 using Vesperline::TransportLayer::TL_AdUtility;
@@ -26,21 +26,21 @@ protected:
         Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
         TimingThrowRollMiniGameManager::ResetStatics();
         TimingThrowMoney::ThrowableRollBehaviour::ClearEvents();
-        RewardedOfferSeam::Reset();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
         TL_AdUtility::Reset();
     }
     void TearDown() override {
         GameSceneFixture::TearDown();
         TimingThrowRollMiniGameManager::ResetStatics();
         TimingThrowMoney::ThrowableRollBehaviour::ClearEvents();
-        RewardedOfferSeam::Reset();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
         TL_AdUtility::Reset();
     }
 };
 
 TEST_F(TimingThrowHostTest, ABoughtSecondChanceReloadsTheLevelWithThreeRolls) {
     int offers = 0;
-    RewardedOfferSeam::SetPopupOpener([&offers] {
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([&offers] {
         ++offers;
         TL_AdUtility::OnRewardedAdWatched.Raise("unit", TimingThrowRollMiniGameManager::RewardedPlacement,
                                                 AdResult::REWARD);

@@ -7,7 +7,7 @@
 namespace {
 
 using Testing::TimingThrowFixture;
-using TimingThrowMoney::RewardedOfferSeam;
+using GameMechBehaviours::MiniGames::RewardedOptionSeam;
 using TimingThrowMoney::TimingThrowRollMiniGameManager;
 using Vesperline::TransportLayer::AdResult;
 using Vesperline::TransportLayer::TL_AdUtility;
@@ -131,7 +131,7 @@ class TimingThrowSecondChanceTest : public TimingThrowFixture, public ::testing:
 protected:
     // Four misses with a popup that stays open until the test answers.
     void LoseTheRound() {
-        RewardedOfferSeam::SetPopupOpener([this] { ++PopupsOpened; });
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([this] { ++PopupsOpened; });
         Start();
         for (int i = 0; i < 4; ++i) {
             ThrowAndSettle(false);
@@ -201,11 +201,11 @@ TEST_F(TimingThrowSecondChanceRunTest, TheBoughtRoundCanBeLostAndBoughtAgain) {
     // One roll left for two hits: offered again.
     ASSERT_TRUE(StepUntil([this] { return PopupsOpened == 2; }));
     EXPECT_EQ(Finishes, std::vector<bool>{});
-    RewardedOfferSeam::NoThanksClicked.Raise();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise();
     ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }));
     EXPECT_EQ(Finishes, std::vector<bool>{false});
     StepSeconds(1.0);
-    RewardedOfferSeam::NoThanksClicked.Raise();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise();
     TL_AdUtility::OnRewardedAdWatched.Raise("unit", "TimingThrowRollRewarded", AdResult::REWARD);
     EXPECT_EQ(Finishes.size(), 1u);
     EXPECT_EQ(Restarts, 0);
@@ -214,7 +214,7 @@ TEST_F(TimingThrowSecondChanceRunTest, TheBoughtRoundCanBeLostAndBoughtAgain) {
 TEST_F(TimingThrowSecondChanceRunTest, WatchingWithNoVideoFailsInsteadOfWaitingForEver) {
     LoseTheRound();
     Engine::LogCapture log(Ctx().GetLog());
-    RewardedOfferSeam::WatchRewardedButtonClicked.Raise();
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise();
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "TimingThrowRollMiniGameManager: no rewarded video to show"));
     EXPECT_EQ(Finishes, std::vector<bool>{false});
 }
