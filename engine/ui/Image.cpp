@@ -37,13 +37,17 @@ void Image::Populate(QuadBatch& batch, const UiDrawState& state) {
     if (max.x <= min.x || max.y <= min.y || (Fill == FillMethod::Radial360 && _fillAmount <= 0.0f)) {
         return;
     }
-    if (OutlineWidth > 0.0f) {
+    // Invisible parts (a clear image that only catches touches) draw nothing.
+    if (OutlineWidth > 0.0f && OutlineColor.A * state.Alpha > 0.0f) {
         const float width = OutlineWidth * state.ScaleFactor;
         const float outlineRadius = _shape == Shape::Rectangle ? 0.0f : radius + width;
         batch.AddRect(min - Vec2(width), max + Vec2(width), OutlineColor.WithAlpha(OutlineColor.A * state.Alpha),
                       nullptr, Vec2(0.0f), Vec2(1.0f), outlineRadius, radial);
     }
-    batch.AddRect(min, max, DrawColor(state.Alpha), _sprite, uvMin, uvMax, radius, radial);
+    const Color color = DrawColor(state.Alpha);
+    if (color.A > 0.0f) {
+        batch.AddRect(min, max, color, _sprite, uvMin, uvMax, radius, radial);
+    }
 }
 
 bool Image::HitTest(const Vec2& screen, float scaleFactor) const {

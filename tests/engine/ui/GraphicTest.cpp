@@ -85,6 +85,20 @@ TEST_F(GraphicTest, EmptyFillDrawsNothingAndAmountsAreClamped) {
     EXPECT_EQ(image.FillAmount(), 1.0f);
 }
 
+TEST_F(GraphicTest, AClearImageCatchesTouchesButDrawsNothing) {
+    Engine::Image& image = MakeImage();
+    image.SetColor(Engine::Colors::Clear);
+    Build();
+    EXPECT_TRUE(_batch.IsEmpty());
+    EXPECT_TRUE(image.HitTest(Vec2(300.0f, 225.0f), 1.0f));
+
+    // An outline still shows around a clear face.
+    image.OutlineWidth = 4.0f;
+    image.OutlineColor = Engine::Colors::White;
+    Build();
+    EXPECT_EQ(_batch.Vertices().size(), 4u);
+}
+
 TEST_F(GraphicTest, GroupAlphaAndButtonTintReachTheVertices) {
     Engine::Image& image = MakeImage();
     image.SetColor(Engine::Color{1.0f, 0.5f, 1.0f, 0.8f});
