@@ -187,17 +187,11 @@ SuitCase BuildSuitCase(GameObject& root, const MergeMoneyLooks& looks) {
     return suitCase;
 }
 
-void BuildTable(GameObject& root, const CatalogOptions& options) {
-    Engine::Context& context = root.GetScene().Ctx();
-    auto levels = MergeMoneyLevels::Load(MergeMoneyLevels::DefaultFile());
-    MergeMoneyLevels levelData;
-    if (levels) {
-        levelData = std::move(levels).Value();
-    } else {
-        context.GetLog().Error(fmt::format("MergeMoney: {}; the built-in level plays", levels.ErrorMessage()));
-        levelData = MergeMoneyLevels::Fallback();
+void BuildTable(GameObject& root, MergeMoneyLevels levelData, CatalogOptions::Autoplay bots,
+                const std::string& loadError) {
+    if (!loadError.empty()) {
+        root.GetScene().Ctx().GetLog().Error(fmt::format("MergeMoney: {}; the built-in level plays", loadError));
     }
-
     auto& manager = root.AddComponent<MergeMoneyMiniGameManager>();
     auto& looks = root.AddComponent<MergeMoneyLooks>();
     looks.Prepare();
@@ -237,8 +231,8 @@ void BuildTable(GameObject& root, const CatalogOptions& options) {
                       .FakeDeckTransforms = std::move(suitCase.Places),
                       .InitialSequenceTransform = &waypoint});
 
-    if (options.Bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<MergeMoneyAutoplay>().SetMode(options.Bots == CatalogOptions::Autoplay::Fail
+    if (bots != CatalogOptions::Autoplay::Off) {
+        root.AddComponent<MergeMoneyAutoplay>().SetMode(bots == CatalogOptions::Autoplay::Fail
                                                             ? MergeMoneyAutoplay::Mode::Fail
                                                             : MergeMoneyAutoplay::Mode::Win);
     }
@@ -246,9 +240,22 @@ void BuildTable(GameObject& root, const CatalogOptions& options) {
 
 } // namespace
 
+Engine::Template MakeTemplate(MergeMoneyLevels levels, CatalogOptions::Autoplay bots) {
+    return {.Name = "MergeMoney",
+            .Build = [levels = std::move(levels), bots](GameObject& root) { BuildTable(root, levels, bots, {}); }};
+}
+
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
+    // The file is read once, when the catalog is built; a level that cannot
+    // be read says so each time the table is set up.
+    auto levels = MergeMoneyLevels::Load(MergeMoneyLevels::DefaultFile());
+    std::string error = levels ? std::string() : levels.ErrorMessage();
+    MergeMoneyLevels data = levels ? std::move(levels).Value() : MergeMoneyLevels::Fallback();
     return {.GameType = Managers::MiniGameTypes::MergeMoney,
-            .Template = {.Name = "MergeMoney", .Build = [options](GameObject& root) { BuildTable(root, options); }}};
+            .Template = {.Name = "MergeMoney",
+                         .Build = [data = std::move(data), bots = options.Bots, error](GameObject& root) {
+                             BuildTable(root, data, bots, error);
+                         }}};
 }
 
 } // namespace MergeMoneyMiniGame

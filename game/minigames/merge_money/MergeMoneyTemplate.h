@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/minigames/MiniGameCatalog.h"
+#include "game/minigames/merge_money/MergeMoneyLevels.h"
 
 namespace MergeMoneyMiniGame {
 
@@ -10,5 +11,8 @@ namespace MergeMoneyMiniGame {
 // assets/minigames/merge_money.json; a file that cannot be read is logged
 // and a built-in level plays. With bots on, the root carries the bot.
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options);
+
+// The same table playing the given levels.
+Engine::Template MakeTemplate(MergeMoneyLevels levels, GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots);
 
 } // namespace MergeMoneyMiniGame
