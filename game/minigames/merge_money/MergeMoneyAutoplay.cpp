@@ -8,6 +8,7 @@
 #include "game/minigames/merge_money/MergeMoneyDeckBehaviour.h"
 #include "game/minigames/merge_money/MergeMoneyMiniGameManager.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 namespace MergeMoneyMiniGame {

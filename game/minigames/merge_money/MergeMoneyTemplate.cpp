@@ -176,7 +176,7 @@ SuitCase BuildSuitCase(GameObject& root, const MergeMoneyLooks& looks) {
                          (slot / 2 == 0) ? -0.42f : 0.42f);
         GameObject& placeObject = Child(caseObject, "FakeDeck", place);
         placeObject.Name = fmt::format("FakeDeck{}", i);
-        placeObject.GetTransform().SetLocalEulerAngles(Vec3(0.0f, (i % 3 - 1) * 4.0f, 0.0f));
+        placeObject.GetTransform().SetLocalEulerAngles(Vec3(0.0f, static_cast<float>(i % 3 - 1) * 4.0f, 0.0f));
         GameObject& container = Child(placeObject, "Container", Vec3(0.0f));
         const WadLooks wad = BuildWadMeshes(container, looks, false);
         auto& fake = placeObject.AddComponent<FakeDeckBehaviour>();
