@@ -189,6 +189,18 @@ TEST_F(MergeMoneyTest, PressingDimsEveryOtherValueAndLettingGoRestoresThem) {
     }
 }
 
+TEST_F(MergeMoneyTest, TheFirstDragEndsTheTutorialAPressAloneDoesNot) {
+    Start({Level(_8, {{_4, _2, _2, _2, _2, _2}})});
+    StepSeconds(3.5);
+    EXPECT_FALSE(Game->IsTutorialFinished());
+    Press(ScreenOfWad(Wad(1)));
+    StepFrames(2);
+    EXPECT_FALSE(Game->IsTutorialFinished());
+    Move(ScreenOfWad(Wad(1)) + Engine::Vec2(4.0f, 0.0f));
+    StepFrames(1);
+    EXPECT_TRUE(Game->IsTutorialFinished());
+}
+
 TEST_F(MergeMoneyTest, AWadThatFindsNoPartnerGoesBackToItsStart) {
     // The 4 has no other 4; the 2s have each other.
     Start({Level(_16, {{_8, _4, _2, _2, _8, _2}})});
