@@ -1,0 +1,68 @@
+#include "game/minigames/merge_money/MergeMoneyLooks.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+
+namespace MergeMoneyMiniGame {
+namespace {
+
+std::unique_ptr<Engine::Material> Lit(unsigned rgb, const char* name, bool rim = false) {
+    auto material = std::make_unique<Engine::Material>();
+    material->Name = name;
+    material->Kind = Engine::Material::Shading::Lit;
+    material->MainColor = Engine::Color::FromHex(rgb);
+    material->Rim = rim;
+    return material;
+}
+
+} // namespace
+
+MergeMoneyLooks::MergeMoneyLooks() = default;
+MergeMoneyLooks::~MergeMoneyLooks() = default;
+
+void MergeMoneyLooks::Prepare() {
+    if (_prepared) {
+        return;
+    }
+    _prepared = true;
+    using namespace Engine;
+    _box = std::make_unique<Mesh>(Primitives::Box({.Size = Vec3(1.0f)}));
+    _roundedBox = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f}));
+    _cylinder = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
+    _materials.push_back(Lit(0x2f8f5b, "Felt"));
+    _materials.push_back(Lit(0x9a5b2c, "Wood"));
+    _materials.push_back(Lit(0x8b4a22, "Leather"));
+    _materials.push_back(Lit(0x5e2f14, "DarkLeather"));
+    _materials.push_back(Lit(0x7a1f2b, "Lining"));
+    _materials.push_back(Lit(0xf7c531, "Brass", true));
+    _materials.push_back(Lit(0x1d5e3a, "Shadow"));
+
+    // The notes carry no number: the band says what the wad is worth.
+    _noteTexture = Art::BanknoteTexture({.Value = 100, .ValueFont = nullptr}, 256, 128);
+    _note = std::make_unique<Material>();
+    _note->Name = "Banknote";
+    _note->Kind = Material::Shading::Lit;
+    _note->MainTexture = _noteTexture.get();
+
+    constexpr std::array<unsigned, 8> bandColours{0x4fb3e8, 0x5cc25f, 0xf2b826, 0xf26b3a,
+                                                  0xe8457c, 0xa24fd0, 0x4f5fd0, 0xffd84a};
+    constexpr std::array<const char*, 8> names{"Band2", "Band4", "Band8", "Band16",
+                                               "Band32", "Band64", "Band128", "Band256"};
+    for (std::size_t i = 0; i < _bands.size(); ++i) {
+        // The top band shines like gold.
+        _bands[i] = Lit(bandColours[i], names[i], i + 1 == _bands.size());
+        _bandLinks[i] = _bands[i].get();
+    }
+}
+
+Engine::Renderer& MergeMoneyLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh,
+                                         const Engine::Material& material) const {
+    return object.AddComponent<Engine::MeshRenderer>(&mesh, &material);
+}
+
+} // namespace MergeMoneyMiniGame
