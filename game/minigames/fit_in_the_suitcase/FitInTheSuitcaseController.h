@@ -48,6 +48,7 @@ public:
     ~FitInTheSuitcaseController() override;
 
     void SetLinks(const Links& links);
+    const Links& GetLinks() const { return _links; }
     void SetLevelList(std::vector<FitInTheSuitcaseLevel> list) { _levels = std::move(list); }
     void SetMiniGame(FitInTheSuitcase* miniGame) { _fitInTheSuitcase = miniGame; }
 
