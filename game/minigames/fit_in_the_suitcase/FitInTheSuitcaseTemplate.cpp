@@ -44,8 +44,8 @@ constexpr float SlotSpacingZ = 1.0f;
 constexpr float PlacedY = 0.27f;
 // The waiting spots in front of it, nearest row first.
 constexpr float SpotSpacingX = 1.45f;
-constexpr float FirstSpotZ = -1.35f;
-constexpr float SpotSpacingZ = 1.1f;
+constexpr float FirstSpotZ = -1.45f;
+constexpr float SpotSpacingZ = 1.25f;
 constexpr float WaitingY = 0.2f;
 constexpr float LidOpenDegrees = 104.0f;
 constexpr const char* SlotLayer = "SuitcaseSlots";
