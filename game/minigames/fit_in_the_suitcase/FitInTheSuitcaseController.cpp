@@ -45,9 +45,7 @@ void FitInTheSuitcaseController::Init(int levelIndex) {
     if (_links.MiniGameCamera != nullptr) {
         _cameraRestEuler = _links.MiniGameCamera->GetTransform().LocalEulerAngles();
     }
-    if (_suitcaseAnimator != nullptr) {
-        _suitcaseAnimator->SetTrigger("Enter");
-    }
+    SetSuitcaseTrigger("Enter");
     ResetObjects();
     _pointCounter = 1;
     ActivateLevel(levelIndex);
@@ -127,14 +125,19 @@ void FitInTheSuitcaseController::WinGame() {
     _won = true;
     StartRoutine([](FitInTheSuitcaseController* self) -> Engine::Routine {
         co_await Engine::Wait::Seconds{ExitDelay};
-        if (self->_suitcaseAnimator != nullptr) {
-            self->_suitcaseAnimator->SetTrigger("Exit");
-        }
+        self->SetSuitcaseTrigger("Exit");
         co_await Engine::Wait::Seconds{FinishDelay};
         if (self->_fitInTheSuitcase != nullptr) {
             self->_fitInTheSuitcase->FinishMiniGame(true);
         }
     }(this));
+}
+
+void FitInTheSuitcaseController::SetSuitcaseTrigger(const char* trigger) {
+    if (_suitcaseAnimator != nullptr) {
+        _suitcaseAnimator->SetTrigger(trigger);
+        Ctx().Trace().Write("AnimatorTrigger", {{"object", _suitcaseAnimator->Owner().Name}, {"trigger", trigger}});
+    }
 }
 
 void FitInTheSuitcaseController::TutorialFinish() {

@@ -77,6 +77,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SetSuitcaseTrigger(const char* trigger);
+
     Links _links;
     std::vector<FitInTheSuitcaseLevel> _levels;
     std::vector<int> _levelItems;

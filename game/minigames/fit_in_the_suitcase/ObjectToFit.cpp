@@ -23,6 +23,7 @@ void ObjectToFit::SetTrigger(std::string_view trigger) {
     if (_animator != nullptr) {
         _animator->SetTrigger(trigger);
     }
+    Ctx().Trace().Write("AnimatorTrigger", {{"object", Owner().Name}, {"trigger", std::string(trigger)}});
 }
 
 void ObjectToFit::ShowGhost(bool show) {

@@ -34,6 +34,21 @@ TEST_F(FitInTheSuitcaseRunTest, TheBotPacksEveryAuthoredLevel) {
         EXPECT_TRUE(completed[i]["success"].get<bool>());
         EXPECT_EQ(completed[i]["score"].get<int>(), 10 * static_cast<int>(levels.Value()[i].Items.size()));
     }
+    // Each item settles once, and each suitcase shuts once.
+    std::size_t items = 0;
+    for (const auto& level : levels.Value()) {
+        items += level.Items.size();
+    }
+    const auto triggers = _run.Trace("AnimatorTrigger");
+    const auto count_of = [&](const std::string& objectPrefix, const char* trigger) {
+        return static_cast<std::size_t>(std::count_if(triggers.begin(), triggers.end(), [&](const Json& t) {
+            return t["trigger"] == trigger && t["object"].get<std::string>().rfind(objectPrefix, 0) == 0;
+        }));
+    };
+    EXPECT_EQ(count_of("Item", "Place"), items);
+    EXPECT_EQ(count_of("Item", "Appear"), items);
+    EXPECT_EQ(count_of("Suitcase", "Enter"), count);
+    EXPECT_EQ(count_of("Suitcase", "Exit"), count);
 }
 
 TEST_F(FitInTheSuitcaseRunTest, PlayingToFailMissesEachItemOnceAndStillPacks) {
