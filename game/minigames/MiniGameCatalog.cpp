@@ -1,6 +1,7 @@
 #include "game/minigames/MiniGameCatalog.h"
 
 #include "game/minigames/find_the_odd/FindTheOddTemplate.h"
+#include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseTemplate.h"
 #include "game/minigames/memory_match/MemoryMatchTemplate.h"
 #include "game/minigames/money_fishing/MoneyFishingTemplate.h"
 #include "game/minigames/pinata/PinataTemplate.h"
@@ -37,6 +38,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(MoneySlicing::MakePrefab(options));
     prefabs.push_back(MoneySlap::MakePrefab(options));
     prefabs.push_back(MergeMoneyMiniGame::MakePrefab(options));
+    prefabs.push_back(FitInTheSuitcaseMiniGame::MakePrefab(options));
     return prefabs;
 }
 

@@ -1,0 +1,100 @@
+#include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseAutoplay.h"
+
+#include "engine/app/Context.h"
+#include "engine/input/PointerInput.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/minigames/fit_in_the_suitcase/DragObject.h"
+#include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseController.h"
+#include "game/minigames/fit_in_the_suitcase/ObjectToFit.h"
+
+namespace FitInTheSuitcaseMiniGame {
+namespace {
+
+constexpr int BotPointer = 0;
+
+} // namespace
+
+Engine::Vec2 FitInTheSuitcaseAutoplay::ScreenOf(const Engine::Vec3& world) const {
+    const FitInTheSuitcaseController* controller = FitInTheSuitcaseController::Instance;
+    if (controller == nullptr || controller->miniGameCamera() == nullptr) {
+        return Engine::Vec2(0.0f);
+    }
+    const Engine::Vec3 screen = controller->miniGameCamera()->WorldToScreenPoint(world);
+    return Engine::Vec2(screen.x, screen.y);
+}
+
+ObjectToFit* FitInTheSuitcaseAutoplay::NextItem() const {
+    const FitInTheSuitcaseController* controller = FitInTheSuitcaseController::Instance;
+    for (int index : controller->LevelItems()) {
+        ObjectToFit* item = controller->Item(index);
+        const DragObject* drag = item != nullptr ? item->GetComponent<DragObject>() : nullptr;
+        if (item != nullptr && !item->placed && item->Owner().ActiveInHierarchy() && !item->IsSnapping() &&
+            drag != nullptr && drag->HasStarted()) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void FitInTheSuitcaseAutoplay::Update() {
+    FitInTheSuitcaseController* controller = FitInTheSuitcaseController::Instance;
+    if (controller == nullptr || controller->IsWon()) {
+        return;
+    }
+    Engine::PointerInput& pointer = Ctx().Pointer();
+    switch (_step) {
+    case Step::Wait: {
+        _item = NextItem();
+        if (_item == nullptr) {
+            return;
+        }
+        _itemIndex = _item->triggerId - 1;
+        _missing = _mode == Mode::MissFirst && (_missed & (1u << _itemIndex)) == 0;
+        // Another item's slot for a miss, its own otherwise.
+        const int slot = _missing ? (_itemIndex + 1) % FitInTheSuitcaseController::ItemCount : _itemIndex;
+        const ObjectToFit* owner = controller->Item(slot);
+        if (owner == nullptr || owner->placedLocation == nullptr) {
+            return;
+        }
+        const DragObject* drag = _item->GetComponent<DragObject>();
+        // The item is carried a little ahead of the finger: aim the finger
+        // that much short of the slot, on the drag plane.
+        Engine::Vec3 target = owner->placedLocation->GetTransform().Position();
+        target.y = drag->FixedY();
+        target.z -= DragObject::AheadOfFinger;
+        _from = ScreenOf(_item->GetTransform().Position());
+        _to = ScreenOf(target);
+        pointer.QueuePress(BotPointer, _from);
+        _frame = 0;
+        _step = Step::Drag;
+        return;
+    }
+    case Step::Drag:
+        ++_frame;
+        pointer.QueueMove(BotPointer, glm::mix(_from, _to, static_cast<float>(_frame) / DragFrames));
+        if (_frame >= DragFrames) {
+            _frame = 0;
+            _step = Step::Hold;
+        }
+        return;
+    case Step::Hold:
+        ++_frame;
+        if (_missing ? _frame >= MissHoldFrames : (_item->objectInPlace || _frame > HoldLimitFrames)) {
+            pointer.QueueRelease(BotPointer, _to);
+            if (_missing) {
+                _missed |= 1u << _itemIndex;
+            }
+            _frame = 0;
+            _step = Step::Settle;
+        }
+        return;
+    case Step::Settle:
+        if (++_frame > SettleFrames && !_item->IsSnapping()) {
+            _step = Step::Wait;
+        }
+        return;
+    }
+}
+
+} // namespace FitInTheSuitcaseMiniGame

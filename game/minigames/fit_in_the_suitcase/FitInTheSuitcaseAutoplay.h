@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace FitInTheSuitcaseMiniGame {
+
+class ObjectToFit;
+
+// Packs the suitcase as a player would, by pointer input only: it presses
+// on the next item waiting outside, drags it over its slot, lets go once
+// the slot has noticed it and waits for it to settle. In MissFirst mode
+// (the mini-game cannot be lost) each item is first dropped over another
+// item's slot and slides back before it goes in.
+class FitInTheSuitcaseAutoplay : public Engine::Component {
+public:
+    enum class Mode { Win, MissFirst };
+    static constexpr int DragFrames = 16;
+    static constexpr int HoldLimitFrames = 60;
+    static constexpr int MissHoldFrames = 6;
+    static constexpr int SettleFrames = 6;
+
+    void SetMode(Mode mode) { _mode = mode; }
+
+protected:
+    void Update() override;
+
+private:
+    enum class Step { Wait, Drag, Hold, Settle };
+    ObjectToFit* NextItem() const;
+    Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
+
+    Mode _mode = Mode::Win;
+    Step _step = Step::Wait;
+    int _frame = 0;
+    bool _missing = false;
+    // Items already dropped wrong once, by index.
+    unsigned _missed = 0;
+    int _itemIndex = -1;
+    Engine::Vec2 _from{0.0f};
+    Engine::Vec2 _to{0.0f};
+    ObjectToFit* _item = nullptr;
+};
+
+} // namespace FitInTheSuitcaseMiniGame

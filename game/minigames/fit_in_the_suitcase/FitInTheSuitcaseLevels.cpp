@@ -1,0 +1,82 @@
+#include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseLevels.h"
+
+#include "engine/json/Json.h"
+
+#include <array>
+#include <fmt/format.h>
+
+namespace FitInTheSuitcaseMiniGame {
+namespace {
+
+using Engine::Json;
+using Engine::Result;
+using Levels = std::vector<FitInTheSuitcaseLevel>;
+
+Result<FitInTheSuitcaseLevel> ParseLevel(const Json& entry, const std::string& where) {
+    using R = Result<FitInTheSuitcaseLevel>;
+    if (!entry.is_object() || !entry.contains("items") || !entry["items"].is_array() || entry["items"].empty()) {
+        return R::Error(fmt::format("{}: needs a non-empty \"items\" list", where));
+    }
+    FitInTheSuitcaseLevel level;
+    std::array<bool, FitInTheSuitcaseLevels::ItemCount> listed{};
+    const Json& items = entry["items"];
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Json& item = items[i];
+        if (!item.is_number_integer() || item.get<int>() < 0 || item.get<int>() >= FitInTheSuitcaseLevels::ItemCount) {
+            return R::Error(fmt::format("{}: item {} must be 0 to {}, not {}", where, i,
+                                        FitInTheSuitcaseLevels::ItemCount - 1, item.dump()));
+        }
+        const int index = item.get<int>();
+        if (listed[static_cast<std::size_t>(index)]) {
+            return R::Error(fmt::format("{}: item {} is listed twice", where, index));
+        }
+        listed[static_cast<std::size_t>(index)] = true;
+        level.Items.push_back(index);
+    }
+    return R::Ok(std::move(level));
+}
+
+} // namespace
+
+std::filesystem::path FitInTheSuitcaseLevels::DefaultFile() {
+    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "fit_in_the_suitcase.json";
+}
+
+Result<Levels> FitInTheSuitcaseLevels::Parse(std::string_view text, std::string_view sourceName) {
+    auto json = Engine::JsonUtil::Parse(text, sourceName);
+    if (!json) {
+        return Result<Levels>::Error(json.ErrorMessage());
+    }
+    const Json& root = json.Value();
+    if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array() || root["levels"].empty()) {
+        return Result<Levels>::Error(fmt::format("{}: needs a non-empty \"levels\" list", sourceName));
+    }
+    Levels levels;
+    for (std::size_t i = 0; i < root["levels"].size(); ++i) {
+        auto level = ParseLevel(root["levels"][i], fmt::format("{}: level {}", sourceName, i));
+        if (!level) {
+            return Result<Levels>::Error(level.ErrorMessage());
+        }
+        levels.push_back(std::move(level).Value());
+    }
+    return Result<Levels>::Ok(std::move(levels));
+}
+
+Result<Levels> FitInTheSuitcaseLevels::Load(const std::filesystem::path& file) {
+    auto text = Engine::JsonUtil::ReadFile(file);
+    if (!text) {
+        return Result<Levels>::Error(text.ErrorMessage());
+    }
+    return Parse(text.Value(), file.filename().string());
+}
+
+int FitInTheSuitcaseLevels::WrapIndex(int levelIndex, int levelCount) {
+    if (levelCount <= 0 || levelIndex < 0) {
+        return 0;
+    }
+    return levelIndex % levelCount;
+}
+
+FitInTheSuitcaseLevel FitInTheSuitcaseLevels::Fallback() { return {.Items = {0, 3, 6, 8, 7}}; }
+
+} // namespace FitInTheSuitcaseMiniGame

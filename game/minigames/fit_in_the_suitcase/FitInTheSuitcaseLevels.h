@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Result.h"
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace FitInTheSuitcaseMiniGame {
+
+// One level: the items (0..ItemCount-1, indexes into the controller's
+// objectToFits) that start outside the suitcase, in the order they take
+// the waiting spots in front of it. Every other item stays in its slot.
+struct FitInTheSuitcaseLevel {
+    std::vector<int> Items;
+};
+
+class FitInTheSuitcaseLevels {
+public:
+    // The suitcase has a slot for each of its nine items.
+    static constexpr int ItemCount = 9;
+
+    FitInTheSuitcaseLevels() = delete;
+
+    static std::filesystem::path DefaultFile();
+    // Reads {"levels": [{"items": [0, 3, 6]}, ...]}. A level must list at
+    // least one item and no item twice, or it could never be won; the
+    // message names the source and the entry at fault.
+    static Engine::Result<std::vector<FitInTheSuitcaseLevel>> Parse(std::string_view text, std::string_view sourceName);
+    static Engine::Result<std::vector<FitInTheSuitcaseLevel>> Load(const std::filesystem::path& file);
+
+    // The level table counts past the authored levels: index n plays level
+    // n % count, and a negative index the first.
+    static int WrapIndex(int levelIndex, int levelCount);
+    // Played when the file cannot be read: the first suitcase of five.
+    static FitInTheSuitcaseLevel Fallback();
+};
+
+} // namespace FitInTheSuitcaseMiniGame

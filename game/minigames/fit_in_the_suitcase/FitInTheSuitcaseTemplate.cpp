@@ -1,0 +1,328 @@
+#include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseTemplate.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/app/Context.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/fit_in_the_suitcase/DragObject.h"
+#include "game/minigames/fit_in_the_suitcase/FitInTheSuitcase.h"
+#include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseAutoplay.h"
+#include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseController.h"
+#include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseLooks.h"
+#include "game/minigames/fit_in_the_suitcase/ObjectToFit.h"
+#include "game/minigames/fit_in_the_suitcase/SuitcaseTrigger.h"
+
+#include <fmt/format.h>
+#include <memory>
+
+namespace FitInTheSuitcaseMiniGame {
+namespace {
+
+using Engine::AnimationClip;
+using Engine::AnimationCurve;
+using Engine::AnimatorController;
+using Engine::GameObject;
+using Engine::Vec3;
+using Engine::Vec4;
+using Paint = FitInTheSuitcaseLooks::Paint;
+using Property = AnimationClip::Property;
+using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
+
+constexpr int ItemCount = FitInTheSuitcaseLevels::ItemCount;
+// The suitcase lies on the table, its nine slots in three rows.
+constexpr float SlotSpacingX = 1.35f;
+constexpr float SuitcaseCentreZ = 1.3f;
+constexpr float SlotSpacingZ = 1.0f;
+constexpr float PlacedY = 0.27f;
+// The waiting spots in front of it, nearest row first.
+constexpr float SpotSpacingX = 1.45f;
+constexpr float FirstSpotZ = -1.45f;
+constexpr float SpotSpacingZ = 1.25f;
+constexpr float WaitingY = 0.2f;
+constexpr float LidOpenDegrees = 104.0f;
+constexpr const char* SlotLayer = "SuitcaseSlots";
+
+GameObject& Child(GameObject& parent, const std::string& name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+GameObject& Part(GameObject& parent, const char* name, const Vec3& position, const Vec3& scale, const Engine::Mesh& mesh,
+                 Paint paint, const FitInTheSuitcaseLooks& looks) {
+    GameObject& part = Child(parent, name, position);
+    part.GetTransform().SetLocalScale(scale);
+    looks.Dress(part, mesh, looks.Look(paint));
+    return part;
+}
+
+Vec4 Euler(float x) { return Vec4(x, 0.0f, 0.0f, 0.0f); }
+Vec4 Scale(float x, float y, float z) { return Vec4(x, y, z, 0.0f); }
+
+// The lid: shut by default, opening on "Enter", shutting on "Exit".
+std::shared_ptr<const AnimatorController> SuitcaseController() {
+    auto controller = std::make_shared<AnimatorController>();
+    auto closed = std::make_shared<AnimationClip>();
+    closed->Name = "Closed";
+    closed->Animate("LidHinge", Property::LocalEulerAngles, AnimationCurve::Constant(Euler(0.0f)));
+    controller->AddState({.Name = "Closed", .Clip = closed});
+    auto enter = std::make_shared<AnimationClip>();
+    enter->Name = "Enter";
+    enter->Length = 0.7f;
+    enter->Animate("LidHinge", Property::LocalEulerAngles,
+                   AnimationCurve({{0.0f, Euler(0.0f)}, {0.5f, Euler(LidOpenDegrees + 6.0f)}, {0.7f, Euler(LidOpenDegrees)}},
+                                  AnimationCurve::Interpolation::Smooth));
+    controller->AddState({.Name = "Enter", .Clip = enter});
+    auto exit = std::make_shared<AnimationClip>();
+    exit->Name = "Exit";
+    exit->Length = 0.8f;
+    exit->Animate("LidHinge", Property::LocalEulerAngles,
+                  AnimationCurve({{0.0f, Euler(LidOpenDegrees)}, {0.45f, Euler(0.0f)}}, AnimationCurve::Interpolation::Smooth));
+    exit->Animate("", Property::LocalScale,
+                  AnimationCurve({{0.0f, Scale(1.0f, 1.0f, 1.0f)},
+                                  {0.45f, Scale(1.0f, 1.0f, 1.0f)},
+                                  {0.58f, Scale(1.06f, 0.9f, 1.06f)},
+                                  {0.8f, Scale(1.0f, 1.0f, 1.0f)}},
+                                 AnimationCurve::Interpolation::Smooth));
+    controller->AddState({.Name = "Exit", .Clip = exit});
+    for (const char* trigger : {"Enter", "Exit"}) {
+        controller->AddParameter({.Name = trigger, .Type = AnimatorController::ParameterType::Trigger});
+        controller->AddTransition({.From = "", .To = trigger, .Conditions = {{.Parameter = trigger}}});
+    }
+    controller->SetDefaultState("Closed");
+    return controller;
+}
+
+// An item's look: it pops up on "Appear" and settles with a squash on "Place".
+std::shared_ptr<const AnimatorController> ItemController() {
+    auto controller = std::make_shared<AnimatorController>();
+    auto idle = std::make_shared<AnimationClip>();
+    idle->Name = "Idle";
+    idle->Animate("Visual", Property::LocalScale, AnimationCurve::Constant(Scale(1.0f, 1.0f, 1.0f)));
+    controller->AddState({.Name = "Idle", .Clip = idle});
+    auto appear = std::make_shared<AnimationClip>();
+    appear->Name = "Appear";
+    appear->Length = 0.4f;
+    appear->Animate("Visual", Property::LocalScale,
+                    AnimationCurve({{0.0f, Scale(0.001f, 0.001f, 0.001f)},
+                                    {0.25f, Scale(1.15f, 1.15f, 1.15f)},
+                                    {0.4f, Scale(1.0f, 1.0f, 1.0f)}},
+                                   AnimationCurve::Interpolation::Smooth));
+    controller->AddState({.Name = "Appear", .Clip = appear});
+    auto place = std::make_shared<AnimationClip>();
+    place->Name = "Place";
+    place->Length = 0.45f;
+    place->Animate("Visual", Property::LocalScale,
+                   AnimationCurve({{0.0f, Scale(1.0f, 1.0f, 1.0f)},
+                                   {0.3f, Scale(1.0f, 1.0f, 1.0f)},
+                                   {0.37f, Scale(1.14f, 0.75f, 1.14f)},
+                                   {0.45f, Scale(1.0f, 1.0f, 1.0f)}},
+                                  AnimationCurve::Interpolation::Smooth));
+    controller->AddState({.Name = "Place", .Clip = place});
+    for (const char* trigger : {"Appear", "Place"}) {
+        controller->AddParameter({.Name = trigger, .Type = AnimatorController::ParameterType::Trigger});
+        controller->AddTransition({.From = "", .To = trigger, .Conditions = {{.Parameter = trigger}}});
+    }
+    return controller;
+}
+
+Vec3 SlotPosition(int item) {
+    const int row = item / 3;
+    const int column = item % 3;
+    return Vec3(SlotSpacingX * static_cast<float>(column - 1), PlacedY,
+                SuitcaseCentreZ + SlotSpacingZ * static_cast<float>(1 - row));
+}
+
+Vec3 SpotPosition(int spot) {
+    // Each row fills from its middle out, so a short level sits centred.
+    static constexpr int Columns[] = {0, -1, 1};
+    const int row = spot / 3;
+    return Vec3(SpotSpacingX * static_cast<float>(Columns[spot % 3]), WaitingY,
+                FirstSpotZ - SpotSpacingZ * static_cast<float>(row));
+}
+
+// The open suitcase: floor, lining, four walls, clasps, and the lid on its
+// hinge at the back edge. Returns the suitcase object, which the animator
+// is on.
+GameObject& Suitcase(GameObject& root, const FitInTheSuitcaseLooks& looks) {
+    constexpr float Width = 4.5f;
+    constexpr float Depth = 3.5f;
+    constexpr float WallHeight = 0.42f;
+    constexpr float Wall = 0.14f;
+    GameObject& suitcase = Child(root, "Suitcase", Vec3(0.0f, 0.0f, SuitcaseCentreZ));
+    Part(suitcase, "Floor", Vec3(0.0f, 0.05f, 0.0f), Vec3(Width, 0.1f, Depth), looks.Box(), Paint::Shell, looks);
+    Part(suitcase, "Lining", Vec3(0.0f, 0.105f, 0.0f), Vec3(Width - 2.0f * Wall, 0.01f, Depth - 2.0f * Wall), looks.Box(),
+         Paint::Lining, looks);
+    Part(suitcase, "FrontWall", Vec3(0.0f, WallHeight * 0.5f, -Depth * 0.5f + Wall * 0.5f), Vec3(Width, WallHeight, Wall),
+         looks.Box(), Paint::Shell, looks);
+    Part(suitcase, "BackWall", Vec3(0.0f, WallHeight * 0.5f, Depth * 0.5f - Wall * 0.5f), Vec3(Width, WallHeight, Wall),
+         looks.Box(), Paint::Shell, looks);
+    for (float side : {-1.0f, 1.0f}) {
+        Part(suitcase, "SideWall", Vec3(side * (Width * 0.5f - Wall * 0.5f), WallHeight * 0.5f, 0.0f),
+             Vec3(Wall, WallHeight, Depth), looks.Box(), Paint::Shell, looks);
+    }
+    Part(suitcase, "Rim", Vec3(0.0f, WallHeight, -Depth * 0.5f + Wall * 0.5f), Vec3(Width + 0.02f, 0.04f, Wall + 0.02f),
+         looks.Box(), Paint::Trim, looks);
+    for (float side : {-1.0f, 1.0f}) {
+        Part(suitcase, "Clasp", Vec3(side * 1.3f, WallHeight * 0.6f, -Depth * 0.5f - 0.02f), Vec3(0.34f, 0.2f, 0.06f),
+             looks.RoundedBox(), Paint::Gold, looks);
+    }
+    Part(suitcase, "Handle", Vec3(0.0f, WallHeight * 0.5f, -Depth * 0.5f - 0.1f), Vec3(1.1f, 0.12f, 0.16f),
+         looks.RoundedBox(), Paint::Trim, looks);
+
+    // The lid, hinged at the top of the back wall; shut it lies over the
+    // base, open it stands up behind it.
+    GameObject& hinge = Child(suitcase, "LidHinge", Vec3(0.0f, WallHeight, Depth * 0.5f));
+    Part(hinge, "LidShell", Vec3(0.0f, 0.09f, -Depth * 0.5f), Vec3(Width, 0.18f, Depth), looks.Box(), Paint::Shell, looks);
+    Part(hinge, "LidLining", Vec3(0.0f, -0.005f, -Depth * 0.5f), Vec3(Width - 2.0f * Wall, 0.01f, Depth - 2.0f * Wall),
+         looks.Box(), Paint::Lining, looks);
+    for (float side : {-1.0f, 1.0f}) {
+        Part(hinge, "LidStrap", Vec3(side * 1.1f, -0.015f, -Depth * 0.5f), Vec3(0.14f, 0.01f, Depth - 0.4f), looks.Box(),
+             Paint::Trim, looks);
+    }
+    for (float x : {-1.0f, 1.0f}) {
+        for (float z : {0.0f, 1.0f}) {
+            Part(hinge, "Corner", Vec3(x * (Width * 0.5f - 0.12f), 0.1f, -0.12f - z * (Depth - 0.24f)), Vec3(0.3f, 0.2f, 0.3f),
+                 looks.RoundedBox(), Paint::Gold, looks);
+        }
+    }
+    suitcase.AddComponent<Engine::Animator>().SetController(SuitcaseController());
+    return suitcase;
+}
+
+void Build(GameObject& root, const std::vector<FitInTheSuitcaseLevel>& levels, Autoplay bots) {
+    Engine::Scene& scene = root.GetScene();
+    auto& looks = root.AddComponent<FitInTheSuitcaseLooks>();
+    looks.Prepare();
+    auto& miniGame = root.AddComponent<FitInTheSuitcase>();
+    auto& controller = root.AddComponent<FitInTheSuitcaseController>();
+    miniGame.SetController(&controller);
+    controller.SetMiniGame(&miniGame);
+    controller.SetLevelList(levels);
+
+    FitInTheSuitcaseController::Links links;
+    GameObject& cameraObject = Child(root, "FitInTheSuitcaseCamera", Vec3(0.0f, 11.0f, -7.0f));
+    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.9f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.FieldOfView = 52.0f;
+    camera.Background = Engine::Color::FromHex(0x3a2a20);
+    // A press goes to the item under the finger, never to a slot's trigger.
+    const int slotLayer = scene.Layers().Add(SlotLayer);
+    cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = ~Engine::LayerRegistry::Mask(slotLayer);
+    links.MiniGameCamera = &camera;
+
+    GameObject& light = Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
+    light.GetTransform().LookAt(Vec3(1.0f, 0.0f, 1.5f));
+    light.AddComponent<Engine::Light>();
+
+    Part(root, "Table", Vec3(0.0f, 0.0f, 8.0f), Vec3(1.0f), looks.Plane(), Paint::Table, looks);
+    GameObject& suitcase = Suitcase(root, looks);
+    links.SuitcaseAnimator = suitcase.GetComponent<Engine::Animator>();
+
+    auto itemController = ItemController();
+    for (int spot = 0; spot < ItemCount; ++spot) {
+        links.WaitingSpots[static_cast<std::size_t>(spot)] = &Child(root, fmt::format("WaitingSpot{}", spot), SpotPosition(spot));
+    }
+    for (int i = 0; i < ItemCount; ++i) {
+        const Vec3 slotPosition = SlotPosition(i);
+        // The slot: the item's dark shape pressed into the lining, its
+        // trigger, its ghost and the point the item settles at.
+        GameObject& slotObject = Child(root, fmt::format("Slot{}", i), Vec3(slotPosition.x, 0.3f, slotPosition.z));
+        slotObject.Layer = slotLayer;
+        auto& trigger = slotObject.AddComponent<Engine::BoxCollider>();
+        trigger.SetSize(Vec3(0.6f, 2.0f, 0.45f));
+        trigger.SetIsTrigger(true);
+        slotObject.AddComponent<SuitcaseTrigger>().triggerId = i + 1;
+        GameObject& shape = Child(slotObject, "Shape", Vec3(0.0f, -0.18f, 0.0f));
+        shape.GetTransform().SetLocalScale(Vec3(1.1f, 0.05f, 1.1f));
+        looks.DressItem(shape, i, &looks.Look(Paint::Slot));
+        GameObject& ghost = Child(slotObject, "Ghost", Vec3(0.0f, PlacedY - 0.3f, 0.0f));
+        ghost.GetTransform().SetLocalScale(Vec3(1.04f));
+        looks.DressItem(ghost, i, &looks.Look(Paint::Ghost));
+        ghost.SetActive(false);
+        GameObject& placed = Child(root, fmt::format("PlacedLocation{}", i), slotPosition);
+
+        GameObject& item = Child(root, fmt::format("Item{}", i), slotPosition);
+        auto& body = item.AddComponent<Engine::Rigidbody>();
+        body.SetType(Engine::Rigidbody::BodyType::Kinematic);
+        body.SetUseGravity(false);
+        item.AddComponent<Engine::BoxCollider>().SetSize(Vec3(1.0f, 0.5f, 0.75f));
+        GameObject& visual = Child(item, "Visual", Vec3(0.0f));
+        looks.DressItem(visual, i);
+        auto& animator = item.AddComponent<Engine::Animator>();
+        animator.SetController(itemController);
+        auto& objectToFit = item.AddComponent<ObjectToFit>();
+        objectToFit.SetLinks({.TriggerId = i + 1,
+                              .PlacedLocation = &placed,
+                              .UnplacedLocation = links.WaitingSpots[static_cast<std::size_t>(i)],
+                              .Ghost = &ghost,
+                              .Animator = &animator,
+                              .Visual = &visual});
+        item.AddComponent<DragObject>().SetLinks(&objectToFit, &camera);
+        links.ObjectToFits[static_cast<std::size_t>(i)] = &objectToFit;
+    }
+
+    using Tutorial = GameMechBehaviours::Tutorial::EasyTutorialHandler;
+    auto& tutorial = root.AddComponent<Tutorial>();
+    // The level fills in the first item's way when it starts.
+    tutorial.SetTutorialPhases({Tutorial::HandMovementDataWithTransforms{
+        .RenderingCamera = &camera,
+        .HandActionType = Managers::TutorialManager::HandActionType::Drag,
+        .LoopType = Managers::TutorialManager::LoopType::Normal,
+        .Time = 1.0f}});
+    links.EasyTutorialHandler = &tutorial;
+    controller.SetLinks(links);
+
+    if (bots != Autoplay::Off) {
+        // Nothing can be lost here: playing to fail, the bot first drops
+        // each item on a wrong slot, then puts it right.
+        root.AddComponent<FitInTheSuitcaseAutoplay>().SetMode(bots == Autoplay::Fail
+                                                                  ? FitInTheSuitcaseAutoplay::Mode::MissFirst
+                                                                  : FitInTheSuitcaseAutoplay::Mode::Win);
+    }
+}
+
+Managers::MiniGameSystemManager::MiniGamePrefab Prefab(Autoplay bots, std::vector<FitInTheSuitcaseLevel> list,
+                                                       std::string loadError) {
+    // Read once and shared by the template and every copy the host builds
+    // from it, hence shared_ptr.
+    auto levels = std::make_shared<const std::vector<FitInTheSuitcaseLevel>>(std::move(list));
+    auto error = std::make_shared<const std::string>(std::move(loadError));
+    return {
+        .GameType = Managers::MiniGameTypes::SuitCaseInPlacement,
+        .Template = {.Name = "FitInTheSuitcase",
+                     .Build =
+                         [levels, error, bots](GameObject& root) {
+                             if (!error->empty()) {
+                                 root.GetScene().Ctx().GetLog().Error(*error);
+                             }
+                             Build(root, *levels, bots);
+                         }},
+    };
+}
+
+} // namespace
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
+    auto loaded = FitInTheSuitcaseLevels::Load(FitInTheSuitcaseLevels::DefaultFile());
+    if (!loaded) {
+        return Prefab(options.Bots, {FitInTheSuitcaseLevels::Fallback()},
+                      fmt::format("FitInTheSuitcase: {}; playing the built-in level", loaded.ErrorMessage()));
+    }
+    return Prefab(options.Bots, std::move(loaded).Value(), {});
+}
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options,
+                                                           std::vector<FitInTheSuitcaseLevel> levels) {
+    return Prefab(options.Bots, std::move(levels), {});
+}
+
+} // namespace FitInTheSuitcaseMiniGame
