@@ -73,7 +73,7 @@ protected:
         const int before = Game->CurrentLayer();
         TapNote(layer, slot);
         ASSERT_TRUE(StepUntil([&] { return Game->CurrentLayer() > before; }, 600));
-        StepUntil([&] { return Game->IsWaitingForTap() || Finished() > 0; }, 600);
+        StepUntil([&] { return Finished() > 0 || Game->IsWaitingForTap(); }, 600);
     }
     int Score() const { return Managers::LevelManager::Session().Score(); }
     int Finished() { return Count("LevelSessionCompleted"); }
@@ -133,7 +133,7 @@ TEST_F(FindTheOddTest, MissingEveryLayerLosesScoreButStillSucceeds) {
         EXPECT_TRUE(Has(odd, "OddWarning")) << "the counterfeit shows itself";
         ASSERT_TRUE(StepUntil([&] { return Game->CurrentLayer() > layer; }, 600));
         EXPECT_TRUE(Has(tapped, "PufMoney")) << "the missed layer bursts";
-        StepUntil([&] { return Game->IsWaitingForTap() || Finished() > 0; }, 600);
+        StepUntil([&] { return Finished() > 0 || Game->IsWaitingForTap(); }, 600);
     }
     EXPECT_EQ(Score(), -60);
     ASSERT_TRUE(StepUntil([&] { return Finished() > 0; }, 120));
