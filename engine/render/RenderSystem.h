@@ -3,6 +3,7 @@
 #include "engine/app/FrameSystem.h"
 #include "engine/core/Color.h"
 #include "engine/core/Result.h"
+#include "engine/render/BanknoteCache.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/RenderBackend.h"
@@ -55,6 +56,8 @@ public:
     RenderBackend& Backend() { return *_backend; }
     bool HasGpu() const { return !_backend->IsNull(); }
     FontLibrary& Fonts() { return _fonts; }
+    // Banknote faces drawn once per run (their numerals use these fonts).
+    Art::BanknoteCache& Banknotes() { return _banknotes; }
     const Stats& LastFrame() const { return _stats; }
     // Keeps the order of every draw of the next frames (off by default).
     void SetRecordDraws(bool record) { _recordDraws = record; }
@@ -112,6 +115,7 @@ private:
     Context& _context;
     std::unique_ptr<RenderBackend> _backend;
     FontLibrary _fonts;
+    Art::BanknoteCache _banknotes;
     Stats _stats;
     bool _recordDraws = false;
     bool _autoRender = true;

@@ -68,14 +68,16 @@ void AutomatShoppingLooks::Prepare() {
     _star->DoubleSided = true;
 
     const Font* numerals = nullptr;
+    Art::BanknoteCache* banknotes = nullptr;
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
         numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
+        banknotes = &render->Banknotes();
     }
     const int values[4] = {10, 20, 50, 100};
     // A tint per value, so the piles tell apart at a glance.
     const unsigned tints[4] = {0xbfe0ff, 0xffd49a, 0xffb3c8, 0xffffff};
     for (int i = 0; i < 4; ++i) {
-        _textures.push_back(Art::BanknoteTexture({.Value = values[i], .ValueFont = numerals}, 512, 256));
+        _textures.push_back(Art::BanknoteTextureFrom(banknotes, {.Value = values[i], .ValueFont = numerals}, 512, 256));
         _faces[i] = std::make_unique<Material>();
         _faces[i]->Name = "Banknote";
         _faces[i]->Kind = Material::Shading::Lit;

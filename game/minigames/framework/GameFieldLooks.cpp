@@ -65,8 +65,10 @@ void GameFieldLooks::Prepare() {
     _lens->MainColor = Color::FromHex(0xcfe8ff, 0.25f);
 
     const Font* numerals = nullptr;
+    Art::BanknoteCache* banknotes = nullptr;
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
         numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
+        banknotes = &render->Banknotes();
     }
     const Art::BanknoteFace faces[4] = {
         {.Value = 100, .ValueFont = numerals},
@@ -75,7 +77,7 @@ void GameFieldLooks::Prepare() {
         {.Value = 100, .UnderUltraviolet = true, .Counterfeit = true, .ValueFont = numerals},
     };
     for (int i = 0; i < 4; ++i) {
-        _textures.push_back(Art::BanknoteTexture(faces[i], NoteTextureWidth, NoteTextureHeight));
+        _textures.push_back(Art::BanknoteTextureFrom(banknotes, faces[i], NoteTextureWidth, NoteTextureHeight));
         auto material = std::make_unique<Material>();
         material->Name = "Banknote";
         // The ultraviolet looks glow on their own; the paper is lit.

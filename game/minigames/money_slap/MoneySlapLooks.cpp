@@ -79,14 +79,16 @@ void MoneySlapLooks::Prepare() {
     _floor = std::make_unique<Mesh>(Primitives::Plane({.Size = Vec2(14.0f, 10.0f)}));
 
     const Font* numerals = nullptr;
+    Art::BanknoteCache* banknotes = nullptr;
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
         numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
+        banknotes = &render->Banknotes();
     }
     _textures.push_back(BackdropTexture());
     const Texture* backdrop = _textures.back().get();
     _textures.push_back(HeartTexture());
     const Texture* heart = _textures.back().get();
-    _textures.push_back(Art::BanknoteTexture({.Value = 100, .ValueFont = numerals}, 256, 128));
+    _textures.push_back(Art::BanknoteTextureFrom(banknotes, {.Value = 100, .ValueFont = numerals}, 256, 128));
     const Texture* note = _textures.back().get();
 
     _materials.resize(static_cast<std::size_t>(Paint::White) + 1);

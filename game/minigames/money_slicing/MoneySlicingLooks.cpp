@@ -60,10 +60,12 @@ const Engine::Texture* MoneySlicingLooks::NoteTexture(int value) {
         return found->second.get();
     }
     const Engine::Font* numerals = nullptr;
+    Engine::Art::BanknoteCache* banknotes = nullptr;
     if (auto* render = Ctx().GetSystem<Engine::RenderSystem>()) {
         numerals = &render->Fonts().Get(Engine::FontLibrary::Style::Bold);
+        banknotes = &render->Banknotes();
     }
-    auto texture = Engine::Art::BanknoteTexture({.Value = value, .ValueFont = numerals}, 256, 128);
+    auto texture = Engine::Art::BanknoteTextureFrom(banknotes, {.Value = value, .ValueFont = numerals}, 256, 128);
     const Engine::Texture* raw = texture.get();
     _noteTextures.emplace(value, std::move(texture));
     return raw;

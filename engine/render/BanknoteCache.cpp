@@ -1,0 +1,40 @@
+#include "engine/render/BanknoteCache.h"
+
+#include "engine/render/Texture.h"
+
+#include <fmt/format.h>
+
+namespace Engine::Art {
+
+std::string BanknoteCache::KeyOf(const BanknoteFace& face, int width, int height, const Palette& palette) {
+    std::string key = fmt::format("{}x{} {} {:d}{:d}{:d} {} {}", width, height, face.Value, face.Doodled,
+                                  face.UnderUltraviolet, face.Counterfeit, face.Seed,
+                                  static_cast<const void*>(face.ValueFont));
+    for (const Color& c : {palette.Green, palette.DarkGreen, palette.PaleGreen, palette.Gold, palette.DarkGold,
+                           palette.LightGold, palette.Wood, palette.DarkWood, palette.Skin, palette.Outline,
+                           palette.Red, palette.White}) {
+        key += fmt::format(" {:a},{:a},{:a},{:a}", c.R, c.G, c.B, c.A);
+    }
+    return key;
+}
+
+std::unique_ptr<Texture> BanknoteCache::Make(const BanknoteFace& face, int width, int height, const Palette& palette) {
+    const std::string key = KeyOf(face, width, height, palette);
+    auto found = _faces.find(key);
+    if (found == _faces.end()) {
+        if (_faces.size() >= MaxFaces) {
+            _faces.clear();
+        }
+        auto canvas = std::make_unique<PixelCanvas>(width, height);
+        DrawBanknote(*canvas, face, Vec2(0.0f), Vec2(static_cast<float>(width), static_cast<float>(height)), palette);
+        found = _faces.emplace(key, std::move(canvas)).first;
+    }
+    return found->second->ToTexture();
+}
+
+std::unique_ptr<Texture> BanknoteTextureFrom(BanknoteCache* cache, const BanknoteFace& face, int width, int height,
+                                             const Palette& palette) {
+    return cache != nullptr ? cache->Make(face, width, height, palette) : BanknoteTexture(face, width, height, palette);
+}
+
+} // namespace Engine::Art

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/PixelCanvas.h"
+#include "engine/render/ProceduralArt.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+class Texture;
+
+namespace Art {
+
+// Banknote faces drawn once and kept: levels load one after another, each
+// asking for the same few faces, and drawing one costs milliseconds. Each
+// call still returns a texture of its own (cheap: a copy of the pixels), so
+// owners keep their lifetimes. Lives with the render system, as the fonts a
+// face's numerals come from do.
+class BanknoteCache {
+public:
+    static constexpr std::size_t MaxFaces = 128;
+
+    std::unique_ptr<Texture> Make(const BanknoteFace& face, int width, int height, const Palette& palette = {});
+    std::size_t Size() const { return _faces.size(); }
+
+private:
+    static std::string KeyOf(const BanknoteFace& face, int width, int height, const Palette& palette);
+
+    std::map<std::string, std::unique_ptr<PixelCanvas>> _faces;
+};
+
+// Through the cache when there is one (nullptr: drawn afresh).
+std::unique_ptr<Texture> BanknoteTextureFrom(BanknoteCache* cache, const BanknoteFace& face, int width, int height,
+                                             const Palette& palette = {});
+
+} // namespace Art
+} // namespace Engine
