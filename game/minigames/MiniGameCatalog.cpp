@@ -15,6 +15,7 @@
 #include "game/minigames/money_slap/MoneySlapTemplate.h"
 #include "game/minigames/money_slicing/MoneySlicingTemplate.h"
 #include "game/minigames/cross_road/CrossRoadTemplate.h"
+#include "game/minigames/money_cup/MoneyCupTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -37,6 +38,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(MoneySlicing::MakePrefab(options));
     prefabs.push_back(MoneySlap::MakePrefab(options));
     prefabs.push_back(CrossRoad::MakePrefab(options));
+    prefabs.push_back(MoneyCup::MakePrefab(options));
     return prefabs;
 }
 

@@ -1,4 +1,5 @@
 #include "HeadlessFixture.h"
+#include "../../ui/ScreensFixture.h"
 
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -16,6 +17,8 @@
 #include "game/minigames/cross_road/CrossRoadTemplate.h"
 #include "game/minigames/cross_road/RoadMoney.h"
 #include "game/minigames/cross_road/ShredderCars.h"
+#include "game/ui/RewardedOptionPopupUI.h"
+#include "game/ui/RewardedOptionPopupVariantUI.h"
 #include "services/ads/TL_AdUtility.h"
 
 #include <optional>
@@ -312,6 +315,46 @@ TEST_F(CrossRoadMiniGameManagerTest, TheBotCrossesTheAuthoredRoadsByTheButtonAlo
         EXPECT_EQ(Traced("CrossRoadDelivered"), c.Success ? 3 : 0);
         EXPECT_EQ(Traced("CrossRoadShredded"), c.Success ? 0 : static_cast<int>(Level().RoadMoneys.size()) - 2);
     }
+}
+
+// The second chance through the real rewarded-option popup and ad network.
+class CrossRoadSecondChanceTest : public Testing::ScreensFixture {};
+
+TEST_F(CrossRoadSecondChanceTest, AWatchedVideoRestartsTheLevel) {
+    Assemble();
+    Engine::Scene& scene = GetScene();
+    scene.BeginBuild();
+    Engine::GameObject& root = scene.Instantiate(MakePrefab({}).Template);
+    root.SetActive(false);
+    scene.EndBuild();
+    auto* manager = root.GetComponent<CrossRoadMiniGameManager>();
+    auto links = manager->GetLinks();
+    const CrossRoadLevel three{.Moneys = 3, .Rows = 3, .Cars = {{.Row = 1, .X = 3.0f, .GoingLeft = false}}};
+    links.LevelPrefabs = {LevelTemplate(three, *root.GetComponent<CrossRoadLooks>())};
+    manager->SetLinks(std::move(links));
+    int restarts = 0;
+    int finishes = 0;
+    auto restarted = manager->RestartedInternally.Subscribe([&restarts] { ++restarts; });
+    auto finished = manager->Finished.Subscribe([&finishes](bool) { ++finishes; });
+    manager->ActivateMiniGame(0);
+    StepFrames(1);
+    // The car stops on the banknote's first step: with three banknotes the
+    // first loss is the end.
+    ShredderCars& car = *manager->LevelData()->SheredderCars.front();
+    Ctx().Tweens().PauseOwner(car.Owner().Id());
+    car.GetTransform().SetPosition(Vec3(0.0f, 0.0f, StepLength));
+    StepFrames(3);
+    manager->JumpCurrentMoney();
+    StepSeconds(0.4);
+    ASSERT_TRUE(manager->LevelData()->RoadMoneys.front()->Dead);
+    StepSeconds(CrossRoadMiniGameManager::OfferDelay + 0.1);
+    auto& popup = *Screens->GetPopupUI<UI::Popups::RewardedOptionPopupUI>(UI::PopupTypes::RewardedOptionPopup);
+    ASSERT_TRUE(popup.IsOpen());
+    StepSeconds(UI::Popups::RewardedOptionPopupVariantUI::OpeningSeconds + 0.1);
+    TapButton(*popup.CurrentPopupObject()->GetLinks().RetryButton);
+    ASSERT_TRUE(StepUntil([&restarts] { return restarts > 0; }, 60 * 5)) << "the video paid";
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(finishes, 0);
 }
 
 } // namespace
