@@ -18,6 +18,7 @@
 #include "game/minigames/cross_road/ShredderCars.h"
 
 #include <array>
+#include <cassert>
 
 namespace GameMechBehaviours::MiniGames::CrossRoad {
 namespace {
@@ -190,7 +191,6 @@ void CrossRoadLooks::Prepare() {
     _materials.push_back(Lit(0x1b1b1b, "Pupil"));
     _materials.push_back(Lit(0x222428, "Tyre"));
     _materials.push_back(Lit(0xd9e2e8, "Teeth", true));
-    _materials.push_back(Lit(0x7d8a93, "Metal", true));
     _materials.push_back(Lit(0xe0433a, "CarRed", true));
     _materials.push_back(Lit(0x3a7bd5, "CarBlue", true));
     _materials.push_back(Lit(0xf39c2b, "CarOrange", true));
@@ -201,13 +201,13 @@ void CrossRoadLooks::Prepare() {
     _materials.push_back(Textured(arrow, "ButtonFace", Material::Shading::UnlitTexture));
     _materials.back()->BlendMode = Material::Blend::Transparent;
     _materials.push_back(Lit(0x17613a, "ButtonRim", true));
-    _materials.push_back(Lit(0xffffff, "Arrow"));
     auto shadow = std::make_unique<Material>();
     shadow->Name = "Shadow";
     shadow->Kind = Material::Shading::UnlitColor;
     shadow->BlendMode = Material::Blend::Transparent;
     shadow->MainColor = Color{0.0f, 0.0f, 0.0f, 0.25f};
     _materials.push_back(std::move(shadow));
+    assert(_materials.size() == static_cast<std::size_t>(Paint::Shadow) + 1);
 
     _moneyController = MakeMoneyController();
     _carController = MakeCarController();

@@ -20,8 +20,8 @@ namespace GameMechBehaviours::MiniGames::CrossRoad {
 class CrossRoadLooks : public Engine::Component {
 public:
     enum class Paint {
-        Asphalt, Pavement, Curb, Grass, Stripe, Finish, NoteFace, Eye, Pupil, Tyre, Teeth, Metal,
-        CarRed, CarBlue, CarOrange, CarPurple, Leather, DarkLeather, Gold, Button, ButtonRim, Arrow, Shadow
+        Asphalt, Pavement, Curb, Grass, Stripe, Finish, NoteFace, Eye, Pupil, Tyre, Teeth,
+        CarRed, CarBlue, CarOrange, CarPurple, Leather, DarkLeather, Gold, Button, ButtonRim, Shadow
     };
 
     CrossRoadLooks();

@@ -16,6 +16,7 @@
 #include "game/minigames/money_cup/MoneyCupLevels.h"
 #include "game/minigames/money_cup/Suitcase.h"
 
+#include <cassert>
 #include <cmath>
 #include <fmt/format.h>
 #include <numbers>
@@ -142,6 +143,7 @@ void MoneyCupLooks::Prepare() {
     shadow->BlendMode = Material::Blend::Transparent;
     shadow->MainColor = Color{0.0f, 0.0f, 0.0f, 0.3f};
     _materials.push_back(std::move(shadow));
+    assert(_materials.size() == static_cast<std::size_t>(Paint::Shadow) + 1);
 
     _suitcaseController = MakeSuitcaseController();
 }
