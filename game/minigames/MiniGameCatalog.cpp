@@ -16,6 +16,8 @@
 #include "game/minigames/money_slap/MoneySlapTemplate.h"
 #include "game/minigames/money_slicing/MoneySlicingTemplate.h"
 #include "game/minigames/merge_money/MergeMoneyTemplate.h"
+#include "game/minigames/cross_road/CrossRoadTemplate.h"
+#include "game/minigames/money_cup/MoneyCupTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -39,6 +41,8 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(MoneySlap::MakePrefab(options));
     prefabs.push_back(MergeMoneyMiniGame::MakePrefab(options));
     prefabs.push_back(FitInTheSuitcaseMiniGame::MakePrefab(options));
+    prefabs.push_back(CrossRoad::MakePrefab(options));
+    prefabs.push_back(MoneyCup::MakePrefab(options));
     return prefabs;
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace GameMechBehaviours::MiniGames::CrossRoad {
+
+class CrossRoadMiniGameManager;
+
+// Plays the road by pressing the road button only, as a player watching the
+// cars would. To win it plans the crossing a few seconds ahead from where
+// the cars are and which way they drive, and presses only for a step of a
+// way that reaches the finish line untouched. To lose it steps into the
+// path of a car.
+class CrossRoadAutoplay : public Engine::Component {
+public:
+    enum class Mode { Win, Fail };
+    enum class Step { Wait, Jump };
+
+    // A car as the bot sees it, in road rows and road units.
+    struct Car {
+        int Row = 1;
+        float X = 0.0f;
+        bool GoingLeft = true;
+        float Speed = 1.5f;
+        float HalfLength = 0.6f;
+    };
+
+    // Frames of the simulated clock the planner thinks in.
+    static constexpr float FrameTime = 1.0f / 60.0f;
+    static constexpr float HorizonSeconds = 8.0f;
+    // Kept clear of a car's ends beyond touching, for the frame's slack.
+    static constexpr float Margin = 0.2f;
+
+    void SetLinks(CrossRoadMiniGameManager* manager, Engine::GameObject* button, Mode mode) {
+        _manager = manager;
+        _button = button;
+        _mode = mode;
+    }
+
+    // The car after the seconds, turned round at the ends as often as it
+    // reached them.
+    static Car Advanced(const Car& car, float seconds);
+    static bool IsBlocked(const std::vector<Car>& cars, int row, float seconds, float moneyX);
+    // The first step of the earliest safe way from row on to the next row
+    // without a car (or the finish); Wait when none is in sight yet.
+    static Step NextWinStep(const std::vector<Car>& cars, int row, int finishRow, float moneyX);
+    // Steps on through empty rows and into a car row just as a car arrives.
+    static Step NextFailStep(const std::vector<Car>& cars, int row, int finishRow, float moneyX);
+
+protected:
+    void LateUpdate() override;
+
+private:
+    CrossRoadMiniGameManager* _manager = nullptr;
+    Engine::GameObject* _button = nullptr;
+    Mode _mode = Mode::Win;
+};
+
+} // namespace GameMechBehaviours::MiniGames::CrossRoad

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace GameMechBehaviours::MiniGames::MoneyCup {
+
+class MoneyCupMiniGameController;
+
+// Plays the shell game by taps only, as a sharp-eyed player would: it sees
+// which suitcase the money drops into, keeps its eyes on that suitcase
+// through the shuffle, and taps the suitcase standing where it ended
+// (Mode::Win) or another one (Mode::Fail). One tap per try.
+class MoneyCupAutoplay : public Engine::Component {
+public:
+    enum class Mode { Win, Fail };
+    // A tap that went unanswered this long is tried again.
+    static constexpr int RetryFrames = 30;
+
+    void SetLinks(MoneyCupMiniGameController* controller, Mode mode) {
+        _controller = controller;
+        _mode = mode;
+    }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void Watch();
+    void Pick();
+
+    MoneyCupMiniGameController* _controller = nullptr;
+    Mode _mode = Mode::Win;
+    Engine::GameObject* _watched = nullptr;
+    Engine::Vec3 _lastSeen{0.0f};
+    bool _seen = false;
+    int _framesSinceTap = -1;
+};
+
+} // namespace GameMechBehaviours::MiniGames::MoneyCup

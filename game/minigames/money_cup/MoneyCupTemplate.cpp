@@ -1,0 +1,188 @@
+#include "game/minigames/money_cup/MoneyCupTemplate.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/app/Context.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/log/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/money_cup/Level.h"
+#include "game/minigames/money_cup/MoneyCupAutoplay.h"
+#include "game/minigames/money_cup/MoneyCupLevels.h"
+#include "game/minigames/money_cup/MoneyCupLooks.h"
+#include "game/minigames/money_cup/MoneyCupMiniGame.h"
+#include "game/minigames/money_cup/MoneyCupMiniGameController.h"
+#include "game/minigames/money_cup/Suitcase.h"
+
+#include <fmt/format.h>
+
+namespace GameMechBehaviours::MiniGames::MoneyCup {
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec3;
+using Paint = MoneyCupLooks::Paint;
+
+constexpr const char* ShuffleKey = "Shuffle";
+
+GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
+                 const Engine::Mesh& mesh, Paint paint, const MoneyCupLooks& looks) {
+    GameObject& part = Child(parent, name, localPosition);
+    part.GetTransform().SetLocalScale(scale);
+    looks.Dress(part, mesh, paint);
+    return part;
+}
+
+// A suitcase lying on the table, lid on top hinged at the back, the handle
+// towards the camera. Under "Visual" so the clips can rock it.
+void CaseModel(GameObject& root, const MoneyCupLooks& looks, bool withCash) {
+    GameObject& visual = Child(root, "Visual", Vec3(0.0f));
+    Part(root, "Shadow", Vec3(0.0f, 0.004f, 0.0f), Vec3(1.1f, 0.004f, 0.8f), looks.Box(), Paint::Shadow, looks);
+    Part(visual, "Case", Vec3(0.0f, 0.25f, 0.0f), Vec3(1.0f, 0.5f, 0.7f), looks.Rounded(), Paint::Leather, looks);
+    Part(visual, "Inside", Vec3(0.0f, 0.502f, 0.0f), Vec3(0.88f, 0.01f, 0.58f), looks.Box(), Paint::Inside, looks);
+    Part(visual, "Band", Vec3(0.0f, 0.25f, 0.0f), Vec3(1.02f, 0.08f, 0.72f), looks.Box(), Paint::DarkLeather, looks);
+    Part(visual, "Handle", Vec3(0.0f, 0.32f, -0.39f), Vec3(0.32f, 0.07f, 0.07f), looks.Box(), Paint::DarkLeather, looks);
+    GameObject& hinge = Child(visual, "LidHinge", Vec3(0.0f, 0.5f, 0.35f));
+    Part(hinge, "Lid", Vec3(0.0f, 0.03f, -0.35f), Vec3(1.0f, 0.08f, 0.7f), looks.Rounded(), Paint::Leather, looks);
+    for (float x : {-0.3f, 0.3f}) {
+        Part(hinge, "Clasp", Vec3(x, 0.0f, -0.71f), Vec3(0.1f, 0.08f, 0.03f), looks.Box(), Paint::Gold, looks);
+    }
+    if (withCash) {
+        GameObject& cash = Child(visual, "Cash", Vec3(0.0f, 0.4f, 0.0f));
+        looks.Dress(cash, looks.Note(), Paint::Cash);
+        cash.SetActive(false);
+    }
+}
+
+// One level: the stand-ins that play the shuffle ("Rig"), the money they
+// start with, and the pickable suitcases that replace them on the places
+// the shuffle ends in.
+void BuildLevel(GameObject& root, const MoneyCupLevel& level, const MoneyCupLooks& looks) {
+    auto& animator = root.AddComponent<Engine::Animator>();
+    animator.SetController(MoneyCupLooks::LevelController(level, ShuffleKey));
+    auto& data = root.AddComponent<Level>();
+    data.SetAnimator(&animator);
+    data.animKey = ShuffleKey;
+    data.startAnimTime = MoneyCupLevels::ShuffleTime(level);
+
+    GameObject& rig = Child(root, "Rig", Vec3(0.0f));
+    for (int i = 0; i < level.Suitcases; ++i) {
+        GameObject& standIn = Child(rig, "Case", Vec3(MoneyCupLooks::PlaceX(i, level.Suitcases), 0.0f, 0.0f));
+        standIn.Name = fmt::format("Case{}", i);
+        CaseModel(standIn, looks, false);
+    }
+    GameObject& money = Child(rig, "Money", Vec3(MoneyCupLooks::PlaceX(level.Money, level.Suitcases),
+                                                 MoneyCupLooks::MoneyDropHeight, 0.0f));
+    Part(money, "Stack", Vec3(0.0f), Vec3(1.0f), looks.Note(), Paint::Cash, looks);
+    Part(money, "Band", Vec3(0.0f), Vec3(0.08f, 0.13f, 0.31f), looks.Box(), Paint::Gold, looks);
+    data.objectsToDisable.push_back(&rig);
+
+    GameObject& pickable = Child(root, "Suitcases", Vec3(0.0f));
+    const int moneyPlace = MoneyCupLevels::FinalMoneyPlace(level);
+    for (int i = 0; i < level.Suitcases; ++i) {
+        GameObject& object = Child(pickable, "Suitcase", Vec3(MoneyCupLooks::PlaceX(i, level.Suitcases), 0.0f, 0.0f));
+        object.Name = fmt::format("Suitcase{}", i);
+        CaseModel(object, looks, true);
+        auto& collider = object.AddComponent<Engine::BoxCollider>();
+        collider.SetSize(Vec3(1.1f, 0.8f, 0.9f));
+        collider.SetCenter(Vec3(0.0f, 0.3f, 0.0f));
+        auto& caseAnimator = object.AddComponent<Engine::Animator>();
+        caseAnimator.SetController(looks.SuitcaseController());
+        auto& suitcase = object.AddComponent<Suitcase>();
+        suitcase.SetAnimator(&caseAnimator);
+        suitcase.isSuccess = i == moneyPlace;
+        data.suitcases.push_back(&suitcase);
+        if (suitcase.isSuccess) {
+            data.trueSuitcaseTransform = &object;
+        }
+    }
+    pickable.SetActive(false);
+    data.objectToEnable = &pickable;
+}
+
+void BuildTable(GameObject& root, const CatalogOptions& options) {
+    Engine::Scene& scene = root.GetScene();
+    auto levels = MoneyCupLevels::Load(MoneyCupLevels::DefaultFile());
+    std::vector<MoneyCupLevel> levelList;
+    if (levels) {
+        levelList = std::move(levels).Value();
+    } else {
+        scene.Ctx().GetLog().Error(fmt::format("MoneyCup: {}", levels.ErrorMessage()));
+        levelList.push_back(MoneyCupLevels::Fallback());
+    }
+
+    auto& game = root.AddComponent<MoneyCupMiniGame>();
+    auto& looks = root.AddComponent<MoneyCupLooks>();
+    looks.Prepare();
+
+    GameObject& cameraObject = Child(root, "MoneyCupCamera", Vec3(0.0f, 6.6f, -5.6f));
+    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.2f, 0.1f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.FieldOfView = 60.0f;
+    camera.Background = Engine::Color::FromHex(0x3b2a4d);
+    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    GameObject& light = Child(root, "Light", Vec3(0.0f, 8.0f, -5.0f));
+    light.GetTransform().SetLocalEulerAngles(Vec3(50.0f, -20.0f, 0.0f));
+    light.AddComponent<Engine::Light>();
+
+    // The card table: green felt in a wooden frame.
+    Part(root, "Felt", Vec3(0.0f, -0.05f, 0.8f), Vec3(6.4f, 0.1f, 5.6f), looks.Box(), Paint::Felt, looks);
+    Part(root, "RimFront", Vec3(0.0f, -0.02f, -2.0f), Vec3(6.7f, 0.16f, 0.2f), looks.Rounded(), Paint::Wood, looks);
+    Part(root, "RimBack", Vec3(0.0f, -0.02f, 3.6f), Vec3(6.7f, 0.16f, 0.2f), looks.Rounded(), Paint::Wood, looks);
+    for (float x : {-3.25f, 3.25f}) {
+        Part(root, "RimSide", Vec3(x, -0.02f, 0.8f), Vec3(0.2f, 0.16f, 5.8f), looks.Rounded(), Paint::Wood, looks);
+    }
+    Part(root, "Apron", Vec3(0.0f, -1.2f, -2.0f), Vec3(6.7f, 2.2f, 0.2f), looks.Box(), Paint::Wood, looks);
+
+    GameObject& controllerObject = Child(root, "MoneyCupMiniGameController", Vec3(0.0f));
+    GameObject& anchor = Child(controllerObject, "TutorialTarget", Vec3(0.0f));
+    auto& tutorial = controllerObject.AddComponent<Tutorial::EasyTutorialHandler>();
+    using Hand = Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Click,
+                                     .FromObject = &anchor,
+                                     .ToObject = &anchor}});
+    auto& controller = controllerObject.AddComponent<MoneyCupMiniGameController>();
+    std::vector<Engine::Template> prefabs;
+    for (std::size_t i = 0; i < levelList.size(); ++i) {
+        prefabs.push_back(LevelTemplate(levelList[i], looks));
+        prefabs.back().Name = fmt::format("MoneyCupLevel{}", i);
+    }
+    controller.SetLinks({.miniGame = &game,
+                         .miniGameCamera = &camera,
+                         .levels = std::move(prefabs),
+                         .easyTutorialHandler = &tutorial,
+                         .tutorialToTransform = &anchor});
+    game.SetController(&controller);
+
+    if (options.Bots != CatalogOptions::Autoplay::Off) {
+        root.AddComponent<MoneyCupAutoplay>().SetLinks(&controller, options.Bots == CatalogOptions::Autoplay::Fail
+                                                                        ? MoneyCupAutoplay::Mode::Fail
+                                                                        : MoneyCupAutoplay::Mode::Win);
+    }
+}
+
+} // namespace
+
+Engine::Template LevelTemplate(const MoneyCupLevel& level, const MoneyCupLooks& looks) {
+    const MoneyCupLooks* looksLink = &looks;
+    return {.Name = "MoneyCupLevel",
+            .Build = [level, looksLink](GameObject& levelRoot) { BuildLevel(levelRoot, level, *looksLink); }};
+}
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
+    return {.GameType = Managers::MiniGameTypes::CupMoney,
+            .Template = {.Name = "CupMoney", .Build = [options](GameObject& root) { BuildTable(root, options); }}};
+}
+
+} // namespace GameMechBehaviours::MiniGames::MoneyCup
