@@ -15,6 +15,7 @@
 #include "game/minigames/money_slap/MoneySlapTemplate.h"
 #include "game/minigames/money_slicing/MoneySlicingTemplate.h"
 #include "game/minigames/fill_the_sack/FillTheSackTemplate.h"
+#include "game/minigames/throw_bulk_to_shredder/ThrowBulkToShredderTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -37,6 +38,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(MoneySlicing::MakePrefab(options));
     prefabs.push_back(MoneySlap::MakePrefab(options));
     prefabs.push_back(FillTheSack::MakePrefab(options));
+    prefabs.push_back(ThrowBulk::MakePrefab(options));
     return prefabs;
 }
 
