@@ -1,4 +1,4 @@
-#include "HeadlessFixture.h"
+#include "../../ui/ScreensFixture.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/input/PointerRouter.h"
@@ -15,6 +15,8 @@
 #include "game/minigames/fill_the_sack/MoneyPour.h"
 #include "game/minigames/fill_the_sack/MoneySack.h"
 #include "sdk/haptics/LocalHaptics.h"
+#include "game/ui/RewardedOptionPopupUI.h"
+#include "game/ui/RewardedOptionPopupVariantUI.h"
 #include "services/ads/TL_AdUtility.h"
 
 #include <memory>
@@ -218,6 +220,38 @@ TEST_F(CollectMoneyMiniGameManagerTest, TheBotCatchesEnoughOrTooLittleByTouchAlo
 TEST_F(CollectMoneyMiniGameManagerTest, TheSessionIndexWrapsRoundTheAuthoredLevels) {
     Start(13);
     EXPECT_EQ(Game->LevelIndex(), 3);
+}
+
+// The second chance on the real rewarded-option popup: a video watched to
+// the end asks the host for the level again, and nothing else happens.
+class CollectMoneySecondChanceTest : public Testing::ScreensFixture {};
+
+TEST_F(CollectMoneySecondChanceTest, AWatchedVideoRestartsTheLevelInsteadOfFailingIt) {
+    Assemble();
+    Engine::Scene& scene = GetScene();
+    scene.BeginBuild();
+    Engine::GameObject& root = scene.Instantiate(FillTheSack::MakePrefab({}).Template);
+    root.SetActive(false);
+    scene.EndBuild();
+    auto* game = root.GetComponent<CollectMoneyMiniGameManager>();
+    int restarts = 0;
+    std::vector<bool> results;
+    std::vector<Engine::Subscription> subscriptions;
+    subscriptions.push_back(game->RestartedInternally.Subscribe([&] { ++restarts; }));
+    subscriptions.push_back(game->Finished.Subscribe([&](bool success) { results.push_back(success); }));
+    game->ActivateMiniGame(0);
+    StepFrames(1);
+    game->Sack()->StartMiniGame();
+    game->Sack()->OnMoneyEnter(10);
+    game->OnAnimationEnd();
+    auto* popup = Screens->GetPopupUI<UI::Popups::RewardedOptionPopupUI>(UI::PopupTypes::RewardedOptionPopup);
+    ASSERT_TRUE(StepUntil([&] { return popup->IsOpen(); }, 600));
+    StepSeconds(UI::Popups::RewardedOptionPopupVariantUI::OpeningSeconds + 0.1);
+    TapButton(*popup->CurrentPopupObject()->GetLinks().RetryButton);
+    ASSERT_TRUE(StepUntil([&] { return restarts > 0; }, 600));
+    StepSeconds(2.0);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_TRUE(results.empty());
 }
 
 } // namespace
