@@ -18,6 +18,8 @@
 #include "game/minigames/merge_money/MergeMoneyTemplate.h"
 #include "game/minigames/cross_road/CrossRoadTemplate.h"
 #include "game/minigames/money_cup/MoneyCupTemplate.h"
+#include "game/minigames/fill_the_sack/FillTheSackTemplate.h"
+#include "game/minigames/throw_bulk_to_shredder/ThrowBulkToShredderTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -43,6 +45,8 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(FitInTheSuitcaseMiniGame::MakePrefab(options));
     prefabs.push_back(CrossRoad::MakePrefab(options));
     prefabs.push_back(MoneyCup::MakePrefab(options));
+    prefabs.push_back(FillTheSack::MakePrefab(options));
+    prefabs.push_back(ThrowBulk::MakePrefab(options));
     return prefabs;
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class ParticleEmitter;
+}
+
+namespace FillTheSack {
+
+class MoneySack;
+
+// Plays the pour by one finger only: it presses the screen to start, then
+// drags so the sack sits under the next note about to fall in (Mode::Win)
+// or on the far side from the stream (Mode::Fail). It reads the falling
+// notes as a player's eye would and aims a little ahead of the sack's
+// smoothed follow.
+class FillTheSackAutoplay : public Engine::Component {
+public:
+    enum class Mode { Win, Fail };
+    static constexpr int PointerId = 0;
+    // Notes lower than this above the mouth are left to the sack's lag.
+    static constexpr float LookAheadHeight = 0.35f;
+
+    void SetLinks(MoneySack* sack, Engine::ParticleEmitter* stream, float mouthHeight, Mode mode) {
+        _sack = sack;
+        _stream = stream;
+        _mouthHeight = mouthHeight;
+        _mode = mode;
+    }
+
+protected:
+    void LateUpdate() override;
+
+private:
+    float AimX() const;
+
+    MoneySack* _sack = nullptr;
+    Engine::ParticleEmitter* _stream = nullptr;
+    float _mouthHeight = 0.0f;
+    Mode _mode = Mode::Win;
+    bool _pressed = false;
+};
+
+} // namespace FillTheSack

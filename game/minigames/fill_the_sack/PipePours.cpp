@@ -1,0 +1,43 @@
+#include "game/minigames/fill_the_sack/PipePours.h"
+
+namespace FillTheSack {
+
+std::span<const PipePour> PipePours::All() {
+    // From a still stream to quick jumps across the whole reach.
+    static const std::vector<PipePour> pours{
+        {.Name = "Pour_Still", .EmitSeconds = 4.0f, .Keys = {{0.0f, 0.0f}, {4.0f, 0.0f}}},
+        {.Name = "Pour_Drift", .EmitSeconds = 5.0f, .Keys = {{0.0f, 0.0f}, {2.5f, -0.4f}, {5.0f, 0.4f}}},
+        {.Name = "Pour_SlowSway",
+         .EmitSeconds = 5.0f,
+         .Keys = {{0.0f, 0.0f}, {1.25f, -0.5f}, {3.75f, 0.5f}, {5.0f, 0.0f}}},
+        {.Name = "Pour_Sway",
+         .EmitSeconds = 5.0f,
+         .Keys = {{0.0f, 0.0f}, {1.0f, 0.6f}, {2.5f, -0.6f}, {4.0f, 0.6f}, {5.0f, 0.0f}}},
+        {.Name = "Pour_Steps",
+         .EmitSeconds = 5.0f,
+         .Keys = {{0.0f, 0.0f}, {0.9f, 0.0f}, {1.2f, 0.5f}, {2.1f, 0.5f}, {2.4f, -0.3f}, {3.3f, -0.3f}, {3.6f, 0.4f},
+                  {5.0f, 0.4f}}},
+        {.Name = "Pour_Zigzag",
+         .EmitSeconds = 5.0f,
+         .Keys = {{0.0f, 0.0f}, {0.7f, 0.6f}, {1.5f, -0.6f}, {2.3f, 0.6f}, {3.1f, -0.6f}, {3.9f, 0.6f}, {5.0f, 0.0f}}},
+        {.Name = "Pour_Wide",
+         .EmitSeconds = 6.0f,
+         .Keys = {{0.0f, 0.0f}, {0.8f, -0.7f}, {1.8f, 0.7f}, {2.6f, -0.2f}, {3.4f, 0.7f}, {4.4f, -0.7f}, {6.0f, 0.0f}}},
+        {.Name = "Pour_Jumps",
+         .EmitSeconds = 6.0f,
+         .Keys = {{0.0f, 0.0f}, {0.7f, 0.0f}, {0.95f, -0.6f}, {1.7f, -0.6f}, {1.95f, 0.6f}, {2.7f, 0.6f}, {2.95f, -0.1f},
+                  {3.7f, -0.1f}, {3.95f, 0.7f}, {4.7f, 0.7f}, {4.95f, -0.5f}, {6.0f, -0.5f}}},
+    };
+    return pours;
+}
+
+const PipePour* PipePours::Find(std::string_view name) {
+    for (const PipePour& pour : All()) {
+        if (pour.Name == name) {
+            return &pour;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace FillTheSack

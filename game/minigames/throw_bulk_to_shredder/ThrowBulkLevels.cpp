@@ -1,0 +1,79 @@
+#include "game/minigames/throw_bulk_to_shredder/ThrowBulkLevels.h"
+
+#include "engine/json/Json.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace ThrowBulk {
+namespace {
+
+using Engine::Json;
+using Engine::Result;
+using Levels = std::vector<ThrowBulkLevel>;
+
+Result<ThrowBulkLevel> ParseLevel(const Json& entry, const std::string& where) {
+    if (!entry.is_object() || !entry.contains("stations") || !entry["stations"].is_array() ||
+        entry["stations"].empty()) {
+        return Result<ThrowBulkLevel>::Error(fmt::format("{}: needs a non-empty \"stations\" list", where));
+    }
+    const Json& stations = entry["stations"];
+    if (static_cast<int>(stations.size()) > ThrowBulkLevels::MaxStations) {
+        return Result<ThrowBulkLevel>::Error(
+            fmt::format("{}: {} stations, more than {}", where, stations.size(), ThrowBulkLevels::MaxStations));
+    }
+    ThrowBulkLevel level;
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const Json& station = stations[i];
+        if (!station.is_array() || station.size() != 2 || !station[0].is_number() || !station[1].is_number()) {
+            return Result<ThrowBulkLevel>::Error(fmt::format("{}: station {}: not a pair [x, z]", where, i));
+        }
+        const Engine::Vec2 spot(station[0].get<float>(), station[1].get<float>());
+        if (!(std::abs(spot.x) <= ThrowBulkLevels::MaxStationX && spot.y >= ThrowBulkLevels::MinStationZ &&
+              spot.y <= ThrowBulkLevels::MaxStationZ)) {
+            return Result<ThrowBulkLevel>::Error(fmt::format(
+                "{}: station {}: [{}, {}] is out of reach (|x| <= {}, z {}..{})", where, i, spot.x, spot.y,
+                ThrowBulkLevels::MaxStationX, ThrowBulkLevels::MinStationZ, ThrowBulkLevels::MaxStationZ));
+        }
+        level.Stations.push_back(spot);
+    }
+    return Result<ThrowBulkLevel>::Ok(std::move(level));
+}
+
+} // namespace
+
+std::filesystem::path ThrowBulkLevels::DefaultFile() {
+    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "throw_bulk_to_shredder.json";
+}
+
+Result<Levels> ThrowBulkLevels::Parse(std::string_view text, std::string_view sourceName) {
+    auto json = Engine::JsonUtil::Parse(text, sourceName);
+    if (!json) {
+        return Result<Levels>::Error(json.ErrorMessage());
+    }
+    const Json& root = json.Value();
+    if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array() || root["levels"].empty()) {
+        return Result<Levels>::Error(fmt::format("{}: needs a non-empty \"levels\" list", sourceName));
+    }
+    Levels levels;
+    for (std::size_t i = 0; i < root["levels"].size(); ++i) {
+        auto level = ParseLevel(root["levels"][i], fmt::format("{}: level {}", sourceName, i));
+        if (!level) {
+            return Result<Levels>::Error(level.ErrorMessage());
+        }
+        levels.push_back(std::move(level).Value());
+    }
+    return Result<Levels>::Ok(std::move(levels));
+}
+
+Result<Levels> ThrowBulkLevels::Load(const std::filesystem::path& file) {
+    auto text = Engine::JsonUtil::ReadFile(file);
+    if (!text) {
+        return Result<Levels>::Error(text.ErrorMessage());
+    }
+    return Parse(text.Value(), file.filename().string());
+}
+
+ThrowBulkLevel ThrowBulkLevels::Fallback() { return {.Stations = {Engine::Vec2(0.0f, 4.0f), Engine::Vec2(0.8f, 5.0f)}}; }
+
+} // namespace ThrowBulk
