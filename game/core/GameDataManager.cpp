@@ -51,6 +51,17 @@ int GameDataManager::AddWithoutOverflow(int a, int b) {
     return static_cast<int>(sum);
 }
 
+int GameDataManager::TotalAfter(int change) {
+    // A level that lost more than was held (a missed layer, a wrong cup)
+    // empties the wallet; it does not leave a debt.
+    const int total = AddWithoutOverflow(_gameData->Score(), change);
+    if (total < 0) {
+        Ctx().GetLog().Info("The money total would go below zero; it stays at zero");
+        return 0;
+    }
+    return total;
+}
+
 void GameDataManager::OnLevelSessionScored(int score) {
     _currentSessionScore = AddWithoutOverflow(_currentSessionScore, score);
 }
@@ -60,14 +71,13 @@ void GameDataManager::OnLevelRestarted() { _currentSessionScore = 0; }
 void GameDataManager::OnLevelSessionCompleted(bool /*isSuccessful*/) {
     // The outcome does not matter: the level's score is kept and the next
     // level comes either way.
-    _gameData->SetScoreAndCurrentLevel(AddWithoutOverflow(_gameData->Score(), _currentSessionScore),
-                                       LevelManager::Session().CurrentLevelIndex() + 1);
+    _gameData->SetScoreAndCurrentLevel(TotalAfter(_currentSessionScore), LevelManager::Session().CurrentLevelIndex() + 1);
     _currentSessionScore = 0;
     TraceProgress("ProgressSaved");
 }
 
 void GameDataManager::AddToStoredTotal(int gainedMoneyAmount) {
-    _gameData->SetScore(AddWithoutOverflow(_gameData->Score(), gainedMoneyAmount));
+    _gameData->SetScore(TotalAfter(gainedMoneyAmount));
     Ctx().Trace().Write("RealScoreUpdated", {{"change", gainedMoneyAmount}, {"money", _gameData->Score()}});
     RealScoreUpdated.Raise(gainedMoneyAmount);
 }

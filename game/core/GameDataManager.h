@@ -50,6 +50,8 @@ private:
     void AddToStoredTotal(int gainedMoneyAmount);
     // a + b held at the int limits: an overflow would turn a fortune into a debt.
     int AddWithoutOverflow(int a, int b);
+    // The stored total after a change: never below zero, never past the integer limit.
+    int TotalAfter(int change);
     void TraceProgress(const char* event);
 
     static inline GameDataManager* _instance = nullptr;

@@ -132,9 +132,10 @@ TEST_F(GameRunTest, PlayingToLoseStillAdvances) {
     const auto completed = Trace("LevelSessionCompleted");
     ASSERT_EQ(completed.size(), 1u);
     EXPECT_EQ(completed[0]["score"], -30);
-    // A game-field level always completes; its score is kept, good or bad.
+    // A game-field level always completes and its score counts, good or
+    // bad; but a fresh wallet cannot go below zero.
     EXPECT_EQ(Stored("__FISHLEVELSAVEKEY__"), 1);
-    EXPECT_EQ(Stored("__SCORESAVEKEY__"), -30);
+    EXPECT_EQ(Stored("__SCORESAVEKEY__"), 0);
 }
 
 TEST_F(GameRunTest, StartLevelAndLevelOrderAreHonoured) {

@@ -138,4 +138,15 @@ TEST_F(GameDataManagerTest, MoneyTotalStopsAtTheIntegerLimit) {
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "The money total reached its limit; the excess is dropped"));
 }
 
+TEST_F(GameDataManagerTest, MoneyTotalNeverGoesBelowZero) {
+    Store().SetInt("__SCORESAVEKEY__", 40);
+    Start();
+    LevelManager::Scored.Raise(-60);
+    LevelManager::LevelSessionCompleted.Raise(false);
+    EXPECT_EQ(GameDataManager::Score(), 0);
+    EXPECT_EQ(Store().GetInt("__SCORESAVEKEY__"), 0);
+    Managers::GameDataManager::OnMergeGemsMoneyChanged(-5);
+    EXPECT_EQ(GameDataManager::Score(), 0);
+}
+
 } // namespace
