@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGameCatalog.h"
 
+#include "game/minigames/find_the_differences/FindTheDifferencesTemplate.h"
 #include "game/minigames/find_the_odd/FindTheOddTemplate.h"
 #include "game/minigames/memory_match/MemoryMatchTemplate.h"
 #include "game/minigames/money_fishing/MoneyFishingTemplate.h"
@@ -23,6 +24,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     // prefabs.push_back(SomeKind::MakePrefab(options));
     prefabs.push_back(MemoryMatch::MakePrefab(options));
     prefabs.push_back(FindTheOdd::MakePrefab(options));
+    prefabs.push_back(FindTheDifferences::MakePrefab(options));
     prefabs.push_back(MoneyFishing::MakePrefab(options));
     prefabs.push_back(Pinata::MakePrefab(options));
     prefabs.push_back(PinMiniGame::MakePrefab(options));
