@@ -11,6 +11,7 @@
 #include "game/minigames/money_sorting/MoneySortingTemplate.h"
 #include "game/minigames/flick_match/FlickMatchTemplate.h"
 #include "game/minigames/timing_throw/TimingThrowTemplate.h"
+#include "game/minigames/wobble_money/WobbleMoneyTemplate.h"
 #include "game/minigames/automat_shopping/AutomatShoppingTemplate.h"
 #include "game/minigames/sort_in_bank/SortInBankTemplate.h"
 #include "game/minigames/money_slap/MoneySlapTemplate.h"
@@ -37,6 +38,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(AutomatShoppingMiniGame::MakePrefab(options));
     prefabs.push_back(MoneySlicing::MakePrefab(options));
     prefabs.push_back(MoneySlap::MakePrefab(options));
+    prefabs.push_back(WobbleMoney::MakePrefab(options));
     return prefabs;
 }
 
