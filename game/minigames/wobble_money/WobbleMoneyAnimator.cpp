@@ -50,7 +50,8 @@ bool WobbleMoneyAnimator::GetBool(const std::string& name) const {
 }
 
 void WobbleMoneyAnimator::Update() {
-    if (_visual == nullptr) {
+    // Only a walker waddles; money and keys keep their own turns.
+    if (_visual == nullptr || !_bools.contains("Walking")) {
         return;
     }
     // The waddle eases back to upright once the walk stops.
