@@ -7,6 +7,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/minigames/framework/MiniGameManager.h"
 #include "game/minigames/wobble_money/CharacterMain.h"
+#include "game/minigames/wobble_money/DoorAnim.h"
 #include "game/minigames/wobble_money/DoorNormal.h"
 #include "game/minigames/wobble_money/LeanChaseRigidbody.h"
 #include "game/minigames/wobble_money/MoneyTrigger.h"
@@ -170,6 +171,28 @@ TEST_F(WobbleMoneyMinigameTest, MoneyCountsOnceAndOpensItsDoor) {
     StepSeconds(1.0);
     EXPECT_TRUE(Character().Owner().FindDeep("SuitcaseFull")->ActiveSelf());
     EXPECT_FALSE(Character().Owner().FindDeep("Suitcase")->ActiveSelf());
+}
+
+TEST_F(WobbleMoneyMinigameTest, AKeyOpensItsSlidingDoorAndScoresNothing) {
+    Play({{.Rows = {"#######", "#..E..#", "###B###", "#.....#", "#..1..#", "#..S..#", "#######"},
+           .Doors = {{'B', WobbleMoneyMaze::DoorType::Slide}},
+           .Keys = {{'1', 'B'}}}});
+    Engine::GameObject& level = Controller->CurrentLevel()->Owner();
+    auto* door = level.FindDeep("DoorB")->GetComponent<Wobble::DoorAnim>();
+    Engine::GameObject* gate = level.FindDeep("DoorB")->Find("Gate");
+    Engine::GameObject* key = level.FindDeep("Key4_3")->Find("Key");
+    ASSERT_NE(gate, nullptr);
+    ASSERT_NE(key, nullptr);
+    Body().MovePosition(Cell(4, 3));
+    StepSeconds(0.1);
+    EXPECT_TRUE(door->IsUnlocked());
+    EXPECT_EQ(gate->GetComponent<Wobble::WobbleMoneyAnimator>()->LastTrigger(), "Open");
+    EXPECT_TRUE(key->ActiveSelf());
+    StepSeconds(0.7);
+    EXPECT_FALSE(key->ActiveSelf());
+    // The gate has sunk below the character's feet: the way is open.
+    EXPECT_LT(gate->GetTransform().Position().y + 0.8f, 0.0f);
+    EXPECT_EQ(Score(), 0);
 }
 
 TEST_F(WobbleMoneyMinigameTest, OnlyTheCharacterGetsOutAndOnlyOnce) {
