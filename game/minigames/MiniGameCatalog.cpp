@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGameCatalog.h"
 
+#include "game/minigames/find_the_differences/FindTheDifferencesTemplate.h"
 #include "game/minigames/find_the_odd/FindTheOddTemplate.h"
 #include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseTemplate.h"
 #include "game/minigames/memory_match/MemoryMatchTemplate.h"
@@ -11,6 +12,7 @@
 #include "game/minigames/money_sorting/MoneySortingTemplate.h"
 #include "game/minigames/flick_match/FlickMatchTemplate.h"
 #include "game/minigames/timing_throw/TimingThrowTemplate.h"
+#include "game/minigames/wobble_money/WobbleMoneyTemplate.h"
 #include "game/minigames/automat_shopping/AutomatShoppingTemplate.h"
 #include "game/minigames/sort_in_bank/SortInBankTemplate.h"
 #include "game/minigames/money_slap/MoneySlapTemplate.h"
@@ -29,6 +31,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     // prefabs.push_back(SomeKind::MakePrefab(options));
     prefabs.push_back(MemoryMatch::MakePrefab(options));
     prefabs.push_back(FindTheOdd::MakePrefab(options));
+    prefabs.push_back(FindTheDifferences::MakePrefab(options));
     prefabs.push_back(MoneyFishing::MakePrefab(options));
     prefabs.push_back(Pinata::MakePrefab(options));
     prefabs.push_back(PinMiniGame::MakePrefab(options));
@@ -47,6 +50,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(MoneyCup::MakePrefab(options));
     prefabs.push_back(FillTheSack::MakePrefab(options));
     prefabs.push_back(ThrowBulk::MakePrefab(options));
+    prefabs.push_back(WobbleMoney::MakePrefab(options));
     return prefabs;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/minigames/wobble_money/IDoor.h"
+
+#include <string>
+
+namespace GameMechBehaviours::MiniGames::WobbleMoney {
+
+class WobbleMoneyAnimator;
+
+// A door opened by its animator: unlocking fires the door's trigger.
+class DoorAnim : public Engine::Component, public IDoor {
+public:
+    // Editor links; not owned.
+    void SetLinks(WobbleMoneyAnimator* animator, std::string unlockKey) {
+        doorAnimator = animator;
+        doorUnlockKey = std::move(unlockKey);
+    }
+    void Unlock() override;
+    bool IsUnlocked() const override { return _unlocked; }
+
+private:
+    WobbleMoneyAnimator* doorAnimator = nullptr;
+    std::string doorUnlockKey = "Open";
+    bool _unlocked = false;
+};
+
+} // namespace GameMechBehaviours::MiniGames::WobbleMoney

@@ -1,0 +1,35 @@
+#include "game/minigames/wobble_money/KeyTrigger.h"
+
+#include "engine/app/Context.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/VibrationManager.h"
+#include "game/minigames/wobble_money/CharacterMain.h"
+#include "game/minigames/wobble_money/IDoor.h"
+#include "game/minigames/wobble_money/WobbleMoneyAnimator.h"
+
+namespace GameMechBehaviours::MiniGames::WobbleMoney {
+
+bool KeyTrigger::IsCollected() const { return _links.keyCollider == nullptr || !_links.keyCollider->Enabled(); }
+
+void KeyTrigger::OnTriggerEnter(Engine::Collider& other) {
+    if (other.Owner().GetComponentInParent<CharacterMain>() == nullptr || IsCollected()) {
+        return;
+    }
+    Managers::VibrationManager::Vibrate(Haptics::HapticTypes::Success, false);
+    if (_links.keyDoor != nullptr) {
+        _links.keyDoor->Unlock();
+    }
+    _links.keyCollider->SetEnabled(false);
+    if (_links.keyAnimator != nullptr) {
+        _links.keyAnimator->Play("Collect");
+    }
+    Engine::GameObject* key = _links.key;
+    Ctx().Tweens().DelayedCall(Owner(), HideDelay, [key] {
+        if (key != nullptr) {
+            key->SetActive(false);
+        }
+    });
+}
+
+} // namespace GameMechBehaviours::MiniGames::WobbleMoney

@@ -1,0 +1,38 @@
+#include "game/minigames/wobble_money/MoneyTrigger.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/VibrationManager.h"
+#include "game/minigames/wobble_money/CharacterMain.h"
+#include "game/minigames/wobble_money/IDoor.h"
+#include "game/minigames/wobble_money/WobbleMoneyAnimator.h"
+#include "game/minigames/wobble_money/WobbleMoneyMinigameController.h"
+
+namespace GameMechBehaviours::MiniGames::WobbleMoney {
+
+bool MoneyTrigger::IsCollected() const { return _links.boxCollider == nullptr || !_links.boxCollider->Enabled(); }
+
+void MoneyTrigger::OnTriggerEnter(Engine::Collider& other) {
+    // Only the character packs money: a swinging door leaf brushing the
+    // bundle must not.
+    CharacterMain* character = other.Owner().GetComponentInParent<CharacterMain>();
+    if (character == nullptr || IsCollected()) {
+        return;
+    }
+    Managers::VibrationManager::Vibrate(Haptics::HapticTypes::Success, false);
+    if (_links.moneyAnimator != nullptr) {
+        _links.moneyAnimator->Play("Earn");
+    }
+    character->Collect();
+    _links.boxCollider->SetEnabled(false);
+    if (_controller != nullptr) {
+        _controller->GetScore();
+    }
+    for (IDoor* door : _links.doorToUnlocks) {
+        if (door != nullptr) {
+            door->Unlock();
+        }
+    }
+}
+
+} // namespace GameMechBehaviours::MiniGames::WobbleMoney

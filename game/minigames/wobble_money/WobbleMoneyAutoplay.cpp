@@ -1,0 +1,146 @@
+#include "game/minigames/wobble_money/WobbleMoneyAutoplay.h"
+
+#include "engine/app/Context.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "game/minigames/wobble_money/CharacterMain.h"
+#include "game/minigames/wobble_money/WobbleMoneyLevel.h"
+#include "game/minigames/wobble_money/WobbleMoneyMinigameController.h"
+
+namespace GameMechBehaviours::MiniGames::WobbleMoney {
+
+namespace {
+constexpr int BotPointer = 0;
+
+Engine::Vec3 Flat(const Engine::Vec3& v) { return Engine::Vec3(v.x, 0.0f, v.z); }
+} // namespace
+
+Engine::Vec3 WobbleMoneyAutoplay::CharacterPosition(const WobbleMoneyMinigameController& controller) const {
+    return controller.CurrentLevel()->Character->GetTransform().Position();
+}
+
+void WobbleMoneyAutoplay::Plan(const WobbleMoneyMinigameController& controller) {
+    const WobbleMoneyLevel& level = *controller.CurrentLevel();
+    const float height = CharacterPosition(controller).y;
+    _route.clear();
+    for (const WobbleMoneyMaze::Cell& cell : WobbleMoneyLevels::Route(level.Maze)) {
+        Engine::Vec3 at = level.CellCentre(cell);
+        at.y = height;
+        _route.push_back({.Position = at, .Pickup = WobbleMoneyMaze::IsItem(level.Maze.At(cell))});
+    }
+    _next = 0;
+    // In Fail, a wall next to the start to walk into first.
+    const WobbleMoneyMaze::Cell start = level.Maze.Find('S');
+    const WobbleMoneyMaze::Cell sides[] = {{start.Row, start.Column - 1},
+                                           {start.Row, start.Column + 1},
+                                           {start.Row + 1, start.Column},
+                                           {start.Row - 1, start.Column}};
+    _wallTarget = CharacterPosition(controller) + Engine::Vec3(1.2f, 0.0f, 0.0f);
+    for (const auto& side : sides) {
+        if (level.Maze.At(side) == '#') {
+            const Engine::Vec3 wall = level.CellCentre(side);
+            _wallTarget = CharacterPosition(controller) + (Flat(wall) - Flat(CharacterPosition(controller))) * 1.2f;
+            break;
+        }
+    }
+}
+
+void WobbleMoneyAutoplay::PressAtCharacter(const WobbleMoneyMinigameController& controller) {
+    _lead = CharacterPosition(controller);
+    const Engine::Vec3 screen = controller.MinigameCamera()->WorldToScreenPoint(_lead);
+    _finger = Engine::Vec2(screen.x, screen.y);
+    Ctx().Pointer().QueuePress(BotPointer, _finger);
+    _down = true;
+}
+
+void WobbleMoneyAutoplay::MoveFinger(const WobbleMoneyMinigameController& controller, const Engine::Vec3& world) {
+    const Engine::Vec3 screen = controller.MinigameCamera()->WorldToScreenPoint(world);
+    const Engine::Vec2 point(screen.x, screen.y);
+    if (point != _finger) {
+        _finger = point;
+        Ctx().Pointer().QueueMove(BotPointer, _finger);
+    }
+}
+
+void WobbleMoneyAutoplay::Release() {
+    if (_down) {
+        Ctx().Pointer().QueueRelease(BotPointer, _finger);
+        _down = false;
+    }
+}
+
+void WobbleMoneyAutoplay::Update() {
+    const WobbleMoneyMinigameController* controller = WobbleMoneyMinigameController::Instance();
+    if (controller == nullptr || controller->CurrentLevel() == nullptr ||
+        controller->CurrentLevel()->Character == nullptr || controller->MinigameCamera() == nullptr) {
+        return;
+    }
+    if (controller->IsWon()) {
+        Release();
+        _phase = Phase::Done;
+        return;
+    }
+    const float dt = Ctx().GetTime().DeltaTime();
+    _clock += dt;
+    const Engine::Vec3 character = CharacterPosition(*controller);
+    switch (_phase) {
+    case Phase::Waiting:
+        if (_clock < StartDelay) {
+            return;
+        }
+        Plan(*controller);
+        if (_route.empty()) {
+            _phase = Phase::Done;
+            return;
+        }
+        PressAtCharacter(*controller);
+        _clock = 0.0f;
+        _phase = _mode == Mode::Fail ? Phase::PushingWall : Phase::Walking;
+        return;
+    case Phase::PushingWall:
+        // Drag towards the wall and hold there; the wall stops the walk.
+        _lead += (_wallTarget - _lead) * std::min(1.0f, dt * 4.0f);
+        MoveFinger(*controller, _lead);
+        if (_clock >= WallPush) {
+            Release();
+            _clock = 0.0f;
+            _phase = Phase::LetGo;
+        }
+        return;
+    case Phase::LetGo:
+        if (_clock >= 0.4f) {
+            // A fresh grab wherever the character stands now.
+            PressAtCharacter(*controller);
+            _next = 0;
+            _phase = Phase::Walking;
+        }
+        return;
+    case Phase::Walking: break;
+    case Phase::Done: return;
+    }
+
+    if (_pause > 0.0f) {
+        _pause -= dt;
+        return;
+    }
+    if (_next >= _route.size()) {
+        return;
+    }
+    const Waypoint& waypoint = _route[_next];
+    // The finger leads, but never far ahead of the character.
+    if (glm::length(Flat(_lead - character)) < MaxLead) {
+        const Engine::Vec3 toWaypoint = waypoint.Position - _lead;
+        const float distance = glm::length(toWaypoint);
+        const float stride = LeadSpeed * dt;
+        _lead = distance <= stride ? waypoint.Position : _lead + toWaypoint / distance * stride;
+    }
+    MoveFinger(*controller, _lead);
+    if (_lead == waypoint.Position && glm::length(Flat(character - waypoint.Position)) < Arrived) {
+        if (waypoint.Pickup) {
+            _pause = PickupPause;
+        }
+        ++_next;
+    }
+}
+
+} // namespace GameMechBehaviours::MiniGames::WobbleMoney

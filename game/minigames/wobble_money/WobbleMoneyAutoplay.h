@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace GameMechBehaviours::MiniGames::WobbleMoney {
+
+class WobbleMoneyMinigameController;
+
+// Walks the maze by pointer input only, on the simulated clock: it presses
+// on the character and drags the finger along the maze's route (every
+// pickup, then the exit), a step ahead of the character so it never cuts a
+// corner, and waits a moment at each pickup for its door to open. Wobble
+// money cannot be lost, so Fail first drags the character into a wall,
+// lets go and grabs it again, and then still walks out.
+class WobbleMoneyAutoplay : public Engine::Component {
+public:
+    enum class Mode { Win, Fail };
+    static constexpr float StartDelay = 0.5f;
+    static constexpr float LeadSpeed = 1.5f;   // units per second
+    static constexpr float MaxLead = 0.3f;     // ahead of the character
+    static constexpr float Arrived = 0.2f;
+    static constexpr float PickupPause = 0.6f;
+    static constexpr float WallPush = 1.0f;    // seconds, in Fail
+
+    void SetMode(Mode mode) { _mode = mode; }
+
+protected:
+    void Update() override;
+
+private:
+    enum class Phase { Waiting, PushingWall, LetGo, Walking, Done };
+    struct Waypoint {
+        Engine::Vec3 Position;
+        bool Pickup = false;
+    };
+
+    void Plan(const WobbleMoneyMinigameController& controller);
+    void PressAtCharacter(const WobbleMoneyMinigameController& controller);
+    void MoveFinger(const WobbleMoneyMinigameController& controller, const Engine::Vec3& world);
+    void Release();
+    Engine::Vec3 CharacterPosition(const WobbleMoneyMinigameController& controller) const;
+
+    Mode _mode = Mode::Win;
+    Phase _phase = Phase::Waiting;
+    float _clock = 0.0f;
+    float _pause = 0.0f;
+    bool _down = false;
+    Engine::Vec2 _finger{0.0f};
+    Engine::Vec3 _lead{0.0f};
+    Engine::Vec3 _wallTarget{0.0f};
+    std::vector<Waypoint> _route;
+    std::size_t _next = 0;
+};
+
+} // namespace GameMechBehaviours::MiniGames::WobbleMoney

@@ -1,0 +1,323 @@
+#include "game/minigames/wobble_money/WobbleMoneyTemplate.h"
+
+#include "engine/app/Context.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/wobble_money/CharacterMain.h"
+#include "game/minigames/wobble_money/DoorAnim.h"
+#include "game/minigames/wobble_money/DoorNormal.h"
+#include "game/minigames/wobble_money/FinishTrigger.h"
+#include "game/minigames/wobble_money/InputContainer.h"
+#include "game/minigames/wobble_money/KeyTrigger.h"
+#include "game/minigames/wobble_money/LeanChaseRigidbody.h"
+#include "game/minigames/wobble_money/MoneyTrigger.h"
+#include "game/minigames/wobble_money/WobbleMoneyAnimator.h"
+#include "game/minigames/wobble_money/WobbleMoneyAutoplay.h"
+#include "game/minigames/wobble_money/WobbleMoneyLevel.h"
+#include "game/minigames/wobble_money/WobbleMoneyLooks.h"
+#include "game/minigames/wobble_money/WobbleMoneyMinigame.h"
+#include "game/minigames/wobble_money/WobbleMoneyMinigameController.h"
+
+#include <fmt/format.h>
+#include <map>
+
+namespace GameMechBehaviours::MiniGames::WobbleMoney {
+namespace {
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vec3;
+using Cell = WobbleMoneyMaze::Cell;
+
+// The character's middle; the finger's plane lies at this height.
+constexpr float CharacterHeight = 0.35f;
+constexpr float WallHeight = 0.8f;
+constexpr float PickupSide = 0.6f;
+constexpr float SwingDegrees = 100.0f;
+
+GameObject& Child(GameObject& parent, std::string_view name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+GameObject& Part(GameObject& parent, std::string_view name, const Engine::Mesh& mesh, const Engine::Material* material,
+                 const Vec3& position, const Vec3& scale) {
+    GameObject& part = Child(parent, name, position);
+    part.GetTransform().SetLocalScale(scale);
+    WobbleMoneyLooks::Dress(part, mesh, material);
+    return part;
+}
+
+Engine::TextMesh& Label(GameObject& parent, std::string_view name, std::string text, const Vec3& position, float size,
+                        float tilt) {
+    GameObject& object = Child(parent, name, position);
+    object.GetTransform().SetLocalEulerAngles(Vec3(tilt, 0.0f, 0.0f));
+    auto& label = object.AddComponent<Engine::TextMesh>();
+    label.SetText(std::move(text));
+    label.SetSize(size);
+    label.SetOutline(size * 0.08f, Color::FromHex(0x20302a));
+    return label;
+}
+
+Engine::BoxCollider& Trigger(GameObject& object, float side) {
+    auto& collider = object.AddComponent<Engine::BoxCollider>();
+    collider.SetSize(Vec3(side, WallHeight, side));
+    collider.SetCenter(Vec3(0.0f, WallHeight * 0.5f, 0.0f));
+    collider.SetIsTrigger(true);
+    return collider;
+}
+
+CharacterMain& BuildCharacter(GameObject& level, const Vec3& position, Engine::Camera* camera,
+                              WobbleMoneyLooks& looks) {
+    GameObject& object = Child(level, "Character", position + Vec3(0.0f, CharacterHeight, 0.0f));
+    auto& body = object.AddComponent<Engine::Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetConstraints(Engine::Rigidbody::Constraint::FreezePositionY | Engine::Rigidbody::Constraint::FreezeRotation);
+    // Once the finger lifts the character coasts a little and stops.
+    body.SetDrag(4.0f);
+    auto& capsule = object.AddComponent<Engine::CapsuleCollider>();
+    capsule.SetRadius(0.25f);
+    capsule.SetHeight(0.7f);
+
+    // Drawn larger than its body, so it reads at phone size.
+    GameObject& visual = Child(object, "Visual", Vec3(0.0f, -CharacterHeight, 0.0f));
+    visual.GetTransform().SetLocalScale(Vec3(1.5f));
+    const Engine::Material* suit = looks.Plain(Color::FromHex(0x2f5fa8));
+    Part(visual, "Body", looks.Capsule(), suit, Vec3(0.0f, 0.32f, 0.0f), Vec3(0.42f, 0.2f, 0.36f));
+    Part(visual, "Head", looks.Sphere(), looks.Plain(Color::FromHex(0xffd3b0)), Vec3(0.0f, 0.72f, 0.0f), Vec3(0.34f));
+    Part(visual, "Hat", looks.Cylinder(), looks.Plain(Color::FromHex(0x1d2226)), Vec3(0.0f, 0.92f, 0.0f),
+         Vec3(0.26f, 0.08f, 0.26f));
+    Part(visual, "Nose", looks.Sphere(), looks.Plain(Color::FromHex(0xf0a080)), Vec3(0.0f, 0.72f, 0.17f),
+         Vec3(0.08f));
+    GameObject& suitcase = Part(visual, "Suitcase", looks.RoundedBox(), looks.Plain(Color::FromHex(0x7a4a22)),
+                                Vec3(0.3f, 0.22f, 0.0f), Vec3(0.1f, 0.24f, 0.3f));
+    GameObject& full = Part(visual, "SuitcaseFull", looks.RoundedBox(), looks.Plain(Color::FromHex(0xf2b51c)),
+                            Vec3(0.33f, 0.26f, 0.0f), Vec3(0.16f, 0.32f, 0.4f));
+    Part(full, "Note", looks.Box(), looks.Plain(Color::FromHex(0x2fa35f), false), Vec3(0.5f, 0.0f, 0.0f),
+         Vec3(0.1f, 0.5f, 0.7f));
+    full.SetActive(false);
+
+    auto& animator = object.AddComponent<WobbleMoneyAnimator>();
+    animator.SetVisual(&visual);
+    auto& character = object.AddComponent<CharacterMain>();
+    character.SetLinks(
+        {.characterRigidbdoy = &body, .characterAnimator = &animator, .suitcase = &suitcase, .suitcaseFull = &full});
+    auto& chase = object.AddComponent<LeanChaseRigidbody>();
+    chase.SetRigidbody(&body);
+    chase.ScreenDepth = {.Camera = camera, .Height = CharacterHeight};
+    return character;
+}
+
+IDoor& BuildDoor(GameObject& level, const WobbleMoneyMaze& maze, const Cell& cell, WobbleMoneyLooks& looks) {
+    const char letter = maze.At(cell);
+    GameObject& door = Child(level, fmt::format("Door{}", letter), WobbleMoneyLevel::LocalCellCentre(maze, cell));
+    // Built for a way through that runs up and down; turned for one across.
+    if (!maze.DoorRunsVertically(cell)) {
+        door.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 90.0f, 0.0f));
+    }
+    const Engine::Material* paint = looks.Plain(WobbleMoneyLooks::DoorTint(letter));
+    if (maze.TypeOf(letter) == WobbleMoneyMaze::DoorType::Slide) {
+        GameObject& gate = Child(door, "Gate", Vec3(0.0f));
+        gate.AddComponent<Engine::Rigidbody>().SetType(Engine::Rigidbody::BodyType::Kinematic);
+        auto& collider = gate.AddComponent<Engine::BoxCollider>();
+        collider.SetSize(Vec3(1.0f, WallHeight, 0.2f));
+        collider.SetCenter(Vec3(0.0f, WallHeight * 0.5f, 0.0f));
+        Part(gate, "Bars", looks.RoundedBox(), paint, Vec3(0.0f, WallHeight * 0.5f, 0.0f),
+             Vec3(1.0f, WallHeight, 0.2f));
+        auto& animator = gate.AddComponent<WobbleMoneyAnimator>();
+        auto& doorAnim = door.AddComponent<DoorAnim>();
+        doorAnim.SetLinks(&animator, "Open");
+        return doorAnim;
+    }
+    std::array<GameObject*, 2> hinges{};
+    for (int side = 0; side < 2; ++side) {
+        const float sign = side == 0 ? -1.0f : 1.0f;
+        GameObject& hinge = Child(door, side == 0 ? "Door1" : "Door2", Vec3(0.5f * sign, 0.0f, 0.0f));
+        hinge.AddComponent<Engine::Rigidbody>().SetType(Engine::Rigidbody::BodyType::Kinematic);
+        GameObject& leaf = Part(hinge, "Leaf", looks.RoundedBox(), paint, Vec3(-0.25f * sign, WallHeight * 0.5f, 0.0f),
+                                Vec3(0.5f, WallHeight, 0.12f));
+        leaf.AddComponent<Engine::BoxCollider>();
+        hinges[static_cast<std::size_t>(side)] = &hinge;
+    }
+    auto& swing = door.AddComponent<DoorNormal>();
+    swing.SetLinks(hinges[0], hinges[1], SwingDegrees);
+    return swing;
+}
+
+// The colour tag under a pickup that opens a door.
+void DoorTag(GameObject& pickup, char door, WobbleMoneyLooks& looks) {
+    if (door != '\0') {
+        Part(pickup, "DoorTag", looks.Cylinder(), looks.Plain(WobbleMoneyLooks::DoorTint(door), false),
+             Vec3(0.0f, 0.02f, 0.0f), Vec3(0.7f, 0.01f, 0.7f));
+    }
+}
+
+Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, WobbleMoneyLooks* looks,
+                               Engine::Camera* camera) {
+    return {.Name = fmt::format("WobbleMoneyLevel{}", levelIndex), .Build = [maze, looks, camera](GameObject& root) {
+                auto& level = root.AddComponent<WobbleMoneyLevel>();
+                level.Maze = maze;
+                Part(root, "Floor", looks->Box(), looks->Plain(Color::FromHex(0xe9dcc0)), Vec3(0.0f, -0.05f, 0.0f),
+                     Vec3(static_cast<float>(maze.ColumnCount()), 0.1f, static_cast<float>(maze.RowCount())));
+                std::map<char, std::vector<IDoor*>> doors;
+                for (int r = 0; r < maze.RowCount(); ++r) {
+                    for (int c = 0; c < maze.ColumnCount(); ++c) {
+                        const Cell cell{r, c};
+                        if (WobbleMoneyMaze::IsDoor(maze.At(cell))) {
+                            doors[maze.At(cell)].push_back(&BuildDoor(root, maze, cell, *looks));
+                        }
+                    }
+                }
+                const auto firstGoal = [&maze]() {
+                    const auto route = WobbleMoneyLevels::Route(maze);
+                    for (const Cell& cell : route) {
+                        if (WobbleMoneyMaze::IsItem(maze.At(cell))) {
+                            return cell;
+                        }
+                    }
+                    return maze.Find('E');
+                }();
+                for (int r = 0; r < maze.RowCount(); ++r) {
+                    for (int c = 0; c < maze.ColumnCount(); ++c) {
+                        const Cell cell{r, c};
+                        const char symbol = maze.At(cell);
+                        const Vec3 at = WobbleMoneyLevel::LocalCellCentre(maze, cell);
+                        GameObject* placed = nullptr;
+                        if (symbol == '#') {
+                            GameObject& wall = Part(root, fmt::format("Wall{}_{}", r, c), looks->RoundedBox(),
+                                                    looks->Plain(Color::FromHex(0x3b6e4f)),
+                                                    at + Vec3(0.0f, WallHeight * 0.5f, 0.0f),
+                                                    Vec3(1.0f, WallHeight, 1.0f));
+                            wall.AddComponent<Engine::BoxCollider>();
+                        } else if (symbol == 'S') {
+                            level.Character = &BuildCharacter(root, at, camera, *looks);
+                        } else if (symbol == 'E') {
+                            GameObject& exit = Child(root, "Exit", at);
+                            Part(exit, "Mat", looks->Box(), looks->Plain(Color::FromHex(0x3ddc6e), false),
+                                 Vec3(0.0f, 0.01f, 0.0f), Vec3(0.95f, 0.02f, 0.95f));
+                            Label(exit, "Sign", "EXIT", Vec3(0.0f, 0.05f, 0.0f), 0.28f, 90.0f);
+                            Trigger(exit, 0.7f);
+                            exit.AddComponent<FinishTrigger>();
+                            placed = &exit;
+                        } else if (WobbleMoneyMaze::IsMoney(symbol)) {
+                            GameObject& money = Child(root, fmt::format("Money{}_{}", r, c), at);
+                            DoorTag(money, maze.DoorOpenedBy(symbol), *looks);
+                            GameObject& bundle = Child(money, "Bundle", Vec3(0.0f, 0.05f, 0.0f));
+                            for (int n = 0; n < 3; ++n) {
+                                Part(bundle, fmt::format("Note{}", n), looks->NoteBox(), looks->Note(),
+                                     Vec3(0.0f, 0.03f + 0.055f * static_cast<float>(n), 0.0f), Vec3(1.0f));
+                            }
+                            Part(bundle, "Band", looks->Box(), looks->Plain(Color::FromHex(0xf2b51c), false),
+                                 Vec3(0.0f, 0.09f, 0.0f), Vec3(0.12f, 0.18f, 0.32f));
+                            auto& animator = money.AddComponent<WobbleMoneyAnimator>();
+                            animator.SetVisual(&bundle);
+                            auto& collider = Trigger(money, PickupSide);
+                            auto& trigger = money.AddComponent<MoneyTrigger>();
+                            MoneyTrigger::Links links{.moneyAnimator = &animator, .boxCollider = &collider};
+                            if (const char door = maze.DoorOpenedBy(symbol); door != '\0') {
+                                links.doorToUnlocks = doors[door];
+                            }
+                            trigger.SetLinks(std::move(links));
+                            placed = &money;
+                        } else if (WobbleMoneyMaze::IsKey(symbol)) {
+                            GameObject& holder = Child(root, fmt::format("Key{}_{}", r, c), at);
+                            const char door = maze.DoorOpenedBy(symbol);
+                            DoorTag(holder, door, *looks);
+                            GameObject& key = Child(holder, "Key", Vec3(0.0f, 0.25f, 0.0f));
+                            const Engine::Material* gold = looks->Plain(Color::FromHex(0xf7c531));
+                            Part(key, "Bow", looks->Ring(), gold, Vec3(-0.12f, 0.0f, 0.0f), Vec3(0.22f, 0.3f, 0.22f));
+                            Part(key, "Blade", looks->Box(), gold, Vec3(0.1f, 0.0f, 0.0f), Vec3(0.26f, 0.05f, 0.06f));
+                            Part(key, "Bit", looks->Box(), gold, Vec3(0.2f, 0.0f, 0.05f), Vec3(0.05f, 0.05f, 0.1f));
+                            auto& animator = holder.AddComponent<WobbleMoneyAnimator>();
+                            animator.SetVisual(&key);
+                            auto& collider = Trigger(holder, PickupSide);
+                            IDoor* opened = doors.contains(door) ? doors[door].front() : nullptr;
+                            holder.AddComponent<KeyTrigger>().SetLinks(
+                                {.keyDoor = opened, .key = &key, .keyAnimator = &animator, .keyCollider = &collider});
+                            placed = &holder;
+                        }
+                        if (placed != nullptr && cell == firstGoal) {
+                            level.FirstGoal = placed;
+                        }
+                    }
+                }
+            }};
+}
+
+void Build(GameObject& root, const Engine::Result<std::vector<WobbleMoneyMaze>>& levels,
+           CatalogOptions::Autoplay bots) {
+    root.Name = "WobbleMoney";
+    root.GetTransform().SetPosition(Vec3(WorldOffsetX, 0.0f, 0.0f));
+    auto& looks = root.AddComponent<WobbleMoneyLooks>();
+    auto& minigame = root.AddComponent<WobbleMoneyMinigame>();
+
+    // Straight down, a little tilted, with room under the game panel.
+    GameObject& cameraObject = Child(root, "WobbleMoneyCamera", Vec3(0.0f, 15.0f, -2.0f));
+    cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.9f)));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.FieldOfView = 50.0f;
+    camera.Depth = 1.0f;
+    camera.Background = Color::FromHex(0x2b3a55);
+    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    GameObject& light = Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
+    light.GetTransform().SetLocalEulerAngles(Vec3(60.0f, -25.0f, 0.0f));
+    light.AddComponent<Engine::Light>();
+    // Presses anywhere on the screen land on this pane just in front of the lens.
+    GameObject& pane = Child(cameraObject, "InputContainer", Vec3(0.0f, 0.0f, 1.0f));
+    pane.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
+    auto& input = pane.AddComponent<InputContainer>();
+
+    Part(root, "Ground", looks.Box(), looks.Plain(Color::FromHex(0x7fb069)), Vec3(0.0f, -0.2f, 0.0f),
+         Vec3(14.0f, 0.2f, 20.0f));
+
+    GameObject& controllerObject = Child(root, "Controller", Vec3(0.0f));
+    auto& controller = controllerObject.AddComponent<WobbleMoneyMinigameController>();
+    auto& tutorial = controllerObject.AddComponent<Tutorial::EasyTutorialHandler>();
+    minigame.SetLinks(&controller, nullptr);
+
+    WobbleMoneyMinigameController::Links links{.minigame = &minigame,
+                                               .minigameCamera = &camera,
+                                               .levels = {},
+                                               .easyTutorialHandler = &tutorial,
+                                               .inputContainer = &input};
+    std::vector<WobbleMoneyMaze> list;
+    if (levels) {
+        list = levels.Value();
+    } else {
+        root.GetScene().Ctx().GetLog().Error(fmt::format("WobbleMoney: {}", levels.ErrorMessage()));
+        list.push_back(WobbleMoneyLevels::Fallback());
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        links.levels.push_back(LevelTemplate(list[i], static_cast<int>(i), &looks, &camera));
+    }
+    controller.SetLinks(std::move(links));
+
+    if (bots != CatalogOptions::Autoplay::Off) {
+        root.AddComponent<WobbleMoneyAutoplay>().SetMode(bots == CatalogOptions::Autoplay::Fail
+                                                            ? WobbleMoneyAutoplay::Mode::Fail
+                                                            : WobbleMoneyAutoplay::Mode::Win);
+    }
+}
+
+} // namespace
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
+    return MakePrefab(options, WobbleMoneyLevels::Load(WobbleMoneyLevels::DefaultFile()));
+}
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options,
+                                                           Engine::Result<std::vector<WobbleMoneyMaze>> levels) {
+    const CatalogOptions::Autoplay bots = options.Bots;
+    return {.GameType = Managers::MiniGameTypes::WobbleMoney,
+            .Template = {.Name = "WobbleMoney", .Build = [levels, bots](GameObject& root) { Build(root, levels, bots); }}};
+}
+
+} // namespace GameMechBehaviours::MiniGames::WobbleMoney
