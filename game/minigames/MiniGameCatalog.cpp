@@ -1,5 +1,6 @@
 #include "game/minigames/MiniGameCatalog.h"
 
+#include "game/meta/wheel/WheelOfFortuneTemplate.h"
 #include "game/minigames/find_the_odd/FindTheOddTemplate.h"
 #include "game/minigames/memory_match/MemoryMatchTemplate.h"
 #include "game/minigames/money_fishing/MoneyFishingTemplate.h"
@@ -37,6 +38,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(MoneySlicing::MakePrefab(options));
     prefabs.push_back(MoneySlap::MakePrefab(options));
     prefabs.push_back(MoneyRun::MakePrefab(options));
+    prefabs.push_back(MetaGames::Wheel::MakePrefab(options));
     return prefabs;
 }
 
