@@ -1,5 +1,8 @@
 #include "game/minigames/money_run/MoneyRunTemplate.h"
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/app/Context.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -8,7 +11,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/money_run/InputArea.h"
 #include "game/minigames/money_run/MoneyRunAutoplay.h"
 #include "game/minigames/money_run/MoneyRunLevels.h"
@@ -130,6 +132,63 @@ std::vector<RunTrigger*> BuildTrack(GameObject& level, const MoneyRunLevel& data
 // The runner, facing +z: a figure under a model object (hidden when it is
 // shredded), the anchor of the bundle stack on its back, the burst it goes
 // up in and the point the camera follows.
+// Standing, and running: legs and arms swing in turn and the body bobs.
+std::shared_ptr<const Engine::AnimatorController> RunnerController() {
+    using Engine::AnimationClip;
+    using Engine::AnimationCurve;
+    using Engine::AnimatorController;
+    using Engine::Vec4;
+    static const std::shared_ptr<const AnimatorController> controller = [] {
+        constexpr float Stride = 0.42f;
+        auto swing = [](float degrees, float yaw, float roll) {
+            return AnimationCurve({{0.0f, Vec4(degrees, yaw, roll, 0.0f)},
+                                   {Stride * 0.5f, Vec4(-degrees, yaw, roll, 0.0f)},
+                                   {Stride, Vec4(degrees, yaw, roll, 0.0f)}},
+                                  AnimationCurve::Interpolation::Smooth);
+        };
+        auto idle = std::make_shared<AnimationClip>();
+        idle->Name = "Idle";
+        idle->Length = 1.0f;
+        idle->Loop = true;
+        for (const char* path : {"CharacterModel/Body/HipL", "CharacterModel/Body/HipR"}) {
+            idle->Animate(path, AnimationClip::Property::LocalEulerAngles, AnimationCurve::Constant(Vec4(0.0f)));
+        }
+        idle->Animate("CharacterModel/Body/ShoulderL", AnimationClip::Property::LocalEulerAngles,
+                      AnimationCurve::Constant(Vec4(0.0f, 0.0f, -12.0f, 0.0f)));
+        idle->Animate("CharacterModel/Body/ShoulderR", AnimationClip::Property::LocalEulerAngles,
+                      AnimationCurve::Constant(Vec4(0.0f, 0.0f, 12.0f, 0.0f)));
+        idle->Animate("CharacterModel/Body", AnimationClip::Property::LocalPosition,
+                      AnimationCurve::Constant(Vec4(0.0f)));
+        auto run = std::make_shared<AnimationClip>();
+        run->Name = "Run";
+        run->Length = Stride;
+        run->Loop = true;
+        run->Animate("CharacterModel/Body/HipL", AnimationClip::Property::LocalEulerAngles, swing(35.0f, 0.0f, 0.0f));
+        run->Animate("CharacterModel/Body/HipR", AnimationClip::Property::LocalEulerAngles, swing(-35.0f, 0.0f, 0.0f));
+        run->Animate("CharacterModel/Body/ShoulderL", AnimationClip::Property::LocalEulerAngles,
+                     swing(-40.0f, 0.0f, -12.0f));
+        run->Animate("CharacterModel/Body/ShoulderR", AnimationClip::Property::LocalEulerAngles,
+                     swing(40.0f, 0.0f, 12.0f));
+        run->Animate("CharacterModel/Body", AnimationClip::Property::LocalPosition,
+                     AnimationCurve({{0.0f, Vec4(0.0f)},
+                                     {Stride * 0.25f, Vec4(0.0f, 0.08f, 0.0f, 0.0f)},
+                                     {Stride * 0.5f, Vec4(0.0f)},
+                                     {Stride * 0.75f, Vec4(0.0f, 0.08f, 0.0f, 0.0f)},
+                                     {Stride, Vec4(0.0f)}},
+                                    AnimationCurve::Interpolation::Smooth));
+        auto built = std::make_shared<AnimatorController>();
+        built->AddState({.Name = "Idle", .Clip = idle})
+            .AddState({.Name = "Run", .Clip = run})
+            .AddParameter({.Name = "Walk", .Type = AnimatorController::ParameterType::Trigger})
+            .AddParameter({.Name = "Stop", .Type = AnimatorController::ParameterType::Trigger})
+            .AddTransition({.From = "", .To = "Run", .Conditions = {{.Parameter = "Walk"}}})
+            .AddTransition({.From = "", .To = "Idle", .Conditions = {{.Parameter = "Stop"}}})
+            .SetDefaultState("Idle");
+        return built;
+    }();
+    return controller;
+}
+
 struct RunnerParts {
     PlayerCharacter* Character = nullptr;
     GameObject* CameraTarget = nullptr;
@@ -137,23 +196,27 @@ struct RunnerParts {
 
 RunnerParts Runner(GameObject& root, const MoneyRunLooks& looks) {
     GameObject& runner = Child(root, "PlayerCharacter", Vec3(0.0f));
-    auto& animator = runner.AddComponent<Utilities::AnimatorSeam>();
     GameObject& model = Child(runner, "CharacterModel", Vec3(0.0f));
-    Part(model, "Torso", Vec3(0.0f, 1.05f, 0.0f), Vec3(0.62f, 0.34f, 0.42f), looks.Capsule(), Paint::Shirt, looks);
-    Part(model, "Head", Vec3(0.0f, 1.72f, 0.0f), Vec3(0.46f), looks.Sphere(), Paint::Skin, looks);
-    Part(model, "Cap", Vec3(0.0f, 1.86f, 0.04f), Vec3(0.48f, 0.16f, 0.5f), looks.Sphere(), Paint::Rail, looks);
+    GameObject& body = Child(model, "Body", Vec3(0.0f));
+    Part(body, "Torso", Vec3(0.0f, 1.05f, 0.0f), Vec3(0.62f, 0.34f, 0.42f), looks.Capsule(), Paint::Shirt, looks);
+    Part(body, "Head", Vec3(0.0f, 1.72f, 0.0f), Vec3(0.46f), looks.Sphere(), Paint::Skin, looks);
+    Part(body, "Cap", Vec3(0.0f, 1.86f, 0.04f), Vec3(0.48f, 0.16f, 0.5f), looks.Sphere(), Paint::Rail, looks);
     for (float side : {-1.0f, 1.0f}) {
-        Part(model, "Leg", Vec3(side * 0.16f, 0.38f, 0.0f), Vec3(0.2f, 0.76f, 0.22f), looks.RoundedBox(),
-             Paint::Trousers, looks);
-        Part(model, "Shoe", Vec3(side * 0.16f, 0.05f, 0.06f), Vec3(0.22f, 0.1f, 0.32f), looks.RoundedBox(),
-             Paint::Dark, looks);
-        Part(model, "Arm", Vec3(side * 0.4f, 1.08f, 0.0f), Vec3(0.16f, 0.56f, 0.16f), looks.RoundedBox(),
-             Paint::Shirt, looks)
-            .GetTransform()
-            .SetLocalEulerAngles(Vec3(0.0f, 0.0f, side * 12.0f));
+        // Legs and arms hang from pivots at the hip and the shoulder, so the
+        // run swings them.
+        GameObject& hip = Child(body, side < 0.0f ? "HipL" : "HipR", Vec3(side * 0.16f, 0.76f, 0.0f));
+        Part(hip, "Leg", Vec3(0.0f, -0.38f, 0.0f), Vec3(0.2f, 0.76f, 0.22f), looks.RoundedBox(), Paint::Trousers,
+             looks);
+        Part(hip, "Shoe", Vec3(0.0f, -0.71f, 0.06f), Vec3(0.22f, 0.1f, 0.32f), looks.RoundedBox(), Paint::Dark, looks);
+        GameObject& shoulder = Child(body, side < 0.0f ? "ShoulderL" : "ShoulderR", Vec3(side * 0.4f, 1.34f, 0.0f));
+        shoulder.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, side * 12.0f));
+        Part(shoulder, "Arm", Vec3(0.0f, -0.26f, 0.0f), Vec3(0.16f, 0.56f, 0.16f), looks.RoundedBox(), Paint::Shirt,
+             looks);
     }
+    auto& animator = runner.AddComponent<Engine::Animator>();
+    animator.SetController(RunnerController());
     // The bundles ride on a tray on the runner's back and pile up from it.
-    Part(model, "Tray", Vec3(0.0f, 0.78f, -0.36f), Vec3(0.82f, 0.05f, 0.44f), looks.RoundedBox(), Paint::Rail, looks);
+    Part(body, "Tray", Vec3(0.0f, 0.78f, -0.36f), Vec3(0.82f, 0.05f, 0.44f), looks.RoundedBox(), Paint::Rail, looks);
     GameObject& stack = Child(runner, "PickedObjectsStartTrans", Vec3(0.0f, 0.8f - BundleHeight, -0.36f));
 
     GameObject& burst = Child(runner, "DieParticle", Vec3(0.0f, 0.9f, 0.0f));

@@ -4,7 +4,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "engine/animation/Animator.h"
 #include "game/minigames/money_run/MoneyRunLevels.h"
 #include "game/minigames/money_run/MoneyRunMiniGameController.h"
 #include "game/minigames/money_run/MoneyRunTriggers.h"
@@ -15,6 +15,9 @@ namespace GameMechBehaviours::MiniGames::MoneyRun {
 
 void PlayerCharacter::RunCharacter() {
     if (characterAnimator != nullptr) {
+        // A stop asked for while already standing would otherwise wait, and
+        // end the run as soon as it starts.
+        characterAnimator->ResetTrigger("Stop");
         characterAnimator->SetTrigger("Walk");
     }
     speed = defaultSpeed;
@@ -22,6 +25,7 @@ void PlayerCharacter::RunCharacter() {
 
 void PlayerCharacter::StopCharacter() {
     if (characterAnimator != nullptr) {
+        characterAnimator->ResetTrigger("Walk");
         characterAnimator->SetTrigger("Stop");
     }
     speed = 0.0f;

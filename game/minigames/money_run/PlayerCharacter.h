@@ -7,11 +7,9 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class GameObject;
-}
-namespace Utilities {
-class AnimatorSeam;
-}
+} // namespace Engine
 
 namespace GameMechBehaviours::MiniGames::MoneyRun {
 
@@ -29,7 +27,7 @@ public:
     float directionSpeed = 8.0f;
     float defaultSpeed = 6.0f;
     float xClampBorder = 2.5f;
-    Utilities::AnimatorSeam* characterAnimator = nullptr;
+    Engine::Animator* characterAnimator = nullptr;
     Engine::GameObject* dieParticle = nullptr;
     Engine::GameObject* characterModel = nullptr;
     Engine::Vec3 startPos{0.0f};

@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameHooks.h"
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "engine/animation/Animator.h"
 #include "game/minigames/money_run/InputArea.h"
 #include "game/minigames/money_run/MoneyRunLevels.h"
 #include "game/minigames/money_run/MoneyRunMiniGame.h"
@@ -140,7 +140,7 @@ TEST_F(MoneyRunMiniGameTest, TheRunnerSetsOffOnceADragHasBegunAndTheStartDelayHa
         const float z = At().z;
         StepSeconds(1.0);
         EXPECT_NEAR(At().z - z, Controller->levels[0].Speed, 0.2f);
-        EXPECT_EQ(Runner->characterAnimator->LastTrigger(), "Walk");
+        EXPECT_TRUE(Runner->characterAnimator->IsInState("Run"));
     }
 }
 
@@ -181,7 +181,8 @@ TEST_F(MoneyRunMiniGameTest, PicksScoreAndPileUpOnTheBackThenTheFinishWinsOnce) 
     }
     ASSERT_TRUE(StepUntil([this] { return Controller->IsWon(); }, 600));
     EXPECT_EQ(Runner->speed, 0.0f);
-    EXPECT_EQ(Runner->characterAnimator->LastTrigger(), "Stop");
+    StepFrames(1);
+    EXPECT_TRUE(Runner->characterAnimator->IsInState("Idle"));
     EXPECT_TRUE(Results.empty()) << "the win waits a moment";
     StepSeconds(MoneyRunMiniGameController::WinDelay + 0.05);
     EXPECT_EQ(Results, std::vector<bool>{true});
