@@ -11,15 +11,17 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/money_run/FinishTrigger.h"
 #include "game/minigames/money_run/InputArea.h"
 #include "game/minigames/money_run/MoneyRunAutoplay.h"
 #include "game/minigames/money_run/MoneyRunLevels.h"
 #include "game/minigames/money_run/MoneyRunLooks.h"
 #include "game/minigames/money_run/MoneyRunMiniGame.h"
 #include "game/minigames/money_run/MoneyRunMiniGameController.h"
-#include "game/minigames/money_run/MoneyRunTriggers.h"
+#include "game/minigames/money_run/ObjectToPickTrigger.h"
 #include "game/minigames/money_run/PlayerCamera.h"
 #include "game/minigames/money_run/PlayerCharacter.h"
+#include "game/minigames/money_run/ShredderTrigger.h"
 
 #include <fmt/format.h>
 

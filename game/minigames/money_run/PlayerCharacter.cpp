@@ -1,13 +1,15 @@
 #include "game/minigames/money_run/PlayerCharacter.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/VibrationManager.h"
-#include "engine/animation/Animator.h"
+#include "game/minigames/money_run/FinishTrigger.h"
 #include "game/minigames/money_run/MoneyRunLevels.h"
 #include "game/minigames/money_run/MoneyRunMiniGameController.h"
-#include "game/minigames/money_run/MoneyRunTriggers.h"
+#include "game/minigames/money_run/ObjectToPickTrigger.h"
+#include "game/minigames/money_run/ShredderTrigger.h"
 
 #include <algorithm>
 

@@ -11,7 +11,8 @@
 #include "game/minigames/money_run/MoneyRunMiniGame.h"
 #include "game/minigames/money_run/MoneyRunMiniGameController.h"
 #include "game/minigames/money_run/MoneyRunTemplate.h"
-#include "game/minigames/money_run/MoneyRunTriggers.h"
+#include "game/minigames/money_run/ObjectToPickTrigger.h"
+#include "game/minigames/money_run/ShredderTrigger.h"
 #include "game/minigames/money_run/PlayerCharacter.h"
 
 #include <numeric>

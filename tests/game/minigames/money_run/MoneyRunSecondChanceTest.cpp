@@ -3,7 +3,6 @@
 #include "game/minigames/money_run/MoneyRunMiniGame.h"
 #include "game/minigames/money_run/MoneyRunMiniGameController.h"
 #include "game/minigames/money_run/MoneyRunTemplate.h"
-#include "game/minigames/money_run/MoneyRunTriggers.h"
 #include "game/minigames/money_run/PlayerCharacter.h"
 #include "game/ui/RewardedOptionPopupUI.h"
 #include "game/ui/RewardedOptionPopupVariantUI.h"

@@ -3,10 +3,6 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
-namespace Engine {
-class GameObject;
-}
-
 namespace GameMechBehaviours::MiniGames::MoneyRun {
 
 // The runner's contacts are boxes on the flat track: each trigger keeps its
@@ -20,27 +16,5 @@ public:
     // this trigger (y is ignored: everything stands on the track).
     bool Overlaps(const Engine::Vec3& centre, const Engine::Vec3& half) const;
 };
-
-// A money item on the track. Where it lay, and under what, is noted on its
-// first frame so a death can put it back.
-class ObjectToPickTrigger : public RunTrigger {
-public:
-    Engine::Vec3 startPos{0.0f};
-    Engine::GameObject* parentTransform = nullptr;
-    bool IsRecorded() const { return _recorded; }
-    void Record();
-
-protected:
-    void Start() override { Record(); }
-
-private:
-    bool _recorded = false;
-};
-
-// Marks a shredder; the runner dies on it.
-class ShredderTrigger : public RunTrigger {};
-
-// The finish line; the run is won when the runner reaches it.
-class FinishTrigger : public RunTrigger {};
 
 } // namespace GameMechBehaviours::MiniGames::MoneyRun
