@@ -221,22 +221,22 @@ RunnerParts Runner(GameObject& root, const MoneyRunLooks& looks) {
     Part(body, "Tray", Vec3(0.0f, 0.78f, -0.36f), Vec3(0.82f, 0.05f, 0.44f), looks.RoundedBox(), Paint::Rail, looks);
     GameObject& stack = Child(runner, "PickedObjectsStartTrans", Vec3(0.0f, 0.8f - BundleHeight, -0.36f));
 
-    GameObject& burst = Child(runner, "DieParticle", Vec3(0.0f, 0.9f, 0.0f));
+    GameObject& burst = Child(runner, "DieParticle", Vec3(0.0f, 1.2f, -0.4f));
     burst.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
     auto& emitter = burst.AddComponent<Engine::ParticleEmitter>();
     emitter.SetSettings({.Duration = 0.6f,
                          .Looping = false,
                          .PlayOnAwake = true,
                          .RateOverTime = 0.0f,
-                         .Bursts = {{.Time = 0.0f, .Count = 40}},
+                         .Bursts = {{.Time = 0.0f, .Count = 56}},
                          .LifetimeMin = 0.7f,
                          .LifetimeMax = 1.2f,
-                         .StartSpeedMin = 2.5f,
-                         .StartSpeedMax = 5.0f,
+                         .StartSpeedMin = 3.0f,
+                         .StartSpeedMax = 6.0f,
                          .ConeAngle = 70.0f,
                          .GravityModifier = 0.9f,
-                         .StartSize = 0.22f,
-                         .StartColor = Engine::Color::FromHex(0x7fd67a),
+                         .StartSize = 0.34f,
+                         .StartColor = Engine::Color::FromHex(0xc4f2b8),
                          .EndSizeMultiplier = 0.4f,
                          .ColorOverLifetime = true,
                          .EndColor = Engine::Color::FromHex(0x2fa35f),
