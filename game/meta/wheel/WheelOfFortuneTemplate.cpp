@@ -24,6 +24,7 @@
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/Particles.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace GameMechBehaviours::MetaGames::Wheel {
@@ -106,8 +107,21 @@ std::shared_ptr<const AnimatorController> MegaWheelController() {
         shine->Animate("Shine", AnimationClip::Property::Active,
                        AnimationCurve({{0.0f, Vec4(1.0f, 0.0f, 0.0f, 0.0f)}, {0.89f, Vec4(1.0f, 0.0f, 0.0f, 0.0f)},
                                        {0.9f, Vec4(0.0f)}}));
-        shine->Animate("Shine", AnimationClip::Property::LocalPosition,
-                       AnimationCurve::FromTo(0.9f, Vec4(-4.0f, 0.0f, -0.12f, 0.0f), Vec4(4.0f, 0.0f, -0.12f, 0.0f)));
+        // A vertical band crossing the face, as tall as the face is where it
+        // crosses, so it never shows beyond the rim.
+        std::vector<Engine::Keyframe> place;
+        std::vector<Engine::Keyframe> size;
+        constexpr int Steps = 8;
+        constexpr float Reach = WheelOfFortuneLooks::SliceRadius - 0.4f;
+        for (int i = 0; i <= Steps; ++i) {
+            const float t = 0.9f * static_cast<float>(i) / Steps;
+            const float x = -Reach + 2.0f * Reach * static_cast<float>(i) / Steps;
+            const float r = WheelOfFortuneLooks::SliceRadius;
+            place.push_back({t, Vec4(x, 0.0f, -0.12f, 0.0f)});
+            size.push_back({t, Vec4(0.7f, 2.0f * std::sqrt(r * r - x * x) - 0.3f, 1.0f, 0.0f)});
+        }
+        shine->Animate("Shine", AnimationClip::Property::LocalPosition, AnimationCurve(std::move(place)));
+        shine->Animate("Shine", AnimationClip::Property::LocalScale, AnimationCurve(std::move(size)));
         auto built = std::make_shared<AnimatorController>();
         built->AddState({.Name = "Mega_Wheel_Idle", .Clip = idle})
             .AddState({.Name = RewardedWheel::ShineState, .Clip = shine})
@@ -247,7 +261,6 @@ void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
     mega.Particles = &Burst(mega.Owner(), Engine::Color::FromHex(0xffe58a), Engine::Color::FromHex(0xf7c531));
     GameObject& shine = Part(mega.Owner(), "Shine", Vec3(-4.0f, 0.0f, -0.12f), Vec3(0.8f, 7.4f, 1.0f), looks.Quad(),
                              Paint::Shine, looks);
-    shine.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, -20.0f));
     shine.SetActive(false);
     auto& megaAnimator = mega.Owner().AddComponent<Engine::Animator>();
     megaAnimator.SetController(MegaWheelController());
