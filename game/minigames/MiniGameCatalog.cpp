@@ -1,6 +1,7 @@
 #include "game/minigames/MiniGameCatalog.h"
 
 #include "game/minigames/find_the_differences/FindTheDifferencesTemplate.h"
+#include "game/meta/wheel/WheelOfFortuneTemplate.h"
 #include "game/minigames/find_the_odd/FindTheOddTemplate.h"
 #include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseTemplate.h"
 #include "game/minigames/memory_match/MemoryMatchTemplate.h"
@@ -22,6 +23,7 @@
 #include "game/minigames/money_cup/MoneyCupTemplate.h"
 #include "game/minigames/fill_the_sack/FillTheSackTemplate.h"
 #include "game/minigames/throw_bulk_to_shredder/ThrowBulkToShredderTemplate.h"
+#include "game/minigames/money_run/MoneyRunTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -51,6 +53,8 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(FillTheSack::MakePrefab(options));
     prefabs.push_back(ThrowBulk::MakePrefab(options));
     prefabs.push_back(WobbleMoney::MakePrefab(options));
+    prefabs.push_back(MoneyRun::MakePrefab(options));
+    prefabs.push_back(MetaGames::Wheel::MakePrefab(options));
     return prefabs;
 }
 

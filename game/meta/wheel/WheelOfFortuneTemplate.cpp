@@ -1,0 +1,299 @@
+#include "game/meta/wheel/WheelOfFortuneTemplate.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/app/Context.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/meta/wheel/RewardedWheel.h"
+#include "game/meta/wheel/Slice.h"
+#include "game/meta/wheel/SoftWheel.h"
+#include "game/meta/wheel/Wheel3DButton.h"
+#include "game/meta/wheel/WheelOfFortuneAutoplay.h"
+#include "game/meta/wheel/WheelOfFortuneLevels.h"
+#include "game/meta/wheel/WheelOfFortuneLooks.h"
+#include "game/meta/wheel/WheelOfFortuneManager.h"
+#include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/Particles.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace GameMechBehaviours::MetaGames::Wheel {
+namespace {
+
+using Engine::AnimationClip;
+using Engine::AnimationCurve;
+using Engine::AnimatorController;
+using Engine::GameObject;
+using Engine::Vec3;
+using Engine::Vec4;
+using Paint = WheelOfFortuneLooks::Paint;
+
+const Vec3 WheelCentre(0.0f, 0.7f, 0.0f);
+
+GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
+                 const Engine::Mesh& mesh, Paint paint, const WheelOfFortuneLooks& looks) {
+    GameObject& part = Child(parent, name, localPosition);
+    part.GetTransform().SetLocalScale(scale);
+    looks.Dress(part, mesh, paint);
+    return part;
+}
+
+Engine::TextMesh& Label(GameObject& parent, const char* name, const Vec3& localPosition, const std::string& text,
+                        float size, const Engine::Color& color) {
+    GameObject& object = Child(parent, name, localPosition);
+    auto& label = object.AddComponent<Engine::TextMesh>();
+    label.SetText(text);
+    label.SetSize(size);
+    label.SetColor(color);
+    label.SetOutline(size * 0.08f, Engine::Color::FromHex(0x20302a));
+    return label;
+}
+
+std::shared_ptr<AnimationClip> ScaleClip(const char* name, float length, std::vector<Engine::Keyframe> keys) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->Name = name;
+    clip->Length = length;
+    clip->Animate("", AnimationClip::Property::LocalScale, AnimationCurve(std::move(keys)));
+    return clip;
+}
+
+// The buttons pop in, shrink away and bounce when pressed.
+std::shared_ptr<const AnimatorController> ButtonController() {
+    static const std::shared_ptr<const AnimatorController> controller = [] {
+        const Vec4 one(1.0f, 1.0f, 1.0f, 0.0f);
+        const Vec4 none(0.0f);
+        auto built = std::make_shared<AnimatorController>();
+        built->AddState({.Name = "Button_Idle", .Clip = ScaleClip("Button_Idle", 0.1f, {{0.0f, one}})})
+            .AddState({.Name = "Button_Enable",
+                       .Clip = ScaleClip("Button_Enable", 0.35f,
+                                         {{0.0f, none}, {0.25f, Vec4(1.12f, 1.12f, 1.12f, 0.0f)}, {0.35f, one}})})
+            .AddState({.Name = "Button_Disable", .Clip = ScaleClip("Button_Disable", 0.3f, {{0.0f, one}, {0.3f, none}})})
+            .AddState({.Name = "Button_Click",
+                       .Clip = ScaleClip("Button_Click", 0.25f,
+                                         {{0.0f, one}, {0.1f, Vec4(0.88f, 0.88f, 0.88f, 0.0f)}, {0.25f, one}})})
+            .AddParameter({.Name = "Direction", .Type = AnimatorController::ParameterType::Float, .DefaultValue = 1.0f})
+            .SetDefaultState("Button_Idle");
+        return built;
+    }();
+    return controller;
+}
+
+// A light band sweeping across the mega wheel's face.
+std::shared_ptr<const AnimatorController> MegaWheelController() {
+    static const std::shared_ptr<const AnimatorController> controller = [] {
+        auto idle = std::make_shared<AnimationClip>();
+        idle->Name = "Mega_Wheel_Idle";
+        idle->Length = 0.1f;
+        idle->Animate("Shine", AnimationClip::Property::Active, AnimationCurve::Constant(Vec4(0.0f)));
+        auto shine = std::make_shared<AnimationClip>();
+        shine->Name = RewardedWheel::ShineState;
+        shine->Length = 0.9f;
+        shine->Animate("Shine", AnimationClip::Property::Active,
+                       AnimationCurve({{0.0f, Vec4(1.0f, 0.0f, 0.0f, 0.0f)}, {0.89f, Vec4(1.0f, 0.0f, 0.0f, 0.0f)},
+                                       {0.9f, Vec4(0.0f)}}));
+        // A vertical band crossing the face, as tall as the face is where it
+        // crosses, so it never shows beyond the rim.
+        std::vector<Engine::Keyframe> place;
+        std::vector<Engine::Keyframe> size;
+        constexpr int Steps = 8;
+        constexpr float Reach = WheelOfFortuneLooks::SliceRadius - 0.4f;
+        for (int i = 0; i <= Steps; ++i) {
+            const float t = 0.9f * static_cast<float>(i) / Steps;
+            const float x = -Reach + 2.0f * Reach * static_cast<float>(i) / Steps;
+            const float r = WheelOfFortuneLooks::SliceRadius;
+            place.push_back({t, Vec4(x, 0.0f, -0.12f, 0.0f)});
+            size.push_back({t, Vec4(0.7f, 2.0f * std::sqrt(r * r - x * x) - 0.3f, 1.0f, 0.0f)});
+        }
+        shine->Animate("Shine", AnimationClip::Property::LocalPosition, AnimationCurve(std::move(place)));
+        shine->Animate("Shine", AnimationClip::Property::LocalScale, AnimationCurve(std::move(size)));
+        auto built = std::make_shared<AnimatorController>();
+        built->AddState({.Name = "Mega_Wheel_Idle", .Clip = idle})
+            .AddState({.Name = RewardedWheel::ShineState, .Clip = shine})
+            .AddParameter({.Name = "Direction", .Type = AnimatorController::ParameterType::Float, .DefaultValue = 1.0f})
+            .SetDefaultState("Mega_Wheel_Idle");
+        return built;
+    }();
+    return controller;
+}
+
+Wheel3DButton& Button(GameObject& root, const char* name, const Vec3& position, const Vec3& size, Paint paint,
+                      const std::string& text, float textSize, const WheelOfFortuneLooks& looks) {
+    GameObject& object = Child(root, name, position);
+    Part(object, "Face", Vec3(0.0f), size, looks.Box(), paint, looks);
+    Label(object, "Label", Vec3(0.0f, 0.0f, -size.z * 0.5f - 0.02f), text, textSize, Engine::Colors::White);
+    auto& collider = object.AddComponent<Engine::BoxCollider>();
+    collider.SetSize(size);
+    object.AddComponent<InputControllers::InputEventHandler>();
+    object.AddComponent<Engine::Animator>().SetController(ButtonController());
+    return object.AddComponent<Wheel3DButton>();
+}
+
+GameObject& Burst(GameObject& parent, const Engine::Color& from, const Engine::Color& to) {
+    GameObject& particles = Child(parent, "Particles", Vec3(0.0f, 0.0f, -0.6f));
+    particles.GetTransform().SetLocalEulerAngles(Vec3(180.0f, 0.0f, 0.0f));
+    particles.AddComponent<Engine::ParticleEmitter>().SetSettings({.Duration = 0.6f,
+                                                                   .Looping = false,
+                                                                   .PlayOnAwake = true,
+                                                                   .RateOverTime = 0.0f,
+                                                                   .Bursts = {{.Time = 0.0f, .Count = 40}},
+                                                                   .LifetimeMin = 0.8f,
+                                                                   .LifetimeMax = 1.3f,
+                                                                   .StartSpeedMin = 3.0f,
+                                                                   .StartSpeedMax = 6.0f,
+                                                                   .ConeAngle = 80.0f,
+                                                                   .GravityModifier = 0.8f,
+                                                                   .StartSize = 0.3f,
+                                                                   .StartColor = from,
+                                                                   .EndSizeMultiplier = 0.4f,
+                                                                   .ColorOverLifetime = true,
+                                                                   .EndColor = to,
+                                                                   .MaxParticles = 64});
+    particles.AddComponent<Engine::ParticleRenderer>();
+    particles.AddComponent<Utilities::Particles>();
+    particles.SetActive(false);
+    return particles;
+}
+
+// One wheel: six slices on a rotating disc, a rim, a hub and the pointer at
+// the top; slice i is centred 120 - 60 i degrees round from +x, so a spin
+// that ends at -30 - 60 r degrees leaves slice (6 - r) mod 6 under the
+// pointer.
+template <typename WheelType>
+WheelType& BuildWheel(GameObject& root, const char* name, const std::array<int, 6>& amounts,
+                      const std::array<Paint, 2>& slicePaints, Paint rim, const WheelOfFortuneLooks& looks) {
+    constexpr float R = WheelOfFortuneLooks::SliceRadius;
+    GameObject& object = Child(root, name, WheelCentre);
+    GameObject& spinning = Child(object, "WheelObject", Vec3(0.0f));
+    Part(spinning, "Backing", Vec3(0.0f, 0.0f, 0.12f), Vec3(2.0f * R + 0.5f, 0.2f, 2.0f * R + 0.5f), looks.Disc(),
+         rim, looks)
+        .GetTransform()
+        .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+    std::array<Slice*, Wheel::SliceCount> slices{};
+    for (int i = 0; i < Wheel::SliceCount; ++i) {
+        GameObject& sliceObject = Child(spinning, "Slice", Vec3(0.0f, 0.0f, -0.01f));
+        sliceObject.Name = fmt::format("Slice{}", i);
+        sliceObject.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 120.0f - 60.0f * static_cast<float>(i) - 90.0f));
+        looks.Dress(sliceObject, looks.Sector(), slicePaints[static_cast<std::size_t>(i % 2)]);
+        Label(sliceObject, "Amount", Vec3(0.0f, R * 0.64f, -0.03f), std::to_string(amounts[static_cast<std::size_t>(i)]),
+              0.62f, Engine::Colors::White);
+        auto& slice = sliceObject.AddComponent<Slice>();
+        slice._money = amounts[static_cast<std::size_t>(i)];
+        // Near enough the camera to read, low enough to show whole.
+        slice.SetShowPositions(Vec3(0.0f, -1.2f, -8.0f), Vec3(0.0f, 8.0f, -8.0f));
+        slices[static_cast<std::size_t>(i)] = &slice;
+    }
+    Part(spinning, "Rim", Vec3(0.0f, 0.0f, -0.05f), Vec3(2.0f * R + 0.2f), looks.Torus(), rim, looks)
+        .GetTransform()
+        .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+    for (int i = 0; i < Wheel::SliceCount; ++i) {
+        const float a = (90.0f - 60.0f * static_cast<float>(i)) * 0.0174532924f;
+        Part(spinning, "Peg", Vec3(std::cos(a) * (R + 0.08f), std::sin(a) * (R + 0.08f), -0.12f), Vec3(0.22f),
+             looks.Disc(), Paint::Hub, looks)
+            .GetTransform()
+            .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+    }
+    Part(spinning, "Hub", Vec3(0.0f, 0.0f, -0.12f), Vec3(1.0f, 0.2f, 1.0f), looks.Disc(), Paint::Hub, looks)
+        .GetTransform()
+        .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+    // The pointer stays put above the wheel, tip down.
+    Part(object, "Pointer", Vec3(0.0f, R + 0.3f, -0.35f), Vec3(1.0f, 1.2f, 0.35f), looks.Cone(), Paint::Pointer, looks)
+        .GetTransform()
+        .SetLocalEulerAngles(Vec3(0.0f, 0.0f, 180.0f));
+    auto& collider = object.AddComponent<Engine::BoxCollider>();
+    collider.SetSize(Vec3(2.0f * R, 2.0f * R, 0.3f));
+    object.AddComponent<InputControllers::InputEventHandler>();
+    auto& wheel = object.AddComponent<WheelType>();
+    wheel.WheelObject = &spinning;
+    wheel.Slices = slices;
+    return wheel;
+}
+
+void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
+    Engine::Context& context = root.GetScene().Ctx();
+    auto loaded = WheelOfFortuneLevels::Load(WheelOfFortuneLevels::DefaultFile());
+    WheelOfFortuneConfig config = WheelOfFortuneLevels::Fallback();
+    if (loaded) {
+        config = loaded.Value();
+    } else {
+        context.GetLog().Error(fmt::format("WheelOfFortune: {}", loaded.ErrorMessage()));
+    }
+
+    auto& manager = root.AddComponent<WheelOfFortuneManager>();
+    auto& looks = root.AddComponent<WheelOfFortuneLooks>();
+    looks.Prepare();
+
+    GameObject& cameraObject = Child(root, "WheelCamera", Vec3(0.0f, 1.0f, -16.0f));
+    cameraObject.GetTransform().LookAt(cameraObject.GetTransform().Position() + Vec3(0.0f, 0.0f, 1.0f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.FieldOfView = 60.0f;
+    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    Part(root, "Backdrop", Vec3(0.0f, 1.0f, 4.0f), Vec3(26.0f, 40.0f, 1.0f), looks.Quad(), Paint::Backdrop, looks);
+
+    auto& soft = BuildWheel<SoftWheel>(root, "SoftWheel", config.SoftWheel, {Paint::Green, Paint::Cream}, Paint::Rim,
+                                       looks);
+    soft.Particles = &Burst(soft.Owner(), Engine::Color::FromHex(0x8fd694), Engine::Color::FromHex(0x2fa35f));
+    GameObject& counter = Child(soft.Owner(), "Counter", Vec3(0.0f, WheelOfFortuneLooks::SliceRadius + 1.45f, -0.2f));
+    Part(counter, "Backing", Vec3(0.0f), Vec3(2.2f, 1.0f, 0.3f), looks.Box(), Paint::CounterGreen, looks);
+    soft._meshRenderer = counter.Children().back()->GetComponent<Engine::MeshRenderer>();
+    soft._greenMat = &looks.Look(Paint::CounterGreen);
+    soft._whiteMat = &looks.Look(Paint::CounterWhite);
+    soft._remainingText = &Label(counter, "RemainingText", Vec3(0.0f, 0.0f, -0.2f), "3/3", 0.7f,
+                                 Engine::Color::FromHex(0xffe58a));
+
+    auto& mega = BuildWheel<RewardedWheel>(root, "RewardedWheel", config.MegaWheel, {Paint::Gold, Paint::Ruby},
+                                           Paint::MegaRim, looks);
+    mega.Particles = &Burst(mega.Owner(), Engine::Color::FromHex(0xffe58a), Engine::Color::FromHex(0xf7c531));
+    GameObject& shine = Part(mega.Owner(), "Shine", Vec3(-4.0f, 0.0f, -0.12f), Vec3(0.8f, 7.4f, 1.0f), looks.Quad(),
+                             Paint::Shine, looks);
+    shine.SetActive(false);
+    auto& megaAnimator = mega.Owner().AddComponent<Engine::Animator>();
+    megaAnimator.SetController(MegaWheelController());
+    mega._animator = &megaAnimator;
+    Label(mega.Owner(), "Title", Vec3(0.0f, WheelOfFortuneLooks::SliceRadius + 1.45f, -0.3f), "MEGA WHEEL", 0.8f,
+          Engine::Color::FromHex(0xffe58a));
+
+    auto& turn = Button(root, "TurnButton", Vec3(0.0f, -5.0f, -1.0f), Vec3(3.6f, 1.3f, 0.4f), Paint::ButtonGreen,
+                        "SPIN", 0.75f, looks);
+    auto& rewarded = Button(root, "RewardedButton", Vec3(0.0f, -4.8f, -1.0f), Vec3(5.0f, 1.3f, 0.4f),
+                            Paint::ButtonGold, "WATCH & SPIN", 0.58f, looks);
+    auto& noThanks = Button(root, "NoThanksButton", Vec3(0.0f, -6.6f, -1.0f), Vec3(2.8f, 0.8f, 0.3f),
+                            Paint::ButtonGrey, "No thanks", 0.45f, looks);
+
+    manager.SetLinks({.SoftWheel = &soft,
+                      .RewardedWheel = &mega,
+                      .TurnButton = &turn,
+                      .NoThanksButton = &noThanks,
+                      .RewardedButton = &rewarded,
+                      .Camera = &camera});
+
+    if (options.Bots != MiniGames::CatalogOptions::Autoplay::Off) {
+        root.AddComponent<WheelOfFortuneAutoplay>().SetLinks(
+            &manager, options.Bots == MiniGames::CatalogOptions::Autoplay::Fail ? WheelOfFortuneAutoplay::Mode::Decline
+                                                                               : WheelOfFortuneAutoplay::Mode::Watch);
+    }
+}
+
+} // namespace
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const MiniGames::CatalogOptions& options) {
+    return {.GameType = Managers::MiniGameTypes::WheelOfFortune,
+            .Template = {.Name = "WheelOfFortune", .Build = [options](GameObject& root) { BuildRoom(root, options); }}};
+}
+
+} // namespace GameMechBehaviours::MetaGames::Wheel

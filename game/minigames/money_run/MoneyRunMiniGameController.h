@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/events/Subscription.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Component.h"
+#include "game/minigames/money_run/MoneyRunLevels.h"
+#include "game/ui/SecondChanceOffer.h"
+
+#include <functional>
+#include <vector>
+
+namespace Engine {
+class Camera;
+class GameObject;
+} // namespace Engine
+
+namespace GameMechBehaviours::MiniGames::MoneyRun {
+
+class InputArea;
+class MoneyRunMiniGame;
+class PlayerCharacter;
+class RunTrigger;
+
+// Runs one level: builds its track under itself, waits for the player's
+// first drag, starts the runner, scores the picks, offers the second chance
+// after a death and ends the level once.
+class MoneyRunMiniGameController : public Engine::Component {
+public:
+    static constexpr int PickScore = 30;
+    static constexpr float StartDelay = 1.5f;
+    static constexpr float WinDelay = 0.4f;
+    static constexpr float RetryDelay = 0.5f;
+    static constexpr const char* RewardedPlacement = "MoneyRun";
+
+    // Builds the objects of one level under `parent` and returns the
+    // triggers the runner must test; the template supplies the looks.
+    using LevelBuilder = std::function<std::vector<RunTrigger*>(Engine::GameObject& parent, const MoneyRunLevel&)>;
+
+    MoneyRunMiniGame* minigame = nullptr;
+    PlayerCharacter* playerCharacter = nullptr;
+    Engine::Camera* minigameCamera = nullptr;
+    InputArea* inputArea = nullptr;
+    std::vector<MoneyRunLevel> levels;
+    LevelBuilder levelBuilder;
+
+    static MoneyRunMiniGameController* Instance() { return _instance; }
+
+    void Init(int levelIndex);
+    void GetScore();
+    void PlayerRun();
+    void Win();
+    void SecondChange();
+    void RetryLoad();
+    // Withdraws an open second-chance offer (the level is being left).
+    void CancelOffer() { _secondChance.Cancel(); }
+
+    const MoneyRunLevel* CurrentLevel() const;
+    int PlayedLevel() const { return _playedLevel; }
+    bool IsRunning() const;
+    bool IsWon() const { return _won; }
+    bool IsFinished() const { return _finished; }
+    bool IsOfferingSecondChance() const { return _secondChance.IsPending(); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine StartWhenReady();
+    Engine::Routine WinRoutine();
+    Engine::Routine RetryRoutine();
+    // Once only; later calls are ignored.
+    void Finish(bool success);
+
+    static inline MoneyRunMiniGameController* _instance = nullptr;
+
+    Engine::GameObject* _currentLevel = nullptr;
+    int _playedLevel = 0;
+    bool _won = false;
+    bool _finished = false;
+    UI::Popups::SecondChanceOffer _secondChance;
+    std::vector<Engine::Subscription> _subscriptions;
+};
+
+} // namespace GameMechBehaviours::MiniGames::MoneyRun

@@ -1,0 +1,320 @@
+#include "game/minigames/money_run/MoneyRunTemplate.h"
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/app/Context.h"
+#include "engine/input/CameraRaycaster.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleRenderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/minigames/money_run/FinishTrigger.h"
+#include "game/minigames/money_run/InputArea.h"
+#include "game/minigames/money_run/MoneyRunAutoplay.h"
+#include "game/minigames/money_run/MoneyRunLevels.h"
+#include "game/minigames/money_run/MoneyRunLooks.h"
+#include "game/minigames/money_run/MoneyRunMiniGame.h"
+#include "game/minigames/money_run/MoneyRunMiniGameController.h"
+#include "game/minigames/money_run/ObjectToPickTrigger.h"
+#include "game/minigames/money_run/PlayerCamera.h"
+#include "game/minigames/money_run/PlayerCharacter.h"
+#include "game/minigames/money_run/ShredderTrigger.h"
+
+#include <fmt/format.h>
+
+namespace GameMechBehaviours::MiniGames::MoneyRun {
+namespace {
+
+using Engine::GameObject;
+using Engine::Vec3;
+using Paint = MoneyRunLooks::Paint;
+using L = MoneyRunLevels;
+
+// Where the camera sits relative to the runner, and how far it looks down.
+const Vec3 CameraOffset(0.0f, 7.4f, -5.6f);
+constexpr float CameraPitch = 42.0f;
+// One stacked bundle's height on the runner's back.
+constexpr float BundleHeight = 0.16f;
+
+GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
+    GameObject& object = parent.GetScene().CreateObject(name, &parent);
+    object.GetTransform().SetLocalPosition(localPosition);
+    return object;
+}
+
+GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
+                 const Engine::Mesh& mesh, Paint paint, const MoneyRunLooks& looks) {
+    GameObject& part = Child(parent, name, localPosition);
+    part.GetTransform().SetLocalScale(scale);
+    looks.Dress(part, mesh, paint);
+    return part;
+}
+
+// A bundle of notes: a green block with a note on top and a gold band.
+void Bundle(GameObject& item, const MoneyRunLooks& looks) {
+    Part(item, "Block", Vec3(0.0f, BundleHeight * 0.5f, 0.0f), Vec3(0.78f, BundleHeight, 0.4f), looks.RoundedBox(),
+         Paint::Bundle, looks);
+    GameObject& top = Part(item, "Face", Vec3(0.0f, BundleHeight + 0.005f, 0.0f), Vec3(0.76f, 0.38f, 1.0f),
+                           looks.Quad(), Paint::Note, looks);
+    top.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
+    Part(item, "Band", Vec3(0.0f, BundleHeight * 0.5f, 0.0f), Vec3(0.12f, BundleHeight + 0.02f, 0.42f), looks.Box(),
+         Paint::Band, looks);
+}
+
+std::vector<RunTrigger*> BuildTrack(GameObject& level, const MoneyRunLevel& data, const MoneyRunLooks& looks) {
+    std::vector<RunTrigger*> triggers;
+    const float length = data.Length + 14.0f;
+    const float middle = data.Length * 0.5f + 4.0f;
+    Part(level, "Ground", Vec3(0.0f, -0.3f, middle), Vec3(40.0f, 0.2f, length + 30.0f), looks.Box(), Paint::Ground,
+         looks);
+    Part(level, "Track", Vec3(0.0f, -0.1f, middle), Vec3(L::TrackHalfWidth * 2.0f, 0.2f, length), looks.Box(),
+         Paint::Track, looks);
+    for (float side : {-1.0f, 1.0f}) {
+        Part(level, "Rail", Vec3(side * (L::TrackHalfWidth + 0.12f), 0.05f, middle), Vec3(0.24f, 0.3f, length),
+             looks.Box(), Paint::Rail, looks);
+    }
+    for (float z = 1.0f; z < data.Length + 8.0f; z += 3.0f) {
+        Part(level, "LaneMark", Vec3(0.0f, 0.005f, z), Vec3(0.1f, 0.01f, 1.2f), looks.Box(), Paint::TrackLine, looks);
+    }
+
+    for (std::size_t i = 0; i < data.MoneyItems.size(); ++i) {
+        const auto& money = data.MoneyItems[i];
+        GameObject& item = Child(level, "Money", Vec3(money.X, 0.02f, money.Z));
+        item.Name = fmt::format("Money{}", i);
+        Bundle(item, looks);
+        auto& trigger = item.AddComponent<ObjectToPickTrigger>();
+        trigger.HalfExtents = Vec3(L::MoneyHalfSize, 0.5f, L::MoneyHalfSize);
+        triggers.push_back(&trigger);
+    }
+
+    for (std::size_t i = 0; i < data.Shredders.size(); ++i) {
+        const auto& shredder = data.Shredders[i];
+        GameObject& object = Child(level, "Shredder", Vec3(shredder.X, 0.0f, shredder.Z));
+        object.Name = fmt::format("Shredder{}", i);
+        const float w = shredder.Width;
+        const float d = L::ShredderDepth;
+        Part(object, "Body", Vec3(0.0f, 0.35f, 0.0f), Vec3(w, 0.7f, d), looks.RoundedBox(), Paint::Shredder, looks);
+        Part(object, "Stripe", Vec3(0.0f, 0.3f, -d * 0.5f - 0.01f), Vec3(w * 0.96f, 0.22f, 1.0f), looks.Quad(),
+             Paint::Hazard, looks);
+        Part(object, "Slot", Vec3(0.0f, 0.71f, 0.0f), Vec3(w * 0.85f, 0.03f, 0.16f), looks.Box(), Paint::Dark, looks);
+        // Rows of teeth on the rollers in the slot.
+        const int teeth = std::max(2, static_cast<int>(w / 0.22f));
+        for (int t = 0; t < teeth; ++t) {
+            const float x = -w * 0.42f + w * 0.84f * (static_cast<float>(t) + 0.5f) / static_cast<float>(teeth);
+            for (float row : {-0.09f, 0.09f}) {
+                Part(object, "Tooth", Vec3(x, 0.77f, row), Vec3(0.1f, 0.12f, 0.06f), looks.Box(), Paint::Blade,
+                     looks)
+                    .GetTransform()
+                    .SetLocalEulerAngles(Vec3(0.0f, 0.0f, 45.0f));
+            }
+        }
+        auto& trigger = object.AddComponent<ShredderTrigger>();
+        trigger.HalfExtents = Vec3(w * 0.5f, 0.5f, d * 0.5f);
+        triggers.push_back(&trigger);
+    }
+
+    GameObject& finish = Child(level, "Finish", Vec3(0.0f, 0.0f, data.Length));
+    Part(finish, "Strip", Vec3(0.0f, 0.01f, 0.0f), Vec3(L::TrackHalfWidth * 2.0f, 0.02f, 0.9f), looks.Box(),
+         Paint::Finish, looks);
+    for (float side : {-1.0f, 1.0f}) {
+        Part(finish, "Post", Vec3(side * (L::TrackHalfWidth + 0.3f), 1.3f, 0.0f), Vec3(0.18f, 2.6f, 0.18f),
+             looks.Cylinder(), Paint::Rail, looks);
+    }
+    Part(finish, "Banner", Vec3(0.0f, 2.45f, 0.0f), Vec3(L::TrackHalfWidth * 2.0f + 0.6f, 0.8f, 1.0f), looks.Quad(),
+         Paint::Banner, looks);
+    auto& finishTrigger = finish.AddComponent<FinishTrigger>();
+    finishTrigger.HalfExtents = Vec3(L::TrackHalfWidth + 1.0f, 0.5f, 0.3f);
+    triggers.push_back(&finishTrigger);
+    return triggers;
+}
+
+// The runner, facing +z: a figure under a model object (hidden when it is
+// shredded), the anchor of the bundle stack on its back, the burst it goes
+// up in and the point the camera follows.
+// Standing, and running: legs and arms swing in turn and the body bobs.
+std::shared_ptr<const Engine::AnimatorController> RunnerController() {
+    using Engine::AnimationClip;
+    using Engine::AnimationCurve;
+    using Engine::AnimatorController;
+    using Engine::Vec4;
+    static const std::shared_ptr<const AnimatorController> controller = [] {
+        constexpr float Stride = 0.42f;
+        auto swing = [](float degrees, float yaw, float roll) {
+            return AnimationCurve({{0.0f, Vec4(degrees, yaw, roll, 0.0f)},
+                                   {Stride * 0.5f, Vec4(-degrees, yaw, roll, 0.0f)},
+                                   {Stride, Vec4(degrees, yaw, roll, 0.0f)}},
+                                  AnimationCurve::Interpolation::Smooth);
+        };
+        auto idle = std::make_shared<AnimationClip>();
+        idle->Name = "Idle";
+        idle->Length = 1.0f;
+        idle->Loop = true;
+        for (const char* path : {"CharacterModel/Body/HipL", "CharacterModel/Body/HipR"}) {
+            idle->Animate(path, AnimationClip::Property::LocalEulerAngles, AnimationCurve::Constant(Vec4(0.0f)));
+        }
+        idle->Animate("CharacterModel/Body/ShoulderL", AnimationClip::Property::LocalEulerAngles,
+                      AnimationCurve::Constant(Vec4(0.0f, 0.0f, -12.0f, 0.0f)));
+        idle->Animate("CharacterModel/Body/ShoulderR", AnimationClip::Property::LocalEulerAngles,
+                      AnimationCurve::Constant(Vec4(0.0f, 0.0f, 12.0f, 0.0f)));
+        idle->Animate("CharacterModel/Body", AnimationClip::Property::LocalPosition,
+                      AnimationCurve::Constant(Vec4(0.0f)));
+        auto run = std::make_shared<AnimationClip>();
+        run->Name = "Run";
+        run->Length = Stride;
+        run->Loop = true;
+        run->Animate("CharacterModel/Body/HipL", AnimationClip::Property::LocalEulerAngles, swing(35.0f, 0.0f, 0.0f));
+        run->Animate("CharacterModel/Body/HipR", AnimationClip::Property::LocalEulerAngles, swing(-35.0f, 0.0f, 0.0f));
+        run->Animate("CharacterModel/Body/ShoulderL", AnimationClip::Property::LocalEulerAngles,
+                     swing(-40.0f, 0.0f, -12.0f));
+        run->Animate("CharacterModel/Body/ShoulderR", AnimationClip::Property::LocalEulerAngles,
+                     swing(40.0f, 0.0f, 12.0f));
+        run->Animate("CharacterModel/Body", AnimationClip::Property::LocalPosition,
+                     AnimationCurve({{0.0f, Vec4(0.0f)},
+                                     {Stride * 0.25f, Vec4(0.0f, 0.08f, 0.0f, 0.0f)},
+                                     {Stride * 0.5f, Vec4(0.0f)},
+                                     {Stride * 0.75f, Vec4(0.0f, 0.08f, 0.0f, 0.0f)},
+                                     {Stride, Vec4(0.0f)}},
+                                    AnimationCurve::Interpolation::Smooth));
+        auto built = std::make_shared<AnimatorController>();
+        built->AddState({.Name = "Idle", .Clip = idle})
+            .AddState({.Name = "Run", .Clip = run})
+            .AddParameter({.Name = "Walk", .Type = AnimatorController::ParameterType::Trigger})
+            .AddParameter({.Name = "Stop", .Type = AnimatorController::ParameterType::Trigger})
+            .AddTransition({.From = "", .To = "Run", .Conditions = {{.Parameter = "Walk"}}})
+            .AddTransition({.From = "", .To = "Idle", .Conditions = {{.Parameter = "Stop"}}})
+            .SetDefaultState("Idle");
+        return built;
+    }();
+    return controller;
+}
+
+struct RunnerParts {
+    PlayerCharacter* Character = nullptr;
+    GameObject* CameraTarget = nullptr;
+};
+
+RunnerParts Runner(GameObject& root, const MoneyRunLooks& looks) {
+    GameObject& runner = Child(root, "PlayerCharacter", Vec3(0.0f));
+    GameObject& model = Child(runner, "CharacterModel", Vec3(0.0f));
+    GameObject& body = Child(model, "Body", Vec3(0.0f));
+    Part(body, "Torso", Vec3(0.0f, 1.05f, 0.0f), Vec3(0.62f, 0.34f, 0.42f), looks.Capsule(), Paint::Shirt, looks);
+    Part(body, "Head", Vec3(0.0f, 1.72f, 0.0f), Vec3(0.46f), looks.Sphere(), Paint::Skin, looks);
+    Part(body, "Cap", Vec3(0.0f, 1.86f, 0.04f), Vec3(0.48f, 0.16f, 0.5f), looks.Sphere(), Paint::Rail, looks);
+    for (float side : {-1.0f, 1.0f}) {
+        // Legs and arms hang from pivots at the hip and the shoulder, so the
+        // run swings them.
+        GameObject& hip = Child(body, side < 0.0f ? "HipL" : "HipR", Vec3(side * 0.16f, 0.76f, 0.0f));
+        Part(hip, "Leg", Vec3(0.0f, -0.38f, 0.0f), Vec3(0.2f, 0.76f, 0.22f), looks.RoundedBox(), Paint::Trousers,
+             looks);
+        Part(hip, "Shoe", Vec3(0.0f, -0.71f, 0.06f), Vec3(0.22f, 0.1f, 0.32f), looks.RoundedBox(), Paint::Dark, looks);
+        GameObject& shoulder = Child(body, side < 0.0f ? "ShoulderL" : "ShoulderR", Vec3(side * 0.4f, 1.34f, 0.0f));
+        shoulder.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, side * 12.0f));
+        Part(shoulder, "Arm", Vec3(0.0f, -0.26f, 0.0f), Vec3(0.16f, 0.56f, 0.16f), looks.RoundedBox(), Paint::Shirt,
+             looks);
+    }
+    auto& animator = runner.AddComponent<Engine::Animator>();
+    animator.SetController(RunnerController());
+    // The bundles ride on a tray on the runner's back and pile up from it.
+    Part(body, "Tray", Vec3(0.0f, 0.78f, -0.36f), Vec3(0.82f, 0.05f, 0.44f), looks.RoundedBox(), Paint::Rail, looks);
+    GameObject& stack = Child(runner, "PickedObjectsStartTrans", Vec3(0.0f, 0.8f - BundleHeight, -0.36f));
+
+    GameObject& burst = Child(runner, "DieParticle", Vec3(0.0f, 1.2f, -0.4f));
+    burst.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
+    auto& emitter = burst.AddComponent<Engine::ParticleEmitter>();
+    emitter.SetSettings({.Duration = 0.6f,
+                         .Looping = false,
+                         .PlayOnAwake = true,
+                         .RateOverTime = 0.0f,
+                         .Bursts = {{.Time = 0.0f, .Count = 56}},
+                         .LifetimeMin = 0.7f,
+                         .LifetimeMax = 1.2f,
+                         .StartSpeedMin = 3.0f,
+                         .StartSpeedMax = 6.0f,
+                         .ConeAngle = 70.0f,
+                         .GravityModifier = 0.9f,
+                         .StartSize = 0.34f,
+                         .StartColor = Engine::Color::FromHex(0xc4f2b8),
+                         .EndSizeMultiplier = 0.4f,
+                         .ColorOverLifetime = true,
+                         .EndColor = Engine::Color::FromHex(0x2fa35f),
+                         .MaxParticles = 64});
+    burst.AddComponent<Engine::ParticleRenderer>();
+    burst.SetActive(false);
+
+    GameObject& follow = Child(runner, "PlayerCameraTrans", CameraOffset);
+
+    auto& character = runner.AddComponent<PlayerCharacter>();
+    character.characterAnimator = &animator;
+    character.dieParticle = &burst;
+    character.characterModel = &model;
+    character.pickedObjectsStartTrans = &stack;
+    character.pickedObjectSize = Vec3(0.0f, BundleHeight, 0.0f);
+    character.xClampBorder = L::TrackHalfWidth - L::RunnerHalfWidth;
+    return {.Character = &character, .CameraTarget = &follow};
+}
+
+void BuildRun(GameObject& root, const CatalogOptions& options) {
+    Engine::Context& context = root.GetScene().Ctx();
+    auto levels = MoneyRunLevels::Load(MoneyRunLevels::DefaultFile());
+    std::vector<MoneyRunLevel> levelList;
+    if (levels) {
+        levelList = std::move(levels).Value();
+    } else {
+        context.GetLog().Error(fmt::format("MoneyRun: {}", levels.ErrorMessage()));
+        levelList.push_back(MoneyRunLevels::Fallback());
+    }
+
+    auto& game = root.AddComponent<MoneyRunMiniGame>();
+    auto& looks = root.AddComponent<MoneyRunLooks>();
+    looks.Prepare();
+
+    const RunnerParts runner = Runner(root, looks);
+    PlayerCharacter& character = *runner.Character;
+
+    GameObject& cameraObject = Child(root, "MoneyRunCamera", CameraOffset);
+    cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
+    auto& camera = cameraObject.AddComponent<Engine::Camera>();
+    camera.FieldOfView = 62.0f;
+    camera.Background = Engine::Color::FromHex(0x8fd3f4);
+    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& playerCamera = cameraObject.AddComponent<PlayerCamera>();
+    playerCamera.playerCameraTrans = runner.CameraTarget;
+
+    // The drag area fills the screen just in front of the camera.
+    GameObject& dragArea = Child(cameraObject, "InputArea", Vec3(0.0f, 0.0f, 1.0f));
+    dragArea.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
+    auto& inputArea = dragArea.AddComponent<InputArea>();
+
+    GameObject& controllerObject = Child(root, "MoneyRunMiniGameController", Vec3(0.0f));
+    auto& controller = controllerObject.AddComponent<MoneyRunMiniGameController>();
+    controller.minigame = &game;
+    controller.playerCharacter = &character;
+    controller.minigameCamera = &camera;
+    controller.inputArea = &inputArea;
+    controller.levels = std::move(levelList);
+    const MoneyRunLooks* looksLink = &looks;
+    controller.levelBuilder = [looksLink](GameObject& parent, const MoneyRunLevel& level) {
+        return BuildTrack(parent, level, *looksLink);
+    };
+    inputArea.controller = &controller;
+    character.controller = &controller;
+    game.SetLinks(nullptr, &controller);
+
+    if (options.Bots != CatalogOptions::Autoplay::Off) {
+        root.AddComponent<MoneyRunAutoplay>().SetLinks(&controller, options.Bots == CatalogOptions::Autoplay::Fail
+                                                                        ? MoneyRunAutoplay::Mode::Fail
+                                                                        : MoneyRunAutoplay::Mode::Win);
+    }
+}
+
+} // namespace
+
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
+    return {.GameType = Managers::MiniGameTypes::MoneyRun,
+            .Template = {.Name = "MoneyRun", .Build = [options](GameObject& root) { BuildRun(root, options); }}};
+}
+
+} // namespace GameMechBehaviours::MiniGames::MoneyRun
