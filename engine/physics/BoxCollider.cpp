@@ -9,6 +9,7 @@
 namespace Engine {
 
 using ShapeChecks::BadSizeMessage;
+using ShapeChecks::Collapsed;
 using ShapeChecks::Usable;
 
 void BoxCollider::SetSize(const Vec3& size) {
@@ -18,8 +19,14 @@ void BoxCollider::SetSize(const Vec3& size) {
 
 std::unique_ptr<btCollisionShape> BoxCollider::CreateShape(const Vec3& scale, Log& log) const {
     const Vec3 half = glm::abs(_size * scale) * 0.5f;
-    if (!Usable(_size.x) || !Usable(_size.y) || !Usable(_size.z) || !Usable(half.x) || !Usable(half.y) ||
-        !Usable(half.z)) {
+    if (!Usable(_size.x) || !Usable(_size.y) || !Usable(_size.z)) {
+        log.Warning(BadSizeMessage);
+        return nullptr;
+    }
+    if (Collapsed(half.x) || Collapsed(half.y) || Collapsed(half.z)) {
+        return nullptr;
+    }
+    if (!Usable(half.x) || !Usable(half.y) || !Usable(half.z)) {
         log.Warning(BadSizeMessage);
         return nullptr;
     }

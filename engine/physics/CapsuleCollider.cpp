@@ -41,6 +41,9 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::CreateShape(const Vec3& scale
     }
     const float radius = _radius * across;
     const float height = _height * along;
+    if (Usable(_radius) && Usable(_height) && (ShapeChecks::Collapsed(radius) || ShapeChecks::Collapsed(height))) {
+        return nullptr;
+    }
     if (!Usable(_radius) || !Usable(_height) || !Usable(radius) || !Usable(height)) {
         log.Warning(BadSizeMessage);
         return nullptr;

@@ -21,6 +21,10 @@ struct PhysicsWorld::BodySlot {
     std::vector<Collider*> Colliders;
     std::vector<Collider*> Built; // colliders with a shape, in compound child order
     std::vector<Vec3> BuiltScales;
+    // Colliders that gave no shape at their scale (shrunk to nothing, say):
+    // tried again when that scale changes.
+    std::vector<Collider*> Unbuilt;
+    std::vector<Vec3> UnbuiltScales;
     std::vector<std::unique_ptr<btCollisionShape>> ChildShapes;
     std::unique_ptr<btCollisionShape> Shape;
     std::unique_ptr<btRigidBody> Body;

@@ -432,6 +432,8 @@ void PhysicsWorld::BuildSlot(BodySlot& slot) {
     slot.ChildShapes.clear();
     slot.Built.clear();
     slot.BuiltScales.clear();
+    slot.Unbuilt.clear();
+    slot.UnbuiltScales.clear();
     slot.Dirty = false;
 
     const Transform& placement = slot.Object->GetTransform();
@@ -445,6 +447,8 @@ void PhysicsWorld::BuildSlot(BodySlot& slot) {
         std::unique_ptr<btCollisionShape> shape = collider->CreateShape(scale, _context.GetLog());
         collider->_shapeDirty = false;
         if (shape == nullptr) {
+            slot.Unbuilt.push_back(collider);
+            slot.UnbuiltScales.push_back(scale);
             continue;
         }
         compound->addChildShape(ChildPlacement(*collider, position, inverse), shape.get());
@@ -592,6 +596,12 @@ void PhysicsWorld::TearDownJointsOf(BodySlot& slot) {
 void PhysicsWorld::SyncIn() {
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         BodySlot& slot = *_slots[i];
+        for (std::size_t c = 0; c < slot.Unbuilt.size(); ++c) {
+            if (slot.Unbuilt[c]->GetTransform().LossyScale() != slot.UnbuiltScales[c]) {
+                slot.Dirty = true;
+                _anyDirty = true;
+            }
+        }
         if (slot.Body == nullptr) {
             continue;
         }

@@ -21,6 +21,9 @@ void SphereCollider::SetRadius(float radius) {
 std::unique_ptr<btCollisionShape> SphereCollider::CreateShape(const Vec3& scale, Log& log) const {
     const Vec3 s = glm::abs(scale);
     const float radius = _radius * std::max({s.x, s.y, s.z});
+    if (Usable(_radius) && ShapeChecks::Collapsed(radius)) {
+        return nullptr;
+    }
     if (!Usable(_radius) || !Usable(radius)) {
         log.Warning(BadSizeMessage);
         return nullptr;

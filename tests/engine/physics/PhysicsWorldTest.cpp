@@ -287,6 +287,21 @@ TEST_F(PhysicsWorldTest, RaycastAndSphereCastFindTheNearestColliderOnTheMask) {
     EXPECT_NEAR(bounds.Extents.x, 0.5f, 0.06f);
 }
 
+TEST_F(PhysicsWorldTest, AnObjectScaledToNothingHasNoShapeUntilItGrowsAgain) {
+    Engine::LogCapture log(Ctx().GetLog());
+    Engine::GameObject& button = GetScene().CreateObject("Button");
+    button.GetTransform().SetLocalScale(Vec3(0.0f));
+    button.AddComponent<Engine::BoxCollider>().SetSize({2.0f, 2.0f, 2.0f});
+    StepFrames(2);
+    const Engine::Ray down{{0.0f, 5.0f, 0.0f}, {0.0f, -1.0f, 0.0f}};
+    EXPECT_FALSE(Physics().Raycast(down).has_value());
+    EXPECT_FALSE(log.Contains(Engine::Log::Level::Warning, "Collider size must be positive and finite; collider ignored"));
+
+    button.GetTransform().SetLocalScale(Vec3(1.0f));
+    StepFrames(5);
+    EXPECT_TRUE(Physics().Raycast(down).has_value());
+}
+
 TEST_F(PhysicsWorldTest, BadInputWarnsAndHasNoEffect) {
     Engine::LogCapture log(Ctx().GetLog());
     Engine::GameObject& flat = GetScene().CreateObject("Flat");
