@@ -83,7 +83,9 @@ bool ScreensAutoplay::TapKeyBubble() {
     Engine::Camera* camera = screens->GetLinks().Floating3DItemOverlayUIsHandler != nullptr
                                  ? screens->GetLinks().Floating3DItemOverlayUIsHandler->Camera()
                                  : nullptr;
-    if (level % 3 != 1 || _keyBubbleTappedOnLevel == level || bubble == nullptr || camera == nullptr || bubble->IsBlocked() ||
+    // Only over the game field: a mini-game's own bot would go on playing
+    // through a chest room that this key opened mid-level.
+    if (Managers::LevelManager::Session().IsMiniGame() || level % 3 != 1 || _keyBubbleTappedOnLevel == level || bubble == nullptr || camera == nullptr || bubble->IsBlocked() ||
         !bubble->Owner().ActiveInHierarchy()) {
         return false;
     }

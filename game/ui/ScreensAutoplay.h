@@ -27,8 +27,8 @@ private:
     void PressButton(Engine::Button& button);
     void PressAt(const Engine::Vec2& screen, const char* what);
     bool TapMoneyBubble();
-    // On every third key level it pops the key balloon during play; on the
-    // others it leaves it to the end-of-level check.
+    // On every third game-field key level it pops the key balloon during
+    // play; elsewhere it leaves it to the end-of-level check.
     bool TapKeyBubble();
 
     bool _released = true;
