@@ -96,7 +96,7 @@ void ChestRoomAutoplay::TapAt(const Engine::Vec2& screen, const char* what) {
     Ctx().Pointer().QueuePress(PointerId, screen);
     _released = false;
     _nextActionAt = Ctx().GetTime().UnscaledTime() + TapGap;
-    Ctx().Trace().Write("BotPressed", {{"button", std::string(what)}});
+    Ctx().Trace().Write("BotPressed", {{"button", std::string(what)}, {"x", screen.x}, {"y", screen.y}});
 }
 
 } // namespace GameMechBehaviours::MetaMiniGames::ChestOpening
