@@ -1,5 +1,6 @@
 #include "game/ui/KeySlotsRect3DOverlayUI.h"
 
+#include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameDataManager.h"
@@ -53,6 +54,8 @@ void KeySlotsRect3DOverlayUI::PlaceKey(int slotIndex, const Engine::GameObject& 
         return;
     }
     Engine::GameObject& moving = *_links.MovingKey;
+    // One key flies at a time: a key still on its way lands at once.
+    Ctx().Tweens().CancelOwner(moving.Id(), true);
     moving.GetTransform().SetPosition(keyObject.GetTransform().Position());
     moving.GetTransform().SetRotation(keyObject.GetTransform().Rotation());
     moving.SetActive(true);
