@@ -11,9 +11,9 @@ void HeadlessRunMonitor::Configure(std::optional<int> levels, double levelTimeou
 }
 
 void HeadlessRunMonitor::Start() {
-    _levelStartedAt = Ctx().GetTime().TimeSinceStart();
+    _levelStartedAt = Ctx().GetTime().UnscaledTime();
     _subscriptions.push_back(Managers::LevelManager::LevelDataLoaded.Subscribe(
-        [this] { _levelStartedAt = Ctx().GetTime().TimeSinceStart(); }));
+        [this] { _levelStartedAt = Ctx().GetTime().UnscaledTime(); }));
     _subscriptions.push_back(Managers::LevelManager::LevelSessionCompleted.Subscribe([this](bool) {
         ++_completed;
         if (_levels && _completed >= *_levels) {
@@ -25,7 +25,7 @@ void HeadlessRunMonitor::Start() {
 
 void HeadlessRunMonitor::Update() {
     // Counted from the last level load (or the start, before the first).
-    if (Ctx().GetTime().TimeSinceStart() - _levelStartedAt > _levelTimeout && !Ctx().QuitRequested()) {
+    if (Ctx().GetTime().UnscaledTime() - _levelStartedAt > _levelTimeout && !Ctx().QuitRequested()) {
         Engine::Json facts = Engine::Json::object();
         if (Managers::LevelManager::HasSession()) {
             const auto& session = Managers::LevelManager::Session();

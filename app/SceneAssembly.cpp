@@ -25,6 +25,8 @@
 #include "game/core/GameHooks.h"
 #include "game/core/TutorialManager.h"
 #include "game/core/RemoteConfigGate.h"
+#include "game/meta/chestroom/ChestRoomTemplate.h"
+#include "game/meta/keys/RewardedKeysManager.h"
 #include "game/minigames/framework/GameFieldAutoplay.h"
 #include "game/minigames/framework/GameFieldBuilder.h"
 #include "game/minigames/MiniGameCatalog.h"
@@ -235,6 +237,10 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
     auto& field = Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize);
     Managers::UIManager& screens = UI::BuildScreens(scene, &game);
     game.AddComponent<SecondChanceLinks>().Link();
+    auto& chestRoom = GameMechBehaviours::MetaMiniGames::ChestOpening::BuildChestRoom(
+        scene, &game, {.Bots = options.AutoplayMode != AppOptions::Autoplay::Off});
+    auto& rewardedKeys = managers.AddComponent<Managers::RewardedKeysManager>();
+    rewardedKeys.SetChestRoom(&chestRoom);
     auto& rateUs = managers.AddComponent<Managers::RateUsManager>();
     auto& tutorial = managers.AddComponent<Managers::TutorialManager>();
     InstallGameFieldTutorial(field);
@@ -268,6 +274,7 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
         .MiniGameSystem = &miniGames,
         .RateUs = &rateUs,
         .Tutorial = &tutorial,
+        .RewardedKeys = &rewardedKeys,
     });
     scene.EndBuild();
     return Engine::OkStatus();

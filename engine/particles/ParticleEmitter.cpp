@@ -41,7 +41,9 @@ void ParticleEmitter::Start() {
     }
 }
 
-void ParticleEmitter::Update() { Simulate(Ctx().GetTime().DeltaTime()); }
+void ParticleEmitter::Update() {
+    Simulate(_settings.UnscaledTime ? Ctx().GetTime().UnscaledDeltaTime() : Ctx().GetTime().DeltaTime());
+}
 
 void ParticleEmitter::Play() {
     if (_playing && _emitting) {

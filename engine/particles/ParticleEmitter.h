@@ -13,7 +13,7 @@ namespace Engine {
 // MaxParticles, so a frame allocates nothing. Particles start at the
 // emitter and leave in a cone around its forward (+z) axis. Randomness
 // comes from the context's Random, so a seeded run repeats exactly. It
-// updates in game time. Rendering reads the particle state below.
+// updates in game time unless its settings ask for real time. Rendering reads the particle state below.
 class ParticleEmitter : public Component {
 public:
     enum class SimulationSpace { Local, World };
@@ -43,6 +43,9 @@ public:
         Color EndColor = Colors::White;
         SimulationSpace Space = SimulationSpace::Local;
         int MaxParticles = 1000;
+        // Real time instead of game time: the emitter also plays while the
+        // time scale is 0.
+        bool UnscaledTime = false;
     };
 
     const Settings& GetSettings() const { return _settings; }

@@ -34,6 +34,8 @@ void GameData::LoadFromStorage() {
     _score = ReadInt(ScoreKey, 0, true);
     _currentKeyCount = ReadInt(KeyCountKey, 0, false);
     _vibration = ReadInt(VibrationKey, 1, true) != 0;
+    _chestRoomKeys = ReadInt(ChestRoomKeysKey, 0, false);
+    _chestRoomPayout = ReadInt(ChestRoomPayoutKey, 0, false);
 }
 
 void GameData::SetScore(int value) {
@@ -55,6 +57,36 @@ void GameData::SetScoreAndCurrentLevel(int score, int currentLevel) {
 void GameData::SetCurrentKeyCount(int value) {
     _currentKeyCount = value;
     _store.SetInt(KeyCountKey, value);
+}
+
+void GameData::SetKeyCountAndLastKeyLevel(int keyCount, int level) {
+    _currentKeyCount = keyCount;
+    _store.SetIntsTogether({{KeyCountKey, keyCount}, {LastKeyCollectedLevelKey, level}});
+}
+
+void GameData::SetKeyCountAndChestRoomKeys(int keyCount, int chestRoomKeys) {
+    _currentKeyCount = keyCount;
+    _chestRoomKeys = chestRoomKeys;
+    _store.SetIntsTogether({{KeyCountKey, keyCount}, {ChestRoomKeysKey, chestRoomKeys}});
+}
+
+void GameData::SetChestRoomKeysAndPayout(int chestRoomKeys, int payout) {
+    _chestRoomKeys = chestRoomKeys;
+    _chestRoomPayout = payout;
+    _store.SetIntsTogether({{ChestRoomKeysKey, chestRoomKeys}, {ChestRoomPayoutKey, payout}});
+}
+
+void GameData::SetScoreAndChestRoomPayout(int score, int payout) {
+    _score = score;
+    _chestRoomPayout = payout;
+    _store.SetIntsTogether({{ScoreKey, score}, {ChestRoomPayoutKey, payout}});
+}
+
+void GameData::SetScoreAndChestRoom(int score, int chestRoomKeys, int payout) {
+    _score = score;
+    _chestRoomKeys = chestRoomKeys;
+    _chestRoomPayout = payout;
+    _store.SetIntsTogether({{ScoreKey, score}, {ChestRoomKeysKey, chestRoomKeys}, {ChestRoomPayoutKey, payout}});
 }
 
 void GameData::SetVibration(bool value) {

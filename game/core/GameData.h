@@ -15,6 +15,15 @@ public:
     static constexpr const char* ScoreKey = "__SCORESAVEKEY__";
     static constexpr const char* KeyCountKey = "__REWARDEDKEYKEY__";
     static constexpr const char* VibrationKey = "__VIBRATIONKEY__";
+    // Written with the key count, so that a key and the level it came from
+    // are stored together (see the rewarded keys).
+    static constexpr const char* LastKeyCollectedLevelKey = "__LASTKEYCOLLECTEDLEVEL__";
+    // The chest room's keys not yet spent and the money of chests that are
+    // opening but have not paid yet. Both are 0 while no room is open; after
+    // a crash inside the room they let the next start finish the visit
+    // without paying twice or losing a key.
+    static constexpr const char* ChestRoomKeysKey = "__CHESTROOMKEYS__";
+    static constexpr const char* ChestRoomPayoutKey = "__CHESTROOMPAYOUT__";
 
     GameData(Engine::KeyValueStore& store, Engine::Log& log) : _store(store), _log(log) {}
 
@@ -35,6 +44,17 @@ public:
     // would pay the level twice) or the level without its money.
     void SetScoreAndCurrentLevel(int score, int currentLevel);
 
+    int ChestRoomKeys() const { return _chestRoomKeys; }
+    int ChestRoomPayout() const { return _chestRoomPayout; }
+    // The key changes of the rewarded keys and the chest room, each stored
+    // in one write, so that a crash between two of them cannot give a key
+    // twice or lose one.
+    void SetKeyCountAndLastKeyLevel(int keyCount, int level);
+    void SetKeyCountAndChestRoomKeys(int keyCount, int chestRoomKeys);
+    void SetChestRoomKeysAndPayout(int chestRoomKeys, int payout);
+    void SetScoreAndChestRoomPayout(int score, int payout);
+    void SetScoreAndChestRoom(int score, int chestRoomKeys, int payout);
+
 private:
     int ReadInt(const char* key, int fallback, bool allowNegative);
 
@@ -44,6 +64,8 @@ private:
     int _currentLevel = 0;
     int _currentKeyCount = 0;
     bool _vibration = true;
+    int _chestRoomKeys = 0;
+    int _chestRoomPayout = 0;
 };
 
 } // namespace Managers::Data

@@ -20,6 +20,7 @@ void GameDataManager::Initialize() {
     _instance = this;
     _gameData = std::make_unique<Data::GameData>(Ctx().Store(), Ctx().GetLog());
     _gameData->LoadFromStorage();
+    PayInterruptedChests();
     TraceProgress("ProgressLoaded");
     _subscriptions.push_back(LevelManager::LevelSessionCompleted.Subscribe([this](bool s) { OnLevelSessionCompleted(s); }));
     _subscriptions.push_back(LevelManager::LevelRestarted.Subscribe([this] { OnLevelRestarted(); }));
@@ -82,7 +83,81 @@ void GameDataManager::AddToStoredTotal(int gainedMoneyAmount) {
     RealScoreUpdated.Raise(gainedMoneyAmount);
 }
 
-void GameDataManager::OnChestOpened(int gainedMoneyAmount, bool /*unused*/) { AddToStoredTotal(gainedMoneyAmount); }
+void GameDataManager::TraceRealScore(int change) {
+    Ctx().Trace().Write("RealScoreUpdated", {{"change", change}, {"money", _gameData->Score()}});
+}
+
+void GameDataManager::PayInterruptedChests() {
+    // A chest whose opening was cut short by a crash was already paid for
+    // with its key (or its video): its money is owed.
+    const int owed = _gameData->ChestRoomPayout();
+    if (owed <= 0) {
+        return;
+    }
+    Ctx().GetLog().Warning(InterruptedPayoutMessage);
+    const int before = _gameData->Score();
+    _gameData->SetScoreAndChestRoomPayout(AddWithoutOverflow(before, owed), 0);
+    TraceRealScore(_gameData->Score() - before);
+}
+
+void GameDataManager::OnChestOpened(int gainedMoneyAmount, bool /*isRewarded*/) {
+    if (gainedMoneyAmount < 0) {
+        Ctx().GetLog().Warning(NegativeChestMessage);
+        gainedMoneyAmount = 0;
+    }
+    // The money and the end of the owed payout in one write: a crash can
+    // neither pay this chest twice nor drop it.
+    const int before = _gameData->Score();
+    const int owed = _gameData->ChestRoomPayout();
+    _gameData->SetScoreAndChestRoomPayout(AddWithoutOverflow(before, gainedMoneyAmount),
+                                          owed > gainedMoneyAmount ? owed - gainedMoneyAmount : 0);
+    const int change = _gameData->Score() - before;
+    TraceRealScore(change);
+    RealScoreUpdated.Raise(change);
+}
+
+int GameDataManager::ChestRoomKeys() { return _instance != nullptr ? _instance->_gameData->ChestRoomKeys() : 0; }
+
+bool GameDataManager::HasChestRoomToFinish() {
+    return _instance != nullptr &&
+           (_instance->_gameData->ChestRoomKeys() > 0 || _instance->_gameData->CurrentKeyCount() >= KeysPerChestRoom);
+}
+
+void GameDataManager::OnChestCommitted(int amount, bool spendsKey) {
+    if (_instance == nullptr) {
+        return;
+    }
+    Data::GameData& data = *_instance->_gameData;
+    const int keys = spendsKey && data.ChestRoomKeys() > 0 ? data.ChestRoomKeys() - 1 : data.ChestRoomKeys();
+    data.SetChestRoomKeysAndPayout(keys, _instance->AddWithoutOverflow(data.ChestRoomPayout(), amount > 0 ? amount : 0));
+}
+
+void GameDataManager::OnChestRoomKeysGranted(int keys) {
+    if (_instance == nullptr) {
+        return;
+    }
+    Data::GameData& data = *_instance->_gameData;
+    data.SetChestRoomKeysAndPayout(keys > 0 ? keys : 0, data.ChestRoomPayout());
+}
+
+void GameDataManager::OnChestRoomClosed() {
+    if (_instance == nullptr) {
+        return;
+    }
+    Data::GameData& data = *_instance->_gameData;
+    const int owed = data.ChestRoomPayout();
+    if (owed <= 0) {
+        if (data.ChestRoomKeys() != 0) {
+            data.SetChestRoomKeysAndPayout(0, 0);
+        }
+        return;
+    }
+    const int before = data.Score();
+    data.SetScoreAndChestRoom(_instance->AddWithoutOverflow(before, owed), 0, 0);
+    const int change = data.Score() - before;
+    _instance->TraceRealScore(change);
+    RealScoreUpdated.Raise(change);
+}
 
 void GameDataManager::OnMoneyBubbleRewardedWatched(int gainedMoneyAmount) { AddToStoredTotal(gainedMoneyAmount); }
 
@@ -94,13 +169,21 @@ void GameDataManager::OnMergeGemsMoneyChanged(int gainedMoneyAmount) {
 }
 
 void GameDataManager::OnRewardedKeyBubblePopped() {
-    _gameData->SetCurrentKeyCount(_gameData->CurrentKeyCount() + 1);
+    // The key and the level it came from in one write: after a crash the
+    // level either has its key or shows its bubble again, never both.
+    const int level = LevelManager::HasSession()
+                          ? LevelManager::Session().CurrentLevelIndex()
+                          : Ctx().Store().GetInt(Data::GameData::LastKeyCollectedLevelKey, -1);
+    _gameData->SetKeyCountAndLastKeyLevel(_gameData->CurrentKeyCount() + 1, level);
     Ctx().Trace().Write("KeyCountUpdated", {{"keys", _gameData->CurrentKeyCount()}});
     KeyCountUpdated.Raise();
 }
 
 void GameDataManager::OnRewardedGameOpening() {
-    _gameData->SetCurrentKeyCount(0);
+    // The held keys become the room's keys in one write. A visit cut short
+    // by a crash goes on with the keys it had left.
+    const int roomKeys = _gameData->ChestRoomKeys() > 0 ? _gameData->ChestRoomKeys() : KeysPerChestRoom;
+    _gameData->SetKeyCountAndChestRoomKeys(0, roomKeys);
     Ctx().Trace().Write("KeyCountUpdated", {{"keys", 0}});
     KeyCountUpdated.Raise();
 }

@@ -33,6 +33,24 @@ public:
     // Called by the merge-gems board with a negative amount when it spends.
     static void OnMergeGemsMoneyChanged(int gainedMoneyAmount);
 
+    // The keys that open the chest room.
+    static constexpr int KeysPerChestRoom = 3;
+    static constexpr const char* InterruptedPayoutMessage = "A chest payout interrupted by a crash is paid now";
+    static constexpr const char* NegativeChestMessage = "A chest amount below 0 pays nothing";
+    // The chest room's keys not yet spent (0 while no room is open).
+    static int ChestRoomKeys();
+    // True when a room must open before play goes on: three keys are held
+    // or a visit was cut short by a crash.
+    static bool HasChestRoomToFinish();
+    // Called by the chest room: a chest's amount is fixed (it pays when its
+    // opening ends, through ChestOpened); a key chest spends a room key in
+    // the same write.
+    static void OnChestCommitted(int amount, bool spendsKey);
+    // Called by the chest room when a video grants keys for this visit.
+    static void OnChestRoomKeysGranted(int keys);
+    // Called when the room is gone: pays what is still owed, clears the room.
+    static void OnChestRoomClosed();
+
     int CurrentSessionScore() const { return _currentSessionScore; }
 
     // Sets the stored running level before start-up (--start-level).
@@ -44,7 +62,7 @@ private:
     void OnLevelSessionScored(int score);
     void OnRewardedKeyBubblePopped();
     void OnRewardedGameOpening();
-    void OnChestOpened(int gainedMoneyAmount, bool unused);
+    void OnChestOpened(int gainedMoneyAmount, bool isRewarded);
     void OnVibrationButtonClicked();
     void OnMoneyBubbleRewardedWatched(int gainedMoneyAmount);
     void AddToStoredTotal(int gainedMoneyAmount);
@@ -53,6 +71,8 @@ private:
     // The stored total after a change: never below zero, never past the integer limit.
     int TotalAfter(int change);
     void TraceProgress(const char* event);
+    void PayInterruptedChests();
+    void TraceRealScore(int change);
 
     static inline GameDataManager* _instance = nullptr;
     std::unique_ptr<Data::GameData> _gameData;

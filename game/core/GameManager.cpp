@@ -11,6 +11,7 @@
 #include "game/core/RemoteConfigGate.h"
 #include "game/core/ScreenFlow.h"
 #include "game/core/VibrationManager.h"
+#include "game/meta/keys/RewardedKeysManager.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
 
 namespace Managers {
@@ -62,7 +63,9 @@ void GameManager::InitializeManagers() {
     if (_links.MiniGameSystem != nullptr) {
         _links.MiniGameSystem->Initialize();
     }
-    // Rewarded keys (step 7) join with their manager.
+    if (_links.RewardedKeys != nullptr) {
+        _links.RewardedKeys->Initialize();
+    }
     if (_links.Tutorial != nullptr) {
         _links.Tutorial->Initialize();
     }

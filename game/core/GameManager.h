@@ -17,6 +17,7 @@ class GameFieldManager;
 class LevelManager;
 class MiniGameSystemManager;
 class RateUsManager;
+class RewardedKeysManager;
 class TutorialManager;
 
 // The start-up component of the game scene. On creation it caps the frame
@@ -25,8 +26,8 @@ class TutorialManager;
 // FetchingCompleted. It also wires the top of the level loop.
 class GameManager : public Engine::Component {
 public:
-    // The editor's links to the managers on the same scene. The rewarded keys
-    // join later; a link left empty is skipped.
+    // The editor's links to the managers on the same scene; a link left
+    // empty is skipped.
     struct Links {
         GameFieldManager* GameField = nullptr;
         AssetsManager* Assets = nullptr;
@@ -36,6 +37,7 @@ public:
         MiniGameSystemManager* MiniGameSystem = nullptr;
         RateUsManager* RateUs = nullptr;
         TutorialManager* Tutorial = nullptr;
+        RewardedKeysManager* RewardedKeys = nullptr;
     };
     static constexpr int TargetFrameRate = 60;
 

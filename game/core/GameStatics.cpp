@@ -13,6 +13,9 @@
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/UVLightBehaviour.h"
+#include "game/meta/chestroom/ChestBehaviour.h"
+#include "game/meta/keys/RewardedKeysManager.h"
+#include "game/ui/Floating3DRewardedKeyBubbleUIElement.h"
 #include "game/ui/LevelEndPopupUI.h"
 #include "game/ui/RewardedOptionPopupUI.h"
 
@@ -34,6 +37,9 @@ void GameStatics::ResetAll() {
     GameDataManager::KeyCountUpdated.Clear();
     UI::Popups::LevelEndPopupUI::ClearEvents();
     UI::Popups::RewardedOptionPopupUI::ClearEvents();
+    UI::Floating3DRewardedKeyBubbleUIElement::Popped.Clear();
+    RewardedKeysManager::ClearEvents();
+    GameMechBehaviours::MetaMiniGames::ChestOpening::ChestBehaviour::ChestClicked.Clear();
     GameConfig::ResetToBuiltIn();
 }
 

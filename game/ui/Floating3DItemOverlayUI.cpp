@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/ui/Floating3DItemOverlayUIElement.h"
+#include "game/ui/Floating3DRewardedKeyBubbleUIElement.h"
 
 namespace UI::Overlays {
 
@@ -22,6 +23,21 @@ void Floating3DItemOverlayUI::OnAfterClose() {
     if (_element != nullptr) {
         _element->Disable();
     }
+}
+
+void Floating3DRewardedKeyBubbleOverlayUI::ResetBubble() {
+    if (auto* bubble = dynamic_cast<Floating3DRewardedKeyBubbleUIElement*>(Element())) {
+        bubble->ResetBubble();
+    }
+}
+
+bool Floating3DRewardedKeyBubbleOverlayUI::PopIfNotPopped() {
+    auto* bubble = dynamic_cast<Floating3DRewardedKeyBubbleUIElement*>(Element());
+    if (bubble == nullptr || bubble->IsInGamePopped()) {
+        return false;
+    }
+    bubble->Pop(false);
+    return true;
 }
 
 } // namespace UI::Overlays

@@ -26,6 +26,16 @@ private:
     Floating3DItemOverlayUIElement* _element = nullptr;
 };
 
+// The key balloon's overlay.
+class Floating3DRewardedKeyBubbleOverlayUI : public Floating3DItemOverlayUI {
+public:
+    Floating3DRewardedKeyBubbleOverlayUI() : Floating3DItemOverlayUI(OverlayTypes::Floating3DRewardedKeyOverlayUI) {}
+    void ResetBubble();
+    // Pops a balloon the player left alone (not counted as popped during
+    // play); true when it popped it now.
+    bool PopIfNotPopped();
+};
+
 // The money balloon's overlay.
 class Floating3DRewardedMoneyBubbleOverlayUI : public Floating3DItemOverlayUI {
 public:

@@ -11,6 +11,7 @@
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
+#include "game/meta/keys/RewardedKeysManager.h"
 #include "game/ui/LevelEndPopupUI.h"
 
 #include <fmt/format.h>
@@ -39,6 +40,7 @@ void GamePanelUI::OnBeforeOpen(const std::any& /*parameters*/) {
     _subscriptions.push_back(LevelManager::LevelSessionStarted.Subscribe([this] { OnLevelSessionStarted(); }));
     _subscriptions.push_back(Host::MiniGameStartedWithHideRestartOption.Subscribe([this] { OnMiniGameStartedWithHideRestartOption(); }));
     _subscriptions.push_back(Host::MiniGameFinishedWithHideRestartOption.Subscribe([this] { OnMiniGameFinishedWithHideRestartOption(); }));
+    _subscriptions.push_back(Managers::RewardedKeysManager::RewardedGameOpened.Subscribe([this] { OnRewardedGameOpened(); }));
     _subscriptions.push_back(Popups::LevelEndPopupUI::OnLevelEndPopUpOpen.Subscribe([this] { HideMenuOnLevelComplete(); }));
     _subscriptions.push_back(Popups::LevelEndPopupUI::OnLevelEndPopUpClose.Subscribe([this] { ShowMenuOnLevelCompleteClosed(); }));
     _subscriptions.push_back(
@@ -218,6 +220,24 @@ void GamePanelUI::OnMiniGameFinishedWithHideRestartOption() {
     if (_links.RefreshLevelButton != nullptr) {
         _links.RefreshLevelButton->Owner().SetActive(true);
     }
+}
+
+void GamePanelUI::OnRewardedGameOpened() {
+    if (_links.RefreshLevelButton == nullptr) {
+        return;
+    }
+    // The whole button (its face and lip), apart from the face that a
+    // mini-game may hide on its own.
+    Engine::GameObject& face = _links.RefreshLevelButton->Owner();
+    Engine::GameObject& button = face.Parent() != nullptr ? *face.Parent() : face;
+    const bool wasActive = button.ActiveSelf();
+    button.SetActive(false);
+    const Engine::Handle<Engine::GameObject> handle = button.GetHandle();
+    _roomClosed = Managers::RewardedKeysManager::RewardedGameClosed.SubscribeOnce([handle, wasActive] {
+        if (Engine::GameObject* restored = handle.Get()) {
+            restored->SetActive(wasActive);
+        }
+    });
 }
 
 void GamePanelUI::HideMenuOnLevelComplete() {

@@ -74,6 +74,9 @@ public:
     void OnMoneyMoved(float moneyPos);
     void OnMiniGameStartedWithHideRestartOption();
     void OnMiniGameFinishedWithHideRestartOption();
+    // The restart button hides while the chest room is shown and comes back
+    // as it was.
+    void OnRewardedGameOpened();
     void HideMenuOnLevelComplete();
     void ShowMenuOnLevelCompleteClosed();
     void OnRefreshButtonClicked();
@@ -96,6 +99,7 @@ private:
     std::vector<Engine::Graphic*> _shredGraphs;
     std::vector<Engine::Subscription> _subscriptions;
     std::vector<Engine::Subscription> _buttonSubscriptions;
+    Engine::Subscription _roomClosed;
 };
 
 } // namespace UI::Panels

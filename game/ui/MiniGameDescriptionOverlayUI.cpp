@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConfig.h"
 #include "game/core/LevelManager.h"
+#include "game/meta/keys/RewardedKeysManager.h"
 #include "game/ui/UIManager.h"
 
 namespace UI::Overlays {
@@ -19,8 +20,9 @@ MiniGameDescriptionOverlayUI::~MiniGameDescriptionOverlayUI() {
 
 void MiniGameDescriptionOverlayUI::OnInitialize() {
     _instance = this;
-    // The keys manager's chest-room events join with it; until then the
-    // graphics are never masked.
+    _roomSubscriptions.clear();
+    _roomSubscriptions.push_back(Managers::RewardedKeysManager::RewardedGameOpening.Subscribe([this] { OnRewardedGameOpening(); }));
+    _roomSubscriptions.push_back(Managers::RewardedKeysManager::RewardedGameClosed.Subscribe([this] { OnRewardedGameClosed(); }));
     if (_links.Group != nullptr) {
         _links.Group->SetAlpha(0.0f);
     }

@@ -49,6 +49,7 @@ private:
     static inline MiniGameDescriptionOverlayUI* _instance = nullptr;
     Links _links;
     Engine::Subscription _levelStarted;
+    std::vector<Engine::Subscription> _roomSubscriptions;
 };
 
 } // namespace UI::Overlays

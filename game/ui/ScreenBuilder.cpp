@@ -23,7 +23,10 @@
 #include "game/ui/AndroidRateUs.h"
 #include "game/ui/Floating3DItemOverlayUI.h"
 #include "game/ui/Floating3DItemOverlayUIsHandler.h"
+#include "game/ui/Floating3DRewardedKeyBubbleUIElement.h"
 #include "game/ui/Floating3DRewardedMoneyBubbleUIElement.h"
+#include "game/ui/KeySlotRect3DOverlayUIElement.h"
+#include "game/ui/KeySlotsRect3DOverlayUI.h"
 #include "game/ui/GamePanelUI.h"
 #include "game/ui/GreenMoneyTransitionParticleUI.h"
 #include "game/ui/LevelEndPopupUI.h"
@@ -379,6 +382,24 @@ void BuildRateUs(Engine::GameObject& root, const Art& art) {
     object.SetActive(false);
 }
 
+void BuildKeyTransition(Engine::GameObject& root, Managers::UIManager& manager, const Art& art) {
+    const Engine::Texture& key = manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Key, 128, Palette().Art));
+    Engine::GameObject& object = FullNode(root, "GoldenKeyParticles");
+    auto& transition = object.AddComponent<Transition::GreenMoneyTransitionParticleUI>(TransitionParticleTypes::GoldenKeyParticles);
+    std::vector<Engine::Image*> pieces;
+    constexpr int Count = 36;
+    for (int i = 0; i < Count; ++i) {
+        const bool isKey = i % 3 != 2;
+        Engine::GameObject& piece = Node(object, isKey ? "Key" : "Star", {.Anchor = Vec2(0.5f, 0.45f), .Size = Vec2(isKey ? 130.0f : 90.0f)});
+        auto& image = Widgets::AddImage(piece, Engine::Colors::White);
+        image.SetSprite(isKey ? &key : art.Star);
+        image.SetAlpha(0.0f);
+        pieces.push_back(&image);
+    }
+    transition.SetParticles(std::move(pieces));
+    object.SetActive(false);
+}
+
 void BuildMoneyTransition(Engine::GameObject& root, const Art& art) {
     Engine::GameObject& object = FullNode(root, "GreenMoneyParticles");
     auto& transition = object.AddComponent<Transition::GreenMoneyTransitionParticleUI>();
@@ -395,6 +416,84 @@ void BuildMoneyTransition(Engine::GameObject& root, const Art& art) {
     }
     transition.SetParticles(std::move(pieces));
     object.SetActive(false);
+}
+
+// A flat golden key facing the floating camera.
+Engine::GameObject& KeyPicture(Engine::Scene& scene, Engine::GameObject& parent, const std::string& name, int layer,
+                               const Engine::Mesh& quad, const Engine::Material& look, float size) {
+    Engine::GameObject& key = scene.CreateObject(name, &parent);
+    key.Layer = layer;
+    key.GetTransform().SetLocalScale(Engine::Vec3(size, size, 1.0f));
+    key.GetTransform().SetLocalEulerAngles(Engine::Vec3(0.0f, 0.0f, 20.0f));
+    key.AddComponent<Engine::MeshRenderer>(&quad, &look);
+    return key;
+}
+
+// The key balloon and the three key slots under the top bar.
+void BuildKeyItems(Engine::Scene& scene, Engine::GameObject& root, Engine::GameObject& screens, Managers::UIManager& manager,
+                   int layer, const Engine::Mesh& sphere) {
+    const Engine::Texture& keyTexture = manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Key, 128, Palette().Art));
+    const Engine::Mesh& quad = manager.KeepMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Quad()));
+    const Engine::Mesh& disc = manager.KeepMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f})));
+
+    Engine::GameObject& bubble = scene.CreateObject("KeyBubble", &root);
+    bubble.Layer = layer;
+    auto& look = bubble.AddComponent<Engine::MeshRenderer>();
+    look.SetMesh(&sphere);
+    look.SetOwnedMaterial(std::make_unique<Engine::Material>(Engine::Material{
+        .Name = "KeyBubble", .BlendMode = Engine::Material::Blend::Transparent, .MainColor = Engine::Color::FromHex(0xffe58a, 0.55f)}));
+    auto& collider = bubble.AddComponent<Engine::SphereCollider>();
+    collider.SetRadius(0.8f);
+    // The balloon's key owns the key material; the slots' keys share it.
+    Engine::GameObject& key = scene.CreateObject("Key", &bubble);
+    key.Layer = layer;
+    key.GetTransform().SetLocalEulerAngles(Engine::Vec3(0.0f, 0.0f, 20.0f));
+    auto& keyRenderer = key.AddComponent<Engine::MeshRenderer>();
+    keyRenderer.SetMesh(&quad);
+    const Engine::Material& keyLook = keyRenderer.SetOwnedMaterial(std::make_unique<Engine::Material>(Engine::Material{
+        .Name = "GoldenKey", .Kind = Engine::Material::Shading::UnlitTexture, .BlendMode = Engine::Material::Blend::Transparent,
+        .MainTexture = &keyTexture, .DoubleSided = true}));
+    key.GetTransform().SetLocalPosition(Engine::Vec3(0.0f, 0.0f, -0.1f));
+    auto& element = bubble.AddComponent<Floating3DRewardedKeyBubbleUIElement>();
+    element.SetCollider(&collider);
+    element.Speed = 1.4f;
+    element.SetLinks({.KeyObject = &key, .Colliders = {&collider}});
+    bubble.SetActive(false);
+    Engine::GameObject& bubbleOverlay = FullNode(screens, "Floating3DRewardedKeyOverlay");
+    bubbleOverlay.AddComponent<Overlays::Floating3DRewardedKeyBubbleOverlayUI>().SetElement(&element);
+    bubbleOverlay.SetActive(false);
+
+    Engine::GameObject& slotsRoot = scene.CreateObject("KeySlots", &root);
+    slotsRoot.Layer = layer;
+    std::vector<KeySlotRect3DOverlayUIElement*> slots;
+    for (int i = 0; i < 3; ++i) {
+        Engine::GameObject& slotObject = scene.CreateObject("KeySlot", &slotsRoot);
+        slotObject.Layer = layer;
+        auto& slot = slotObject.AddComponent<KeySlotRect3DOverlayUIElement>();
+        slot.Anchor = Vec2(0.5f, 1.0f);
+        slot.RectTransform = {.Position = Vec2(-0.75f + 0.75f * static_cast<float>(i), -2.55f), .Size = Vec2(0.62f)};
+        Engine::GameObject& socket = scene.CreateObject("Socket", &slotObject);
+        socket.Layer = layer;
+        socket.GetTransform().SetLocalScale(Engine::Vec3(0.62f, 0.05f, 0.62f));
+        socket.GetTransform().SetLocalEulerAngles(Engine::Vec3(-90.0f, 0.0f, 0.0f));
+        auto& socketLook = socket.AddComponent<Engine::MeshRenderer>();
+        socketLook.SetMesh(&disc);
+        socketLook.SetOwnedMaterial(std::make_unique<Engine::Material>(Engine::Material{
+            .Name = "KeySocket", .Kind = Engine::Material::Shading::UnlitColor, .BlendMode = Engine::Material::Blend::Transparent,
+            .MainColor = Engine::Color{0.03f, 0.16f, 0.09f, 0.75f}}));
+        Engine::GameObject& shown = KeyPicture(scene, slotObject, "ActiveKey", layer, quad, keyLook, 0.58f);
+        shown.GetTransform().SetLocalPosition(Engine::Vec3(0.0f, 0.0f, -0.08f));
+        shown.SetActive(false);
+        slot.SetActiveKey(&shown);
+        slots.push_back(&slot);
+    }
+    Engine::GameObject& moving = KeyPicture(scene, root, "MovingKey", layer, quad, keyLook, 0.8f);
+    moving.SetActive(false);
+    slotsRoot.SetActive(false);
+    Engine::GameObject& slotsOverlay = FullNode(screens, "KeySlotsRect3DOverlay");
+    slotsOverlay.AddComponent<Overlays::KeySlotsRect3DOverlayUI>().SetLinks(
+        {.MovingKey = &moving, .KeySlots = std::move(slots), .SlotsRoot = &slotsRoot});
+    slotsOverlay.SetActive(false);
 }
 
 // The floating items live far from the levels, in front of their own
@@ -440,6 +539,8 @@ Floating3DItemOverlayUIsHandler& BuildFloatingItems(Engine::Scene& scene, Engine
     Engine::GameObject& overlayObject = FullNode(screens, "Floating3DRewardedMoneyOverlay");
     overlayObject.AddComponent<Overlays::Floating3DRewardedMoneyBubbleOverlayUI>().SetElement(&element);
     overlayObject.SetActive(false);
+
+    BuildKeyItems(scene, root, screens, manager, layer, sphere);
     return handler;
 }
 
@@ -464,6 +565,7 @@ Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* pare
     BuildRewardedOptionPopup(root);
     BuildRateUs(root, art);
     BuildMoneyTransition(root, art);
+    BuildKeyTransition(root, manager, art);
     Engine::Text& feedback = Label(root, "FeedbackText", {.Anchor = Vec2(0.5f, 0.3f), .Size = Vec2(1000.0f, 120.0f)}, "", 72.0f,
                                    Engine::Colors::White, 7.0f);
     feedback.SetAlpha(0.0f);

@@ -11,6 +11,7 @@
 #include "game/ui/Floating3DItemOverlayUI.h"
 #include "game/ui/Floating3DItemOverlayUIElement.h"
 #include "game/ui/Floating3DItemOverlayUIsHandler.h"
+#include "game/ui/Floating3DRewardedKeyBubbleUIElement.h"
 #include "game/ui/LevelEndPopupUI.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UIManager.h"
@@ -35,7 +36,7 @@ void ScreensAutoplay::Update() {
         PressButton(*rateUs->GetLinks().NoThanksButton);
         return;
     }
-    if (TapMoneyBubble()) {
+    if (TapMoneyBubble() || TapKeyBubble()) {
         return;
     }
     auto* popup = screens->GetPopupUI<Popups::LevelEndPopupUI>(PopupTypes::LevelEndPopup);
@@ -67,6 +68,39 @@ bool ScreensAutoplay::TapMoneyBubble() {
     _bubbleTappedOnLevel = level;
     const Engine::Vec3 screen = camera->WorldToScreenPoint(overlay->Element()->Owner().GetTransform().Position());
     PressAt(Engine::Vec2(screen.x, screen.y), "MoneyBubble");
+    return true;
+}
+
+bool ScreensAutoplay::TapKeyBubble() {
+    Managers::UIManager* screens = Managers::UIManager::Instance();
+    if (!screens->IsOverlayOpen(OverlayTypes::Floating3DRewardedKeyOverlayUI) || !Managers::LevelManager::HasSession()) {
+        _keyBubbleSeenAt = -1.0;
+        return false;
+    }
+    const int level = Managers::LevelManager::Session().CurrentLevelIndex();
+    auto* overlay = screens->GetOverlayUI<Overlays::Floating3DItemOverlayUI>(OverlayTypes::Floating3DRewardedKeyOverlayUI);
+    auto* bubble = overlay != nullptr ? dynamic_cast<Floating3DRewardedKeyBubbleUIElement*>(overlay->Element()) : nullptr;
+    Engine::Camera* camera = screens->GetLinks().Floating3DItemOverlayUIsHandler != nullptr
+                                 ? screens->GetLinks().Floating3DItemOverlayUIsHandler->Camera()
+                                 : nullptr;
+    // Only over the game field: a mini-game's own bot would go on playing
+    // through a chest room that this key opened mid-level.
+    if (Managers::LevelManager::Session().IsMiniGame() || level % 3 != 1 || _keyBubbleTappedOnLevel == level || bubble == nullptr || camera == nullptr || bubble->IsBlocked() ||
+        !bubble->Owner().ActiveInHierarchy()) {
+        return false;
+    }
+    // A player notices the balloon after a moment.
+    const double now = Ctx().GetTime().UnscaledTime();
+    if (_keyBubbleSeenAt < 0.0) {
+        _keyBubbleSeenAt = now;
+    }
+    if (now < _keyBubbleSeenAt + 1.5) {
+        return false;
+    }
+    _keyBubbleTappedOnLevel = level;
+    _keyBubbleSeenAt = -1.0;
+    const Engine::Vec3 screen = camera->WorldToScreenPoint(bubble->Owner().GetTransform().Position());
+    PressAt(Engine::Vec2(screen.x, screen.y), "KeyBubble");
     return true;
 }
 

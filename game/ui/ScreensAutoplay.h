@@ -11,7 +11,8 @@ namespace UI {
 
 // The autoplay bot's hand on the screens: once the level-end popup has
 // opened it presses the next button, it declines the rate-us prompt and it
-// taps a floating money bubble once per level, by queuing a press and a
+// taps a floating money bubble once per level and now and then the key
+// balloon, by queuing a press and a
 // release where a finger would (a button's screen rectangle, the bubble's
 // point through the floating camera).
 class ScreensAutoplay : public Engine::Component {
@@ -26,10 +27,15 @@ private:
     void PressButton(Engine::Button& button);
     void PressAt(const Engine::Vec2& screen, const char* what);
     bool TapMoneyBubble();
+    // On every third game-field key level it pops the key balloon during
+    // play; elsewhere it leaves it to the end-of-level check.
+    bool TapKeyBubble();
 
     bool _released = true;
     Engine::Vec2 _pressedAt{0.0f};
     int _bubbleTappedOnLevel = -1;
+    int _keyBubbleTappedOnLevel = -1;
+    double _keyBubbleSeenAt = -1.0;
 };
 
 } // namespace UI

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "game/meta/keys/RewardedKeysManager.h"
 
 namespace UI::Overlays {
 
@@ -24,6 +25,12 @@ void TutorialHandOverlayUI::HideHand() {
     if (_links.HandTransform != nullptr) {
         _links.HandTransform->Owner().SetActive(false);
     }
+}
+
+void TutorialHandOverlayUI::OnInitialize() {
+    _roomSubscriptions.clear();
+    _roomSubscriptions.push_back(Managers::RewardedKeysManager::RewardedGameOpening.Subscribe([this] { OnRewardedGameOpening(); }));
+    _roomSubscriptions.push_back(Managers::RewardedKeysManager::RewardedGameClosed.Subscribe([this] { OnRewardedGameClosed(); }));
 }
 
 void TutorialHandOverlayUI::OnRewardedGameOpening() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/events/Subscription.h"
 #include "game/minigames/framework/TweenWrapper.h"
 #include "game/ui/OverlayUI.h"
 
@@ -49,6 +50,8 @@ public:
     void OnRewardedGameClosed();
 
 protected:
+    // The hand hides while the chest room is shown.
+    void OnInitialize() override;
     void OnBeforeOpen(const std::any& /*parameters*/) override {}
     void OnAfterOpen(const std::any& /*parameters*/) override {}
     void OnBeforeClose() override { CancelMovement(); }
@@ -65,6 +68,7 @@ private:
     Links _links;
     float _time = 1.0f;
     Utilities::TweenWrapper _tweenWrapper;
+    std::vector<Engine::Subscription> _roomSubscriptions;
     // Bumped on every new movement or hide, so that a stale loop stops.
     int _generation = 0;
 };

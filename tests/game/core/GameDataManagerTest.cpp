@@ -149,4 +149,50 @@ TEST_F(GameDataManagerTest, MoneyTotalNeverGoesBelowZero) {
     EXPECT_EQ(GameDataManager::Score(), 0);
 }
 
+TEST_F(GameDataManagerTest, ChestMoneyOwedAtACrashIsPaidOnceAtTheNextStartWithinTheLimits) {
+    // A crash left a chest opening (its money owed) and two room keys.
+    Store().SetInt("__SCORESAVEKEY__", INT_MAX - 50);
+    Store().SetInt("__CHESTROOMPAYOUT__", 30);
+    Store().SetInt("__CHESTROOMKEYS__", 2);
+    Engine::LogCapture log(Ctx().GetLog());
+    Start();
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, GameDataManager::InterruptedPayoutMessage));
+    EXPECT_EQ(GameDataManager::Score(), INT_MAX - 20);
+    EXPECT_EQ(Store().GetInt("__SCORESAVEKEY__"), INT_MAX - 20);
+    EXPECT_EQ(Store().GetInt("__CHESTROOMPAYOUT__", -1), 0) << "paid once, never again";
+    EXPECT_EQ(GameDataManager::ChestRoomKeys(), 2);
+    EXPECT_TRUE(GameDataManager::HasChestRoomToFinish());
+
+    std::vector<int> announced;
+    auto sub = GameDataManager::RealScoreUpdated.Subscribe([&](int amount) { announced.push_back(amount); });
+    // A key chest: its key and its owed money in one write, paid on "Opened".
+    GameDataManager::OnChestCommitted(100, true);
+    EXPECT_EQ(Store().GetInt("__CHESTROOMKEYS__"), 1);
+    EXPECT_EQ(Store().GetInt("__CHESTROOMPAYOUT__"), 100);
+    Managers::ExternalEvents::ChestOpened.Raise(100, false);
+    EXPECT_EQ(Store().GetInt("__CHESTROOMPAYOUT__"), 0);
+    EXPECT_EQ(GameDataManager::Score(), INT_MAX) << "held at the limit";
+    // A negative amount pays nothing.
+    Managers::ExternalEvents::ChestOpened.Raise(-40, false);
+    EXPECT_EQ(GameDataManager::Score(), INT_MAX);
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, GameDataManager::NegativeChestMessage));
+    EXPECT_EQ(announced, (std::vector<int>{20, 0})) << "the change that was stored, not the one asked";
+    GameDataManager::OnChestRoomClosed();
+    EXPECT_EQ(Store().GetInt("__CHESTROOMKEYS__"), 0);
+    EXPECT_FALSE(GameDataManager::HasChestRoomToFinish());
+}
+
+TEST_F(GameDataManagerTest, AKeyIsStoredTogetherWithTheLevelItCameFrom) {
+    Start();
+    Level->LoadNextLevel();
+    Managers::ExternalEvents::BubblePopped.Raise();
+    EXPECT_EQ(Store().GetInt("__REWARDEDKEYKEY__"), 1);
+    EXPECT_EQ(Store().GetInt("__LASTKEYCOLLECTEDLEVEL__", -1), 1);
+    Managers::ExternalEvents::BubblePopped.Raise();
+    Managers::ExternalEvents::BubblePopped.Raise();
+    Managers::ExternalEvents::RewardedGameOpening.Raise();
+    EXPECT_EQ(Store().GetInt("__REWARDEDKEYKEY__"), 0);
+    EXPECT_EQ(Store().GetInt("__CHESTROOMKEYS__"), 3) << "the held keys became the room's";
+}
+
 } // namespace

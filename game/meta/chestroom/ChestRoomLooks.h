@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class Material;
+class Mesh;
+class Texture;
+} // namespace Engine
+
+namespace GameMechBehaviours::MetaMiniGames::ChestOpening {
+
+// The chest room's meshes, materials and pictures, drawn in code and kept
+// for as long as the room lives.
+class ChestRoomLooks : public Engine::Component {
+public:
+    enum class Paint { Wood, DarkWood, Gold, Purple, Coins, Socket, Key, Backdrop, Coin, Count };
+
+    ChestRoomLooks();
+    ~ChestRoomLooks() override;
+
+    void Prepare();
+    const Engine::Mesh& Box() const { return *_box; }
+    const Engine::Mesh& Quad() const { return *_quad; }
+    const Engine::Mesh& Sphere() const { return *_sphere; }
+    const Engine::Mesh& Disc() const { return *_disc; }
+    const Engine::Material& Look(Paint paint) const { return *_materials[static_cast<std::size_t>(paint)]; }
+    // The coin sprite of the chests' bursts.
+    const Engine::Texture* CoinSprite() const { return _coin; }
+
+private:
+    std::unique_ptr<Engine::Mesh> _box;
+    std::unique_ptr<Engine::Mesh> _quad;
+    std::unique_ptr<Engine::Mesh> _sphere;
+    std::unique_ptr<Engine::Mesh> _disc;
+    std::vector<std::unique_ptr<Engine::Texture>> _textures;
+    std::vector<std::unique_ptr<Engine::Material>> _materials;
+    const Engine::Texture* _coin = nullptr;
+    bool _prepared = false;
+};
+
+} // namespace GameMechBehaviours::MetaMiniGames::ChestOpening
