@@ -25,7 +25,11 @@ TEST_P(FindTheDifferencesRunTest, TheBotFindsEveryDifferenceOfEveryLevel) {
     auto levels = FindTheDifferencesLevels::Load(FindTheDifferencesLevels::DefaultFile());
     ASSERT_TRUE(levels) << levels.ErrorMessage();
     const std::size_t count = levels.Value().size();
-    ASSERT_EQ(Run(fmt::format("--autoplay={} --levels {} --level-timeout 60 --level-order {}", GetParam(), count,
+    // Key and money bubbles stay on the game field here: a bubble floating
+    // over a note would take the losing bot's miss, and with it a hint.
+    ASSERT_EQ(Run(fmt::format("--autoplay={} --levels {} --level-timeout 60 --set KeyBubbleGames=A "
+                              "--set MoneyBubbleGames=A --level-order {}",
+                              GetParam(), count,
                               Testing::BinaryRun::BlockOrder("N", count))),
               0);
 
