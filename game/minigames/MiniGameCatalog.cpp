@@ -14,6 +14,7 @@
 #include "game/minigames/sort_in_bank/SortInBankTemplate.h"
 #include "game/minigames/money_slap/MoneySlapTemplate.h"
 #include "game/minigames/money_slicing/MoneySlicingTemplate.h"
+#include "game/meta/mergegems/MergeGemsTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -35,6 +36,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(AutomatShoppingMiniGame::MakePrefab(options));
     prefabs.push_back(MoneySlicing::MakePrefab(options));
     prefabs.push_back(MoneySlap::MakePrefab(options));
+    prefabs.push_back(MergeGems::MakePrefab(options));
     return prefabs;
 }
 
