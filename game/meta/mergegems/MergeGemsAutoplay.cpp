@@ -16,6 +16,7 @@
 #include "game/ui/RewardedOptionPopupVariantUI.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UIManager.h"
+#include "services/ads/TL_AdUtility.h"
 
 namespace GameMechBehaviours::MiniGames::MergeGems {
 
@@ -82,6 +83,14 @@ void MergeGemsAutoplay::Update() {
     if (TryBuy()) {
         return;
     }
+    // A video buys the tile with the preview gem, once a visit when one is ready.
+    MergeGemGridTile* rewarded = _manager->Grid()->LockedWRewardedTile();
+    if (!_triedVideo && rewarded != nullptr && Vesperline::TransportLayer::TL_AdUtility::HasRewardedVideo()) {
+        _triedVideo = true;
+        Tap(ScreenOf(rewarded->GetTransform().Position()));
+        _wait = 60;
+        return;
+    }
     if (!_askedForGems && links.MoreObjectButton != nullptr) {
         _askedForGems = true;
         Press(*links.MoreObjectButton);
@@ -119,9 +128,7 @@ bool MergeGemsAutoplay::TryMerge() {
             if (to == from || gem == nullptr) {
                 continue;
             }
-            // The group must stand without the gem's own tile, which it leaves.
-            if (grid->AmIMergebleWNeighbours(to->Position(), gem->MergebleTierType, found) &&
-                std::find(found.begin(), found.end(), from) == found.end()) {
+            if (grid->WouldMergeAt(*to, gem->MergebleTierType, from, found)) {
                 StartDrag(*from, *to);
                 return true;
             }

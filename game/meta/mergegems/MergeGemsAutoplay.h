@@ -16,7 +16,8 @@ class MergeGemsMiniGameManager;
 
 // Plays a visit by pointer input only, as a player would: it drags a gem
 // onto a free tile where it merges, else buys the tile for money when it
-// can, else builds pairs, asks once for more gems, and when the moves run
+// can, else buys the video tile once when a video is ready, asks once for
+// more gems, builds pairs, and when the moves run
 // out declines more (Mode::Win). The board cannot be lost, so Mode::Fail
 // leaves at once with the skip button, which still ends the level well.
 class MergeGemsAutoplay : public Engine::Component {
@@ -61,6 +62,7 @@ private:
     int _wait = 0;
     bool _askedForGems = false;
     bool _declined = false;
+    bool _triedVideo = false;
 };
 
 } // namespace GameMechBehaviours::MiniGames::MergeGems

@@ -114,7 +114,7 @@ bool MergeGemsGrid::OccupyRandomTile() {
     for (int draw = 0; draw < MaximumDraws; ++draw) {
         MergeGemGridTile* tile = OpenedTiles[static_cast<std::size_t>(random.Range(0, static_cast<int>(OpenedTiles.size())))];
         const MergebleTierTypes tier = TierFromValue(random.Range(0, std::max(1, highest)));
-        if (Locked(tile) || LockedWithRewarded(tile) || AmIMergebleWNeighbours(tile->Position(), tier, found)) {
+        if (Locked(tile) || LockedWithRewarded(tile) || WouldMergeAt(*tile, tier, nullptr, found)) {
             continue;
         }
         if (const Engine::Template* prefab = TierPrefab(tier)) {
@@ -246,6 +246,29 @@ bool MergeGemsGrid::AmIMergebleWNeighbours(const SerializableVector2Int& pos, Me
     }
     std::vector<MergeGemGridTile*> alreadyLooked;
     return Search(pos, tier, alreadyLooked, foundList) > 1;
+}
+
+bool MergeGemsGrid::WouldMergeAt(MergeGemGridTile& target, MergebleTierTypes tier, MergeGemGridTile* leaving,
+                                 std::vector<MergeGemGridTile*>& foundList) const {
+    TileData* here = target.GetTileData();
+    TileData* gone = leaving != nullptr ? leaving->GetTileData() : nullptr;
+    if (here == nullptr) {
+        foundList.clear();
+        return false;
+    }
+    // The records are borrowed for the search only and put back unsaved.
+    const TileData hereBefore = *here;
+    const TileData goneBefore = gone != nullptr ? *gone : TileData{};
+    if (gone != nullptr && gone != here) {
+        *gone = {.TileState = TileState::Opened, .TierType = MergebleTierTypes::None};
+    }
+    *here = {.TileState = TileState::Occupied, .TierType = tier};
+    const bool mergeble = AmIMergebleWNeighbours(target.Position(), tier, foundList);
+    *here = hereBefore;
+    if (gone != nullptr && gone != here) {
+        *gone = goneBefore;
+    }
+    return mergeble;
 }
 
 int MergeGemsGrid::Search(const SerializableVector2Int& pos, MergebleTierTypes tier,

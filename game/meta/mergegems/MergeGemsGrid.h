@@ -58,6 +58,11 @@ public:
     // three (or, in a bigger group, first three) tiles that merge.
     bool AmIMergebleWNeighbours(const SerializableVector2Int& pos, MergebleTierTypes tier,
                                 std::vector<MergeGemGridTile*>& foundList) const;
+    // Whether a gem of the tier put on the target would merge there, as the
+    // board would search once it lands: the target counted as holding it,
+    // and the tile the gem leaves (if any) as empty. The board is unchanged.
+    bool WouldMergeAt(MergeGemGridTile& target, MergebleTierTypes tier, MergeGemGridTile* leaving,
+                      std::vector<MergeGemGridTile*>& foundList) const;
     bool LockedWithRewarded(const MergeGemGridTile* tile) const { return tile != nullptr && tile == _lockedWRearded; }
     bool Locked(const MergeGemGridTile* tile) const { return tile != nullptr && tile == _locked; }
     void SetCameraPosition();

@@ -45,7 +45,9 @@ GridDictionary& MergebleGemsDataManager::GetDictionary() {
         return *_dictionary;
     }
     _dictionary = std::make_unique<GridDictionary>(_defaultGrid);
-    const std::string text = Ctx().Store().GetString(GridDataKey);
+    // A value that is not text reads as the marker, and fails to parse below.
+    constexpr std::string_view NotText = "(not text)";
+    const std::string text = Ctx().Store().GetString(GridDataKey, Ctx().Store().HasKey(GridDataKey) ? NotText : "");
     if (text.empty()) {
         return *_dictionary;
     }
