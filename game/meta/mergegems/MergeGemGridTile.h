@@ -64,6 +64,8 @@ public:
     // The gem on the tile (or its preview while for sale), or nullptr.
     MergebleObject* GetMergebleObject() const { return _mergebleObject; }
     int Price() const { return _price; }
+    // Bought, and its gem not yet landed.
+    bool IsBuying() const { return _buying; }
     bool IsHighlighted() const;
     void Save();
 

@@ -96,7 +96,7 @@ void MergeGemsAutoplay::Update() {
         Press(*links.MoreObjectButton);
         return;
     }
-    if (_manager->MoveCount() > 0 && TryPair()) {
+    if (_manager->MoveCount() > 0 && (TryPair() || TryAnyMove())) {
         return;
     }
     if (links.SkipButton != nullptr) {
@@ -112,7 +112,7 @@ bool MergeGemsAutoplay::IsSettled() const {
     }
     for (MergeGemGridTile* tile : grid->OccupiedTiles) {
         MergebleObject* gem = tile->GetMergebleObject();
-        if (gem == nullptr || !gem->IsIdle()) {
+        if (gem == nullptr || !gem->IsIdle() || tile->IsBuying()) {
             return false;
         }
     }
@@ -164,6 +164,21 @@ bool MergeGemsAutoplay::TryPair() {
     for (MergeGemGridTile* from : grid->OccupiedTiles) {
         for (MergeGemGridTile* to : grid->OpenedTiles) {
             if (to != from && !touchesItsTier(from, nullptr, from->Tier()) && touchesItsTier(to, from, from->Tier())) {
+                StartDrag(*from, *to);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool MergeGemsAutoplay::TryAnyMove() {
+    // Nothing better to do: a move all the same, as a player spends the
+    // visit's moves before being asked for more.
+    MergeGemsGrid* grid = _manager->Grid();
+    for (MergeGemGridTile* from : grid->OccupiedTiles) {
+        for (MergeGemGridTile* to : grid->OpenedTiles) {
+            if (to != from && from->GetMergebleObject() != nullptr) {
                 StartDrag(*from, *to);
                 return true;
             }

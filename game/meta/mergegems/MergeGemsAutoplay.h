@@ -17,8 +17,8 @@ class MergeGemsMiniGameManager;
 // Plays a visit by pointer input only, as a player would: it drags a gem
 // onto a free tile where it merges, else buys the tile for money when it
 // can, else buys the video tile once when a video is ready, asks once for
-// more gems, builds pairs, and when the moves run
-// out declines more (Mode::Win). The board cannot be lost, so Mode::Fail
+// more gems, builds pairs or else just moves, and when the moves run out
+// declines more (Mode::Win). The board cannot be lost, so Mode::Fail
 // leaves at once with the skip button, which still ends the level well.
 class MergeGemsAutoplay : public Engine::Component {
 public:
@@ -47,6 +47,7 @@ private:
     bool TryMerge();
     bool TryBuy();
     bool TryPair();
+    bool TryAnyMove();
     void Press(Engine::Button& button);
     void Tap(const Engine::Vec2& screen);
     void StartDrag(MergeGemGridTile& from, MergeGemGridTile& to);

@@ -82,7 +82,11 @@ void MergeGemsMiniGameManager::UseMoveCount() {
 }
 
 void MergeGemsMiniGameManager::AfterMergingComplete() {
-    SetSelectedMergeble(nullptr);
+    // A gem the finger holds now is not the one whose merge has ended.
+    MergebleObject* selected = GetSelectedMergeble();
+    if (selected == nullptr || !selected->IsHeld()) {
+        SetSelectedMergeble(nullptr);
+    }
     if (_moveCount <= 0 && !_finished && !_moreMoves.IsPending()) {
         OpenUpRewardedUI(_links.NoMoreMovesPopup);
     }

@@ -23,6 +23,7 @@
 #include "game/meta/mergegems/MergeGemsLevels.h"
 #include "game/meta/mergegems/MergeGemsLooks.h"
 #include "game/meta/mergegems/MergeGemsMiniGameManager.h"
+#include "game/meta/mergegems/NoMoreMovesPopup.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/ui/ScreenWidgets.h"
@@ -48,6 +49,12 @@ constexpr float TileSpacing = 1.3f;
 constexpr float CameraPitch = 60.0f;
 // The signboards lean back like the camera, so they face it.
 const Vec3 FacingCamera(CameraPitch, 0.0f, 0.0f);
+
+// Holds the popup content the manager hands to the screens by address.
+class PopupContent : public Engine::Component {
+public:
+    Engine::Template Template;
+};
 
 Vec4 V(float x, float y = 0.0f, float z = 0.0f) { return Vec4(x, y, z, 0.0f); }
 
@@ -267,10 +274,14 @@ void BuildBoard(GameObject& root, const CatalogOptions& options) {
         {.Anchor = Vec2(0.5f, 0.0f), .Position = Vec2(250.0f, 190.0f), .Size = Vec2(440.0f, 160.0f)}, palette.Art.DarkGreen,
         "DONE", 70.0f);
 
+    // The popup's look lives on the root, so the address the manager hands
+    // to the screens stays good for the whole visit.
+    auto& popupLook = root.AddComponent<PopupContent>();
+    popupLook.Template = NoMoreMovesPopup();
     game.SetLinks({.Camera = &camera,
                    .Canvas = &canvasObject,
                    .MoveCountText = &moves,
-                   .NoMoreMovesPopup = nullptr,
+                   .NoMoreMovesPopup = &popupLook.Template,
                    .MoreObjectButton = more.Button,
                    .SkipButton = skip.Button,
                    .Grid = &grid});

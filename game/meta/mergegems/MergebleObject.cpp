@@ -123,6 +123,7 @@ void MergebleObject::OnObjectSelected(const Engine::PointerEvent& event) {
         _receivingMerge || _moveCallback || _manager->GetSelectedMergeble() != nullptr) {
         return;
     }
+    _held = true;
     SetColliderEnabled(false);
     _manager->SetSelectedMergeble(this);
     _tile->Highlight();
@@ -137,7 +138,17 @@ void MergebleObject::OnObjectDragged(const Engine::PointerEvent& event) {
 }
 
 void MergebleObject::OnObjectReleased(const Engine::PointerEvent& /*event*/) {
-    if (!Enabled() || _manager == nullptr || _manager->GetSelectedMergeble() != this || !_dropAction) {
+    if (!_held) {
+        return;
+    }
+    _held = false;
+    if (!Enabled() || _manager == nullptr) {
+        return;
+    }
+    // A gem let go after the board dropped it from the hand (a merge
+    // elsewhere ended and cleared the selection) still goes back home.
+    if (_manager->GetSelectedMergeble() != this || !_dropAction) {
+        ReturnHome();
         return;
     }
     std::function<void()> drop = std::move(_dropAction);
@@ -193,7 +204,7 @@ void MergebleObject::MoveThere() {
 }
 
 void MergebleObject::ReturnHome() {
-    if (_manager != nullptr) {
+    if (_manager != nullptr && (_manager->GetSelectedMergeble() == this || _manager->GetSelectedMergeble() == nullptr)) {
         _manager->SetSelectedMergeble(nullptr);
         if (MergeGemGridTile* selected = _manager->GetSelectedTile()) {
             selected->Dehighlight();
@@ -260,6 +271,18 @@ std::function<void()> MergebleObject::MergeStep(std::vector<MergeGemGridTile*> f
 }
 
 void MergebleObject::MoveToMerge(Engine::GameObject& parent, std::function<void()> onFinish) {
+    // A gem under the finger that a merge takes (a bought gem landing next
+    // to it) goes into the merge; the drag ends there, and its release
+    // drops nothing, or the merge would wait for it for ever.
+    _dropAction = nullptr;
+    _targetTile = nullptr;
+    _held = false;
+    if (_manager != nullptr && _manager->GetSelectedMergeble() == this) {
+        _manager->SetSelectedMergeble(nullptr);
+        if (MergeGemGridTile* selected = _manager->GetSelectedTile()) {
+            selected->Dehighlight();
+        }
+    }
     SetColliderEnabled(false);
     Owner().SetParent(&parent, true);
     _moveLocal = true;

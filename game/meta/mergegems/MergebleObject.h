@@ -51,6 +51,7 @@ public:
     MergeGemGridTile* Tile() const { return _tile; }
     // Resting on its tile, ready for a finger.
     bool IsIdle() const;
+    bool IsHeld() const { return _held; }
 
 protected:
     void Awake() override;
@@ -85,6 +86,8 @@ private:
     bool _upgraded = false;
     bool _receivingMerge = false;
     bool _bound = false;
+    // Between a press on it and the release.
+    bool _held = false;
     std::function<void()> _moveCallback;
     std::function<void()> _dropAction;
     std::vector<Engine::Subscription> _subscriptions;

@@ -147,6 +147,58 @@ TEST_F(MergeGemsGridTest, AMergeThatMakesAGemTouchingTwoOfItsNewTierMergesAgainW
     EXPECT_EQ(Board().LockedWRewardedTile()->GetMergebleObject()->MergebleTierType, Tier::Tier3);
 }
 
+TEST_F(MergeGemsGridTest, AGemUnderTheFingerThatAMergeTakesEndsTheDragAndTheMergeCompletes) {
+    // A group left idle (as a crash between a drop and its merge leaves
+    // one); the finger holds one of its gems when the group is checked, as
+    // when a bought gem lands beside it.
+    StoreBoard(BoardOf({{2, 2, 0}, {2, 3, 0}, {2, 4, 0}, {3, 3, -1}, {8, 8, -1}, {9, 9, -1}}));
+    Start();
+    Gem* held = At(2, 4).GetMergebleObject();
+    const Engine::Vec2 from = ScreenOf(held->GetTransform().Position() + Engine::Vec3(0.0f, 0.4f, 0.0f));
+    const Engine::Vec2 to = ScreenOf(At(3, 3).MergebleObjectParent()->GetTransform().Position());
+    Press(from);
+    StepFrames(1);
+    Move(to);
+    StepFrames(2);
+    ASSERT_EQ(Game->GetSelectedMergeble(), held);
+    At(2, 2).GetMergebleObject()->CheckIfMergeble();
+    StepFrames(2);
+    Release(to);
+    StepFrames(1);
+    Settle();
+    EXPECT_EQ(TierAt(2, 2), Tier::Tier2);
+    EXPECT_EQ(StateAt(2, 3), TileState::Opened);
+    EXPECT_EQ(StateAt(2, 4), TileState::Opened);
+    EXPECT_EQ(StateAt(3, 3), TileState::Opened) << "the taken gem was not dropped as well";
+    EXPECT_EQ(Game->MoveCount(), 4);
+    EXPECT_TRUE(At(2, 2).GetMergebleObject()->IsIdle());
+}
+
+TEST_F(MergeGemsGridTest, AMergeEndingElsewhereLeavesTheGemUnderTheFingerInHand) {
+    // One open tile only, so the visit places no random gems.
+    StoreBoard(BoardOf({{2, 2, 0}, {2, 3, 0}, {2, 4, 0}, {6, 6, 1}, {6, 7, -1}}));
+    Start();
+    Tile& target = At(6, 7);
+    Gem* held = At(6, 6).GetMergebleObject();
+    const Engine::Vec2 from = ScreenOf(held->GetTransform().Position() + Engine::Vec3(0.0f, 0.4f, 0.0f));
+    const Engine::Vec2 to = ScreenOf(target.MergebleObjectParent()->GetTransform().Position());
+    Press(from);
+    StepFrames(1);
+    Move(to);
+    StepFrames(2);
+    At(2, 2).GetMergebleObject()->CheckIfMergeble();
+    ASSERT_TRUE(StepUntil([this] { return TierAt(2, 2) == Tier::Tier2; }, 300));
+    StepFrames(30);
+    EXPECT_EQ(Game->GetSelectedMergeble(), held);
+    Release(to);
+    StepFrames(1);
+    Settle();
+    EXPECT_EQ(target.State(), TileState::Occupied) << "the held gem is dropped where it was let go";
+    EXPECT_EQ(target.Tier(), Tier::Tier2);
+    EXPECT_TRUE(target.GetMergebleObject()->IsIdle());
+    EXPECT_EQ(Game->MoveCount(), 3);
+}
+
 TEST_F(MergeGemsGridTest, ThreeGemsOfTheTopTierStayAsTheyAre) {
     StoreBoard(BoardOf({{5, 4, 11}, {5, 6, 11}, {7, 7, 11}, {5, 5, -1}}), 11);
     Start();
@@ -200,6 +252,34 @@ TEST_F(MergeGemsGridTest, AMoneyTileThePlayerCannotAffordStaysForSale) {
     EXPECT_EQ(money->State(), TileState::Locked);
     EXPECT_EQ(Board().LockedTile(), money);
     EXPECT_EQ(Store().GetString(Data::GridDataKey), board);
+}
+
+TEST_F(MergeGemsGridTest, AVideoWatchedToTheEndBuysTheRewardedTileWithItsPreviewGem) {
+    using Vesperline::TransportLayer::AdResult;
+    using Vesperline::TransportLayer::TL_AdUtility;
+    Start();
+    Tile* rewarded = Board().LockedWRewardedTile();
+    ASSERT_NE(rewarded, nullptr);
+    const std::string board = Store().GetString(Data::GridDataKey);
+    // Another placement, or a video cut short, buys nothing.
+    TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MergeGemsMoreMoves", AdResult::REWARD);
+    TL_AdUtility::OnRewardedAdWatched.Raise("unit", Tile::RewardedPlacement, AdResult::CLOSE);
+    StepFrames(5);
+    EXPECT_EQ(rewarded->State(), TileState::LockedWRewarded);
+    EXPECT_EQ(Store().GetString(Data::GridDataKey), board);
+
+    TL_AdUtility::OnRewardedAdWatched.Raise("unit", Tile::RewardedPlacement, AdResult::REWARD);
+    Settle();
+    EXPECT_EQ(rewarded->State(), TileState::Occupied);
+    EXPECT_EQ(rewarded->Tier(), Tier::Tier2);
+    ASSERT_NE(Board().LockedWRewardedTile(), nullptr);
+    EXPECT_NE(Board().LockedWRewardedTile(), rewarded) << "a new tile is up for a video";
+    EXPECT_EQ(CountState(TileState::LockedWRewarded), 1);
+    const Dictionary stored = Stored();
+    EXPECT_EQ(stored.At(rewarded->Position()).TileState, TileState::Occupied);
+    EXPECT_EQ(stored.At(Board().LockedWRewardedTile()->Position()).TileState, TileState::LockedWRewarded);
+    EXPECT_TRUE(rewarded->GetMergebleObject()->IsIdle()) << "the bought gem can be dragged";
+    EXPECT_EQ(Game->MoveCount(), 4);
 }
 
 TEST_F(MergeGemsGridTest, OpeningATileOnABoardWithNoFreeNeighbourGivesUp) {
