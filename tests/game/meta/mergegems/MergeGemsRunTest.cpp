@@ -34,6 +34,8 @@ TEST_F(MergeGemsRunTest, TheBotMergesAndBuysATileWithTheMoneyOfEarlierLevels) {
     EXPECT_EQ(visits[1]["moves"], 6);
     EXPECT_EQ(visits[2]["moves"], 8);
     EXPECT_FALSE(Trace("MergeGemsMerged").empty());
+    // The bot spends its moves and declines more: the popup ends the visit well.
+    EXPECT_FALSE(Trace("MergeGemsNoMoreMoves").empty());
 
     // Three duels won give 360; the tile costs 280, once.
     const auto bought = Trace("MergeGemsTileBought");
