@@ -177,9 +177,10 @@ MergeGemGridTile& BuildTile(GameObject& board, int i, int j, const MergeGemsLook
     sale.SetActive(false);
     GameObject& anchor = Child(tile, "MergebleObjectParent", Vec3(0.0f, 0.2f, 0.0f));
 
-    GameObject& rewarded = Child(tile, "RewardedSignboard", Vec3(0.32f, 1.35f, -0.2f));
+    // Above the preview gem, clear of even the largest one.
+    GameObject& rewarded = Child(tile, "RewardedSignboard", Vec3(0.42f, 2.1f, -0.35f));
     rewarded.GetTransform().SetLocalEulerAngles(FacingCamera);
-    Part(rewarded, "Badge", Vec3(0.0f), Vec3(0.62f), looks.Quad(), looks.Look(Paint::RewardedBadge), looks);
+    Part(rewarded, "Badge", Vec3(0.0f), Vec3(0.7f), looks.Quad(), looks.Look(Paint::RewardedBadge), looks);
     rewarded.SetActive(false);
 
     GameObject& money = Child(tile, "MoneySignboard", Vec3(0.0f, 0.75f, -0.1f));
@@ -236,7 +237,7 @@ void BuildBoard(GameObject& root, const CatalogOptions& options) {
 
     GameObject& board = Child(root, "MergeGemsGrid", Vec3(0.0f));
     Part(board, "Table", Vec3(0.0f, MergeGemGridTile::RestingHeight - 0.45f, -0.65f),
-         Vec3(TileSpacing * 16.0f, 0.3f, TileSpacing * 16.0f), looks.Plate(), looks.Look(Paint::Felt), looks);
+         Vec3(TileSpacing * 24.0f, 0.3f, TileSpacing * 40.0f), looks.Plate(), looks.Look(Paint::Felt), looks);
     const auto tileController = TileController();
     MergeGemsGrid::Links gridLinks;
     for (int i = 0; i < GridSize; ++i) {
