@@ -224,15 +224,31 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view fall
 void KeyValueStore::SetInt(std::string_view key, int value) { Write(key, Kind::Int, value, 0.0, {}); }
 
 void KeyValueStore::SetIntsTogether(std::initializer_list<std::pair<std::string_view, int>> values) {
-    const bool grouped = _db != nullptr && sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const Group group(*this);
     for (const auto& [key, value] : values) {
         Write(key, Kind::Int, value, 0.0, {});
     }
-    if (grouped && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        _log.Error(fmt::format("Key-value store: could not save a group of values ({})", sqlite3_errmsg(_db)));
-        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+KeyValueStore::Group::Group(KeyValueStore& store) : _store(store) {
+    if (_store._groupDepth++ == 0) {
+        _store._groupOpen =
+            _store._db != nullptr && sqlite3_exec(_store._db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
     }
 }
+
+KeyValueStore::Group::~Group() {
+    if (--_store._groupDepth > 0 || !_store._groupOpen || _store._db == nullptr) {
+        _store._groupOpen = _store._groupDepth > 0 && _store._groupOpen;
+        return;
+    }
+    _store._groupOpen = false;
+    if (sqlite3_exec(_store._db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        _store._log.Error(fmt::format("Key-value store: could not save a group of values ({})", sqlite3_errmsg(_store._db)));
+        sqlite3_exec(_store._db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 void KeyValueStore::SetFloat(std::string_view key, float value) { Write(key, Kind::Float, 0, value, {}); }
 void KeyValueStore::SetString(std::string_view key, std::string_view value) { Write(key, Kind::String, 0, 0.0, value); }
 

@@ -42,6 +42,22 @@ public:
     // Several integers in one durable transaction: after a crash either all
     // of them are stored or none is.
     void SetIntsTogether(std::initializer_list<std::pair<std::string_view, int>> values);
+
+    // Every write made while a group lives (of any type, by anyone holding
+    // the store) joins one durable transaction that commits when the
+    // outermost group ends: after a crash either all of them are stored or
+    // none is. Reads inside the group see its writes. Groups nest.
+    class Group {
+    public:
+        explicit Group(KeyValueStore& store);
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+
+    private:
+        KeyValueStore& _store;
+    };
+    bool IsInGroup() const { return _groupDepth > 0; }
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
@@ -72,6 +88,8 @@ private:
     sqlite3_stmt* _delete = nullptr;
     std::filesystem::path _file;
     bool _persistent = false;
+    int _groupDepth = 0;
+    bool _groupOpen = false;
 };
 
 } // namespace Engine

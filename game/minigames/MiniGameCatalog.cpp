@@ -24,6 +24,7 @@
 #include "game/minigames/fill_the_sack/FillTheSackTemplate.h"
 #include "game/minigames/throw_bulk_to_shredder/ThrowBulkToShredderTemplate.h"
 #include "game/minigames/money_run/MoneyRunTemplate.h"
+#include "game/meta/mergegems/MergeGemsTemplate.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -55,6 +56,7 @@ std::vector<Managers::MiniGameSystemManager::MiniGamePrefab> MiniGameCatalog(con
     prefabs.push_back(WobbleMoney::MakePrefab(options));
     prefabs.push_back(MoneyRun::MakePrefab(options));
     prefabs.push_back(MetaGames::Wheel::MakePrefab(options));
+    prefabs.push_back(MergeGems::MakePrefab(options));
     return prefabs;
 }
 

@@ -144,4 +144,45 @@ TEST_F(KeyValueStoreTest, GroupedIntegersAreStoredTogetherAndAtFullWidth) {
     EXPECT_EQ(memory.GetInt("a") + memory.GetInt("b"), 3);
 }
 
+TEST_F(KeyValueStoreTest, AGroupOfWritesIsStoredWholeOrNotAtAll) {
+    for (const bool killedInside : {true, false}) {
+        SCOPED_TRACE(killedInside ? "killed inside the group" : "killed after it");
+        fs::remove_all(_dir);
+        fs::create_directories(_dir);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Log log;
+            log.SetConsoleLevel(Log::Level::Off);
+            KeyValueStore store(log);
+            store.Open(File());
+            store.SetString("GridData", "before");
+            {
+                KeyValueStore::Group group(store);
+                store.SetString("GridData", "after");
+                {
+                    // An inner group ending does not commit the outer one.
+                    KeyValueStore::Group inner(store);
+                    store.SetInt("__SCORESAVEKEY__", 5);
+                }
+                if (store.GetString("GridData") != "after") {
+                    ::_exit(4); // a group reads its own writes
+                }
+                if (killedInside) {
+                    ::kill(::getpid(), SIGKILL);
+                }
+            }
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << WEXITSTATUS(status);
+        KeyValueStore store(_log);
+        ASSERT_TRUE(store.Open(File()));
+        EXPECT_EQ(store.GetString("GridData"), killedInside ? "before" : "after");
+        EXPECT_EQ(store.HasKey("__SCORESAVEKEY__"), !killedInside);
+    }
+}
+
 } // namespace

@@ -1,0 +1,66 @@
+#include "BinaryRun.h"
+#include "engine/json/Json.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Engine::Json;
+
+// The board through the real binary and host, its visits played by the bot
+// by pointer input, with money earned in the duels before it.
+class MergeGemsRunTest : public ::testing::Test {
+protected:
+    int Run(const std::string& arguments) { return _run.Play(arguments, 3); }
+    std::vector<Json> Trace(const std::string& event) const { return _run.Trace(event); }
+
+private:
+    Testing::BinaryRun _run{"gems"};
+};
+
+TEST_F(MergeGemsRunTest, TheBotMergesAndBuysATileWithTheMoneyOfEarlierLevels) {
+    ASSERT_EQ(Run("--autoplay --levels 6 --level-order Ta,Tb,Tc,Za,Zb,Zc"), 0);
+    const auto completed = Trace("LevelSessionCompleted");
+    ASSERT_EQ(completed.size(), 6u);
+    for (std::size_t i = 3; i < completed.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(completed[i]["kind"], "MergeGems");
+        EXPECT_TRUE(completed[i]["success"].get<bool>());
+        EXPECT_EQ(completed[i]["score"].get<int>(), 0);
+    }
+    const auto visits = Trace("MergeGemsVisit");
+    ASSERT_EQ(visits.size(), 3u);
+    EXPECT_EQ(visits[0]["moves"], 4);
+    EXPECT_EQ(visits[1]["moves"], 6);
+    EXPECT_EQ(visits[2]["moves"], 8);
+    EXPECT_FALSE(Trace("MergeGemsMerged").empty());
+    // The bot spends its moves and declines more: the popup ends the visit well.
+    EXPECT_FALSE(Trace("MergeGemsNoMoreMoves").empty());
+
+    // Three duels won give 360; the tile costs 280, once.
+    const auto bought = Trace("MergeGemsTileBought");
+    int paid = 0;
+    for (const Json& tile : bought) {
+        paid += tile["price"].get<int>();
+    }
+    EXPECT_EQ(paid, 280);
+    const auto spent = Trace("RealScoreUpdated");
+    ASSERT_EQ(spent.size(), 1u);
+    EXPECT_EQ(spent[0]["change"], -280);
+    EXPECT_EQ(spent[0]["money"], 80);
+    for (const Json& saved : Trace("ProgressSaved")) {
+        EXPECT_GE(saved["money"].get<int>(), 0);
+    }
+}
+
+TEST_F(MergeGemsRunTest, PlayingToLoseLeavesTheBoardAtOnceAndTheLevelStillSucceeds) {
+    ASSERT_EQ(Run("--autoplay=fail --levels 2 --level-order Za,Zb"), 0);
+    const auto completed = Trace("LevelSessionCompleted");
+    ASSERT_EQ(completed.size(), 2u);
+    for (const Json& level : completed) {
+        EXPECT_TRUE(level["success"].get<bool>());
+    }
+    EXPECT_TRUE(Trace("MergeGemsMoved").empty());
+}
+
+} // namespace
