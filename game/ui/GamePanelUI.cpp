@@ -210,26 +210,33 @@ void GamePanelUI::OnMoneyMoved(float moneyPos) {
     }
 }
 
+Engine::GameObject* GamePanelUI::RestartButtonRoot() const {
+    if (_links.RefreshLevelButton == nullptr) {
+        return nullptr;
+    }
+    // The whole button: its face and the lip behind it.
+    Engine::GameObject& face = _links.RefreshLevelButton->Owner();
+    return face.Parent() != nullptr ? face.Parent() : &face;
+}
+
 void GamePanelUI::OnMiniGameStartedWithHideRestartOption() {
-    if (_links.RefreshLevelButton != nullptr) {
-        _links.RefreshLevelButton->Owner().SetActive(false);
+    if (Engine::GameObject* button = RestartButtonRoot()) {
+        button->SetActive(false);
     }
 }
 
 void GamePanelUI::OnMiniGameFinishedWithHideRestartOption() {
-    if (_links.RefreshLevelButton != nullptr) {
-        _links.RefreshLevelButton->Owner().SetActive(true);
+    if (Engine::GameObject* button = RestartButtonRoot()) {
+        button->SetActive(true);
     }
 }
 
 void GamePanelUI::OnRewardedGameOpened() {
-    if (_links.RefreshLevelButton == nullptr) {
+    Engine::GameObject* root = RestartButtonRoot();
+    if (root == nullptr) {
         return;
     }
-    // The whole button (its face and lip), apart from the face that a
-    // mini-game may hide on its own.
-    Engine::GameObject& face = _links.RefreshLevelButton->Owner();
-    Engine::GameObject& button = face.Parent() != nullptr ? *face.Parent() : face;
+    Engine::GameObject& button = *root;
     const bool wasActive = button.ActiveSelf();
     button.SetActive(false);
     const Engine::Handle<Engine::GameObject> handle = button.GetHandle();

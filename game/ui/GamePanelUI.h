@@ -72,6 +72,7 @@ public:
     void PositiveScoreAnimation(int score);
     void NegativeScoreAnimation(int score);
     void OnMoneyMoved(float moneyPos);
+    Engine::GameObject* RestartButtonRoot() const;
     void OnMiniGameStartedWithHideRestartOption();
     void OnMiniGameFinishedWithHideRestartOption();
     // The restart button hides while the chest room is shown and comes back

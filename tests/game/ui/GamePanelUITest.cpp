@@ -109,10 +109,14 @@ TEST_F(GamePanelUITest, RestartButtonRestartsAndHidesForMiniGamesThatForbidIt) {
     TapButton(*Links().RefreshLevelButton);
     EXPECT_EQ(Traced("ButtonClicked"), 1);
     EXPECT_GT(Traced("LevelRestarted") + Traced("LevelDataLoaded"), restarts + loads);
+    // The whole button goes, its lip included, and comes back.
+    Engine::GameObject& face = Links().RefreshLevelButton->Owner();
     Managers::MiniGameSystemManager::MiniGameStartedWithHideRestartOption.Raise();
-    EXPECT_FALSE(Active(&Links().RefreshLevelButton->Owner()));
+    EXPECT_FALSE(face.ActiveInHierarchy());
+    ASSERT_NE(face.Parent(), nullptr);
+    EXPECT_FALSE(face.Parent()->ActiveSelf());
     Managers::MiniGameSystemManager::MiniGameFinishedWithHideRestartOption.Raise();
-    EXPECT_TRUE(Active(&Links().RefreshLevelButton->Owner()));
+    EXPECT_TRUE(face.ActiveInHierarchy());
 }
 
 TEST_F(GamePanelUITest, HintZonesFadeInTowardTheDraggedSide) {
