@@ -15,6 +15,12 @@
 namespace Engine {
 namespace {
 
+// Diffuse light and rim are worked out per vertex and blended across the
+// triangle; only the small highlight, which a vertex cannot carry across a
+// large face, is left to each pixel. The scenes are simple rounded shapes,
+// and a software rasteriser (or a small phone GPU) pays for every
+// instruction of the fragment shader at every pixel, several times over
+// where layers overlap.
 constexpr const char* MeshVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -23,27 +29,6 @@ layout(location = 3) in vec4 aTint;
 layout(location = 4) in mat4 aModel; // per instance; takes locations 4 to 7
 layout(location = 8) in vec4 aInstanceTint;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec2 vUV;
-out vec4 vTint;
-void main() {
-    vec4 world = aModel * vec4(aPosition, 1.0);
-    vTint = aTint * aInstanceTint;
-    vWorld = world.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
-    vUV = aUV;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-constexpr const char* MeshFragment = R"(#version 300 es
-precision mediump float;
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUV;
-in vec4 vTint;
-uniform sampler2D uTexture;
 uniform int uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -52,30 +37,61 @@ uniform vec3 uCameraPosition;
 uniform int uRim;
 uniform vec3 uRimColor;
 uniform float uRimPower;
+out vec2 vUV;
+out vec4 vTint;
+out vec3 vLight;
+out vec3 vGlow;
+out vec3 vNormal;
+out vec3 vHalfway;
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vTint = aTint * aInstanceTint;
+    vUV = aUV;
+    gl_Position = uViewProjection * world;
+    vNormal = vec3(0.0);
+    vHalfway = vec3(0.0);
+    if (uLit == 0) {
+        vLight = vec3(1.0);
+        vGlow = vec3(0.0);
+        return;
+    }
+    vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+    vec3 toCamera = normalize(uCameraPosition - world.xyz);
+    vNormal = n;
+    vHalfway = normalize(toCamera - uLightDirection);
+    // Faces seen from behind (double-sided parts) are lit as their front.
+    if (dot(n, toCamera) < 0.0) {
+        n = -n;
+    }
+    vLight = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    vGlow = uRim != 0 ? uRimColor * pow(1.0 - max(dot(n, toCamera), 0.0), uRimPower) : vec3(0.0);
+}
+)";
+
+constexpr const char* MeshFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUV;
+in vec4 vTint;
+in vec3 vLight;
+in vec3 vGlow;
+in vec3 vNormal;
+in vec3 vHalfway;
+uniform sampler2D uTexture;
+// Shared with the vertex stage, so declared at its precision.
+uniform highp int uLit;
+uniform highp vec3 uLightColor;
 out vec4 fragColor;
 void main() {
     vec4 base = texture(uTexture, vUV) * vTint;
-    if (uLit == 0) {
-        fragColor = base;
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) {
-        n = -n;
-    }
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 color = base.rgb * (uAmbient + uLightColor * diffuse);
-    vec3 toCamera = normalize(uCameraPosition - vWorld);
-    // A soft highlight keeps plastic-looking toys from looking flat.
-    vec3 halfway = normalize(toCamera - uLightDirection);
-    // x^24 by squaring: software rasterisers run pow() per pixel through exp and log.
-    float s2 = max(dot(n, halfway), 0.0);
-    s2 *= s2;
-    float s8 = s2 * s2 * s2 * s2;
-    color += uLightColor * 0.18 * (s8 * s8 * s8);
-    if (uRim != 0) {
-        float rim = pow(1.0 - max(dot(n, toCamera), 0.0), uRimPower);
-        color += uRimColor * rim;
+    vec3 color = base.rgb * vLight + vGlow;
+    if (uLit != 0) {
+        // A soft highlight keeps plastic-looking toys from looking flat:
+        // x^24 by squaring, as pow() runs through exp and log per pixel.
+        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+        float s2 = max(dot(n, vHalfway), 0.0);
+        s2 *= s2;
+        float s8 = s2 * s2 * s2 * s2;
+        color += uLightColor * 0.18 * (s8 * s8 * s8);
     }
     fragColor = vec4(color, base.a);
 }
