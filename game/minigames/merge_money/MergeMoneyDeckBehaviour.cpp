@@ -40,7 +40,12 @@ void MergeMoneyDeckBehaviour::SetLinks(const Links& links) {
 
 void MergeMoneyDeckBehaviour::OnDestroy() { CancelTweens(); }
 
-void MergeMoneyDeckBehaviour::OnDisable() { RestoreColors(); }
+void MergeMoneyDeckBehaviour::OnDisable() {
+    // While the wad is being destroyed its meshes (its children) are gone already.
+    if (!Owner().IsDestroying()) {
+        RestoreColors();
+    }
+}
 
 void MergeMoneyDeckBehaviour::CancelTweens() {
     for (Engine::TweenId id : _tweens) {
