@@ -1,4 +1,5 @@
 #include "game/minigames/find_the_odd/FindTheOddLevel.h"
+#include "game/minigames/framework/LevelFile.h"
 
 #include "engine/json/Json.h"
 
@@ -169,7 +170,7 @@ Result<FindTheOddLevelList> FindTheOddLevelList::Load(const std::filesystem::pat
 }
 
 std::filesystem::path FindTheOddLevelList::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "find_the_odd.json";
+    return Utilities::LevelFile::AssetPath("find_the_odd.json");
 }
 
 } // namespace GameMechBehaviours::MiniGames::FindTheOdd

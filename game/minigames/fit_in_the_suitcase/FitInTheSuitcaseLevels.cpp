@@ -1,4 +1,5 @@
 #include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseLevels.h"
+#include "game/minigames/framework/LevelFile.h"
 
 #include "engine/json/Json.h"
 
@@ -39,27 +40,11 @@ Result<FitInTheSuitcaseLevel> ParseLevel(const Json& entry, const std::string& w
 } // namespace
 
 std::filesystem::path FitInTheSuitcaseLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "fit_in_the_suitcase.json";
+    return Utilities::LevelFile::AssetPath("fit_in_the_suitcase.json");
 }
 
 Result<Levels> FitInTheSuitcaseLevels::Parse(std::string_view text, std::string_view sourceName) {
-    auto json = Engine::JsonUtil::Parse(text, sourceName);
-    if (!json) {
-        return Result<Levels>::Error(json.ErrorMessage());
-    }
-    const Json& root = json.Value();
-    if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array() || root["levels"].empty()) {
-        return Result<Levels>::Error(fmt::format("{}: needs a non-empty \"levels\" list", sourceName));
-    }
-    Levels levels;
-    for (std::size_t i = 0; i < root["levels"].size(); ++i) {
-        auto level = ParseLevel(root["levels"][i], fmt::format("{}: level {}", sourceName, i));
-        if (!level) {
-            return Result<Levels>::Error(level.ErrorMessage());
-        }
-        levels.push_back(std::move(level).Value());
-    }
-    return Result<Levels>::Ok(std::move(levels));
+    return Utilities::LevelFile::Parse<Levels::value_type>(text, sourceName, ParseLevel);
 }
 
 Result<Levels> FitInTheSuitcaseLevels::Load(const std::filesystem::path& file) {
@@ -71,10 +56,7 @@ Result<Levels> FitInTheSuitcaseLevels::Load(const std::filesystem::path& file) {
 }
 
 int FitInTheSuitcaseLevels::WrapIndex(int levelIndex, int levelCount) {
-    if (levelCount <= 0 || levelIndex < 0) {
-        return 0;
-    }
-    return levelIndex % levelCount;
+    return Utilities::LevelFile::WrapIndex(levelIndex, levelCount);
 }
 
 FitInTheSuitcaseLevel FitInTheSuitcaseLevels::Fallback() { return {.Items = {0, 3, 6, 8, 7}}; }

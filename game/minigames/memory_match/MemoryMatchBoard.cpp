@@ -1,4 +1,5 @@
 #include "game/minigames/memory_match/MemoryMatchBoard.h"
+#include "game/minigames/framework/LevelFile.h"
 
 #include "engine/json/Json.h"
 
@@ -90,7 +91,7 @@ Result<MemoryMatchBoardList> MemoryMatchBoardList::Load(const std::filesystem::p
 }
 
 std::filesystem::path MemoryMatchBoardList::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "memory_match.json";
+    return Utilities::LevelFile::AssetPath("memory_match.json");
 }
 
 } // namespace GameMechBehaviours::MiniGames::MemoryMatch

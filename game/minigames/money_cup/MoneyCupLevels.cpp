@@ -1,4 +1,5 @@
 #include "game/minigames/money_cup/MoneyCupLevels.h"
+#include "game/minigames/framework/LevelFile.h"
 
 #include "engine/json/Json.h"
 
@@ -76,27 +77,11 @@ Result<MoneyCupLevel> ParseLevel(const Json& entry, const std::string& where) {
 } // namespace
 
 std::filesystem::path MoneyCupLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "money_cup.json";
+    return Utilities::LevelFile::AssetPath("money_cup.json");
 }
 
 Result<Levels> MoneyCupLevels::Parse(std::string_view text, std::string_view sourceName) {
-    auto json = Engine::JsonUtil::Parse(text, sourceName);
-    if (!json) {
-        return Result<Levels>::Error(json.ErrorMessage());
-    }
-    const Json& root = json.Value();
-    if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array() || root["levels"].empty()) {
-        return Result<Levels>::Error(fmt::format("{}: needs a non-empty \"levels\" list", sourceName));
-    }
-    Levels levels;
-    for (std::size_t i = 0; i < root["levels"].size(); ++i) {
-        auto level = ParseLevel(root["levels"][i], fmt::format("{}: level {}", sourceName, i));
-        if (!level) {
-            return Result<Levels>::Error(level.ErrorMessage());
-        }
-        levels.push_back(std::move(level).Value());
-    }
-    return Result<Levels>::Ok(std::move(levels));
+    return Utilities::LevelFile::Parse<Levels::value_type>(text, sourceName, ParseLevel);
 }
 
 Result<Levels> MoneyCupLevels::Load(const std::filesystem::path& file) {
@@ -124,10 +109,7 @@ int MoneyCupLevels::FinalMoneyPlace(const MoneyCupLevel& level) {
 }
 
 int MoneyCupLevels::WrapIndex(int levelIndex, int levelCount) {
-    if (levelCount <= 0 || levelIndex < 0) {
-        return 0;
-    }
-    return levelIndex % levelCount;
+    return Utilities::LevelFile::WrapIndex(levelIndex, levelCount);
 }
 
 MoneyCupLevel MoneyCupLevels::Fallback() {

@@ -1,4 +1,5 @@
 #include "game/minigames/money_run/MoneyRunLevels.h"
+#include "game/minigames/framework/LevelFile.h"
 
 #include "engine/json/Json.h"
 
@@ -125,27 +126,11 @@ Result<MoneyRunLevel> ParseLevel(const Json& entry, const std::string& where) {
 } // namespace
 
 std::filesystem::path MoneyRunLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "money_run.json";
+    return Utilities::LevelFile::AssetPath("money_run.json");
 }
 
 Result<Levels> MoneyRunLevels::Parse(std::string_view text, std::string_view sourceName) {
-    auto json = Engine::JsonUtil::Parse(text, sourceName);
-    if (!json) {
-        return Result<Levels>::Error(json.ErrorMessage());
-    }
-    const Json& root = json.Value();
-    if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array() || root["levels"].empty()) {
-        return Result<Levels>::Error(fmt::format("{}: needs a non-empty \"levels\" list", sourceName));
-    }
-    Levels levels;
-    for (std::size_t i = 0; i < root["levels"].size(); ++i) {
-        auto level = ParseLevel(root["levels"][i], fmt::format("{}: level {}", sourceName, i));
-        if (!level) {
-            return Result<Levels>::Error(level.ErrorMessage());
-        }
-        levels.push_back(std::move(level).Value());
-    }
-    return Result<Levels>::Ok(std::move(levels));
+    return Utilities::LevelFile::Parse<Levels::value_type>(text, sourceName, ParseLevel);
 }
 
 Result<Levels> MoneyRunLevels::Load(const std::filesystem::path& file) {
@@ -157,10 +142,7 @@ Result<Levels> MoneyRunLevels::Load(const std::filesystem::path& file) {
 }
 
 int MoneyRunLevels::WrapIndex(int levelIndex, int levelCount) {
-    if (levelCount <= 0 || levelIndex < 0) {
-        return 0;
-    }
-    return levelIndex % levelCount;
+    return Utilities::LevelFile::WrapIndex(levelIndex, levelCount);
 }
 
 MoneyRunLevel MoneyRunLevels::Fallback() {

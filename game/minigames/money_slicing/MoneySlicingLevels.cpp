@@ -1,4 +1,5 @@
 #include "game/minigames/money_slicing/MoneySlicingLevels.h"
+#include "game/minigames/framework/LevelFile.h"
 
 #include "engine/json/Json.h"
 
@@ -54,7 +55,7 @@ Result<MoneySlicingLevel> ParseLevel(const Json& entry, const std::string& where
 } // namespace
 
 std::filesystem::path MoneySlicingLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "money_slicing.json";
+    return Utilities::LevelFile::AssetPath("money_slicing.json");
 }
 
 Result<Levels> MoneySlicingLevels::Parse(std::string_view text, std::string_view sourceName) {

@@ -1,4 +1,5 @@
 #include "game/minigames/throw_bulk_to_shredder/ThrowBulkLevels.h"
+#include "game/minigames/framework/LevelFile.h"
 
 #include "engine/json/Json.h"
 
@@ -43,27 +44,11 @@ Result<ThrowBulkLevel> ParseLevel(const Json& entry, const std::string& where) {
 } // namespace
 
 std::filesystem::path ThrowBulkLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "throw_bulk_to_shredder.json";
+    return Utilities::LevelFile::AssetPath("throw_bulk_to_shredder.json");
 }
 
 Result<Levels> ThrowBulkLevels::Parse(std::string_view text, std::string_view sourceName) {
-    auto json = Engine::JsonUtil::Parse(text, sourceName);
-    if (!json) {
-        return Result<Levels>::Error(json.ErrorMessage());
-    }
-    const Json& root = json.Value();
-    if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array() || root["levels"].empty()) {
-        return Result<Levels>::Error(fmt::format("{}: needs a non-empty \"levels\" list", sourceName));
-    }
-    Levels levels;
-    for (std::size_t i = 0; i < root["levels"].size(); ++i) {
-        auto level = ParseLevel(root["levels"][i], fmt::format("{}: level {}", sourceName, i));
-        if (!level) {
-            return Result<Levels>::Error(level.ErrorMessage());
-        }
-        levels.push_back(std::move(level).Value());
-    }
-    return Result<Levels>::Ok(std::move(levels));
+    return Utilities::LevelFile::Parse<Levels::value_type>(text, sourceName, ParseLevel);
 }
 
 Result<Levels> ThrowBulkLevels::Load(const std::filesystem::path& file) {

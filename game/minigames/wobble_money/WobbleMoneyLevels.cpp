@@ -1,4 +1,5 @@
 #include "game/minigames/wobble_money/WobbleMoneyLevels.h"
+#include "game/minigames/framework/LevelFile.h"
 
 #include "engine/json/Json.h"
 
@@ -168,7 +169,7 @@ bool WobbleMoneyMaze::DoorRunsVertically(const Cell& cell) const {
 }
 
 std::filesystem::path WobbleMoneyLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "wobble_money.json";
+    return Utilities::LevelFile::AssetPath("wobble_money.json");
 }
 
 std::string WobbleMoneyLevels::Check(const WobbleMoneyMaze& maze) {
@@ -306,10 +307,7 @@ Result<Mazes> WobbleMoneyLevels::Load(const std::filesystem::path& file) {
 }
 
 int WobbleMoneyLevels::WrapIndex(int levelIndex, int levelCount) {
-    if (levelCount <= 0 || levelIndex < 0) {
-        return 0;
-    }
-    return levelIndex % levelCount;
+    return Utilities::LevelFile::WrapIndex(levelIndex, levelCount);
 }
 
 WobbleMoneyMaze WobbleMoneyLevels::Fallback() {
