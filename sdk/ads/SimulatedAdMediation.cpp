@@ -1,4 +1,5 @@
 #include "sdk/ads/SimulatedAdMediation.h"
+#include "engine/core/RecentHistory.h"
 
 #include "engine/app/Context.h"
 
@@ -61,7 +62,7 @@ void SimulatedAdMediation::LoadPlugins(AdFormat format, const std::vector<std::s
 void SimulatedAdMediation::Load(const std::string& adUnitId, AdFormat format) {
     UnitState& unit = _units[adUnitId];
     unit.Format = format;
-    _loadRequests.push_back(adUnitId);
+    Engine::AppendRecent(_loadRequests, adUnitId);
     if (unit.Loading) {
         return;
     }
@@ -98,7 +99,7 @@ void SimulatedAdMediation::Load(const std::string& adUnitId, AdFormat format) {
 
 void SimulatedAdMediation::RequestBanner(const std::string& adUnitId, int position, int width, int height) {
     Check("RequestBanner");
-    _bannerRequests.push_back({adUnitId, position, width, height});
+    Engine::AppendRecent(_bannerRequests, BannerRequest{adUnitId, position, width, height});
     Load(adUnitId, AdFormat::Banner);
 }
 

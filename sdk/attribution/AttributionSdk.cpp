@@ -1,4 +1,5 @@
 #include "sdk/attribution/AttributionSdk.h"
+#include "engine/core/RecentHistory.h"
 
 #include "engine/json/Json.h"
 
@@ -24,7 +25,7 @@ void AttributionSdk::TrackEvent(const AttributionEvent& event) {
     if (_throwing) {
         throw std::runtime_error("simulated attribution failure");
     }
-    _tracked.push_back(event);
+    Engine::AppendRecent(_tracked, event);
     if (!_out) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RecentHistory.h"
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,8 +21,8 @@ public:
 
     void SetCollectionEnabled(bool enabled) { _collectionEnabled = enabled; }
     bool IsCollectionEnabled() const { return _collectionEnabled; }
-    void Log(const std::string& message) { _breadcrumbs.push_back(message); }
-    void RecordException(const std::string& what) { _exceptions.push_back(what); }
+    void Log(const std::string& message) { Engine::AppendRecent(_breadcrumbs, message); }
+    void RecordException(const std::string& what) { Engine::AppendRecent(_exceptions, what); }
     void SetCustomKey(const std::string& key, const std::string& value) { _keys.emplace_back(key, value); }
     void SetUserId(const std::string& id) { _userId = id; }
 

@@ -1,4 +1,5 @@
 #include "sdk/haptics/LocalHaptics.h"
+#include "engine/core/RecentHistory.h"
 
 #include "engine/log/EventTrace.h"
 
@@ -12,7 +13,7 @@ void LocalHaptics::Initialize() {
 }
 
 void LocalHaptics::Play(HapticTypes type) {
-    _played.push_back(type);
+    Engine::AppendRecent(_played, type);
     _trace.Write("HapticPlayed", {{"kind", std::string(HapticTypeName(type))}});
 }
 

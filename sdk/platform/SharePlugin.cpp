@@ -1,4 +1,5 @@
 #include "sdk/platform/SharePlugin.h"
+#include "engine/core/RecentHistory.h"
 
 #include "engine/json/Json.h"
 
@@ -8,7 +9,7 @@
 namespace Sdk {
 
 void SharePlugin::CallStatic(const std::string& method, const std::vector<std::string>& arguments) {
-    _calls.push_back({method, arguments});
+    Engine::AppendRecent(_calls, Call{method, arguments});
     if (_file.empty()) {
         return;
     }

@@ -1,11 +1,12 @@
 #include "sdk/platform/UrlOpener.h"
+#include "engine/core/RecentHistory.h"
 
 #include "engine/log/Log.h"
 
 namespace Sdk {
 
 void UrlOpener::Open(const std::string& url) {
-    _opened.push_back(url);
+    Engine::AppendRecent(_opened, url);
     _log.Info("Open URL: " + url);
 }
 
