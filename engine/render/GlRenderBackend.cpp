@@ -55,7 +55,12 @@ void main() {
         vGlow = vec3(0.0);
         return;
     }
-    vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+    // The normal matrix, transpose(inverse(model)), up to its scale: the
+    // cofactors are three cross products where inverse() costs far more,
+    // and vertices are shaded on the CPU by a software rasteriser.
+    mat3 m = mat3(aModel);
+    mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vec3 n = normalize(cofactors * aNormal) * sign(dot(m[0], cofactors[0]));
     vec3 toCamera = normalize(uCameraPosition - world.xyz);
     vNormal = n;
     vHalfway = normalize(toCamera - uLightDirection);
@@ -77,12 +82,14 @@ in vec3 vGlow;
 in vec3 vNormal;
 in vec3 vHalfway;
 uniform sampler2D uTexture;
+uniform int uTextured;
 // Shared with the vertex stage, so declared at its precision.
 uniform highp int uLit;
 uniform highp vec3 uLightColor;
 out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTexture, vUV) * vTint;
+    // Plain colours skip the texture fetch, the dearest step on a software rasteriser.
+    vec4 base = uTextured != 0 ? texture(uTexture, vUV) * vTint : vTint;
     vec3 color = base.rgb * vLight + vGlow;
     if (uLit != 0) {
         // A soft highlight keeps plastic-looking toys from looking flat:
@@ -253,6 +260,7 @@ Status GlRenderBackend::Init() {
     _mesh.Ambient = glGetUniformLocation(m, "uAmbient");
     _mesh.CameraPosition = glGetUniformLocation(m, "uCameraPosition");
     _mesh.Rim = glGetUniformLocation(m, "uRim");
+    _mesh.Textured = glGetUniformLocation(m, "uTextured");
     _mesh.RimColor = glGetUniformLocation(m, "uRimColor");
     _mesh.RimPower = glGetUniformLocation(m, "uRimPower");
     _quad.Id = quad.Value();
@@ -507,6 +515,7 @@ void GlRenderBackend::DrawMesh(const Mesh& mesh, const Texture* texture, std::ui
     const GpuMesh& gpu = Upload(mesh);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureId(texture));
+    glUniform1i(_mesh.Textured, texture != nullptr ? 1 : 0);
     glBindVertexArray(gpu.Vao);
     // Point the per-instance attributes at this run's part of the upload.
     glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);

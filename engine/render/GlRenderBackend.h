@@ -59,7 +59,7 @@ private:
         unsigned Id = 0;
         int ViewProjection = -1, Texture = -1, Lit = -1;
         int LightDirection = -1, LightColor = -1, Ambient = -1, CameraPosition = -1;
-        int Rim = -1, RimColor = -1, RimPower = -1;
+        int Rim = -1, RimColor = -1, RimPower = -1, Textured = -1;
     };
     struct QuadProgram {
         unsigned Id = 0;
