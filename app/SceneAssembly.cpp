@@ -31,6 +31,8 @@
 #include "game/minigames/framework/GameFieldBuilder.h"
 #include "game/minigames/MiniGameCatalog.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
+#include "sdk/SdkSuite.h"
+#include "sdk/ads/WindowedAdPresenter.h"
 #include "sdk/remoteconfig/RemoteConfigService.h"
 #include "game/ui/ScreenBuilder.h"
 #include "game/ui/ScreensAutoplay.h"
@@ -90,9 +92,17 @@ Engine::Status AssembleServices(Engine::Context& context, const AppOptions& opti
         }
         adScript = std::move(loaded).Value();
     }
+    const bool scriptedConsent = adScript.Consent.PlayerConsents;
     TL::TransportLayer::CreateServices(
         context, TL::ServiceOptions{.Set = options.Services == "development" ? TL::ServiceSet::Development : TL::ServiceSet::Production,
                                     .AdScript = std::move(adScript)});
+    // In a window the player closes shown ads and answers the consent dialog
+    // on screen; headless runs keep the scripted player.
+    if (!options.Headless) {
+        TL::TransportLayer::Sdks->Ads->SetPresenter(std::make_unique<Sdk::WindowedAdPresenter>(
+            context, Sdk::WindowedAdPresenter::Options{.Autoplay = options.AutoplayMode != AppOptions::Autoplay::Off,
+                                                       .AutoplayConsents = scriptedConsent}));
+    }
     // The remote settings apply sets these on every apply; until it runs the
     // ads follow the remote defaults.
     TL::TransportLayer::AdManager->SetMopubStatus(true);

@@ -26,6 +26,15 @@ void SimulatedAdMediation::Check(const char* call) const {
     }
 }
 
+std::function<void()> SimulatedAdMediation::Guarded(std::function<void()> action) const {
+    std::weak_ptr<int> alive = _alive;
+    return [alive, action = std::move(action)] {
+        if (!alive.expired()) {
+            action();
+        }
+    };
+}
+
 void SimulatedAdMediation::After(double seconds, std::function<void()> action) {
     std::weak_ptr<int> alive = _alive;
     _context.Tweens()
@@ -138,10 +147,17 @@ void SimulatedAdMediation::ShowInterstitial(const std::string& adUnitId) {
     InterstitialShown.Raise(adUnitId);
     ImpressionTracked.Raise(adUnitId, ImpressionRecord{.AdGroupId = "sim-group-" + adUnitId,
                                                        .Text = "{\"adunit\":\"" + adUnitId + "\"}"});
-    After(_script.For(adUnitId).ShowSeconds, [this, adUnitId] {
+    auto dismissed = Guarded([this, adUnitId] {
         _showing = false;
         InterstitialDismissed.Raise(adUnitId);
     });
+    const double seconds = _script.For(adUnitId).ShowSeconds;
+    if (_presenter) {
+        _presenter->ShowAd({.Format = AdFormat::Interstitial, .AdUnitId = adUnitId, .Seconds = seconds},
+                           [dismissed](IAdPresenter::AdEnd) { dismissed(); });
+        return;
+    }
+    After(seconds, std::move(dismissed));
 }
 
 void SimulatedAdMediation::RequestRewardedVideo(const std::string& adUnitId, double /*latitude*/,
@@ -187,19 +203,33 @@ void SimulatedAdMediation::ShowRewardedVideo(const std::string& adUnitId) {
     RewardedShown.Raise(adUnitId);
     ImpressionTracked.Raise(adUnitId, ImpressionRecord{.AdGroupId = "sim-group-" + adUnitId,
                                                        .Text = "{\"adunit\":\"" + adUnitId + "\"}"});
-    if (random.Chance(behaviour.CloseEarlyProbability)) {
-        // The player closes it before the end: no reward.
-        After(behaviour.ShowSeconds * 0.5, [this, adUnitId] {
-            _showing = false;
-            RewardedClosed.Raise(adUnitId);
-        });
+    // Drawn in a window too, so that both kinds of run use the same numbers.
+    const bool closesEarly = random.Chance(behaviour.CloseEarlyProbability);
+    if (_presenter) {
+        // The player decides: closing before the end pays nothing.
+        std::weak_ptr<int> alive = _alive;
+        _presenter->ShowAd({.Format = AdFormat::Rewarded, .AdUnitId = adUnitId, .Seconds = behaviour.ShowSeconds},
+                           [this, alive, adUnitId](IAdPresenter::AdEnd end) {
+                               if (!alive.expired()) {
+                                   FinishRewarded(adUnitId, end == IAdPresenter::AdEnd::WatchedToEnd);
+                               }
+                           });
         return;
     }
-    After(behaviour.ShowSeconds, [this, adUnitId] {
+    if (closesEarly) {
+        // The player closes it before the end: no reward.
+        After(behaviour.ShowSeconds * 0.5, [this, adUnitId] { FinishRewarded(adUnitId, false); });
+        return;
+    }
+    After(behaviour.ShowSeconds, [this, adUnitId] { FinishRewarded(adUnitId, true); });
+}
+
+void SimulatedAdMediation::FinishRewarded(const std::string& adUnitId, bool rewarded) {
+    if (rewarded) {
         RewardedReceivedReward.Raise(adUnitId, "coins", 1.0f);
-        _showing = false;
-        RewardedClosed.Raise(adUnitId);
-    });
+    }
+    _showing = false;
+    RewardedClosed.Raise(adUnitId);
 }
 
 std::optional<bool> SimulatedAdMediation::IsGdprApplicable() {
@@ -241,7 +271,16 @@ void SimulatedAdMediation::ShowConsentDialog() {
     }
     _dialogReady = false;
     ConsentDialogShown.Raise();
-    // Headless, the player's answer is the scripted one.
+    if (_presenter) {
+        std::weak_ptr<int> alive = _alive;
+        _presenter->ShowConsentDialog([this, alive](bool consents) {
+            if (!alive.expired()) {
+                SetConsentStatus(consents ? ConsentConsented : ConsentDenied);
+            }
+        });
+        return;
+    }
+    // Without a presenter the player's answer is the scripted one.
     After(ConsentAnswerSeconds, [this] {
         SetConsentStatus(_script.Consent.PlayerConsents ? ConsentConsented : ConsentDenied);
     });

@@ -2,6 +2,7 @@
 
 #include "sdk/ads/AdMediationSdk.h"
 #include "sdk/ads/AdNetworkScript.h"
+#include "sdk/ads/AdPresenter.h"
 
 #include <map>
 #include <memory>
@@ -16,12 +17,19 @@ namespace Sdk {
 // shows last their scripted duration, all measured in real (unscaled) time on
 // the context's tween clock and decided by the context's seeded Random. It
 // never touches the context from its destructor, so it may outlive it.
+// Without a presenter a shown ad closes itself after its duration and the
+// consent dialog answers as scripted; with one (windowed runs) the player
+// closes the ad and answers the dialog on the presenter's screen.
 class SimulatedAdMediation final : public IAdMediationSdk {
 public:
     SimulatedAdMediation(Engine::Context& context, AdNetworkScript script);
     ~SimulatedAdMediation() override = default;
 
     AdNetworkScript& Script() { return _script; }
+    // Takes the presenter for the shows to come; nullptr goes back to the
+    // scripted player. Set it before anything shows.
+    void SetPresenter(std::unique_ptr<IAdPresenter> presenter) { _presenter = std::move(presenter); }
+    IAdPresenter* Presenter() const { return _presenter.get(); }
     // Unit ids asked to load so far, in order (for tests and tools).
     const std::vector<std::string>& LoadRequests() const { return _loadRequests; }
     const AdMediationInit& LastInit() const { return _init; }
@@ -81,9 +89,13 @@ private:
     void After(double seconds, std::function<void()> action);
     void Load(const std::string& adUnitId, AdFormat format);
     void SetConsentStatus(int status);
+    // Runs the action unless this is gone by then.
+    std::function<void()> Guarded(std::function<void()> action) const;
+    void FinishRewarded(const std::string& adUnitId, bool rewarded);
 
     Engine::Context& _context;
     AdNetworkScript _script;
+    std::unique_ptr<IAdPresenter> _presenter;
     AdMediationInit _init;
     std::map<std::string, UnitState> _units;
     std::map<std::string, bool> _bannerShown;

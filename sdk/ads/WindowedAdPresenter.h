@@ -1,0 +1,36 @@
+#pragma once
+
+#include "sdk/ads/AdPresenter.h"
+
+namespace Engine {
+class Context;
+}
+
+namespace Sdk {
+
+// Puts shown ads and the consent dialog on the screen of a windowed run, as
+// overlays over everything (AdOverlay, ConsentDialog) that the player closes
+// or answers. With Autoplay each overlay also gets a bot that closes or
+// answers it by queued pointer input, so unattended windowed runs go on. It
+// never touches the context from its destructor, so it may outlive it.
+struct WindowedAdPresenterOptions {
+    bool Autoplay = false;
+    // The bot's answer to the consent dialog.
+    bool AutoplayConsents = true;
+};
+
+class WindowedAdPresenter final : public IAdPresenter {
+public:
+    using Options = WindowedAdPresenterOptions;
+
+    explicit WindowedAdPresenter(Engine::Context& context, Options options = {}) : _context(context), _options(options) {}
+
+    void ShowAd(const AdShow& show, std::function<void(AdEnd)> closed) override;
+    void ShowConsentDialog(std::function<void(bool consents)> answered) override;
+
+private:
+    Engine::Context& _context;
+    Options _options;
+};
+
+} // namespace Sdk
