@@ -38,8 +38,8 @@ ConsentDialog& ConsentDialog::Create(Engine::Scene& scene, std::function<void(bo
     text.Style = Engine::FontLibrary::Style::Regular;
 
     const W::ButtonParts agree =
-        W::MakeButton(card, "Agree", Vec2(0.5f), Vec2(0.0f, -230.0f), Vec2(700.0f, 150.0f), AgreeFace, "Agree", 64.0f);
-    const W::ButtonParts decline = W::MakeButton(card, "NoThanks", Vec2(0.5f), Vec2(0.0f, -400.0f), Vec2(700.0f, 120.0f),
+        W::MakeButton(card, "Agree", Vec2(0.5f), Vec2(0.0f, -200.0f), Vec2(700.0f, 150.0f), AgreeFace, "Agree", 64.0f);
+    const W::ButtonParts decline = W::MakeButton(card, "NoThanks", Vec2(0.5f), Vec2(0.0f, -365.0f), Vec2(700.0f, 120.0f),
                                                  DeclineFace, "No thanks", 52.0f);
     dialog._agree = agree.Button;
     dialog._decline = decline.Button;
