@@ -1,6 +1,8 @@
 #include "../../ui/ScreensFixture.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/core/VibrationManager.h"
@@ -155,6 +157,28 @@ TEST_F(ThrowBulkToShredderControllerTest, APullAimsWithinTheLimits) {
         // Every throw lands somewhere, so the next may come.
         ASSERT_TRUE(StepUntil([this] { return !Bulk().IsInFlight() && !Bulk().IsTriggered(); }, 600));
     }
+}
+
+TEST_F(ThrowBulkToShredderControllerTest, APullThatBeginsOnTheUiThrowsNothing) {
+    Start(0, false);
+    ASSERT_TRUE(ReadyToThrow());
+    // Something drawn over the game that takes touches: an ad, a dialog.
+    Engine::GameObject& cover = GetScene().CreateObject("Cover");
+    cover.AddComponent<Engine::Canvas>().SortOrder = 1000;
+    Engine::GameObject& blocker = GetScene().CreateObject("Blocker", &cover);
+    blocker.AddComponent<Engine::Image>().SetColor(Engine::Colors::Black);
+    blocker.GetComponent<Engine::Image>()->Rect().Stretch();
+    StepFrames(1);
+    Pull(PullAt(0.0f));
+    StepFrames(30);
+    EXPECT_TRUE(Ctx().Trace().RecordedOf("ThrowBulkThrow").empty());
+    EXPECT_EQ(Controller->ThrowCounter(), 0);
+
+    // Once it is gone, the same pull throws.
+    GetScene().Destroy(cover);
+    StepFrames(1);
+    Pull(PullAt(0.0f));
+    EXPECT_EQ(Ctx().Trace().RecordedOf("ThrowBulkThrow").size(), 1u);
 }
 
 TEST_F(ThrowBulkToShredderControllerTest, ThreeHitsWinTwoSecondsAfterTheThird) {
