@@ -4,6 +4,8 @@
 #include "engine/app/Context.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -23,6 +25,7 @@
 #include "game/minigames/pin/MoneyBale.h"
 #include "game/minigames/pin/Pin.h"
 #include "game/minigames/pin/PinBot.h"
+#include "game/minigames/pin/PinDropBurst.h"
 #include "game/minigames/pin/PinLevels.h"
 #include "game/minigames/pin/PinMiniGameLevelData.h"
 #include "game/minigames/pin/PinMiniGameManager.h"
@@ -58,6 +61,34 @@ GameObject& Child(GameObject& parent, const char* name, const Vec3& localPositio
     GameObject& object = parent.GetScene().CreateObject(name, &parent);
     object.GetTransform().SetLocalPosition(localPosition);
     return object;
+}
+
+// Confetti thrown up where a bale lands, in the bale's colour; hidden until
+// then. The burst component sits on the landing place, which stays active.
+PinDropBurst& DropBurst(GameObject& place, const char* name, const Vec3& at, int count, float speed) {
+    GameObject& object = Child(place, name, at);
+    object.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f)); // the cone opens upwards
+    auto& emitter = object.AddComponent<Engine::ParticleEmitter>();
+    emitter.SetSettings({.Duration = 0.3f,
+                         .Looping = false,
+                         .PlayOnAwake = false,
+                         .RateOverTime = 0.0f,
+                         .Bursts = {{.Time = 0.0f, .Count = count}},
+                         .LifetimeMin = 0.5f,
+                         .LifetimeMax = 0.8f,
+                         .StartSpeedMin = speed * 0.6f,
+                         .StartSpeedMax = speed,
+                         .ConeAngle = 35.0f,
+                         .GravityModifier = 1.0f,
+                         .StartSize = 0.2f,
+                         .EndSizeMultiplier = 0.4f,
+                         .ColorOverLifetime = true,
+                         .MaxParticles = count});
+    object.AddComponent<Engine::ParticleRenderer>();
+    object.SetActive(false);
+    auto& burst = place.AddComponent<PinDropBurst>();
+    burst.SetEmitter(&emitter);
+    return burst;
 }
 
 Engine::MeshRenderer& Look(GameObject& object, Engine::Mesh mesh, const Color& color) {
@@ -224,7 +255,9 @@ void BuildLevel(GameObject& root, const PinLevel& level, const PinLooks& looks) 
         label.SetActive(false);
         texts.push_back(&label);
     }
-    suitcase.AddComponent<PinSuitcase>().SetLinks(&suitcaseAnim, std::move(texts));
+    auto& suitcaseGoal = suitcase.AddComponent<PinSuitcase>();
+    suitcaseGoal.SetLinks(&suitcaseAnim, std::move(texts));
+    suitcaseGoal.SetBurst(&DropBurst(suitcase, "Particles", Vec3(0.0f, 0.3f, -0.6f), 14, 3.5f));
 
     GameObject& shredder = Placed(root, "Shredder", level.Shredder);
     shredder.Layer = shredderLayer;
@@ -244,7 +277,11 @@ void BuildLevel(GameObject& root, const PinLevel& level, const PinLooks& looks) 
     }
     auto& shredderAnim = shredder.AddComponent<Engine::Animator>();
     shredderAnim.SetController(ShredderController());
-    shredder.AddComponent<PinShredder>().SetAnimator(&shredderAnim);
+    auto& trap = shredder.AddComponent<PinShredder>();
+    trap.SetAnimator(&shredderAnim);
+    // Shreds flung up, and a finer dust.
+    trap.SetBursts({&DropBurst(shredder, "Shreds", Vec3(0.0f, 0.3f, -0.6f), 16, 4.0f),
+                    &DropBurst(shredder, "Dust", Vec3(0.0f, 0.2f, -0.6f), 10, 1.5f)});
 }
 
 void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions& options) {

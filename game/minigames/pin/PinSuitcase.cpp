@@ -4,10 +4,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/pin/PinDropBurst.h"
 
 namespace PinMiniGame {
 
-void PinSuitcase::OnObjectDrop(const Engine::Material*, bool playTexts) {
+void PinSuitcase::OnObjectDrop(const Engine::Material* material, bool playTexts) {
     ++_drops;
     if (_isAnimPlaying) {
         return;
@@ -25,6 +26,9 @@ void PinSuitcase::OnObjectDrop(const Engine::Material*, bool playTexts) {
                 break;
             }
         }
+    }
+    if (_burst != nullptr) {
+        _burst->Play(material);
     }
     _isAnimPlaying = true;
     Engine::PlayAnimationNamed(*this, DropAnimation, _animator, [this] { _isAnimPlaying = false; });

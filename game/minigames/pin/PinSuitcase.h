@@ -11,6 +11,8 @@ class Material;
 
 namespace PinMiniGame {
 
+class PinDropBurst;
+
 // The goal: green bales dropping in make it bounce and show a money label.
 class PinSuitcase : public Engine::Component {
 public:
@@ -21,6 +23,7 @@ public:
         _animator = animator;
         _moneyTexts = std::move(moneyTexts);
     }
+    void SetBurst(PinDropBurst* burst) { _burst = burst; }
     void OnObjectDrop(const Engine::Material* material, bool playTexts);
     bool IsAnimPlaying() const { return _isAnimPlaying; }
     int Drops() const { return _drops; }
@@ -28,6 +31,7 @@ public:
 private:
     Engine::Animator* _animator = nullptr;
     std::vector<Engine::GameObject*> _moneyTexts;
+    PinDropBurst* _burst = nullptr;
     bool _isAnimPlaying = false;
     int _drops = 0;
 };

@@ -6,6 +6,11 @@
 #include "game/minigames/pin/MoneyBale.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/minigames/pin/Pin.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Material.h"
+#include "game/minigames/pin/PinDropBurst.h"
+#include "game/minigames/pin/PinShredder.h"
+#include "game/minigames/pin/PinSuitcase.h"
 
 namespace Testing {
 namespace {
@@ -13,7 +18,51 @@ namespace {
 using Vesperline::TransportLayer::AdResult;
 using Vesperline::TransportLayer::TL_AdUtility;
 
-class PinMiniGameManagerTest : public PinFixture {};
+class PinMiniGameManagerTest : public PinFixture {
+protected:
+    template <typename T>
+    T* InScene() {
+        for (const auto& root : GetScene().Roots()) {
+            if (T* found = root->GetComponentInChildren<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PinMiniGameManagerTest, ALandingBaleThrowsUpParticlesInItsColourThatHideAgain) {
+    Start(0);
+    auto* suitcase = InScene<PinMiniGame::PinSuitcase>();
+    auto* shredder = InScene<PinMiniGame::PinShredder>();
+    ASSERT_NE(suitcase, nullptr);
+    ASSERT_NE(shredder, nullptr);
+    auto* burst = suitcase->Owner().GetComponent<PinMiniGame::PinDropBurst>();
+    ASSERT_NE(burst, nullptr);
+    Engine::ParticleEmitter* emitter = suitcase->Owner().GetComponentInChildren<Engine::ParticleEmitter>(true);
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_FALSE(emitter->Owner().ActiveSelf()) << "hidden until a bale lands";
+
+    Engine::Material green;
+    green.MainColor = Engine::Color::FromHex(0x2fa35f);
+    suitcase->OnObjectDrop(&green, true);
+    suitcase->OnObjectDrop(&green, true); // while its animation plays: ignored
+    StepFrames(2);
+    EXPECT_EQ(burst->Plays(), 1);
+    EXPECT_TRUE(emitter->Owner().ActiveSelf());
+    EXPECT_GT(emitter->ParticleCount(), 0);
+    EXPECT_EQ(emitter->GetSettings().StartColor.G, green.MainColor.G);
+    StepSeconds(1.5);
+    EXPECT_FALSE(emitter->Owner().ActiveSelf()) << "hidden once the burst is over";
+
+    // The shredder plays both its systems.
+    shredder->OnObjectDrop(&green);
+    StepFrames(2);
+    for (auto* system : shredder->Owner().GetComponents<PinMiniGame::PinDropBurst>()) {
+        EXPECT_EQ(system->Plays(), 1);
+    }
+    EXPECT_EQ(shredder->Owner().GetComponents<PinMiniGame::PinDropBurst>().size(), 2u);
+}
 
 TEST_F(PinMiniGameManagerTest, ActivationBuildsTheLevelByIndexModuloAndStarts) {
     Start(7);
