@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -27,6 +28,16 @@ public:
     Color RimColor = Colors::White;
     float RimPower = 3.0f;
     bool DoubleSided = false;
+
+    // A lit plain colour: the everyday look of the game's toy-like objects.
+    static std::unique_ptr<Material> LitColor(const Color& color, std::string name, bool rim = false) {
+        auto material = std::make_unique<Material>();
+        material->Name = std::move(name);
+        material->Kind = Shading::Lit;
+        material->MainColor = color;
+        material->Rim = rim;
+        return material;
+    }
 
     bool IsTransparent() const { return BlendMode != Blend::Opaque; }
     bool IsLit() const { return Kind == Shading::Lit; }

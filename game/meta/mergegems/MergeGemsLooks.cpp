@@ -22,12 +22,7 @@ constexpr std::array<unsigned, TierCount> TierColours = {0xe0303c, 0xf28a1e, 0xf
 constexpr std::array<int, TierCount> TierFacets = {4, 5, 6, 8, 5, 6, 8, 10, 6, 8, 10, 12};
 
 std::unique_ptr<Material> Lit(Color color, const char* name, bool rim = false) {
-    auto material = std::make_unique<Material>();
-    material->Name = name;
-    material->Kind = Material::Shading::Lit;
-    material->MainColor = color;
-    material->Rim = rim;
-    return material;
+    return Material::LitColor(color, name, rim);
 }
 
 std::unique_ptr<Material> Textured(const Engine::Texture* texture, const char* name) {

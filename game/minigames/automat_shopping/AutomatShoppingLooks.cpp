@@ -14,11 +14,7 @@ AutomatShoppingLooks::AutomatShoppingLooks() = default;
 AutomatShoppingLooks::~AutomatShoppingLooks() = default;
 
 std::unique_ptr<Engine::Material> AutomatShoppingLooks::Lit(unsigned rgb, const char* name) {
-    auto material = std::make_unique<Engine::Material>();
-    material->Name = name;
-    material->Kind = Engine::Material::Shading::Lit;
-    material->MainColor = Engine::Color::FromHex(rgb);
-    return material;
+    return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name);
 }
 
 void AutomatShoppingLooks::Prepare() {

@@ -35,12 +35,7 @@ using Smooth = AnimationCurve;
 Vec4 V(float x, float y, float z) { return Vec4(x, y, z, 0.0f); }
 
 std::unique_ptr<Engine::Material> Lit(unsigned rgb, const char* name, bool rim = false) {
-    auto material = std::make_unique<Engine::Material>();
-    material->Name = name;
-    material->Kind = Engine::Material::Shading::Lit;
-    material->MainColor = Color::FromHex(rgb);
-    material->Rim = rim;
-    return material;
+    return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name, rim);
 }
 
 std::unique_ptr<Engine::Material> Textured(const Engine::Texture* texture, const char* name,

@@ -14,6 +14,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/cross_road/CrossRoadAutoplay.h"
 #include "game/minigames/cross_road/CrossRoadCamera.h"
@@ -261,12 +262,9 @@ CrossRoadSuitcase& BuildSuitcase(GameObject& root, GameObject& labelParent, cons
 void BuildRoad(GameObject& root, const CatalogOptions& options) {
     Engine::Scene& scene = root.GetScene();
     auto levels = CrossRoadLevels::Load(CrossRoadLevels::DefaultFile());
-    std::vector<CrossRoadLevel> levelList;
-    if (levels) {
-        levelList = std::move(levels).Value();
-    } else {
-        scene.Ctx().GetLog().Error(fmt::format("CrossRoad: {}", levels.ErrorMessage()));
-        levelList.push_back(CrossRoadLevels::Fallback());
+    auto [levelList, loadError] = Utilities::LevelFile::OrFallback(std::move(levels), CrossRoadLevels::Fallback());
+    if (!loadError.empty()) {
+        scene.Ctx().GetLog().Error(fmt::format("CrossRoad: {}", loadError));
     }
 
     auto& manager = root.AddComponent<CrossRoadMiniGameManager>();

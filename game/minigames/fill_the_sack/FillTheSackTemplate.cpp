@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/fill_the_sack/BGButtonEventHandler.h"
 #include "game/minigames/fill_the_sack/CollectMoneyMiniGameManager.h"
 #include "game/minigames/fill_the_sack/FillTheSackAutoplay.h"
@@ -237,14 +238,7 @@ void Build(GameObject& root, std::vector<CollectMoneyLevelData> levels, Bots bot
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
     auto loaded = FillTheSackLevels::Load(FillTheSackLevels::DefaultFile());
-    std::vector<CollectMoneyLevelData> levels;
-    std::string error;
-    if (loaded) {
-        levels = std::move(loaded).Value();
-    } else {
-        error = loaded.ErrorMessage();
-        levels.push_back(FillTheSackLevels::Fallback());
-    }
+    auto [levels, error] = Utilities::LevelFile::OrFallback(std::move(loaded), FillTheSackLevels::Fallback());
     const Bots bots = options.Bots;
     return {.GameType = Managers::MiniGameTypes::FillTheSack,
             .Template = {.Name = "FillTheSack", .Build = [levels, bots, error](GameObject& root) {

@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/find_the_differences/DiffereceToTap.h"
 #include "game/minigames/find_the_differences/DifferenceToTapTrigger.h"
@@ -224,12 +225,9 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
     minigame.SetController(&controller);
     FindDifferencesController::Links links;
     links.minigame = &minigame;
-    std::vector<DifferencesLevel> list;
-    if (levels) {
-        list = levels.Value();
-    } else {
-        root.GetScene().Ctx().GetLog().Error(fmt::format("FindTheDifferences: {}", levels.ErrorMessage()));
-        list.push_back(Levels::Fallback());
+    auto [list, loadError] = Utilities::LevelFile::OrFallback(levels, Levels::Fallback());
+    if (!loadError.empty()) {
+        root.GetScene().Ctx().GetLog().Error(fmt::format("FindTheDifferences: {}", loadError));
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         links.levels.push_back(LevelTemplate(list[i], static_cast<int>(i), &looks));

@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/flick_match/FlickMatchBar.h"
 #include "game/minigames/flick_match/ThrowMatchInvisButton.h"
 #include "game/minigames/flick_match/ThrowMatchMiniGameManager.h"
@@ -327,14 +328,7 @@ std::filesystem::path LevelFile() {
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
     auto loaded = TimingThrowLevels::Load(LevelFile(), {.Fewest = 1, .Most = MaxMatches});
-    std::vector<TimingThrowLevel> levels;
-    std::string error;
-    if (loaded) {
-        levels = std::move(loaded).Value();
-    } else {
-        error = loaded.ErrorMessage();
-        levels.push_back(TimingThrowLevels::BuiltInLevel());
-    }
+    auto [levels, error] = Utilities::LevelFile::OrFallback(std::move(loaded), TimingThrowLevels::BuiltInLevel());
     const Bots bots = options.Bots;
     return {.GameType = Managers::MiniGameTypes::FlickMatch,
             .Template = {.Name = "FlickMatch",

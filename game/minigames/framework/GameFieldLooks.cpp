@@ -23,11 +23,7 @@ GameFieldLooks::GameFieldLooks() = default;
 GameFieldLooks::~GameFieldLooks() = default;
 
 std::unique_ptr<Engine::Material> GameFieldLooks::MakeLit(unsigned rgb, const char* name) {
-    auto material = std::make_unique<Engine::Material>();
-    material->Name = name;
-    material->Kind = Engine::Material::Shading::Lit;
-    material->MainColor = Engine::Color::FromHex(rgb);
-    return material;
+    return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name);
 }
 
 void GameFieldLooks::Prepare() {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fmt/format.h>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -49,6 +50,24 @@ Engine::Result<std::vector<Level>> Load(const std::filesystem::path& file, Parse
         return Engine::Result<std::vector<Level>>::Error(text.ErrorMessage());
     }
     return Parse<Level>(text.Value(), file.filename().string(), std::forward<ParseLevel>(parseLevel));
+}
+
+// What a template is built with: the file's levels, or else its one
+// built-in level, with Error saying why the file could not be used.
+template <typename Level>
+struct Loaded {
+    std::vector<Level> Levels;
+    std::string Error;
+};
+
+template <typename Level>
+Loaded<Level> OrFallback(Engine::Result<std::vector<Level>> loaded, Level fallback) {
+    if (loaded) {
+        return {std::move(loaded).Value(), {}};
+    }
+    Loaded<Level> built{{}, loaded.ErrorMessage()};
+    built.Levels.push_back(std::move(fallback));
+    return built;
 }
 
 } // namespace Utilities::LevelFile

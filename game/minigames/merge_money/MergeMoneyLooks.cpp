@@ -12,12 +12,7 @@ namespace MergeMoneyMiniGame {
 namespace {
 
 std::unique_ptr<Engine::Material> Lit(unsigned rgb, const char* name, bool rim = false) {
-    auto material = std::make_unique<Engine::Material>();
-    material->Name = name;
-    material->Kind = Engine::Material::Shading::Lit;
-    material->MainColor = Engine::Color::FromHex(rgb);
-    material->Rim = rim;
-    return material;
+    return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name, rim);
 }
 
 } // namespace

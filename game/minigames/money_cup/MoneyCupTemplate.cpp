@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/money_cup/Level.h"
 #include "game/minigames/money_cup/MoneyCupAutoplay.h"
@@ -113,12 +114,9 @@ void BuildLevel(GameObject& root, const MoneyCupLevel& level, const MoneyCupLook
 void BuildTable(GameObject& root, const CatalogOptions& options) {
     Engine::Scene& scene = root.GetScene();
     auto levels = MoneyCupLevels::Load(MoneyCupLevels::DefaultFile());
-    std::vector<MoneyCupLevel> levelList;
-    if (levels) {
-        levelList = std::move(levels).Value();
-    } else {
-        scene.Ctx().GetLog().Error(fmt::format("MoneyCup: {}", levels.ErrorMessage()));
-        levelList.push_back(MoneyCupLevels::Fallback());
+    auto [levelList, loadError] = Utilities::LevelFile::OrFallback(std::move(levels), MoneyCupLevels::Fallback());
+    if (!loadError.empty()) {
+        scene.Ctx().GetLog().Error(fmt::format("MoneyCup: {}", loadError));
     }
 
     auto& game = root.AddComponent<MoneyCupMiniGame>();

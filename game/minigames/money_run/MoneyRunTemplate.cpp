@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/money_run/FinishTrigger.h"
 #include "game/minigames/money_run/InputArea.h"
 #include "game/minigames/money_run/MoneyRunAutoplay.h"
@@ -259,12 +260,9 @@ RunnerParts Runner(GameObject& root, const MoneyRunLooks& looks) {
 void BuildRun(GameObject& root, const CatalogOptions& options) {
     Engine::Context& context = root.GetScene().Ctx();
     auto levels = MoneyRunLevels::Load(MoneyRunLevels::DefaultFile());
-    std::vector<MoneyRunLevel> levelList;
-    if (levels) {
-        levelList = std::move(levels).Value();
-    } else {
-        context.GetLog().Error(fmt::format("MoneyRun: {}", levels.ErrorMessage()));
-        levelList.push_back(MoneyRunLevels::Fallback());
+    auto [levelList, loadError] = Utilities::LevelFile::OrFallback(std::move(levels), MoneyRunLevels::Fallback());
+    if (!loadError.empty()) {
+        context.GetLog().Error(fmt::format("MoneyRun: {}", loadError));
     }
 
     auto& game = root.AddComponent<MoneyRunMiniGame>();

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/money_slap/CharactersController.h"
 #include "game/minigames/money_slap/DialFace.h"
@@ -74,12 +75,9 @@ std::array<GameObject*, 3> Hearts(GameObject& stage, const char* name, float x, 
 void BuildDuel(GameObject& root, const CatalogOptions& options) {
     Engine::Context& context = root.GetScene().Ctx();
     auto levels = MoneySlapLevels::Load(MoneySlapLevels::DefaultFile());
-    std::vector<MoneySlapLevel> levelList;
-    if (levels) {
-        levelList = std::move(levels).Value();
-    } else {
-        context.GetLog().Error(fmt::format("MoneySlap: {}", levels.ErrorMessage()));
-        levelList.push_back(MoneySlapLevels::Fallback());
+    auto [levelList, loadError] = Utilities::LevelFile::OrFallback(std::move(levels), MoneySlapLevels::Fallback());
+    if (!loadError.empty()) {
+        context.GetLog().Error(fmt::format("MoneySlap: {}", loadError));
     }
 
     auto& game = root.AddComponent<MoneySlapMinigame>();

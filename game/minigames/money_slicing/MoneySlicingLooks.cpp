@@ -15,12 +15,7 @@ namespace GameMechBehaviours::MiniGames::MoneySlicing {
 namespace {
 
 std::unique_ptr<Engine::Material> Lit(unsigned rgb, const char* name, bool rim = false) {
-    auto material = std::make_unique<Engine::Material>();
-    material->Name = name;
-    material->Kind = Engine::Material::Shading::Lit;
-    material->MainColor = Engine::Color::FromHex(rgb);
-    material->Rim = rim;
-    return material;
+    return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name, rim);
 }
 
 } // namespace

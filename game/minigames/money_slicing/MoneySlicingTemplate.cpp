@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/CollisionDetector.h"
@@ -91,12 +92,9 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
     const int seamLayer = scene.Layers().Add("Shredder");
 
     auto levels = MoneySlicingLevels::Load(MoneySlicingLevels::DefaultFile());
-    std::vector<MoneySlicingLevel> levelList;
-    if (levels) {
-        levelList = std::move(levels).Value();
-    } else {
-        context.GetLog().Error(fmt::format("MoneySlicing: {}", levels.ErrorMessage()));
-        levelList.push_back(MoneySlicingLevels::Fallback());
+    auto [levelList, loadError] = Utilities::LevelFile::OrFallback(std::move(levels), MoneySlicingLevels::Fallback());
+    if (!loadError.empty()) {
+        context.GetLog().Error(fmt::format("MoneySlicing: {}", loadError));
     }
 
     auto& manager = root.AddComponent<MoneySlicingMiniGameManager>();

@@ -18,12 +18,7 @@ using Engine::Material;
 using Engine::Vec2;
 
 std::unique_ptr<Material> Lit(unsigned rgb, const char* name, bool rim = false) {
-    auto material = std::make_unique<Material>();
-    material->Name = name;
-    material->Kind = Material::Shading::Lit;
-    material->MainColor = Color::FromHex(rgb);
-    material->Rim = rim;
-    return material;
+    return Material::LitColor(Color::FromHex(rgb), name, rim);
 }
 
 std::unique_ptr<Material> Unlit(unsigned rgb, const char* name) {

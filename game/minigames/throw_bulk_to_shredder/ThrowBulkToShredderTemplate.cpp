@@ -10,6 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/throw_bulk_to_shredder/BulkContainer.h"
 #include "game/minigames/throw_bulk_to_shredder/BulkPositionsController.h"
@@ -259,14 +260,7 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
     auto loaded = ThrowBulkLevels::Load(ThrowBulkLevels::DefaultFile());
-    std::vector<ThrowBulkLevel> levels;
-    std::string error;
-    if (loaded) {
-        levels = std::move(loaded).Value();
-    } else {
-        error = loaded.ErrorMessage();
-        levels.push_back(ThrowBulkLevels::Fallback());
-    }
+    auto [levels, error] = Utilities::LevelFile::OrFallback(std::move(loaded), ThrowBulkLevels::Fallback());
     const Bots bots = options.Bots;
     return {.GameType = Managers::MiniGameTypes::ThrowBulkToShredder,
             .Template = {.Name = "ThrowBulkToShredder", .Build = [levels, bots, error](GameObject& root) {

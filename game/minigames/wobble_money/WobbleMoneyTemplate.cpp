@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/wobble_money/CharacterMain.h"
 #include "game/minigames/wobble_money/DoorAnim.h"
@@ -288,12 +289,9 @@ void Build(GameObject& root, const Engine::Result<std::vector<WobbleMoneyMaze>>&
                                                .levels = {},
                                                .easyTutorialHandler = &tutorial,
                                                .inputContainer = &input};
-    std::vector<WobbleMoneyMaze> list;
-    if (levels) {
-        list = levels.Value();
-    } else {
-        root.GetScene().Ctx().GetLog().Error(fmt::format("WobbleMoney: {}", levels.ErrorMessage()));
-        list.push_back(WobbleMoneyLevels::Fallback());
+    auto [list, loadError] = Utilities::LevelFile::OrFallback(levels, WobbleMoneyLevels::Fallback());
+    if (!loadError.empty()) {
+        root.GetScene().Ctx().GetLog().Error(fmt::format("WobbleMoney: {}", loadError));
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         links.levels.push_back(LevelTemplate(list[i], static_cast<int>(i), &looks, &camera));
