@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationCurve.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,13 @@ public:
         std::string Key; // may be empty
     };
 
+    // An empty clip of this name and length, for curves to be added to.
+    static std::shared_ptr<AnimationClip> Make(std::string name, float length) {
+        auto clip = std::make_shared<AnimationClip>();
+        clip->Name = std::move(name);
+        clip->Length = length;
+        return clip;
+    }
     std::string Name;
     float Length = 1.0f; // seconds
     bool Loop = false;

@@ -6,6 +6,12 @@
 
 namespace Engine {
 
+GameObject& GameObject::CreateChild(std::string_view name, const Vec3& localPosition) {
+    GameObject& child = _scene.CreateObject(name, this);
+    child.GetTransform().SetLocalPosition(localPosition);
+    return child;
+}
+
 GameObject::GameObject(Scene& scene, std::uint64_t id, std::string name)
     : Name(std::move(name)), _scene(scene), _id(id), _transform(*this) {}
 

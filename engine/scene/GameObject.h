@@ -30,6 +30,8 @@ public:
     std::uint64_t Id() const { return _id; }
     Handle<GameObject> GetHandle() const;
     Scene& GetScene() const { return _scene; }
+    // A new object under this one, at localPosition.
+    GameObject& CreateChild(std::string_view name, const Vec3& localPosition = Vec3(0.0f));
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
 

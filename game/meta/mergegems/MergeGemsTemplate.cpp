@@ -59,9 +59,7 @@ public:
 Vec4 V(float x, float y = 0.0f, float z = 0.0f) { return Vec4(x, y, z, 0.0f); }
 
 GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,

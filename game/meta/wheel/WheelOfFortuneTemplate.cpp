@@ -41,9 +41,7 @@ using Paint = WheelOfFortuneLooks::Paint;
 const Vec3 WheelCentre(0.0f, 0.7f, 0.0f);
 
 GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,

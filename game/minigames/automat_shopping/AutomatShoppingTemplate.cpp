@@ -36,9 +36,7 @@ constexpr float PileSpacing = 2.0f;
 constexpr int ScoreAmount = 100;
 
 GameObject& Child(GameObject& parent, const std::string& name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,

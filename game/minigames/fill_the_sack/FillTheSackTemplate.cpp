@@ -50,10 +50,7 @@ const Vec3 CameraTarget(0.0f, 1.4f, 0.0f);
 Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
 
 std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->Name = std::move(name);
-    clip->Length = length;
-    return clip;
+    return AnimationClip::Make(std::move(name), length);
 }
 
 AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
@@ -61,9 +58,7 @@ AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
 }
 
 GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 // The pipe rests over the middle until the pour; each pour state walks the

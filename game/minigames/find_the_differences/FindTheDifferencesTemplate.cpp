@@ -41,9 +41,7 @@ constexpr float LargeMarkFactor = 1.75f;
 constexpr int PileNotes = 4;
 
 GameObject& Child(GameObject& parent, std::string_view name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 Engine::MeshRenderer& Shape(GameObject& parent, std::string_view name, const Engine::Mesh& mesh,

@@ -51,9 +51,7 @@ constexpr float LidOpenDegrees = 104.0f;
 constexpr const char* SlotLayer = "SuitcaseSlots";
 
 GameObject& Child(GameObject& parent, const std::string& name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 GameObject& Part(GameObject& parent, const char* name, const Vec3& position, const Vec3& scale, const Engine::Mesh& mesh,

@@ -60,10 +60,7 @@ std::string MatchPath(int match) { return fmt::format("Match{}", match + 1); }
 std::string FlamePath(int match) { return MatchPath(match) + "/Flame"; }
 
 std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->Name = std::move(name);
-    clip->Length = length;
-    return clip;
+    return AnimationClip::Make(std::move(name), length);
 }
 
 AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
@@ -203,9 +200,7 @@ std::shared_ptr<const AnimatorController> BarController(float visualScale) {
 }
 
 GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 FlickMatchBar& BuildBar(GameObject& root, TimingThrowLooks& looks) {

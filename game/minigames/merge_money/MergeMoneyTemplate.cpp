@@ -40,9 +40,7 @@ constexpr Vec3 SuitCasePosition{0.0f, 0.0f, 1.75f};
 constexpr float SuitCaseFloor = 0.12f;
 
 GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 Engine::Renderer& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,

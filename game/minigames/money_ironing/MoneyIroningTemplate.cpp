@@ -57,9 +57,7 @@ private:
 };
 
 GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 Engine::MeshRenderer& Draw(GameObject& object, Engine::Mesh mesh, Material material) {

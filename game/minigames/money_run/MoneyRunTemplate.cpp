@@ -41,9 +41,7 @@ constexpr float CameraPitch = 42.0f;
 constexpr float BundleHeight = 0.16f;
 
 GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,

@@ -55,10 +55,7 @@ constexpr float PileSpacing = 0.48f;
 Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
 
 std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->Name = std::move(name);
-    clip->Length = length;
-    return clip;
+    return AnimationClip::Make(std::move(name), length);
 }
 
 AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
@@ -66,9 +63,7 @@ AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
 }
 
 GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 std::shared_ptr<const AnimatorController> ShredderController() {

@@ -56,10 +56,7 @@ Vec3 Slot(int rollIndex) { return Vec3(-2.0f + RollSpacing * static_cast<float>(
 Vec3 Mouth(float height) { return ShredderPosition - TrayPosition + Vec3(0.0f, height, 0.0f); }
 
 std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->Name = std::move(name);
-    clip->Length = length;
-    return clip;
+    return AnimationClip::Make(std::move(name), length);
 }
 
 AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
@@ -187,9 +184,7 @@ std::shared_ptr<const AnimatorController> BarController(float visualScale) {
 }
 
 GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 TimingThrowBar& BuildBar(GameObject& canvas, TimingThrowLooks& looks) {

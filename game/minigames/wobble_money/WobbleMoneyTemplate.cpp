@@ -44,9 +44,7 @@ constexpr float PickupSide = 0.6f;
 constexpr float SwingDegrees = 100.0f;
 
 GameObject& Child(GameObject& parent, std::string_view name, const Vec3& localPosition) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
+    return parent.CreateChild(name, localPosition);
 }
 
 GameObject& Part(GameObject& parent, std::string_view name, const Engine::Mesh& mesh, const Engine::Material* material,
