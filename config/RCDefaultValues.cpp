@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "config/RCDefaultValues.h"
 
 #include "engine/json/Json.h"
@@ -18,7 +19,7 @@ RCDefaultValues& RCDefaultValues::Instance() {
 void RCDefaultValues::ResetInstance() { Instance() = RCDefaultValues(); }
 
 std::filesystem::path RCDefaultValues::ResourcesFolder() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "RCDefault";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "RCDefault";
 }
 
 Result<RCDefaultValues::RCDefaultData> RCDefaultValues::Parse(std::string_view text, std::string_view source) {

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/core/LevelTable.h"
 
 #include "engine/json/Json.h"
@@ -114,7 +115,7 @@ Result<LevelTable> LevelTable::Load(const std::filesystem::path& file) {
     return Parse(text.Value(), file.filename().string());
 }
 
-std::filesystem::path LevelTable::DefaultFile() { return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "levels.json"; }
+std::filesystem::path LevelTable::DefaultFile() { return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "levels.json"; }
 
 Engine::Status LevelTable::CheckCovers(const std::vector<Enums::LevelIDs>& order, std::string_view sourceName) const {
     std::vector<std::string> missing;

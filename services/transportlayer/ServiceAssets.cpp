@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "services/transportlayer/ServiceAssets.h"
 
 #include <fmt/format.h>
@@ -219,6 +220,6 @@ Engine::Result<ServiceAssets> LoadServiceAssets(const std::filesystem::path& fol
     return R::Ok(std::move(assets));
 }
 
-std::filesystem::path DefaultServiceAssetsFolder() { return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "services"; }
+std::filesystem::path DefaultServiceAssetsFolder() { return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "services"; }
 
 } // namespace Vesperline::TransportLayer

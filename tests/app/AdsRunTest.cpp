@@ -1,5 +1,6 @@
 // Level loads reach the ad utility: every load is an interstitial
 // opportunity, and loaded interstitials are shown when the gap allows.
+#include "engine/platform/BuildFolders.h"
 #include "engine/json/Json.h"
 
 #include <filesystem>
@@ -27,7 +28,7 @@ int CountEvents(const fs::path& file, const std::string& name) {
 TEST(AdsRunTest, EveryLevelLoadIsAnInterstitialOpportunityAndSomeAreShown) {
     const fs::path dir = fs::temp_directory_path() / ("ma-ads-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    const std::string command = std::string(MA_BINARY_DIR) +
+    const std::string command = std::string(Engine::Platform::BinaryFolder()) +
                                 "/money-arcade --headless --autoplay --seed 4 --log-level off --levels 8"
                                 " --level-order Aa,Ab,Ac --data-dir " +
                                 dir.string() + " >/dev/null 2>&1";

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "../support/BinaryRun.h"
 
 #include "engine/log/Log.h"
@@ -62,7 +63,7 @@ TEST(ChestRoomRunTest, AKillInsideTheRoomNeitherDoublesKeysNorLosesMoney) {
                   {"time": 5.6, "kind": "press", "x": 126, "y": 285}, {"time": 5.65, "kind": "release", "x": 126, "y": 285},
                   {"time": 6.2, "kind": "press", "x": 414, "y": 285}, {"time": 6.25, "kind": "release", "x": 414, "y": 285}])";
     }
-    const std::string binary = std::string(MA_BINARY_DIR) + "/money-arcade";
+    const std::string binary = std::string(Engine::Platform::BinaryFolder()) + "/money-arcade";
     const std::string dataArg = data.string();
     const std::string traceArg = run.TraceFile().string();
     const std::string tapsArg = taps.string();
@@ -104,7 +105,7 @@ TEST(ChestRoomRunTest, AKillInsideTheRoomNeitherDoublesKeysNorLosesMoney) {
     std::filesystem::remove(run.TraceFile());
     const std::string again = fmt::format("{}/money-arcade --headless --seed 5 --log-level off --data-dir {} --trace {} "
                                           "--frames 400 --level-order Aa,Ab >/dev/null 2>&1",
-                                          MA_BINARY_DIR, data.string(), run.TraceFile().string());
+                                          Engine::Platform::BinaryFolder(), data.string(), run.TraceFile().string());
     ASSERT_EQ(std::system(again.c_str()), 0);
     const auto loaded = run.Trace("ProgressLoaded");
     ASSERT_EQ(loaded.size(), 1u);

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "app/CommandLine.h"
 
 #include <cstdlib>
@@ -80,7 +81,7 @@ protected:
     void TearDown() override { fs::remove_all(_dir); }
 
     int Run(const std::string& arguments) {
-        const std::string command = std::string(MA_BINARY_DIR) + "/money-arcade " + arguments + " >" +
+        const std::string command = std::string(Engine::Platform::BinaryFolder()) + "/money-arcade " + arguments + " >" +
                                     (_dir / "out.txt").string() + " 2>" + (_dir / "err.txt").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

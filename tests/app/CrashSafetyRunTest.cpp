@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include <cstdlib>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ TEST(CrashSafetyRunTest, KilledRunsLoseAndDuplicateNothing) {
     const std::string command = fmt::format(
         "python3 {}/scripts/crash-test --runs 8 --seed 4 --min-seconds 0.2 --max-seconds 1.2 --binary {}/money-arcade"
         " -- --level-order Aa,Ab,Ba,Bb,Ea,Sa,Ia >/dev/null 2>&1",
-        MA_SOURCE_DIR, MA_BINARY_DIR);
+        Engine::Platform::SourceFolder(), Engine::Platform::BinaryFolder());
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "rerun: " << command;

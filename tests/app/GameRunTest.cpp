@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "app/CommandLine.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
@@ -64,7 +65,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(_dir); }
 
-    std::string Binary() const { return std::string(MA_BINARY_DIR) + "/money-arcade"; }
+    std::string Binary() const { return std::string(Engine::Platform::BinaryFolder()) + "/money-arcade"; }
     fs::path Data() const { return _dir / "data"; }
     fs::path TraceFile() const { return _dir / "trace.jsonl"; }
 

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -33,7 +34,7 @@ TEST(RcServerBinaryTest, ServesTheDocumentOnTheAnnouncedPortAndStopsOnTerm) {
 
     int out[2];
     ASSERT_EQ(::pipe(out), 0);
-    const std::string binary = std::string(MA_BINARY_DIR) + "/money-arcade-rc-server";
+    const std::string binary = std::string(Engine::Platform::BinaryFolder()) + "/money-arcade-rc-server";
     const std::string config = (dir / "config.json").string();
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);

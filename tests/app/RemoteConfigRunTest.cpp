@@ -2,6 +2,7 @@
 // talks to the studio's: the fetched level order is played, a broken one is
 // refused, and a late answer neither delays the start past its window nor
 // starts the game a second time.
+#include "engine/platform/BuildFolders.h"
 #include "engine/json/Json.h"
 #include "sdk/remoteconfig/RemoteConfigServer.h"
 
@@ -45,7 +46,7 @@ protected:
     }
 
     int Play(int port, int levels) {
-        const std::string command = std::string(MA_BINARY_DIR) + "/money-arcade --headless --autoplay --seed 2" +
+        const std::string command = std::string(Engine::Platform::BinaryFolder()) + "/money-arcade --headless --autoplay --seed 2" +
                                     " --levels " + std::to_string(levels) + " --log-level error --data-dir " +
                                     (_dir / "data").string() + " --trace " + (_dir / "trace.jsonl").string() +
                                     " --remote-config http://127.0.0.1:" + std::to_string(port) + "/ 2>" +

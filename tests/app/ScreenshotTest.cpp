@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
 
@@ -40,7 +41,7 @@ protected:
         setenv("SDL_VIDEODRIVER", driver, 1);
     }
     std::filesystem::path Output(const char* name) {
-        const auto dir = std::filesystem::path(MA_BINARY_DIR) / "tests";
+        const auto dir = std::filesystem::path(Engine::Platform::BinaryFolder()) / "tests";
         std::filesystem::create_directories(dir);
         const auto path = dir / name;
         std::filesystem::remove(path);

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "config/RCDefaultValues.h"
 #include "config/RCManager.h"
 #include "HeadlessFixture.h"
@@ -276,7 +277,7 @@ TEST_F(RCManagerTest, DaysSinceLastLoginAreWholeElapsedDays) {
 // The real service: a configuration fetched in one run is the cached
 // configuration of the next run, applied at start before its fetch.
 TEST_F(RCManagerTest, CachedConfigurationIsAppliedOnTheNextStart) {
-    const std::filesystem::path dir = std::filesystem::path(MA_BINARY_DIR) / "test-data" / "rc-cache";
+    const std::filesystem::path dir = std::filesystem::path(Engine::Platform::BinaryFolder()) / "test-data" / "rc-cache";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::filesystem::path answer = dir / "answer.json";

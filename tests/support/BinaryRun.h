@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/BuildFolders.h"
 #include "engine/json/Json.h"
 
 #include <cstdlib>
@@ -36,7 +37,7 @@ public:
         std::filesystem::remove(TraceFile());
         const std::string command = fmt::format(
             "{}/money-arcade --headless --seed {} --log-level off --data-dir {} --trace {} {} >/dev/null 2>&1",
-            MA_BINARY_DIR, seed, (_dir / "data").string(), TraceFile().string(), arguments);
+            Engine::Platform::BinaryFolder(), seed, (_dir / "data").string(), TraceFile().string(), arguments);
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

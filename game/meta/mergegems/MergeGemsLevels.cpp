@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/meta/mergegems/MergeGemsLevels.h"
 
 #include "engine/json/Json.h"
@@ -7,7 +8,7 @@
 namespace GameMechBehaviours::MiniGames::MergeGems {
 
 std::filesystem::path MergeGemsLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "merge_gems.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "merge_gems.json";
 }
 
 bool MergeGemsLevels::HasOneMoveMerge(const GridDictionary& grid) {

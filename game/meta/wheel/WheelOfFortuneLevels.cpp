@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/meta/wheel/WheelOfFortuneLevels.h"
 
 #include "engine/json/Json.h"
@@ -34,7 +35,7 @@ Result<std::array<int, 6>> ParseWheel(const Json& root, const char* key, std::st
 } // namespace
 
 std::filesystem::path WheelOfFortuneLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "wheel_of_fortune.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "wheel_of_fortune.json";
 }
 
 Result<WheelOfFortuneConfig> WheelOfFortuneLevels::Parse(std::string_view text, std::string_view sourceName) {

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/minigames/automat_shopping/AutomatShoppingLevel.h"
 
 #include "engine/json/Json.h"
@@ -188,7 +189,7 @@ Engine::Result<Levels> AutomatShoppingLevels::Load(const std::filesystem::path& 
 }
 
 std::filesystem::path AutomatShoppingLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "automat_shopping.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "automat_shopping.json";
 }
 
 } // namespace AutomatShoppingMiniGame

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/minigames/flick_match/FlickMatchTemplate.h"
 
 #include "engine/animation/Animator.h"
@@ -318,7 +319,7 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
 } // namespace
 
 std::filesystem::path LevelFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "flick_match.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "flick_match.json";
 }
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {

@@ -1,9 +1,10 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/minigames/framework/LevelFile.h"
 
 namespace Utilities::LevelFile {
 
 std::filesystem::path AssetPath(std::string_view fileName) {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / fileName;
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / fileName;
 }
 
 int WrapIndex(int levelIndex, int levelCount) {

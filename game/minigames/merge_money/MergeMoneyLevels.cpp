@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/minigames/merge_money/MergeMoneyLevels.h"
 
 #include <fmt/format.h>
@@ -8,7 +9,7 @@ using Engine::Json;
 using Engine::Result;
 
 std::filesystem::path MergeMoneyLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "merge_money.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "merge_money.json";
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/minigames/money_fishing/MoneyFishingLevels.h"
 
 #include <fmt/format.h>
@@ -64,7 +65,7 @@ Result<File> MoneyFishingLevels::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path MoneyFishingLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "money_fishing.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "money_fishing.json";
 }
 
 } // namespace GameMechBehaviours::MiniGames::MoneyFishing

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/minigames/money_ironing/MoneyIroningLevels.h"
 
 #include <fmt/format.h>
@@ -8,7 +9,7 @@ using Engine::Json;
 using R = Engine::Result<MoneyIroningLevels>;
 
 std::filesystem::path MoneyIroningLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "money_ironing.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "money_ironing.json";
 }
 
 R MoneyIroningLevels::Parse(const Json& json, std::string_view source, int noteCount) {

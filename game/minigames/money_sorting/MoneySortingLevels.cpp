@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/minigames/money_sorting/MoneySortingLevels.h"
 
 #include <fmt/format.h>
@@ -8,7 +9,7 @@ using Engine::Json;
 using Engine::Result;
 
 std::filesystem::path MoneySortingLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "money_sorting.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "money_sorting.json";
 }
 
 namespace {

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/minigames/pin/PinLevels.h"
 
 #include "engine/json/Json.h"
@@ -196,7 +197,7 @@ LevelsResult LoadPinLevels(const std::filesystem::path& file) {
 }
 
 std::filesystem::path DefaultPinLevelsFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "pin.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "pin.json";
 }
 
 } // namespace PinMiniGame

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/minigames/pinata/PinataLevels.h"
 
 #include <fmt/format.h>
@@ -43,7 +44,7 @@ Result<PinataLevels> PinataLevels::Load(const std::filesystem::path& file) {
 }
 
 std::filesystem::path PinataLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "pinata.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "pinata.json";
 }
 
 } // namespace GameMechBehaviours::MiniGames::Pinata

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/minigames/sms_shredding/SMSMiniGameLevels.h"
 
 #include "engine/json/Json.h"
@@ -63,7 +64,7 @@ LevelsResult LoadSMSMiniGameLevels(const std::filesystem::path& file, int maxMon
 }
 
 std::filesystem::path DefaultSMSMiniGameLevelsFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "sms_shredding.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "sms_shredding.json";
 }
 
 } // namespace SMSMiniGame

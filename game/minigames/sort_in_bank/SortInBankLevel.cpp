@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/minigames/sort_in_bank/SortInBankLevel.h"
 
 #include "engine/json/Json.h"
@@ -197,7 +198,7 @@ Engine::Result<Levels> SortInBankLevels::Load(const std::filesystem::path& file)
 }
 
 std::filesystem::path SortInBankLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "sort_in_bank.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "sort_in_bank.json";
 }
 
 } // namespace SortInBankMiniGame

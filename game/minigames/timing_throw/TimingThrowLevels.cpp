@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "game/minigames/timing_throw/TimingThrowLevels.h"
 
 #include "engine/json/Json.h"
@@ -80,7 +81,7 @@ Engine::Result<LevelList> TimingThrowLevels::Load(const std::filesystem::path& f
 }
 
 std::filesystem::path TimingThrowLevels::DefaultFile() {
-    return std::filesystem::path(MA_SOURCE_DIR) / "assets" / "minigames" / "timing_throw.json";
+    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "timing_throw.json";
 }
 
 const TimingThrowLevel& TimingThrowLevels::BuiltInLevel() {

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "GlFixture.h"
 
 #include "engine/render/Camera.h"
@@ -337,7 +338,7 @@ TEST_F(GlRenderTest, ScreenshotPngHasTheTopOfTheScreenAtTheTop) {
     camera.Orthographic = true;
     camera.OrthographicSize = 1.0f; // the screen is 2 units tall
     MakeBox(_red, Vec3(0.0f, 0.75f, 0.0f)).GetTransform().SetLocalScale(Vec3(4.0f, 0.5f, 1.0f));
-    const std::filesystem::path path = std::filesystem::path(MA_BINARY_DIR) / "tests" / "gl_screenshot_test.png";
+    const std::filesystem::path path = std::filesystem::path(Engine::Platform::BinaryFolder()) / "tests" / "gl_screenshot_test.png";
     ASSERT_TRUE(Render().SaveScreenshot(path).IsOk());
     int w = 0;
     int h = 0;

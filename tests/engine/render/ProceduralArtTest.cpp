@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "engine/log/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/PixelCanvas.h"
@@ -103,7 +104,7 @@ TEST(ProceduralArtTest, EveryIconFillsItsBoxInItsOwnColours) {
         gallery.Stamp(canvas, Vec2(64.0f * static_cast<float>(i), 0.0f));
     }
     auto texture = gallery.ToTexture();
-    const auto path = std::filesystem::path(MA_BINARY_DIR) / "tests" / "art_icons.png";
+    const auto path = std::filesystem::path(Engine::Platform::BinaryFolder()) / "tests" / "art_icons.png";
     EXPECT_TRUE(Engine::WritePng(path, texture->Pixels(), texture->Width(), texture->Height()).IsOk());
 }
 
@@ -156,7 +157,7 @@ TEST(ProceduralArtTest, BanknoteFacesAreToldApartAtAGlance) {
     sheet.Stamp(genuineUv, Vec2(10.0f, 10.0f));
     sheet.Stamp(fakeUv, Vec2(W + 20.0f, 10.0f));
     auto texture = sheet.ToTexture();
-    const auto path = std::filesystem::path(MA_BINARY_DIR) / "tests" / "art_banknotes.png";
+    const auto path = std::filesystem::path(Engine::Platform::BinaryFolder()) / "tests" / "art_banknotes.png";
     EXPECT_TRUE(Engine::WritePng(path, texture->Pixels(), texture->Width(), texture->Height()).IsOk());
 }
 

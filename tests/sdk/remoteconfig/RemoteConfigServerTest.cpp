@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "engine/log/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "LocalHttpServer.h"
@@ -19,7 +20,7 @@ class RemoteConfigServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _log.SetConsoleLevel(Engine::Log::Level::Off);
-        _dir = std::filesystem::path(MA_BINARY_DIR) / "test-data" /
+        _dir = std::filesystem::path(Engine::Platform::BinaryFolder()) / "test-data" /
                (std::string("rc-server-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "engine/log/Log.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "LocalHttpServer.h"
@@ -19,7 +20,7 @@ class RemoteConfigServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         _log.SetConsoleLevel(Engine::Log::Level::Off);
-        _dir = std::filesystem::path(MA_BINARY_DIR) / "test-data" / (std::string("rc-service-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        _dir = std::filesystem::path(Engine::Platform::BinaryFolder()) / "test-data" / (std::string("rc-service-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
         _server.Server().Post("/config", [this](const httplib::Request& req, httplib::Response& res) {

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Png.h"
 #include "HeadlessFixture.h"
@@ -139,7 +140,7 @@ class CrossPromotionManagerTest : public Testing::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
-        _cert = Testing::TestCertificate::Create(std::filesystem::path(MA_BINARY_DIR) / "test-data" / (std::string("crosspromo-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _cert = Testing::TestCertificate::Create(std::filesystem::path(Engine::Platform::BinaryFolder()) / "test-data" / (std::string("crosspromo-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()));
         _service = std::make_unique<FakePromotionService>(_cert);
         Ctx().Clock().SetManual(Engine::DateTime::FromCivil(2026, 5, 1, 8, 0, 0));
         _host = &GetScene().CreateObject("TransportLayer").AddComponent<RoutineHost>();

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "fuzz/FuzzBodies.h"
 #include "engine/json/Json.h"
 
@@ -18,7 +19,7 @@ TEST(FuzzCorpusTest, SeedsRunThroughTheParsers) {
         SCOPED_TRACE(folder);
         int seeds = 0;
         for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::path(MA_SOURCE_DIR) / "fuzz" / "corpus" / folder)) {
+             std::filesystem::directory_iterator(std::filesystem::path(Engine::Platform::SourceFolder()) / "fuzz" / "corpus" / folder)) {
             const Engine::Result<std::string> text = Engine::JsonUtil::ReadFile(entry.path());
             ASSERT_TRUE(text.IsOk()) << text.ErrorMessage();
             body(reinterpret_cast<const std::uint8_t*>(text.Value().data()), text.Value().size());

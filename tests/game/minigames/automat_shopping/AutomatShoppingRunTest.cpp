@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "engine/json/Json.h"
 #include "game/minigames/automat_shopping/AutomatShoppingLevel.h"
 
@@ -26,7 +27,7 @@ protected:
         const fs::path trace = _dir / "trace.jsonl";
         const std::string command = fmt::format(
             "{}/money-arcade --headless --seed 3 --log-level off --data-dir {} --trace {} {} >/dev/null 2>&1",
-            MA_BINARY_DIR, (_dir / "data").string(), trace.string(), arguments);
+            Engine::Platform::BinaryFolder(), (_dir / "data").string(), trace.string(), arguments);
         EXPECT_EQ(std::system(command.c_str()), 0);
         std::vector<Engine::Json> lines;
         std::ifstream in(trace);

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "engine/json/Json.h"
 #include "game/minigames/memory_match/MemoryMatchBoard.h"
 
@@ -27,7 +28,7 @@ protected:
     int Run(const std::string& arguments) {
         const std::string command = fmt::format(
             "{}/money-arcade --headless --seed 3 --log-level off --data-dir {} --trace {} {} >/dev/null 2>&1",
-            MA_BINARY_DIR, (_dir / "data").string(), (_dir / "trace.jsonl").string(), arguments);
+            Engine::Platform::BinaryFolder(), (_dir / "data").string(), (_dir / "trace.jsonl").string(), arguments);
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
     void TearDown() override { fs::remove_all(_dir); }
 
     int Run(const std::string& arguments) {
-        const std::string command = std::string(MA_BINARY_DIR) + "/money-arcade --headless --seed 7 --log-level off" +
+        const std::string command = std::string(Engine::Platform::BinaryFolder()) + "/money-arcade --headless --seed 7 --log-level off" +
                                     " --data-dir " + (_dir / "data").string() + " --trace " +
                                     (_dir / "trace.jsonl").string() + " " + arguments + " >/dev/null 2>&1";
         const int status = std::system(command.c_str());

@@ -1,3 +1,4 @@
+#include "engine/platform/BuildFolders.h"
 #include "engine/json/Json.h"
 #include "game/minigames/sort_in_bank/SortInBankLevel.h"
 
@@ -40,7 +41,7 @@ TEST_P(SortInBankRunTest, TheBotSortsEveryShippedLevel) {
     const std::string command =
         fmt::format("{}/money-arcade --headless --seed 3 --log-level off --data-dir {} --trace {} --level-order {} "
                     "--levels {} {} >/dev/null 2>&1",
-                    MA_BINARY_DIR, (_dir / "data").string(), trace.string(), order, count, GetParam());
+                    Engine::Platform::BinaryFolder(), (_dir / "data").string(), trace.string(), order, count, GetParam());
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::vector<Engine::Json> completed;
     std::ifstream in(trace);
