@@ -25,13 +25,18 @@ Engine::Json ToJson(const FrameStats::Spread& spread) {
     return {{"p50", spread.P50}, {"p99", spread.P99}, {"max", spread.Max}};
 }
 
+Engine::Json ToJson(const FrameTimeHistogram& seconds) {
+    return ToJson(FrameStats::Spread{seconds.Quantile(0.5) * 1000.0, seconds.Quantile(0.99) * 1000.0,
+                                     seconds.Max() * 1000.0});
+}
+
 } // namespace
 
 void FrameStats::AddFrame(double logicSeconds, double renderSeconds, double totalSeconds, double intervalSeconds) {
     for (Samples* samples : {&_byKind[_label], &_all}) {
-        samples->Logic.push_back(logicSeconds);
-        samples->Render.push_back(renderSeconds);
-        samples->Total.push_back(totalSeconds);
+        samples->Logic.Add(logicSeconds);
+        samples->Render.Add(renderSeconds);
+        samples->Total.Add(totalSeconds);
     }
     _longestInterval = std::max(_longestInterval, intervalSeconds);
     _over16 += totalSeconds > FrameBudget ? 1 : 0;
@@ -59,16 +64,16 @@ FrameStats::Spread FrameStats::SpreadOf(std::vector<double> seconds) {
 Engine::Json FrameStats::Summary() const {
     Engine::Json kinds = Engine::Json::object();
     for (const auto& [kind, samples] : _byKind) {
-        kinds[kind] = {{"frames", samples.Total.size()},
-                       {"logic_ms", ToJson(SpreadOf(samples.Logic))},
-                       {"render_ms", ToJson(SpreadOf(samples.Render))},
-                       {"frame_ms", ToJson(SpreadOf(samples.Total))}};
+        kinds[kind] = {{"frames", samples.Total.Count()},
+                       {"logic_ms", ToJson(samples.Logic)},
+                       {"render_ms", ToJson(samples.Render)},
+                       {"frame_ms", ToJson(samples.Total)}};
     }
     Engine::Json summary = {
-        {"frames", _all.Total.size()},
-        {"logic_ms", ToJson(SpreadOf(_all.Logic))},
-        {"render_ms", ToJson(SpreadOf(_all.Render))},
-        {"frame_ms", ToJson(SpreadOf(_all.Total))},
+        {"frames", _all.Total.Count()},
+        {"logic_ms", ToJson(_all.Logic)},
+        {"render_ms", ToJson(_all.Render)},
+        {"frame_ms", ToJson(_all.Total)},
         {"frames_over_16_7ms", _over16},
         {"frames_over_700ms", _over700},
         {"longest_interval_ms", _longestInterval * 1000.0},

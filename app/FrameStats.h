@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/FrameTimeHistogram.h"
 #include "engine/json/Json.h"
 #include "engine/core/Result.h"
 
@@ -15,7 +16,8 @@ namespace App {
 // level kind being played, plus the start-up figures the performance script
 // compares: how long the bare window and GL context took, a bare
 // clear-and-present loop on that context, and the first interactive frame.
-// Written as one JSON document when the run ends.
+// Written as one JSON document when the run ends. Frame times go into
+// fixed-size histograms, so a long run costs no more memory than a short one.
 class FrameStats {
 public:
     struct Spread {
@@ -45,9 +47,9 @@ public:
 
 private:
     struct Samples {
-        std::vector<double> Logic;
-        std::vector<double> Render;
-        std::vector<double> Total;
+        FrameTimeHistogram Logic;
+        FrameTimeHistogram Render;
+        FrameTimeHistogram Total;
     };
 
     std::string _label = "StartUp";
