@@ -17,21 +17,6 @@ using Engine::Color;
 using Engine::Material;
 using Engine::Vec2;
 
-std::unique_ptr<Material> Lit(unsigned rgb, const char* name, bool rim = false) {
-    return Material::LitColor(Color::FromHex(rgb), name, rim);
-}
-
-std::unique_ptr<Material> Textured(const Engine::Texture* texture, const char* name, Material::Shading shading,
-                                   bool transparent) {
-    auto material = std::make_unique<Material>();
-    material->Name = name;
-    material->Kind = shading;
-    material->MainColor = Engine::Colors::White;
-    material->MainTexture = texture;
-    material->BlendMode = transparent ? Material::Blend::Transparent : Material::Blend::Opaque;
-    return material;
-}
-
 // A vault wall: warm light from above fading to a deep green at the floor,
 // with a row of safe doors' outlines so the stream reads against it.
 std::unique_ptr<Engine::Texture> BackdropTexture() {
@@ -58,46 +43,38 @@ void FillTheSackLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    auto shape = [this](Shape s, Mesh mesh) { _shapes[static_cast<int>(s)] = std::make_unique<Mesh>(std::move(mesh)); };
-    shape(Shape::Box, Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f}));
-    shape(Shape::Quad, Primitives::Quad());
-    shape(Shape::Plane, Primitives::Plane({.Size = Vec2(1.0f)}));
-    shape(Shape::Cylinder, Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    shape(Shape::Sphere, Primitives::Sphere());
-    shape(Shape::Torus, Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.08f}));
+    _shapes.Set(Shape::Box, Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f})));
+    _shapes.Set(Shape::Quad, Keep(Primitives::Quad()));
+    _shapes.Set(Shape::Plane, Keep(Primitives::Plane({.Size = Vec2(1.0f)})));
+    _shapes.Set(Shape::Cylinder, Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f})));
+    _shapes.Set(Shape::Sphere, Keep(Primitives::Sphere()));
+    _shapes.Set(Shape::Torus, Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.08f})));
 
-    _textures.push_back(BackdropTexture());
-    const Texture* backdrop = _textures.back().get();
-    _textures.push_back(Art::IconTexture(Art::Icon::Coin, 128));
-    const Texture* badge = _textures.back().get();
-    _textures.push_back(Art::BanknoteTexture({.Value = 100, .Seed = 5}, 128, 64));
-    const Texture* note = _textures.back().get();
-    _textures.push_back(Art::IconTexture(Art::Icon::Banknote, 64));
-    _noteSprite = _textures.back().get();
+    const Texture* backdrop = &Keep(BackdropTexture());
+    const Texture* badge = &Keep(Art::IconTexture(Art::Icon::Coin, 128));
+    const Texture* note = &Keep(Art::BanknoteTexture({.Value = 100, .Seed = 5}, 128, 64));
+    _noteSprite = &Keep(Art::IconTexture(Art::Icon::Banknote, 64));
 
-    auto look = [this](Look l, std::unique_ptr<Material> material) { _looks[static_cast<int>(l)] = std::move(material); };
-    look(Look::Backdrop, Textured(backdrop, "Backdrop", Material::Shading::UnlitTexture, false));
-    look(Look::Floor, Lit(0x6b4a2f, "Floor"));
-    look(Look::Pipe, Lit(0x9aa4ab, "Pipe", true));
-    look(Look::PipeRim, Lit(0xf7c531, "PipeRim", true));
-    look(Look::Sack, Lit(0xc29a62, "Sack", true));
-    look(Look::SackRim, Lit(0x7a5530, "SackRim"));
-    look(Look::SackMouth, Lit(0x2a1b0e, "SackMouth"));
-    look(Look::SackBadge, Textured(badge, "SackBadge", Material::Shading::UnlitTexture, true));
-    look(Look::Fill, Textured(note, "Fill", Material::Shading::Lit, false));
-    look(Look::Stripe, Lit(0x2fa35f, "Stripe"));
+    const auto lit = [this](unsigned rgb, const char* name, bool rim = false) -> const Material& {
+        return Lit(Color::FromHex(rgb), name, rim);
+    };
+    _looks.Set(Look::Backdrop, Textured(backdrop, "Backdrop"));
+    _looks.Set(Look::Floor, lit(0x6b4a2f, "Floor"));
+    _looks.Set(Look::Pipe, lit(0x9aa4ab, "Pipe", true));
+    _looks.Set(Look::PipeRim, lit(0xf7c531, "PipeRim", true));
+    _looks.Set(Look::Sack, lit(0xc29a62, "Sack", true));
+    _looks.Set(Look::SackRim, lit(0x7a5530, "SackRim"));
+    _looks.Set(Look::SackMouth, lit(0x2a1b0e, "SackMouth"));
+    _looks.Set(Look::SackBadge, Textured(badge, "SackBadge", Material::Shading::UnlitTexture, Material::Blend::Transparent));
+    _looks.Set(Look::Fill, Textured(note, "Fill", Material::Shading::Lit));
+    _looks.Set(Look::Stripe, lit(0x2fa35f, "Stripe"));
 }
 
 Engine::GameObject& FillTheSackLooks::Part(Engine::GameObject& parent, const char* name, Shape shape, Look look,
                                            const Engine::Vec3& localPosition, const Engine::Vec3& scale,
                                            const Engine::Vec3& eulerAngles) {
     Prepare();
-    Engine::GameObject& part = GetScene().CreateObject(name, &parent);
-    part.GetTransform().SetLocalPosition(localPosition);
-    part.GetTransform().SetLocalScale(scale);
-    part.GetTransform().SetLocalEulerAngles(eulerAngles);
-    part.AddComponent<Engine::MeshRenderer>(_shapes[static_cast<int>(shape)].get(), _looks[static_cast<int>(look)].get());
-    return part;
+    return SceneKit::Shape(parent, name, _shapes[shape], _looks[look], localPosition, eulerAngles, scale);
 }
 
 } // namespace FillTheSack

@@ -17,6 +17,7 @@
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralArt.h"
+#include "engine/render/SceneKit.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -41,6 +42,7 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec2;
 using Engine::Vec3;
 using Engine::Vec4;
@@ -51,48 +53,6 @@ constexpr float RingRadius = 1.45f;
 constexpr float NoteHeight = 0.18f;
 constexpr Vec3 StickHome{0.0f, 0.95f, -1.7f};
 constexpr float HookDrop = 0.7f; // hook below the rod's body, so it skims the notes
-
-// Meshes, materials and textures of one fishing scene, shared by its
-// renderers; on the scene's root, which outlives them.
-class FishingArt : public Engine::Component {
-public:
-    const Engine::Mesh& Keep(Engine::Mesh mesh) {
-        _meshes.push_back(std::make_unique<Engine::Mesh>(std::move(mesh)));
-        return *_meshes.back();
-    }
-    const Engine::Texture& Keep(std::unique_ptr<Engine::Texture> texture) {
-        _textures.push_back(std::move(texture));
-        return *_textures.back();
-    }
-    Engine::Material& Material(Color color, const Engine::Texture* texture = nullptr) {
-        auto material = std::make_unique<Engine::Material>();
-        material->MainColor = color;
-        material->MainTexture = texture;
-        _materials.push_back(std::move(material));
-        return *_materials.back();
-    }
-
-private:
-    std::vector<std::unique_ptr<Engine::Mesh>> _meshes;
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
-};
-
-GameObject& Child(GameObject& parent, std::string_view name, const Vec3& position, const Vec3& euler = Vec3(0.0f),
-                  const Vec3& scale = Vec3(1.0f)) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(position);
-    object.GetTransform().SetLocalEulerAngles(euler);
-    object.GetTransform().SetLocalScale(scale);
-    return object;
-}
-
-GameObject& Shape(GameObject& parent, std::string_view name, const Engine::Mesh& mesh, const Engine::Material& material,
-                  const Vec3& position, const Vec3& euler = Vec3(0.0f), const Vec3& scale = Vec3(1.0f)) {
-    GameObject& object = Child(parent, name, position, euler, scale);
-    object.AddComponent<Engine::MeshRenderer>(&mesh, &material);
-    return object;
-}
 
 Engine::AnimationCurve Keys(std::initializer_list<std::pair<float, Vec3>> keys) {
     std::vector<Engine::Keyframe> frames;
@@ -185,7 +145,7 @@ struct NoteArt {
 
 MagneticDecksBehaviour& Note(GameObject& pond, int index, FishingDeckTypes skin, const Vec3& position, float heading,
                              const NoteArt& art) {
-    GameObject& note = Child(pond, fmt::format("Note{}", index), position, Vec3(0.0f, heading, 0.0f));
+    GameObject& note = SceneKit::Child(pond, fmt::format("Note{}", index), position, Vec3(0.0f, heading, 0.0f));
     note.Tag = DeckTag(skin);
     auto& body = note.AddComponent<Engine::Rigidbody>();
     body.SetType(Engine::Rigidbody::BodyType::Kinematic);
@@ -194,12 +154,12 @@ MagneticDecksBehaviour& Note(GameObject& pond, int index, FishingDeckTypes skin,
     auto& catchArea = note.AddComponent<Engine::SphereCollider>();
     catchArea.SetRadius(0.42f);
     catchArea.SetIsTrigger(true);
-    GameObject& bodyObject = Child(note, "Body", Vec3(0.0f));
+    GameObject& bodyObject = SceneKit::Child(note, "Body", Vec3(0.0f));
     auto& capsule = bodyObject.AddComponent<Engine::CapsuleCollider>();
     capsule.SetDirection(Engine::CapsuleCollider::Axis::X);
     capsule.SetRadius(0.12f);
     capsule.SetHeight(0.9f);
-    GameObject& look = Shape(note, "Look", *art.Note, skin == FishingDeckTypes::Green ? *art.Green : *art.Pink, Vec3(0.0f));
+    GameObject& look = SceneKit::Shape(note, "Look", *art.Note, skin == FishingDeckTypes::Green ? *art.Green : *art.Pink, Vec3(0.0f));
     auto& animator = look.AddComponent<Engine::Animator>();
     animator.SetController(art.Controller);
     auto& common = note.AddComponent<CommonFishMoneyBehaviour>();
@@ -219,13 +179,13 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
     if (!loadError.empty()) {
         root.GetScene().Ctx().GetLog().Error(fmt::format("Money fishing: {}", loadError));
     }
-    auto& art = root.AddComponent<FishingArt>();
+    auto& art = root.AddComponent<SceneKit>();
     auto& manager = root.AddComponent<MoneyFishingMiniGameManager>();
-    GameObject& stage = Child(root, "Stage", StageOrigin);
+    GameObject& stage = SceneKit::Child(root, "Stage", StageOrigin);
     const Engine::Art::Palette palette;
     MoneyFishingMiniGameManager::Links links;
 
-    GameObject& cameraObject = Child(stage, "MoneyFishingCamera", Vec3(0.0f, 9.0f, -4.6f));
+    GameObject& cameraObject = SceneKit::Child(stage, "MoneyFishingCamera", Vec3(0.0f, 9.0f, -4.6f));
     cameraObject.GetTransform().LookAt(StageOrigin + Vec3(0.0f, 0.0f, 0.1f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 50.0f;
@@ -233,21 +193,21 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
     camera.Background = Color::FromHex(0x7cc36b);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     links.MoneyFishingCamera = &camera;
-    Child(stage, "Light", Vec3(0.0f, 6.0f, -3.0f), Vec3(60.0f, 20.0f, 0.0f)).AddComponent<Engine::Light>().Intensity = 0.8f;
+    SceneKit::Child(stage, "Light", Vec3(0.0f, 6.0f, -3.0f), Vec3(60.0f, 20.0f, 0.0f)).AddComponent<Engine::Light>().Intensity = 0.8f;
 
     const Engine::Mesh& box = art.Keep(Engine::Primitives::Box());
     const Engine::Mesh& disk = art.Keep(Engine::Primitives::Cylinder({.Radius = 1.0f, .Height = 1.0f, .Segments = 48}));
-    GameObject& ground = Shape(stage, "Ground", box, art.Material(Color::FromHex(0x6fb85e)), Vec3(0.0f, -0.25f, 0.0f),
+    GameObject& ground = SceneKit::Shape(stage, "Ground", box, art.Lit(Color::FromHex(0x6fb85e)), Vec3(0.0f, -0.25f, 0.0f),
                                Vec3(0.0f), Vec3(12.0f, 0.5f, 12.0f));
     ground.AddComponent<Engine::BoxCollider>();
-    Shape(stage, "PondRim", disk, art.Material(Color::FromHex(0xc9b48a)), PondCentre - Vec3(0.0f, 0.1f, 0.0f), Vec3(0.0f),
+    SceneKit::Shape(stage, "PondRim", disk, art.Lit(Color::FromHex(0xc9b48a)), PondCentre - Vec3(0.0f, 0.1f, 0.0f), Vec3(0.0f),
           Vec3(2.35f, 0.16f, 2.35f));
     Engine::PixelCanvas ripples(64, 64, Color::FromHex(0x2f8fd6));
     for (int r = 8; r < 32; r += 8) {
         ripples.StrokeCircle(Vec2(32.0f), static_cast<float>(r), 1.5f, Color::FromHex(0x5fb4ee));
     }
     const auto& water = art.Keep(ripples.ToTexture());
-    Shape(stage, "Water", disk, art.Material(Engine::Colors::White, &water), PondCentre, Vec3(0.0f), Vec3(2.15f, 0.1f, 2.15f));
+    SceneKit::Shape(stage, "Water", disk, art.Textured(&water, {}, Engine::Material::Shading::Lit), PondCentre, Vec3(0.0f), Vec3(2.15f, 0.1f, 2.15f));
 
     const auto& greenNote = art.Keep(Engine::Art::BanknoteTexture({.Value = 100}, 128, 64, palette));
     Engine::Art::Palette pinkPalette = palette;
@@ -256,13 +216,13 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
     pinkPalette.PaleGreen = Color::FromHex(0xfbd9e8);
     const auto& pinkNote = art.Keep(Engine::Art::BanknoteTexture({.Value = 50}, 128, 64, pinkPalette));
     NoteArt noteArt{.Note = &art.Keep(Engine::Primitives::Box({.Size = Vec3(0.9f, 0.04f, 0.45f)})),
-                    .Green = &art.Material(Engine::Colors::White, &greenNote),
-                    .Pink = &art.Material(Engine::Colors::White, &pinkNote),
+                    .Green = &art.Textured(&greenNote, {}, Engine::Material::Shading::Lit),
+                    .Pink = &art.Textured(&pinkNote, {}, Engine::Material::Shading::Lit),
                     .Controller = NoteController()};
 
     for (std::size_t l = 0; l < levels.Levels.size(); ++l) {
-        GameObject& levelObject = Child(stage, fmt::format("Level{}", l), Vec3(0.0f));
-        GameObject& pond = Child(levelObject, "Pond", PondCentre);
+        GameObject& levelObject = SceneKit::Child(stage, fmt::format("Level{}", l), Vec3(0.0f));
+        GameObject& pond = SceneKit::Child(levelObject, "Pond", PondCentre);
         std::vector<MagneticDecksBehaviour*> decks;
         const auto& notes = levels.Levels[l].Notes;
         for (std::size_t n = 0; n < notes.size(); ++n) {
@@ -277,20 +237,20 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
         levelObject.SetActive(false);
         links.LevelsList.push_back(&level);
     }
-    links.InteractedFishParent = &Child(stage, "CaughtNotes", Vec3(0.0f));
+    links.InteractedFishParent = &SceneKit::Child(stage, "CaughtNotes", Vec3(0.0f));
 
     // The suitcases wait below the pond, one per colour.
     const auto suitcaseController = SuitcaseController();
     for (FishingDeckTypes skin : {FishingDeckTypes::Green, FishingDeckTypes::Pink}) {
         const bool green = skin == FishingDeckTypes::Green;
-        GameObject& suitcase = Child(stage, green ? "GreenSuitcase" : "PinkSuitcase", Vec3(green ? -1.55f : 1.55f, 0.0f, -2.2f));
+        GameObject& suitcase = SceneKit::Child(stage, green ? "GreenSuitcase" : "PinkSuitcase", Vec3(green ? -1.55f : 1.55f, 0.0f, -2.2f));
         suitcase.Tag = DeckTag(skin);
-        GameObject& look = Child(suitcase, "Look", Vec3(0.0f));
+        GameObject& look = SceneKit::Child(suitcase, "Look", Vec3(0.0f));
         const Color colour = green ? Color::FromHex(0x2fa35f) : Color::FromHex(0xe8609a);
-        Shape(look, "Case", box, art.Material(colour), Vec3(0.0f, 0.35f, 0.0f), Vec3(0.0f), Vec3(1.3f, 0.7f, 0.9f));
-        Shape(look, "Opening", box, art.Material(Color::FromHex(0x20302a)), Vec3(0.0f, 0.71f, 0.0f), Vec3(0.0f),
+        SceneKit::Shape(look, "Case", box, art.Lit(colour), Vec3(0.0f, 0.35f, 0.0f), Vec3(0.0f), Vec3(1.3f, 0.7f, 0.9f));
+        SceneKit::Shape(look, "Opening", box, art.Lit(Color::FromHex(0x20302a)), Vec3(0.0f, 0.71f, 0.0f), Vec3(0.0f),
               Vec3(1.1f, 0.02f, 0.7f));
-        Shape(look, "Handle", box, art.Material(palette.DarkWood), Vec3(0.0f, 0.45f, -0.5f), Vec3(0.0f), Vec3(0.5f, 0.12f, 0.1f));
+        SceneKit::Shape(look, "Handle", box, art.Lit(palette.DarkWood), Vec3(0.0f, 0.45f, -0.5f), Vec3(0.0f), Vec3(0.5f, 0.12f, 0.1f));
         auto& animator = look.AddComponent<Engine::Animator>();
         animator.SetController(suitcaseController);
         auto& area = suitcase.AddComponent<Engine::BoxCollider>();
@@ -303,7 +263,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
 
     // The rod: a kinematic body that follows the finger, the joint that
     // holds a caught note, and the hook below it.
-    GameObject& stick = Child(stage, "Stick", StickHome);
+    GameObject& stick = SceneKit::Child(stage, "Stick", StickHome);
     auto& stickBody = stick.AddComponent<Engine::Rigidbody>();
     stickBody.SetType(Engine::Rigidbody::BodyType::Kinematic);
     stick.AddComponent<InputControllers::InputEventHandler>();
@@ -313,22 +273,22 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
     grip.SetCenter(Vec3(0.0f, -HookDrop + 0.2f, 0.0f));
     auto& joint = stick.AddComponent<Engine::ConfigurableJoint>();
     joint.SetAnchor(Vec3(0.0f, -HookDrop - 0.2f, 0.0f));
-    GameObject& hook = Child(stick, "Hook", Vec3(0.0f, -HookDrop, 0.0f));
+    GameObject& hook = SceneKit::Child(stick, "Hook", Vec3(0.0f, -HookDrop, 0.0f));
     auto& hookArea = hook.AddComponent<Engine::SphereCollider>();
     hookArea.SetRadius(0.22f);
     hookArea.SetIsTrigger(true);
     auto& detector = hook.AddComponent<Utilities::CollisionDetector>();
-    GameObject& hookTip = Child(hook, "HookTip", Vec3(0.0f, -0.2f, 0.0f));
+    GameObject& hookTip = SceneKit::Child(hook, "HookTip", Vec3(0.0f, -0.2f, 0.0f));
     const Engine::Mesh& line = art.Keep(Engine::Primitives::Cylinder({.Radius = 0.02f, .Height = 1.0f, .Segments = 8}));
     const Engine::Mesh& pole = art.Keep(Engine::Primitives::Cylinder({.Radius = 0.06f, .Height = 1.0f, .Segments = 12}));
-    Shape(stick, "Line", line, art.Material(Engine::Colors::White), Vec3(0.0f, -HookDrop * 0.5f + 0.15f, 0.0f), Vec3(0.0f),
+    SceneKit::Shape(stick, "Line", line, art.Lit(Engine::Colors::White), Vec3(0.0f, -HookDrop * 0.5f + 0.15f, 0.0f), Vec3(0.0f),
           Vec3(1.0f, HookDrop + 0.3f, 1.0f));
-    Shape(stick, "Pole", pole, art.Material(palette.Wood), Vec3(0.0f, 0.45f, -1.1f), Vec3(-60.0f, 0.0f, 0.0f),
+    SceneKit::Shape(stick, "Pole", pole, art.Lit(palette.Wood), Vec3(0.0f, 0.45f, -1.1f), Vec3(-60.0f, 0.0f, 0.0f),
           Vec3(1.0f, 2.6f, 1.0f));
-    Shape(hook, "Float", art.Keep(Engine::Primitives::Sphere({.Radius = 0.13f})), art.Material(palette.Red),
+    SceneKit::Shape(hook, "Float", art.Keep(Engine::Primitives::Sphere({.Radius = 0.13f})), art.Lit(palette.Red),
           Vec3(0.0f, 0.25f, 0.0f));
-    Shape(hook, "HookLook", art.Keep(Engine::Primitives::Torus({.Radius = 0.12f, .TubeRadius = 0.03f})),
-          art.Material(Color::FromHex(0xb9c2c9)), Vec3(0.0f, -0.1f, 0.0f), Vec3(0.0f, 0.0f, 90.0f));
+    SceneKit::Shape(hook, "HookLook", art.Keep(Engine::Primitives::Torus({.Radius = 0.12f, .TubeRadius = 0.03f})),
+          art.Lit(Color::FromHex(0xb9c2c9)), Vec3(0.0f, -0.1f, 0.0f), Vec3(0.0f, 0.0f, 90.0f));
     auto& stickController = stick.AddComponent<StickController>();
     stickController.SetLinks({.CollisionDetector = &detector,
                               .HookTip = &hookTip.GetTransform(),
@@ -340,7 +300,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
     manager.SetLinks(std::move(links));
 
     if (options.Bots != CatalogOptions::Autoplay::Off) {
-        Child(root, "Autoplay", Vec3(0.0f)).AddComponent<MoneyFishingAutoplay>().SetManager(&manager);
+        SceneKit::Child(root, "Autoplay", Vec3(0.0f)).AddComponent<MoneyFishingAutoplay>().SetManager(&manager);
     }
 }
 

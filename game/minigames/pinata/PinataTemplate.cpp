@@ -16,6 +16,7 @@
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralArt.h"
+#include "engine/render/SceneKit.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -41,6 +42,7 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec2;
 using Engine::Vec3;
 using Engine::Vec4;
@@ -52,52 +54,16 @@ constexpr float RopeLength = 2.6f;
 constexpr float PinataRadius = 1.05f;
 constexpr int PoolSize = 8;
 
-// Meshes, materials and textures of one pinata scene, owned here so that
-// every renderer of the scene can share them. It sits on the scene's root,
-// which outlives the renderers below it.
-class PinataArt : public Engine::Component {
-public:
-    const Engine::Mesh& Keep(Engine::Mesh mesh) {
-        _meshes.push_back(std::make_unique<Engine::Mesh>(std::move(mesh)));
-        return *_meshes.back();
-    }
-    const Engine::Texture& Keep(std::unique_ptr<Engine::Texture> texture) {
-        _textures.push_back(std::move(texture));
-        return *_textures.back();
-    }
-    Engine::Material& Material(Color color, const Engine::Texture* texture = nullptr, bool doubleSided = false,
-                                     Engine::Material::Shading shading = Engine::Material::Shading::Lit) {
-        auto material = std::make_unique<Engine::Material>();
-        material->Kind = shading;
-        material->MainColor = color;
-        material->MainTexture = texture;
-        material->DoubleSided = doubleSided;
-        material->Rim = shading == Engine::Material::Shading::Lit;
-        material->RimColor = Color(1.0f, 0.95f, 0.85f, 1.0f);
-        _materials.push_back(std::move(material));
-        return *_materials.back();
-    }
-
-private:
-    std::vector<std::unique_ptr<Engine::Mesh>> _meshes;
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
-};
-
-GameObject& Child(GameObject& parent, std::string_view name, const Vec3& position, const Vec3& euler = Vec3(0.0f),
-                  const Vec3& scale = Vec3(1.0f)) {
-    GameObject& object = parent.GetScene().CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(position);
-    object.GetTransform().SetLocalEulerAngles(euler);
-    object.GetTransform().SetLocalScale(scale);
-    return object;
-}
-
-GameObject& Shape(GameObject& parent, std::string_view name, const Engine::Mesh& mesh, const Engine::Material& material,
-                  const Vec3& position, const Vec3& euler = Vec3(0.0f), const Vec3& scale = Vec3(1.0f)) {
-    GameObject& object = Child(parent, name, position, euler, scale);
-    object.AddComponent<Engine::MeshRenderer>(&mesh, &material);
-    return object;
+// Every surface of the party room is paper: lit ones catch a warm edge of
+// light where they turn away from the camera.
+Engine::Material& Paper(SceneKit& art, Color color, const Engine::Texture* texture = nullptr, bool doubleSided = false,
+                        Engine::Material::Shading shading = Engine::Material::Shading::Lit) {
+    return art.Paint({.Kind = shading,
+                      .MainColor = color,
+                      .MainTexture = texture,
+                      .Rim = shading == Engine::Material::Shading::Lit,
+                      .RimColor = Color(1.0f, 0.95f, 0.85f, 1.0f),
+                      .DoubleSided = doubleSided});
 }
 
 // Paper stripes in party colours, the body of the star.
@@ -186,8 +152,8 @@ struct ModelArt {
 // shows the money through a hole.
 GameObject& Model(GameObject& parent, int damage, const ModelArt& art,
                   const std::shared_ptr<const Engine::AnimatorController>& controller) {
-    GameObject& model = Child(parent, fmt::format("Model{}", damage), Vec3(0.0f));
-    Shape(model, "Body", *art.Body, *art.Paper, Vec3(0.0f), Vec3(0.0f), Vec3(1.5f, 1.5f, 1.1f));
+    GameObject& model = SceneKit::Child(parent, fmt::format("Model{}", damage), Vec3(0.0f));
+    SceneKit::Shape(model, "Body", *art.Body, *art.Paper, Vec3(0.0f), Vec3(0.0f), Vec3(1.5f, 1.5f, 1.1f));
     constexpr int Points = 5;
     for (int i = 0; i < Points; ++i) {
         const bool lost = (damage >= 1 && (i == 1 || i == 4)) || (damage >= 2 && (i == 2 || i == 3));
@@ -198,19 +164,19 @@ GameObject& Model(GameObject& parent, int damage, const ModelArt& art,
         const float angle = 90.0f + 72.0f * static_cast<float>(i);
         const float radians = angle * 3.14159265f / 180.0f;
         const Vec3 direction(std::cos(radians), std::sin(radians), 0.0f);
-        GameObject& spike = Shape(model, fmt::format("Point{}", i), *art.Spike,
+        GameObject& spike = SceneKit::Shape(model, fmt::format("Point{}", i), *art.Spike,
                                   *art.SpikePaper[static_cast<std::size_t>(i)], direction * 1.05f,
                                   Vec3(0.0f, 0.0f, angle - 90.0f));
-        Shape(spike, "Tassel", *art.Tassel, *art.TasselPaper, Vec3(0.0f, 0.62f, 0.0f));
+        SceneKit::Shape(spike, "Tassel", *art.Tassel, *art.TasselPaper, Vec3(0.0f, 0.62f, 0.0f));
     }
     if (damage >= 1) {
-        Shape(model, "Crack", *art.Gash, *art.GashPaper, Vec3(0.25f, 0.2f, -0.58f), Vec3(0.0f, 0.0f, 15.0f),
+        SceneKit::Shape(model, "Crack", *art.Gash, *art.GashPaper, Vec3(0.25f, 0.2f, -0.58f), Vec3(0.0f, 0.0f, 15.0f),
               Vec3(0.9f, 0.6f, 1.0f));
     }
     if (damage >= 2) {
-        Shape(model, "Hole", *art.Gash, *art.GashPaper, Vec3(-0.3f, -0.3f, -0.6f), Vec3(0.0f, 0.0f, -20.0f),
+        SceneKit::Shape(model, "Hole", *art.Gash, *art.GashPaper, Vec3(-0.3f, -0.3f, -0.6f), Vec3(0.0f, 0.0f, -20.0f),
               Vec3(1.1f, 0.9f, 1.0f));
-        Shape(model, "MoneyInside", *art.MoneyMesh, *art.Money, Vec3(-0.3f, -0.32f, -0.62f),
+        SceneKit::Shape(model, "MoneyInside", *art.MoneyMesh, *art.Money, Vec3(-0.3f, -0.32f, -0.62f),
               Vec3(0.0f, 0.0f, -12.0f), Vec3(0.55f, 0.55f, 1.0f));
     }
     model.AddComponent<Engine::Animator>().SetController(controller);
@@ -233,7 +199,7 @@ std::vector<GameObject*> Pool(GameObject& stage, const BurstLook& look) {
     std::vector<GameObject*> pool;
     for (int i = 0; i < PoolSize; ++i) {
         // Bursts leave towards the camera and a little upwards.
-        GameObject& burst = Child(stage, fmt::format("{}{}", look.Name, i), PinataRest, Vec3(-25.0f, 180.0f, 0.0f));
+        GameObject& burst = SceneKit::Child(stage, fmt::format("{}{}", look.Name, i), PinataRest, Vec3(-25.0f, 180.0f, 0.0f));
         auto& emitter = burst.AddComponent<Engine::ParticleEmitter>();
         emitter.SetSettings({
             .Duration = 1.0f,
@@ -257,7 +223,7 @@ std::vector<GameObject*> Pool(GameObject& stage, const BurstLook& look) {
         });
         std::vector<Engine::MeshRenderer*> pieces;
         for (int p = 0; p < look.Count; ++p) {
-            GameObject& piece = Child(burst, "Piece", Vec3(0.0f), Vec3(0.0f), Vec3(0.0f));
+            GameObject& piece = SceneKit::Child(burst, "Piece", Vec3(0.0f), Vec3(0.0f), Vec3(0.0f));
             pieces.push_back(&piece.AddComponent<Engine::MeshRenderer>(look.Piece, look.Material));
         }
         burst.AddComponent<BurstView>().SetPieces(&emitter, std::move(pieces));
@@ -273,20 +239,20 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
     if (!loadError.empty()) {
         root.GetScene().Ctx().GetLog().Error(fmt::format("Pinata: {}", loadError));
     }
-    auto& art = root.AddComponent<PinataArt>();
+    auto& art = root.AddComponent<SceneKit>();
     auto& manager = root.AddComponent<PinataMiniGameManager>();
-    GameObject& stage = Child(root, "Stage", StageOrigin);
+    GameObject& stage = SceneKit::Child(root, "Stage", StageOrigin);
     const Engine::Art::Palette palette;
 
     // The camera looks along +z at the pinata; the room stands behind it.
-    GameObject& cameraObject = Child(stage, "MiniGameCamera", Vec3(0.0f, 0.3f, -7.2f));
+    GameObject& cameraObject = SceneKit::Child(stage, "MiniGameCamera", Vec3(0.0f, 0.3f, -7.2f));
     cameraObject.GetTransform().LookAt(StageOrigin + Vec3(0.0f, 0.55f, 0.0f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 52.0f;
     camera.Depth = 1.0f;
     camera.Background = Color::FromHex(0x5b2a86);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
-    GameObject& lightObject = Child(stage, "Light", Vec3(0.0f, 6.0f, -6.0f), Vec3(40.0f, 20.0f, 0.0f));
+    GameObject& lightObject = SceneKit::Child(stage, "Light", Vec3(0.0f, 6.0f, -6.0f), Vec3(40.0f, 20.0f, 0.0f));
     lightObject.AddComponent<Engine::Light>().Intensity = 0.85f;
 
     const Engine::Mesh& quad = art.Keep(Engine::Primitives::Quad());
@@ -299,17 +265,17 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
                           Color::FromHex(0x8c4fba));
         }
         const auto& wallTexture = art.Keep(wall.ToTexture());
-        Shape(stage, "BackWall", quad, art.Material(Engine::Colors::White, &wallTexture, false, Engine::Material::Shading::UnlitTexture),
+        SceneKit::Shape(stage, "BackWall", quad, Paper(art, Engine::Colors::White, &wallTexture, false, Engine::Material::Shading::UnlitTexture),
               Vec3(0.0f, 0.5f, 4.0f), Vec3(0.0f), Vec3(14.0f, 14.0f, 1.0f));
     }
-    Shape(stage, "Floor", box, art.Material(palette.Wood), Vec3(0.0f, -3.6f, 1.0f), Vec3(0.0f), Vec3(14.0f, 0.4f, 8.0f));
+    SceneKit::Shape(stage, "Floor", box, Paper(art, palette.Wood), Vec3(0.0f, -3.6f, 1.0f), Vec3(0.0f), Vec3(14.0f, 0.4f, 8.0f));
     const Vec3 anchor = PinataRest + Vec3(0.0f, RopeLength, 0.0f);
-    Shape(stage, "Beam", box, art.Material(palette.DarkWood), anchor + Vec3(0.0f, 0.2f, 0.0f), Vec3(0.0f),
+    SceneKit::Shape(stage, "Beam", box, Paper(art, palette.DarkWood), anchor + Vec3(0.0f, 0.2f, 0.0f), Vec3(0.0f),
           Vec3(7.0f, 0.4f, 0.5f));
 
     // The pinata hangs on a ball joint at the rope's top: it swings and
     // turns freely and gravity brings it back under the beam.
-    GameObject& pinataObject = Child(stage, "ObjectToHit", PinataRest);
+    GameObject& pinataObject = SceneKit::Child(stage, "ObjectToHit", PinataRest);
     auto& body = pinataObject.AddComponent<Engine::Rigidbody>();
     body.SetMass(1.0f);
     body.SetDrag(1.2f);
@@ -324,7 +290,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
                        .ZMotion = Engine::ConfigurableJoint::Motion::Locked});
     const Engine::Mesh& rope = art.Keep(Engine::Primitives::Cylinder({.Radius = 0.035f, .Height = 1.0f, .Segments = 8}));
     const float ropeStart = 1.1f;
-    Shape(pinataObject, "Rope", rope, art.Material(Color::FromHex(0xe8d5a8)),
+    SceneKit::Shape(pinataObject, "Rope", rope, Paper(art, Color::FromHex(0xe8d5a8)),
           Vec3(0.0f, (ropeStart + RopeLength) * 0.5f, 0.0f), Vec3(0.0f), Vec3(1.0f, RopeLength - ropeStart, 1.0f));
 
     const auto& stripes = art.Keep(StripeTexture(
@@ -332,20 +298,20 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
     const auto& crack = art.Keep(CrackTexture());
     const auto& note = art.Keep(Engine::Art::BanknoteTexture({.Value = 100}, 128, 64, palette));
     // A transparent cut-out, so the paper around the gash shows.
-    Engine::Material& gashPaper = art.Material(Engine::Colors::White, &crack, false, Engine::Material::Shading::UnlitTexture);
+    Engine::Material& gashPaper = Paper(art, Engine::Colors::White, &crack, false, Engine::Material::Shading::UnlitTexture);
     gashPaper.BlendMode = Engine::Material::Blend::Transparent;
     ModelArt modelArt{
         .Body = &art.Keep(Engine::Primitives::Sphere({.Radius = 0.55f, .Segments = 32, .Rings = 20})),
         .Spike = &art.Keep(Engine::Primitives::Cone({.Radius = 0.32f, .Height = 1.0f, .Segments = 20})),
         .Tassel = &art.Keep(Engine::Primitives::Sphere({.Radius = 0.12f, .Segments = 12, .Rings = 8})),
         .Gash = &quad,
-        .Paper = &art.Material(Engine::Colors::White, &stripes),
-        .SpikePaper = {&art.Material(Color::FromHex(0xff5fa2)), &art.Material(Color::FromHex(0xffd23f)),
-                       &art.Material(Color::FromHex(0x3ec1d3)), &art.Material(Color::FromHex(0x8ee05a)),
-                       &art.Material(Color::FromHex(0xff8a3d))},
-        .TasselPaper = &art.Material(palette.Gold),
+        .Paper = &Paper(art, Engine::Colors::White, &stripes),
+        .SpikePaper = {&Paper(art, Color::FromHex(0xff5fa2)), &Paper(art, Color::FromHex(0xffd23f)),
+                       &Paper(art, Color::FromHex(0x3ec1d3)), &Paper(art, Color::FromHex(0x8ee05a)),
+                       &Paper(art, Color::FromHex(0xff8a3d))},
+        .TasselPaper = &Paper(art, palette.Gold),
         .GashPaper = &gashPaper,
-        .Money = &art.Material(Engine::Colors::White, &note, true, Engine::Material::Shading::UnlitTexture),
+        .Money = &Paper(art, Engine::Colors::White, &note, true, Engine::Material::Shading::UnlitTexture),
         .MoneyMesh = &art.Keep(Engine::Primitives::Quad({.Size = Vec2(1.0f, 0.5f)})),
     };
     const auto controllerAsset = ModelController();
@@ -361,7 +327,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
     const Engine::Mesh& coin = art.Keep(Engine::Primitives::Cylinder({.Radius = 0.5f, .Height = 0.12f, .Segments = 16}));
     links.MoneyParticle = Pool(stage, {.Name = "MoneyBurst",
                                        .Piece = &noteMesh,
-                                       .Material = &art.Material(Engine::Colors::White, &note, true, Engine::Material::Shading::UnlitTexture),
+                                       .Material = &Paper(art, Engine::Colors::White, &note, true, Engine::Material::Shading::UnlitTexture),
                                        .Start = Engine::Colors::White,
                                        .End = Engine::Colors::White,
                                        .Size = 0.45f,
@@ -370,7 +336,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
                                        .Gravity = 0.9f});
     links.RandomParticles1 = Pool(stage, {.Name = "ConfettiBurst",
                                           .Piece = &square,
-                                          .Material = &art.Material(Engine::Colors::White, nullptr, true, Engine::Material::Shading::UnlitColor),
+                                          .Material = &Paper(art, Engine::Colors::White, nullptr, true, Engine::Material::Shading::UnlitColor),
                                           .Start = Color::FromHex(0xff5fa2),
                                           .End = Color::FromHex(0x3ec1d3),
                                           .Size = 0.2f,
@@ -379,7 +345,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
                                           .Gravity = 0.5f});
     links.RandomParticles2 = Pool(stage, {.Name = "CoinBurst",
                                           .Piece = &coin,
-                                          .Material = &art.Material(palette.Gold),
+                                          .Material = &Paper(art, palette.Gold),
                                           .Start = palette.LightGold,
                                           .End = palette.Gold,
                                           .Size = 0.3f,
@@ -391,9 +357,9 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
 
     // The progress bar under the host's top bar; it takes no pointer input,
     // so a press on the pinata behind it still lands.
-    GameObject& canvasObject = Child(root, "PinataCanvas", Vec3(0.0f));
+    GameObject& canvasObject = SceneKit::Child(root, "PinataCanvas", Vec3(0.0f));
     canvasObject.AddComponent<Engine::Canvas>().SortOrder = 1;
-    GameObject& track = Child(canvasObject, "BarTrack", Vec3(0.0f));
+    GameObject& track = SceneKit::Child(canvasObject, "BarTrack", Vec3(0.0f));
     auto& trackImage = track.AddComponent<Engine::Image>();
     trackImage.SetColor(Color::FromHex(0x2a1040, 0.85f));
     trackImage.SetCornerRadius(34.0f);
@@ -405,7 +371,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
     trackRect.SetPivot(Vec2(0.5f));
     trackRect.SetAnchoredPosition(Vec2(0.0f, -360.0f));
     trackRect.SetSizeDelta(Vec2(760.0f, 68.0f));
-    GameObject& fillObject = Child(track, "BarFill", Vec3(0.0f));
+    GameObject& fillObject = SceneKit::Child(track, "BarFill", Vec3(0.0f));
     auto& fill = fillObject.AddComponent<Engine::Image>();
     fill.SetColor(palette.Gold);
     fill.SetCornerRadius(26.0f);
@@ -414,7 +380,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
     fill.RaycastTarget = false;
     fill.Rect().Stretch(Vec4(10.0f, 10.0f, 10.0f, 10.0f));
 
-    GameObject& controllerObject = Child(root, "Controller", Vec3(0.0f));
+    GameObject& controllerObject = SceneKit::Child(root, "Controller", Vec3(0.0f));
     auto& controller = controllerObject.AddComponent<PinataMiniGameController>();
     controller.SetLinks({.MiniGameCamera = &camera,
                          .MiniGame = &manager,
@@ -424,7 +390,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
     manager.SetController(&controller);
 
     if (options.Bots != CatalogOptions::Autoplay::Off) {
-        GameObject& botObject = Child(root, "Autoplay", Vec3(0.0f));
+        GameObject& botObject = SceneKit::Child(root, "Autoplay", Vec3(0.0f));
         botObject.AddComponent<PinataAutoplay>().SetController(&controller);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -17,7 +17,7 @@ namespace ThrowBulk {
 
 // The back room's meshes, materials and textures, drawn in code and shared
 // by every renderer of the mini-game; owned by its root, so they go with it.
-class ThrowBulkLooks : public Engine::Component {
+class ThrowBulkLooks : public Engine::SceneKit {
 public:
     enum class Look {
         Floor,
@@ -43,9 +43,8 @@ public:
 
 private:
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _shapes[static_cast<int>(Shape::Count)];
-    std::unique_ptr<Engine::Material> _looks[static_cast<int>(Look::Count)];
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
+    Table<Shape, Engine::Mesh> _shapes;
+    Table<Look, Engine::Material> _looks;
 };
 
 } // namespace ThrowBulk

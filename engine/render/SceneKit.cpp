@@ -1,0 +1,74 @@
+#include "engine/render/SceneKit.h"
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+SceneKit::SceneKit() = default;
+SceneKit::~SceneKit() = default;
+
+const Mesh& SceneKit::Keep(Mesh mesh) {
+    _meshes.push_back(std::make_unique<Mesh>(std::move(mesh)));
+    return *_meshes.back();
+}
+
+const Texture& SceneKit::Keep(std::unique_ptr<Texture> texture) {
+    _textures.push_back(std::move(texture));
+    return *_textures.back();
+}
+
+Material& SceneKit::Keep(std::unique_ptr<Material> material) {
+    _materials.push_back(std::move(material));
+    return *_materials.back();
+}
+
+Material& SceneKit::Paint(Material material) { return Keep(std::make_unique<Material>(std::move(material))); }
+
+Material& SceneKit::Lit(const Color& color, std::string name, bool rim) {
+    return Keep(Material::LitColor(color, std::move(name), rim));
+}
+
+Material& SceneKit::Unlit(const Color& color, std::string name) {
+    return Paint({.Name = std::move(name), .Kind = Material::Shading::UnlitColor, .MainColor = color});
+}
+
+Material& SceneKit::Textured(const Texture* texture, std::string name, Material::Shading shading, Material::Blend blend) {
+    return Paint({.Name = std::move(name), .Kind = shading, .BlendMode = blend, .MainColor = Colors::White,
+                  .MainTexture = texture});
+}
+
+GameObject& SceneKit::Child(GameObject& parent, std::string_view name, const Vec3& position, const Vec3& eulerAngles,
+                            const Vec3& scale) {
+    GameObject& object = parent.CreateChild(name, position);
+    object.GetTransform().SetLocalEulerAngles(eulerAngles);
+    object.GetTransform().SetLocalScale(scale);
+    return object;
+}
+
+GameObject& SceneKit::Shape(GameObject& parent, std::string_view name, const Mesh& mesh, const Material& material,
+                            const Vec3& position, const Vec3& eulerAngles, const Vec3& scale) {
+    GameObject& object = Child(parent, name, position, eulerAngles, scale);
+    object.AddComponent<MeshRenderer>(&mesh, &material);
+    return object;
+}
+
+TextMesh& SceneKit::Label(GameObject& parent, std::string_view name, const LabelDesc& label, const Vec3& position,
+                          const Vec3& eulerAngles) {
+    GameObject& object = Child(parent, name, position, eulerAngles);
+    auto& text = object.AddComponent<TextMesh>();
+    text.SetText(label.Text);
+    text.SetSize(label.Size);
+    if (label.OutlineWidth > 0.0f) {
+        text.SetOutline(label.OutlineWidth, label.OutlineColor);
+    }
+    if (label.TextColor) {
+        text.SetColor(*label.TextColor);
+    }
+    return text;
+}
+
+} // namespace Engine
