@@ -4,6 +4,7 @@
 #include "app/SceneAssembly.h"
 #include "engine/app/Context.h"
 #include "engine/core/Color.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -189,7 +190,14 @@ int GameApp::Run() {
     if (!_context && !Prepare()) {
         return _prepareFailure;
     }
-    const int code = _options.Headless ? RunHeadless() : RunWindowed();
+    if (_options.Headless) {
+        return Finish(RunHeadless());
+    }
+    RunWindowed();
+    return _exitCode;
+}
+
+int GameApp::Finish(int code) {
     const int saved = SaveScreenshot();
     const int stats = WriteFrameStats();
     return code != 0 ? code : (saved != 0 ? saved : stats);
@@ -219,39 +227,48 @@ int GameApp::RunHeadless() {
     return 0;
 }
 
-int GameApp::RunWindowed() {
-    Engine::Context& context = *_context;
-    Engine::Window* window = _window.get();
+void GameApp::RunWindowed() {
+    _lastFrameCounter = SDL_GetPerformanceCounter();
+    Engine::Platform::RunFrameLoop([this] { return StepWindowed(); },
+                                   [this] {
+                                       Engine::Context& context = *_context;
+                                       _exitCode = Finish(context.QuitRequested() ? context.ExitCode() : 0);
+                                       Engine::Platform::ExitAfterFrameLoop(_exitCode);
+                                   });
+}
 
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    std::int64_t frame = 0;
+bool GameApp::StepWindowed() {
+    Engine::Context& context = *_context;
     const std::int64_t frames = _options.Frames.value_or(-1);
-    while (window->PumpEvents(context) && !context.QuitRequested() && (frames < 0 || frame < frames)) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double delta = static_cast<double>(now - last) / frequency;
-        last = now;
-        context.RunFrame(delta);
-        if (_frameStats) {
-            // Wait for the GPU so the frame's time is what drawing it took.
-            context.GetSystem<Engine::RenderSystem>()->Backend().Finish();
-        }
-        window->Present();
-        if (_frameStats) {
-            RecordFrame(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency, frame == 0 ? 0.0 : delta);
-        }
-        ++frame;
-        // Cap the frame rate the game asked for (60 on a phone).
-        const int target = context.GetTime().TargetFrameRate();
-        if (target > 0) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            const double budget = 1.0 / target;
-            if (spent < budget) {
-                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
-            }
+    if (!_window->PumpEvents(context) || context.QuitRequested() || (frames >= 0 && _windowedFrames >= frames)) {
+        return false;
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double delta = static_cast<double>(now - _lastFrameCounter) / frequency;
+    _lastFrameCounter = now;
+    context.RunFrame(delta);
+    if (_frameStats) {
+        // Wait for the GPU so the frame's time is what drawing it took.
+        context.GetSystem<Engine::RenderSystem>()->Backend().Finish();
+    }
+    _window->Present();
+    if (_frameStats) {
+        RecordFrame(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency,
+                    _windowedFrames == 0 ? 0.0 : delta);
+    }
+    ++_windowedFrames;
+    // Cap the frame rate the game asked for (60 on a phone); a browser
+    // paces its animation frames by the display itself.
+    const int target = context.GetTime().TargetFrameRate();
+    if (target > 0 && !Engine::Platform::FrameLoopReturnsEarly) {
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        const double budget = 1.0 / target;
+        if (spent < budget) {
+            SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
         }
     }
-    return context.QuitRequested() ? context.ExitCode() : 0;
+    return true;
 }
 
 } // namespace App

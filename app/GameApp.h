@@ -4,6 +4,7 @@
 #include "app/FrameStats.h"
 
 #include <chrono>
+#include <cstdint>
 
 #include <memory>
 #include <optional>
@@ -22,7 +23,9 @@ public:
     explicit GameApp(AppOptions options);
     ~GameApp();
 
-    // Returns the process exit code.
+    // Returns the process exit code. In a browser a windowed run returns as
+    // soon as its frames are scheduled (see Engine::Platform::RunFrameLoop):
+    // the app must then live on, and the page ends with the run's exit code.
     int Run();
 
     // Built and assembled, before the first frame; for tests and tools.
@@ -31,7 +34,12 @@ public:
 
 private:
     int RunHeadless();
-    int RunWindowed();
+    void RunWindowed();
+    // One frame of a windowed run; false once the run is over.
+    bool StepWindowed();
+    // The screenshot and frame statistics at the end of a run; returns the
+    // run's exit code.
+    int Finish(int code);
     // The window (hidden for headless screenshots) and the renderer on it.
     bool StartRenderer(Engine::Context& context);
     int SaveScreenshot();
@@ -47,6 +55,9 @@ private:
     std::optional<FrameStats> _frameStats;
     // Exit code when Prepare fails: 2 for bad input, 1 when no renderer.
     int _prepareFailure = 2;
+    int _exitCode = 0;
+    std::uint64_t _lastFrameCounter = 0;
+    std::int64_t _windowedFrames = 0;
     // Declared first so it goes last: the renderer's GL objects in the
     // context need its GL context until they are gone.
     std::unique_ptr<Engine::Window> _window;

@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/GameApp.h"
+#include "engine/platform/FrameLoop.h"
 
 #include <cstdio>
+#include <memory>
 #include <variant>
 
 int main(int argc, char** argv) {
@@ -10,6 +12,12 @@ int main(int argc, char** argv) {
         std::fputs(exit->Output.c_str(), exit->Code == 0 ? stdout : stderr);
         return exit->Code;
     }
-    App::GameApp app(std::get<App::AppOptions>(std::move(parsed)));
-    return app.Run();
+    auto app = std::make_unique<App::GameApp>(std::get<App::AppOptions>(std::move(parsed)));
+    const int code = app->Run();
+    if (Engine::Platform::FrameLoopReturnsEarly) {
+        // The page runs the frames after main has returned: the game lives
+        // until the page ends it.
+        [[maybe_unused]] App::GameApp* kept = app.release();
+    }
+    return code;
 }

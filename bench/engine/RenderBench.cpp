@@ -25,7 +25,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <epoxy/gl.h>
+#include "engine/platform/Gl.h"
 #include <memory>
 #include <vector>
 

@@ -2,9 +2,9 @@
 
 #include "engine/app/Context.h"
 #include "engine/platform/DriverLeakScope.h"
+#include "engine/platform/Gl.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <fmt/format.h>
 
 namespace Engine {

@@ -1,13 +1,13 @@
 #include "engine/render/GlRenderBackend.h"
 
 #include "engine/platform/DriverLeakScope.h"
+#include "engine/platform/Gl.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/Texture.h"
 #include "engine/render/RenderTexture.h"
 
-#include <epoxy/gl.h>
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
@@ -222,15 +222,15 @@ void SetFilterAndWrap(const Texture& texture) {
 Result<std::unique_ptr<GlRenderBackend>> GlRenderBackend::Create() {
     using R = Result<std::unique_ptr<GlRenderBackend>>;
     const DriverLeakScope driverAllocations; // the first GL calls load the driver
-    const int version = epoxy_gl_version();
-    const bool desktop = epoxy_is_desktop_gl();
+    const int version = Platform::GlVersion();
+    const bool desktop = Platform::IsDesktopGl();
     if (version == 0) {
         return R::Error("no current OpenGL context");
     }
     if (!desktop && version < 30) {
         return R::Error(fmt::format("OpenGL ES {}.{} is too old; 3.0 is needed", version / 10, version % 10));
     }
-    if (desktop && version < 43 && !epoxy_has_gl_extension("GL_ARB_ES3_compatibility")) {
+    if (desktop && version < 43 && !Platform::HasGlExtension("GL_ARB_ES3_compatibility")) {
         return R::Error(fmt::format("desktop OpenGL {}.{} cannot run OpenGL ES 3 shaders", version / 10, version % 10));
     }
     std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend());

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// The OpenGL ES 3.0 backend (functions through libepoxy). Needs a current
+// The OpenGL ES 3.0 backend (functions through engine/platform/Gl.h). Needs a current
 // GL context (the window's, or a hidden offscreen one) for its whole life.
 // Meshes and textures are copied to the GPU on first use and again when
 // their revision changes.
