@@ -5,7 +5,7 @@
 
 namespace Engine::Crypto {
 
-// AES-256 in CBC mode with PKCS7 padding, through OpenSSL's EVP interface.
+// AES-256 in CBC mode with PKCS7 padding, through OpenSSL (Mbed TLS in a browser).
 // The key must be 32 bytes and the IV 16; anything else is an error, never
 // a silently padded key.
 namespace AesCbc {

@@ -2,14 +2,19 @@
 
 #include "engine/platform/MainThreadQueue.h"
 
+#include <charconv>
+
+#if !defined(__EMSCRIPTEN__)
 // HTTPS support is switched on by the library's own build flags.
 #include <httplib.h>
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
+#endif
 
 namespace Engine::Net {
+
+#if !defined(__EMSCRIPTEN__)
 namespace {
 
 std::pair<time_t, time_t> SplitSeconds(double seconds) {
@@ -32,6 +37,7 @@ void ApplyTimeouts(ClientT& client, const HttpRequest& request) {
 }
 
 } // namespace
+#endif
 
 Result<ParsedUrl> ParseUrl(std::string_view url) {
     ParsedUrl out;
@@ -71,6 +77,9 @@ Result<ParsedUrl> ParseUrl(std::string_view url) {
     out.Host = std::string(authority);
     return Result<ParsedUrl>::Ok(std::move(out));
 }
+
+// A browser has its own HTTP client: see HttpClientBrowser.cpp.
+#if !defined(__EMSCRIPTEN__)
 
 HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {
     HttpResponse response;
@@ -209,5 +218,7 @@ void HttpClient::Send(HttpRequest request, Callback onDone) {
     std::lock_guard lock(_mutex);
     _workers.push_back(Worker{std::move(thread), std::move(done)});
 }
+
+#endif
 
 } // namespace Engine::Net

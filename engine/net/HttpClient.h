@@ -63,7 +63,9 @@ Result<ParsedUrl> ParseUrl(std::string_view url);
 // Runs HTTP requests on worker threads, since the library blocks, and hands
 // each answer to the main thread's queue, so callbacks run at the start of
 // a frame. Destroying the client waits for the requests still running (each
-// is bounded by its timeouts) and drops their answers.
+// is bounded by its timeouts) and drops their answers. In a browser the
+// requests go through the page's fetch instead (no threads); there the
+// destructor cannot wait, so it drops the answers still to come.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -79,6 +81,7 @@ public:
     int InFlight() const;
 
     // The blocking exchange the workers run; never call it on the main thread.
+    // Not in a browser, which has no blocking HTTP.
     static HttpResponse SendBlocking(const HttpRequest& request);
 
 private:
@@ -92,6 +95,8 @@ private:
     std::shared_ptr<std::atomic<bool>> _alive;
     mutable std::mutex _mutex;
     std::vector<Worker> _workers;
+    // The browser's requests in flight (its fetches have no threads).
+    std::shared_ptr<std::atomic<int>> _fetching = std::make_shared<std::atomic<int>>(0);
 };
 
 } // namespace Net

@@ -1,6 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/FileSync.h"
 
 #include <chrono>
 #include <fmt/format.h>
@@ -193,6 +194,8 @@ void KeyValueStore::Write(std::string_view key, Kind kind, long long i, double f
     // Autocommit: each statement is its own durable transaction.
     if (sqlite3_step(_upsert) != SQLITE_DONE) {
         _log.Error(fmt::format("Key-value store: could not save \"{}\" ({})", key, sqlite3_errmsg(_db)));
+    } else if (_groupDepth == 0) {
+        Platform::FilesCommitted();
     }
     sqlite3_reset(_upsert);
     sqlite3_clear_bindings(_upsert);
@@ -246,6 +249,8 @@ KeyValueStore::Group::~Group() {
     if (sqlite3_exec(_store._db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         _store._log.Error(fmt::format("Key-value store: could not save a group of values ({})", sqlite3_errmsg(_store._db)));
         sqlite3_exec(_store._db, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else {
+        Platform::FilesCommitted();
     }
 }
 
@@ -260,7 +265,9 @@ void KeyValueStore::DeleteKey(std::string_view key) {
     }
     sqlite3_reset(_delete);
     sqlite3_bind_text(_delete, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_step(_delete);
+    if (sqlite3_step(_delete) == SQLITE_DONE && _groupDepth == 0) {
+        Platform::FilesCommitted();
+    }
     sqlite3_reset(_delete);
     sqlite3_clear_bindings(_delete);
 }
@@ -269,6 +276,8 @@ void KeyValueStore::DeleteAll() {
     std::string error;
     if (_db != nullptr && !Exec(_db, "DELETE FROM entries;", error)) {
         _log.Error(fmt::format("Key-value store: could not clear ({})", error));
+    } else if (_db != nullptr && _groupDepth == 0) {
+        Platform::FilesCommitted();
     }
 }
 
