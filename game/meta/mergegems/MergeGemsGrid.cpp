@@ -241,11 +241,39 @@ bool MergeGemsGrid::AmIMergebleWNeighbours(const SerializableVector2Int& pos, Me
                                            std::vector<MergeGemGridTile*>& foundList) const {
     foundList.clear();
     // Three gems of the top tier have no next tier to become: they stay.
-    if (tier == MergebleTierTypes::None || tier == TopTier) {
+    MergeGemGridTile* here = TileAt(pos.X, pos.Y);
+    if (here == nullptr || tier == MergebleTierTypes::None || tier == TopTier) {
         return false;
     }
-    std::vector<MergeGemGridTile*> alreadyLooked;
-    return Search(pos, tier, alreadyLooked, foundList) > 1;
+    // A group of three that holds the gem at pos: two gems touching it, or
+    // one touching it and one touching that one. A search that let the gem
+    // at pos join a trio beside it without counting it would merge four
+    // gems into one (a trio left unmerged on a stored board, say).
+    const std::vector<MergeGemGridTile*> touching = SameTierAround(pos, tier, nullptr);
+    if (touching.size() >= 2) {
+        foundList = {touching[0], touching[1], here};
+        return true;
+    }
+    for (MergeGemGridTile* next : touching) {
+        const std::vector<MergeGemGridTile*> beyond = SameTierAround(next->Position(), tier, here);
+        if (!beyond.empty()) {
+            foundList = {next, beyond.front(), here};
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<MergeGemGridTile*> MergeGemsGrid::SameTierAround(const SerializableVector2Int& pos, MergebleTierTypes tier,
+                                                            const MergeGemGridTile* except) const {
+    std::vector<MergeGemGridTile*> found;
+    for (const SerializableVector2Int next : Neighbours(pos)) {
+        MergeGemGridTile* tile = TileAt(next.X, next.Y);
+        if (tile != nullptr && tile != except && tile->State() == TileState::Occupied && tile->Tier() == tier) {
+            found.push_back(tile);
+        }
+    }
+    return found;
 }
 
 bool MergeGemsGrid::WouldMergeAt(MergeGemGridTile& target, MergebleTierTypes tier, MergeGemGridTile* leaving,
@@ -269,41 +297,6 @@ bool MergeGemsGrid::WouldMergeAt(MergeGemGridTile& target, MergebleTierTypes tie
         *gone = goneBefore;
     }
     return mergeble;
-}
-
-int MergeGemsGrid::Search(const SerializableVector2Int& pos, MergebleTierTypes tier,
-                          std::vector<MergeGemGridTile*>& alreadyLooked,
-                          std::vector<MergeGemGridTile*>& foundList) const {
-    // Each call starts the list afresh, also for its caller: the group is
-    // what the deepest search that completes it found.
-    foundList.clear();
-    MergeGemGridTile* here = TileAt(pos.X, pos.Y);
-    if (here == nullptr || Has(alreadyLooked, here)) {
-        return -1;
-    }
-    alreadyLooked.push_back(here);
-    bool first = true;
-    for (const SerializableVector2Int next : Neighbours(pos)) {
-        if (!first && foundList.size() >= 2) {
-            break;
-        }
-        first = false;
-        MergeGemGridTile* tile = TileAt(next.X, next.Y);
-        if (tile != nullptr && tile->State() == TileState::Occupied && tile->Tier() == tier) {
-            foundList.push_back(tile);
-        }
-    }
-    if (foundList.size() == 2) {
-        foundList.push_back(here);
-        return static_cast<int>(foundList.size());
-    }
-    for (std::size_t k = 0; k < foundList.size(); ++k) {
-        MergeGemGridTile* tile = foundList[k];
-        if (Search(tile->Position(), tile->Tier(), alreadyLooked, foundList) >= 2) {
-            return static_cast<int>(alreadyLooked.size());
-        }
-    }
-    return static_cast<int>(foundList.size());
 }
 
 float MergeGemsGrid::GetGridWidthForCamera() const {

@@ -55,7 +55,8 @@ public:
     // The first neighbour in that state, looking up, down, left, right.
     MergeGemGridTile* FindNeighbourWithCondition(const SerializableVector2Int& pos, TileState state) const;
     // A gem of the tier at pos would merge: true, and foundList holds the
-    // three (or, in a bigger group, first three) tiles that merge.
+    // three tiles that merge, pos's own always among them (last). In a
+    // bigger group the first three found merge and the rest stay.
     bool AmIMergebleWNeighbours(const SerializableVector2Int& pos, MergebleTierTypes tier,
                                 std::vector<MergeGemGridTile*>& foundList) const;
     // Whether a gem of the tier put on the target would merge there, as the
@@ -90,8 +91,10 @@ public:
     std::vector<MergeGemGridTile*> OccupiedTiles;
 
 private:
-    int Search(const SerializableVector2Int& pos, MergebleTierTypes tier, std::vector<MergeGemGridTile*>& alreadyLooked,
-               std::vector<MergeGemGridTile*>& foundList) const;
+    // The occupied tiles of the tier next to pos, up, down, left, right,
+    // leaving out `except`.
+    std::vector<MergeGemGridTile*> SameTierAround(const SerializableVector2Int& pos, MergebleTierTypes tier,
+                                                  const MergeGemGridTile* except) const;
     void Open(MergeGemGridTile* tile, bool withRewarded);
 
     Links _links;

@@ -130,6 +130,27 @@ TEST_F(MergeGemsGridTest, ALineOfFourMergesThreeAndTheFourthStays) {
     EXPECT_EQ(tier1, 1) << "one of the row of four stays";
 }
 
+TEST_F(MergeGemsGridTest, ADropBesideAStoredTrioMergesTheDroppedGemAndTwoOthersOnly) {
+    // A trio left unmerged on the stored board (the game closed between a
+    // merge and the next one in its chain). A Tier1 dropped on (3,5)
+    // touches its middle gem only; with one open tile no random gem comes.
+    StoreBoard(BoardOf({{2, 4, 0}, {3, 4, 0}, {4, 4, 0}, {3, 5, -1}, {7, 7, 0}}));
+    Start();
+    Drag(7, 7, 3, 5);
+    ASSERT_TRUE(StepUntil([this] { return TierAt(3, 5) == Tier::Tier2 && IsSettled(); }, 600));
+    EXPECT_EQ(StateAt(3, 4), TileState::Opened) << "the gem it touches went into it";
+    const int left = (TierAt(2, 4) == Tier::Tier1 ? 1 : 0) + (TierAt(4, 4) == Tier::Tier1 ? 1 : 0);
+    EXPECT_EQ(left, 1) << "three gems made the Tier2; one of the trio stays";
+    EXPECT_EQ(Board().OccupiedTiles.size(), 2u);
+    const Dictionary stored = Stored();
+    int storedTier1 = 0;
+    for (const auto& [x, y] : {std::pair{2, 4}, {3, 4}, {4, 4}}) {
+        storedTier1 += stored.At({x, y}).TierType == Tier::Tier1 ? 1 : 0;
+    }
+    EXPECT_EQ(storedTier1, 1);
+    EXPECT_EQ(stored.At({3, 5}).TierType, Tier::Tier2);
+}
+
 TEST_F(MergeGemsGridTest, AMergeThatMakesAGemTouchingTwoOfItsNewTierMergesAgainWithoutAMove) {
     // Dropping a Tier1 on (5,5) makes a Tier2 there, beside the two Tier2.
     // The visit's random Tier1 gems can only go to (8,8) and (9,9).
