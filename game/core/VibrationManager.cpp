@@ -85,7 +85,9 @@ void VibrationManager::TriggerVibration(const std::vector<HapticTypes>& hapticTy
 }
 
 void VibrationManager::ReleaseVibration() {
-    if (!IsVibrationOn()) {
+    // A loop started before the player turned vibration off still ends
+    // here; with vibration off and nothing running there is nothing to do.
+    if (!IsVibrationOn() && !HasRunningLoop()) {
         return;
     }
     _tweenWrapper.Cancel(false);
@@ -99,7 +101,15 @@ void VibrationManager::StartLoop(std::vector<HapticTypes> kinds, bool isRandom, 
     auto next = std::make_shared<std::size_t>(0);
     Engine::TweenHandle tween =
         _context->Tweens().Value(0.0f, 1.0f, frequency > 0.0f ? frequency : GateTime, [kinds, isRandom, next](float) {
-            if (_context == nullptr || _androidVibrating) {
+            if (_context == nullptr) {
+                return;
+            }
+            // Turned off while the loop runs: it stops, and so does the motor.
+            if (!GameDataManager::IsVibrateEnabled()) {
+                ReleaseVibration();
+                return;
+            }
+            if (_androidVibrating) {
                 return;
             }
             HapticTypes kind = kinds.front();

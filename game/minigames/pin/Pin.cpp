@@ -34,4 +34,13 @@ void Pin::OnObjectDragged(const Engine::PointerEvent&) {
                                      holder);
 }
 
+void Pin::OnDestroy() {
+    // A pin taken away mid-pull (the level rebuilt for a second chance)
+    // never completes its move; its vibration must not run on for ever.
+    if (_moving) {
+        _moving = false;
+        Managers::VibrationManager::ReleaseVibration();
+    }
+}
+
 } // namespace PinMiniGame

@@ -26,6 +26,7 @@ protected:
     void OnObjectSelected(const Engine::PointerEvent&) override {}
     void OnObjectReleased(const Engine::PointerEvent&) override {}
     void InitOnActivate() override {}
+    void OnDestroy() override;
 
 private:
     Utilities::TweenWrapper _tween;

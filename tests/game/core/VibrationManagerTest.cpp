@@ -80,4 +80,28 @@ TEST_F(VibrationManagerTest, RepeatForSecondsStopsByItselfAndDoesNotCutANewerLoo
     EXPECT_EQ(Haptics().Played().back(), HapticTypes::HeavyImpact);
 }
 
+// Off, then the loop's own next tick; or off and released at once (a
+// pin's pull ending): either way the loop ends and the motor stops.
+class VibrationTurnedOffTest : public VibrationManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VibrationTurnedOffTest, ARunningLoopStops) {
+    const bool releasedAtOnce = GetParam();
+    Start(true);
+    VibrationManager::TriggerVibration({HapticTypes::LightImpact}, false, 0.1f, false);
+    StepSeconds(0.3);
+    ASSERT_FALSE(Haptics().Played().empty());
+    const int cancels = Haptics().CancelCount();
+    Managers::ExternalEvents::VibrationButtonClicked.Raise();
+    if (releasedAtOnce) {
+        VibrationManager::ReleaseVibration();
+    }
+    const auto played = Haptics().Played().size();
+    StepSeconds(1.0);
+    EXPECT_EQ(Haptics().Played().size(), played) << "nothing plays once vibration is off";
+    EXPECT_FALSE(VibrationManager::HasRunningLoop());
+    EXPECT_EQ(Haptics().CancelCount(), cancels + 1) << "the device's vibration is cancelled once";
+}
+
+INSTANTIATE_TEST_SUITE_P(LoopTickOrRelease, VibrationTurnedOffTest, ::testing::Bool());
+
 } // namespace
