@@ -54,6 +54,14 @@ void MoneyBale::RemoveConstraints() {
     }
 }
 
+bool MoneyBale::IsFalling() const {
+    if (_arrived || _rigidbody == nullptr || !Owner().ActiveInHierarchy() || _rigidbody->IsSleeping() ||
+        _rigidbody->Constraints() == static_cast<std::uint32_t>(Constraint::FreezeAll)) {
+        return false;
+    }
+    return glm::length(_rigidbody->Velocity()) > FallingSpeed;
+}
+
 void MoneyBale::ScaleDownCollider() {
     if (_colliderScaledDown) {
         return;

@@ -25,6 +25,9 @@ public:
         int PinLayer = -1;
     };
 
+    // Slower than this (units per second), a free bale counts as at rest.
+    static constexpr float FallingSpeed = 0.1f;
+
     // Editor start colour, then the current one.
     bool ThisIsGrey = false;
 
@@ -40,6 +43,8 @@ public:
     void Pause() { AddConstraints(); }
     void ScaleDownCollider();
     bool HasArrived() const { return _arrived; }
+    // Still in the level, free and on the move: on its way somewhere.
+    bool IsFalling() const;
 
 protected:
     void Awake() override;

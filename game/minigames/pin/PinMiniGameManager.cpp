@@ -5,9 +5,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/minigames/framework/CoroutineManager.h"
+#include "game/minigames/pin/MoneyBale.h"
 #include "game/minigames/pin/PinMiniGameLevelData.h"
 #include "game/minigames/framework/RewardedOptionSeam.h"
 #include "services/ads/TL_AdUtility.h"
+
+#include <algorithm>
 
 namespace PinMiniGame {
 
@@ -75,12 +78,7 @@ void PinMiniGameManager::OnNewBaleDrops(bool correctPlace, int score) {
     if (correctPlace || _rewardedUIOpened) {
         ++_counter;
         if (_counter == bales - 1) {
-            RunDelayed(AllButOneDelay, [this] {
-                if (!_gameFinished) {
-                    _gameFinished = true;
-                    Finish(true);
-                }
-            });
+            StartRoutine(AllButOneRoutine());
         }
         if (_counter == bales) {
             _gameFinished = true;
@@ -89,11 +87,6 @@ void PinMiniGameManager::OnNewBaleDrops(bool correctPlace, int score) {
         return;
     }
     _gameFinished = true;
-    if (_secondChanceUsed) {
-        // The second chance is spent: this loss ends the level.
-        Finish(false);
-        return;
-    }
     OpenUpRewardedUI();
 }
 
@@ -141,11 +134,12 @@ void PinMiniGameManager::RestartPin() {
     }
     InstantiateLevel();
     _counter = 0;
-    // The rebuilt level can be won and lost again; the second chance is
-    // spent, so a loss now ends it.
+    // The popup stays counted as opened: from now on every arrival counts
+    // as correct, a shredded green bale too, so the rebuilt level cannot be
+    // lost. The all-but-one wait is armed again: without it a rebuilt level
+    // whose last bale cannot arrive would never end, and it has no restart
+    // button.
     _gameFinished = false;
-    _rewardedUIOpened = false;
-    _secondChanceUsed = true;
     RestartMiniGame();
 }
 
@@ -155,6 +149,30 @@ void PinMiniGameManager::Finish(bool isSuccessful) {
     }
     _finishCalled = true;
     FinishMiniGame(isSuccessful);
+}
+
+bool PinMiniGameManager::IsABaleFalling() const {
+    const PinMiniGameLevelData* level = CurrentLevel();
+    if (level == nullptr) {
+        return false;
+    }
+    return std::any_of(level->MoneyBaleList.begin(), level->MoneyBaleList.end(),
+                       [](const MoneyBale* bale) { return bale != nullptr && bale->IsFalling(); });
+}
+
+Engine::Routine PinMiniGameManager::AllButOneRoutine() {
+    co_await Engine::Wait::Seconds{AllButOneDelay};
+    // A bale on its way down when the wait ends still lands and counts; the
+    // level ends once nothing falls (or the last arrival ends it).
+    float waited = 0.0f;
+    while (!_gameFinished && waited < FallingWaitLimit && IsABaleFalling()) {
+        waited += Ctx().GetTime().DeltaTime();
+        co_await Engine::Wait::NextFrame{};
+    }
+    if (!_gameFinished) {
+        _gameFinished = true;
+        Finish(true);
+    }
 }
 
 void PinMiniGameManager::RunDelayed(float seconds, std::function<void()> action) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/Subscription.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 #include "game/minigames/framework/MiniGameManager.h"
@@ -24,6 +25,8 @@ public:
     // With all but one bale in, the level is won this long after.
     static constexpr float AllButOneDelay = 3.0f;
     static constexpr float AllArrivedDelay = 2.0f;
+    // How long the all-but-one win waits at most for a bale still falling.
+    static constexpr float FallingWaitLimit = 5.0f;
 
     PinMiniGameManager() : MiniGameManager(MiniGameTypes::Pin) {}
     ~PinMiniGameManager() override;
@@ -65,6 +68,8 @@ private:
     void InstantiateLevel();
     void Finish(bool isSuccessful);
     void RunDelayed(float seconds, std::function<void()> action);
+    bool IsABaleFalling() const;
+    Engine::Routine AllButOneRoutine();
 
     static inline PinMiniGameManager* _instance = nullptr;
     Engine::Camera* _mainCamera = nullptr;
@@ -72,7 +77,6 @@ private:
     int _levelIndex = 0;
     bool _rewardedUIOpened = false;
     bool _gameFinished = false;
-    bool _secondChanceUsed = false;
     bool _awaitingReward = false;
     bool _finishCalled = false;
     Engine::Handle<Engine::GameObject> _currentPinMiniGame;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "game/minigames/pin/MoneyBale.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/minigames/pin/Pin.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -167,9 +168,15 @@ TEST_F(PinMiniGameManagerTest, TheRewardedResultOfItsOwnPlacementRebuildsTheLeve
     }
 }
 
-TEST_F(PinMiniGameManagerTest, AfterTheRebuildTheLevelCanStillBeWonOrLost) {
-    for (bool win : {true, false}) {
-        SCOPED_TRACE(win);
+TEST_F(PinMiniGameManagerTest, AfterTheRebuildEveryArrivalCountsAndTheLevelIsWon) {
+    struct Case {
+        const char* Name;
+        int MoreArrivals; // after the shredded green bale of the rebuilt level
+        double WinsAfter;
+    };
+    const Case cases[] = {{"all arrive", -1, Manager::AllArrivedDelay}, {"all but one", -2, Manager::AllButOneDelay}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
         TearDown();
         SetUp();
         GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([] { GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise(); });
@@ -186,18 +193,60 @@ TEST_F(PinMiniGameManagerTest, AfterTheRebuildTheLevelCanStillBeWonOrLost) {
         ASSERT_EQ(Restarts, 1);
         StepSeconds(4.0);
         EXPECT_TRUE(Finished.empty());
-        if (win) {
-            for (int i = 0; i < Bales(); ++i) {
-                Game->OnNewBaleDrops(true, 10);
-            }
-            StepSeconds(2.5);
-            EXPECT_EQ(Finished, std::vector<bool>{true});
-        } else {
-            Game->OnNewBaleDrops(false, 0);
-            EXPECT_EQ(Finished, std::vector<bool>{false}) << "the second chance is spent";
-            EXPECT_EQ(Restarts, 1);
+        Game->OnNewBaleDrops(false, 0);
+        EXPECT_EQ(Game->Counter(), 1) << "a shredded green bale of the rebuilt level counts as arrived";
+        EXPECT_TRUE(Finished.empty());
+        EXPECT_EQ(Restarts, 1);
+        for (int i = 0; i < Bales() + c.MoreArrivals; ++i) {
+            Game->OnNewBaleDrops(true, 10);
         }
+        StepSeconds(c.WinsAfter - 0.1);
+        EXPECT_TRUE(Finished.empty());
+        StepSeconds(0.2);
+        EXPECT_EQ(Finished, std::vector<bool>{true});
     }
+}
+
+TEST_F(PinMiniGameManagerTest, ABaleStillFallingWhenTheWaitEndsLandsAndCounts) {
+    Start(0);
+    StepFrames(2);
+    auto* suitcase = InScene<PinMiniGame::PinSuitcase>();
+    ASSERT_NE(suitcase, nullptr);
+    PinMiniGame::MoneyBale* last = Game->CurrentLevel()->MoneyBaleList.front();
+    for (int i = 0; i < Bales() - 1; ++i) {
+        Game->OnNewBaleDrops(true, Manager::BaleScore);
+    }
+    StepSeconds(Manager::AllButOneDelay - 0.2);
+    // The last bale is let go high above the suitcase and lands after the
+    // three seconds are over.
+    last->ChangeThisColorGreen();
+    auto* body = last->GetComponent<Engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    body->MovePosition(suitcase->GetTransform().Position() + Engine::Vec3(0.0f, 4.0f, 0.0f));
+    body->SetVelocity(Engine::Vec3(0.0f));
+    StepSeconds(0.4);
+    EXPECT_TRUE(Finished.empty()) << "no win while a bale falls";
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }, 600));
+    EXPECT_TRUE(last->HasArrived());
+    EXPECT_EQ(Finished, std::vector<bool>{true});
+    EXPECT_EQ(Scores.back(), Manager::BaleScore) << "its ten points count";
+    EXPECT_EQ(static_cast<int>(Scores.size()), Bales());
+}
+
+TEST_F(PinMiniGameManagerTest, APinTakenAwayMidPullStopsItsVibration) {
+    Start(0);
+    StepFrames(2);
+    PinMiniGame::Pin* pin = Game->CurrentLevel()->Pins.at(0);
+    const Engine::Vec3 at = Game->MiniGameCamera()->WorldToScreenPoint(pin->GetTransform().Position());
+    Press(Engine::Vec2(at.x, at.y));
+    StepFrames(1);
+    Move(Engine::Vec2(at.x + 20.0f, at.y));
+    StepFrames(2);
+    ASSERT_TRUE(pin->IsMoving());
+    ASSERT_TRUE(Managers::VibrationManager::HasRunningLoop());
+    GetScene().Destroy(pin->Owner());
+    StepFrames(2);
+    EXPECT_FALSE(Managers::VibrationManager::HasRunningLoop());
 }
 
 TEST_F(PinMiniGameManagerTest, APinIsPulledByTheFirstDragOnlyOnce) {
