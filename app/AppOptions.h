@@ -47,6 +47,8 @@ struct AppOptions {
     std::string LevelOrder;
     // Where the picture of the last frame goes as a PNG; empty: none.
     std::filesystem::path Screenshot;
+    // Where the last frame's on-screen rectangles go as JSON; empty: none.
+    std::filesystem::path LayoutFile;
     // Where the run's frame timings go as JSON at exit; empty: not measured.
     std::filesystem::path FrameStatsFile;
     // Show the renderer's demo scene instead of the game.

@@ -41,6 +41,7 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     std::string inputFile;
     std::vector<std::string> remoteSets;
     std::string screenshot;
+    std::string layout;
 
     app.add_flag("--headless", options.Headless, "Run without a window on a simulated clock (1/60 s a frame)");
     app.add_option("--frames", frames, "Run this many frames, then exit 0")->check(CLI::NonNegativeNumber);
@@ -78,6 +79,7 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--set", remoteSets, "Remote setting KEY=VALUE given locally, as if fetched (repeatable)");
     app.add_flag("--demo", options.Demo, "Show the renderer's demo scene instead of the game");
     app.add_option("--screenshot", screenshot, "Save the last frame as this PNG file (with --headless: offscreen GL)");
+    app.add_option("--layout", layout, "Write the last frame's on-screen rectangles and HUD overlaps as JSON to FILE");
     std::string frameStats;
     app.add_option("--frame-stats", frameStats, "Write the run's frame timings, start-up times and memory as JSON here");
 
@@ -167,6 +169,7 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
         options.StartLevel = startLevel;
     }
     options.Screenshot = screenshot;
+    options.LayoutFile = layout;
     options.FrameStatsFile = frameStats;
     return options;
 }

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/FrameStatsProbe.h"
+#include "app/LayoutReport.h"
 #include "app/SceneAssembly.h"
 #include "engine/app/Context.h"
 #include "engine/core/Color.h"
@@ -186,6 +187,18 @@ int GameApp::SaveScreenshot() {
     return 0;
 }
 
+int GameApp::WriteLayout() {
+    if (_options.LayoutFile.empty()) {
+        return 0;
+    }
+    const Engine::Status written = LayoutReport::Measure(*_context).Write(_options.LayoutFile);
+    if (!written) {
+        std::fprintf(stderr, "money-arcade: --layout: %s\n", written.ErrorMessage().c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int GameApp::Run() {
     if (!_context && !Prepare()) {
         return _prepareFailure;
@@ -198,9 +211,10 @@ int GameApp::Run() {
 }
 
 int GameApp::Finish(int code) {
+    const int layout = WriteLayout();
     const int saved = SaveScreenshot();
     const int stats = WriteFrameStats();
-    return code != 0 ? code : (saved != 0 ? saved : stats);
+    return code != 0 ? code : (layout != 0 ? layout : (saved != 0 ? saved : stats));
 }
 
 int GameApp::RunHeadless() {

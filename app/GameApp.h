@@ -43,6 +43,7 @@ private:
     // The window (hidden for headless screenshots) and the renderer on it.
     bool StartRenderer(Engine::Context& context);
     int SaveScreenshot();
+    int WriteLayout();
     // A bare clear-and-present loop on the game's GL context, the yardstick
     // the run's render times are read against.
     void MeasureBareFrames();

@@ -30,6 +30,7 @@
 #include "game/minigames/framework/GameFieldAutoplay.h"
 #include "game/minigames/framework/GameFieldBuilder.h"
 #include "game/minigames/MiniGameCatalog.h"
+#include "game/minigames/framework/MiniGameManager.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "sdk/SdkSuite.h"
 #include "sdk/ads/WindowedAdPresenter.h"
@@ -159,15 +160,27 @@ void InstallGameFieldTutorial(Managers::GameFieldManager& field) {
                                                         .Time = 1.0f};
     };
     handler.SetTutorialPhases({drag(lamp, deck), drag(glass, deck), drag(deck, shredder), drag(deck, stack)});
+    // A step belongs to the level being played: a mini-game's own handler
+    // (with its own objects and camera) while one runs, the field's
+    // otherwise. A mini-game without a handler shows no hand, never the
+    // field's lamp-to-note drag at the field's screen spots.
     Engine::Handle<Engine::GameObject> handle = root.GetHandle();
+    auto current = [handle]() -> Tutorial* {
+        if (GameMechBehaviours::MiniGames::MiniGameManager* game = Managers::MiniGameSystemManager::CurrentMiniGameManager()) {
+            return game->Owner().GetComponentInChildren<Tutorial>();
+        }
+        return handle.Get() != nullptr ? handle.Get()->GetComponent<Tutorial>() : nullptr;
+    };
     Managers::GameHooks::SetTutorialHandlers(
-        [handle](int step, float delay) {
-            if (auto* h = handle.Get() != nullptr ? handle.Get()->GetComponent<Tutorial>() : nullptr) {
+        [current, &context = field.Ctx()](int step, float delay) {
+            if (Tutorial* h = current()) {
                 h->ShowTutorial(step, delay);
+            } else {
+                context.Trace().Write("TutorialStepShown", {{"value", step}, {"hand", false}});
             }
         },
-        [handle] {
-            if (auto* h = handle.Get() != nullptr ? handle.Get()->GetComponent<Tutorial>() : nullptr) {
+        [current] {
+            if (Tutorial* h = current()) {
                 h->Finish();
             }
         });

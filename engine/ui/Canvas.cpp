@@ -76,6 +76,19 @@ void Canvas::Collect(GameObject& object, std::vector<Graphic*>& out) const {
     }
 }
 
+void Canvas::DrawnGraphics(std::vector<Graphic*>& out) const {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    std::vector<Graphic*> all;
+    Collect(Owner(), all);
+    for (Graphic* graphic : all) {
+        if (CanvasGroup::EffectOn(graphic->Owner()).Alpha > 0.0f && graphic->GetColor().A > 0.0f) {
+            out.push_back(graphic);
+        }
+    }
+}
+
 void Canvas::BuildQuads(QuadBatch& batch, FontLibrary& fonts) {
     if (!IsActiveAndEnabled()) {
         return;

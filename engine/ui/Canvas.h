@@ -59,6 +59,10 @@ public:
     // The graphic PickAt would report, or nullptr.
     Graphic* RaycastGraphic(const Vec2& screen);
 
+    // The graphics the next frame draws, in draw order (the last on top):
+    // active, enabled and not faded out. The list is the caller's.
+    void DrawnGraphics(std::vector<Graphic*>& out) const;
+
     // Appends every visible graphic in draw order: screen pixels for a
     // screen canvas, world positions for a world-space one.
     void BuildQuads(QuadBatch& batch, FontLibrary& fonts);

@@ -15,6 +15,7 @@ TutorialManager::HandMovementData EasyTutorialHandler::HandMovementDataWithTrans
         .EndWorldPos = ToObject != nullptr ? ToObject->GetTransform().Position() : Engine::Vec3(0.0f),
         .Loop = LoopType,
         .Time = Time,
+        .Target = FromObject,
     };
 }
 

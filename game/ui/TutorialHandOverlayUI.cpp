@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenRects.h"
 #include "game/meta/keys/RewardedKeysManager.h"
 
 namespace UI::Overlays {
@@ -64,17 +65,39 @@ void TutorialHandOverlayUI::DoHandMovement(const HandMovementData& data) {
     }
     _links.HandTransform->Owner().SetActive(true);
     _time = data.Time > 0.0f ? data.Time : 0.01f;
-    // The hand's own trigger ("Free", "Drag", "Click") would pick its pose here.
-    Ctx().Trace().Write("TutorialHandShown", {{"action", static_cast<int>(data.ActionType)}, {"loop", static_cast<int>(data.Loop)}});
     const Engine::Vec2 start = ToOverlay(*data.RenderingCam, data.StartWorldPos);
     const Engine::Vec2 end = ToOverlay(*data.RenderingCam, data.EndWorldPos);
     _links.HandTransform->SetAnchoredPosition(start);
+    _links.HandTransform->SetScale(1.0f);
+    TraceShown(data);
     const bool drag = data.ActionType == HandActionType::Drag;
     switch (data.Loop) {
     case LoopType::None: _tweenWrapper = Utilities::TweenWrapper(Ctx().Tweens(), Movement(start, end, false), &Owner()); break;
     case LoopType::Normal: StartLoop(start, end, drag, drag ? DragPause : 0.0f, false); break;
     case LoopType::PingPong: StartLoop(start, end, drag, drag ? DragPause : 0.0f, true); break;
     }
+}
+
+void TutorialHandOverlayUI::TraceShown(const HandMovementData& data) const {
+    Engine::Json facts{{"action", static_cast<int>(data.ActionType)}, {"loop", static_cast<int>(data.Loop)}};
+    auto array = [](const Engine::PixelBox& box) { return Engine::Json::array({box.X, box.Y, box.Width, box.Height}); };
+    const Engine::Vec2 screen = Ctx().ScreenSize();
+    std::optional<Engine::PixelBox> hand;
+    for (const Engine::Graphic* graphic : _links.HandGraphics) {
+        if (auto box = Engine::ScreenRects::OfGraphic(*graphic, screen)) {
+            hand = hand ? hand->Union(*box) : *box;
+        }
+    }
+    if (hand) {
+        facts["handRect"] = array(*hand);
+    }
+    if (data.Target != nullptr) {
+        facts["target"] = data.Target->Name;
+        if (auto target = Engine::ScreenRects::OfObject(*data.RenderingCam, *data.Target, screen)) {
+            facts["targetRect"] = array(*target);
+        }
+    }
+    Ctx().Trace().Write("TutorialHandShown", std::move(facts));
 }
 
 Engine::TweenHandle TutorialHandOverlayUI::Movement(const Engine::Vec2& from, const Engine::Vec2& to, bool drag) {

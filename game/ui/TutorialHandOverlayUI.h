@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Camera;
+class GameObject;
 class Graphic;
 class RectTransform;
 } // namespace Engine
@@ -30,6 +31,9 @@ public:
         Engine::Vec3 EndWorldPos{0.0f};
         LoopType Loop = LoopType::Normal;
         float Time = 1.0f;
+        // What the hand first points at (the object a drag starts on), for
+        // the trace's rectangles; nullptr: a bare point.
+        const Engine::GameObject* Target = nullptr;
     };
     static constexpr float DragPause = 1.0f;
     static constexpr const char* LoopTypeOutOfRange = "Hand loop type is out of range";
@@ -64,6 +68,8 @@ private:
     void StartLoop(const Engine::Vec2& from, const Engine::Vec2& to, bool drag, float pause, bool swap);
     void CancelMovement();
     Engine::Vec2 ToOverlay(const Engine::Camera& camera, const Engine::Vec3& world) const;
+    // "TutorialHandShown" with the hand's and its target's screen rectangles.
+    void TraceShown(const HandMovementData& data) const;
 
     Links _links;
     float _time = 1.0f;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Result.h"
+#include "engine/json/Json.h"
+#include "engine/ui/ScreenRects.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Context;
+}
+
+namespace App {
+
+// Where everything the player sees is on the screen this frame, by name, in
+// pixels from the top left: the drawn UI (the HUD), the floating 3D items
+// over the level, and the current level's play objects (colliders a touch
+// can reach, not the stage around them) and scene labels; plus every HUD
+// element that covers a play object or label. The tutorial hand points at
+// play by design and so covers nothing; nor does a full-screen backdrop
+// (a popup's or an ad's dimming).
+class LayoutReport {
+public:
+    struct Entry {
+        std::string Name;    // path from the screen's or the level's root
+        std::string Kind;    // "ui", "hud3d", "object", "label"
+        Engine::PixelBox Rect;
+        bool CoversPlay = true; // a HUD entry that counts for overlaps
+    };
+    struct Overlap {
+        std::string Hud;
+        std::string Covered;
+        Engine::PixelBox Rect;
+    };
+
+    static LayoutReport Measure(Engine::Context& context);
+
+    const std::vector<Entry>& Hud() const { return _hud; }
+    const std::vector<Entry>& Play() const { return _play; }
+    const std::vector<Overlap>& Overlaps() const { return _overlaps; }
+    const std::string& Kind() const { return _kind; }
+
+    Engine::Json ToJson() const;
+    Engine::Status Write(const std::filesystem::path& file) const;
+
+private:
+    std::string _kind;
+    int _width = 0;
+    int _height = 0;
+    std::vector<Entry> _hud;
+    std::vector<Entry> _play;
+    std::vector<Overlap> _overlaps;
+};
+
+} // namespace App

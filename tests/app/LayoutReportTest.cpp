@@ -1,0 +1,154 @@
+#include "BinaryRun.h"
+
+#include "engine/json/Json.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace {
+
+// Every kind's first level, played headless by its bot, measured by the
+// game's own --layout at the start and in the middle of the level, and its
+// tutorial hand read from the trace. A fixed kind comes off its list here.
+struct KindCase {
+    const char* Level;
+    const char* Kind;
+};
+
+const KindCase Kinds[] = {
+    {"Aa", "GameField"},           {"Ba", "MoneySorting"},     {"Ca", "SuitCaseInPlacement"},
+    {"Da", "FlickMatch"},          {"Ea", "MoneyIroning"},     {"Fa", "SortInBank"},
+    {"Ga", "MoneySlicing"},        {"Ha", "AutomatShopping"},  {"Ia", "Pin"},
+    {"Ja", "ThrowBulkToShredder"}, {"Ka", "MemoryMatch"},      {"La", "FillTheSack"},
+    {"Ma", "FindTheOdd"},          {"Na", "FindTheDifferences"}, {"Oa", "WheelOfFortune"},
+    {"Pa", "ThrowMoneyOnTime"},    {"Qa", "MoneyRun"},         {"Ra", "WobbleMoney"},
+    {"Sa", "SMSMiniGame"},         {"Ta", "MoneySlap"},        {"Ua", "MergeMoney"},
+    {"Va", "CrossRoad"},           {"Wa", "MoneyFishing"},     {"Xa", "CupMoney"},
+    {"Ya", "Pinata"},
+};
+
+// Kinds whose HUD (bubbles, key slots, the feedback label, the panel) still
+// lies on their play objects or labels at one of the two moments.
+const std::set<std::string> KnownCovered = {
+    "MoneySorting", "SuitCaseInPlacement", "MoneyIroning", "SortInBank", "MoneySlicing",
+    "AutomatShopping", "Pin", "ThrowBulkToShredder", "MemoryMatch", "FindTheOdd",
+    "FindTheDifferences", "WheelOfFortune", "WobbleMoney", "MergeMoney", "Pinata",
+};
+// Kinds that do not yet show a hand of their own on one of their objects.
+const std::set<std::string> KnownWithoutOwnHand = {
+    "MoneySorting", "SuitCaseInPlacement", "FlickMatch", "MoneyIroning", "SortInBank",
+    "MoneySlicing", "AutomatShopping", "Pin", "ThrowBulkToShredder", "MemoryMatch",
+    "FillTheSack", "FindTheOdd", "WheelOfFortune", "ThrowMoneyOnTime", "MoneyRun",
+    "SMSMiniGame", "MoneySlap", "MergeMoney", "MoneyFishing", "CupMoney", "Pinata",
+};
+
+bool Overlaps(const Engine::Json& a, const Engine::Json& b) {
+    const int ax = a[0], ay = a[1], aw = a[2], ah = a[3];
+    const int bx = b[0], by = b[1], bw = b[2], bh = b[3];
+    return std::max(ax, bx) < std::min(ax + aw, bx + bw) && std::max(ay, by) < std::min(ay + ah, by + bh);
+}
+
+class LayoutReportKindTest : public ::testing::TestWithParam<KindCase> {
+protected:
+    // The layout of the frame after the given number, as the game wrote it.
+    Engine::Json LayoutAt(Testing::BinaryRun& run, int frames) {
+        const auto file = run.Dir() / fmt::format("layout-{}.json", frames);
+        const int code = run.Play(fmt::format("--autoplay --level-order {} --frames {} --layout {}", GetParam().Level,
+                                              frames, file.string()));
+        EXPECT_EQ(code, 0);
+        auto parsed = Engine::JsonUtil::ParseFile(file);
+        EXPECT_TRUE(parsed.IsOk()) << parsed.ErrorMessage();
+        return parsed ? parsed.Value() : Engine::Json::object();
+    }
+};
+
+TEST_P(LayoutReportKindTest, PlayObjectsAndLabelsAreOnScreenAndClearOfTheHud) {
+    Testing::BinaryRun run("layout");
+    std::vector<std::string> covered;
+    for (const int frames : {150, 600}) {
+        const Engine::Json layout = LayoutAt(run, frames);
+        ASSERT_EQ(layout.value("level", std::string()), GetParam().Kind) << "frame " << frames;
+        ASSERT_EQ(layout["screen"], Engine::Json::array({540, 960}));
+        for (const auto& element : layout["elements"]) {
+            const auto& rect = element["rect"];
+            // Every listed rectangle is drawn on the screen, not beside it.
+            EXPECT_GT(static_cast<int>(rect[2]), 0) << element.dump();
+            EXPECT_GE(static_cast<int>(rect[0]), 0) << element.dump();
+            EXPECT_LE(static_cast<int>(rect[0]) + static_cast<int>(rect[2]), 540) << element.dump();
+            EXPECT_LE(static_cast<int>(rect[1]) + static_cast<int>(rect[3]), 960) << element.dump();
+        }
+        // The report's overlaps are exactly the HUD rectangles meeting play rectangles.
+        std::size_t expected = 0;
+        for (const auto& hud : layout["elements"]) {
+            const std::string kind = hud["kind"];
+            if ((kind != "ui" && kind != "hud3d") || !hud.value("coversPlay", true)) {
+                continue;
+            }
+            for (const auto& play : layout["elements"]) {
+                const std::string playKind = play["kind"];
+                if ((playKind == "object" || playKind == "label") && Overlaps(hud["rect"], play["rect"])) {
+                    ++expected;
+                }
+            }
+        }
+        EXPECT_EQ(layout["overlaps"].size(), expected);
+        for (const auto& overlap : layout["overlaps"]) {
+            covered.push_back(fmt::format("frame {}: {} covers {}", frames, overlap["hud"].get<std::string>(),
+                                          overlap["covers"].get<std::string>()));
+        }
+    }
+    if (KnownCovered.count(GetParam().Kind) > 0) {
+        if (!covered.empty()) {
+            GTEST_SKIP() << "known: " << covered.size() << " overlaps, first " << covered.front();
+        }
+        return;
+    }
+    EXPECT_TRUE(covered.empty()) << covered.size() << " overlaps, first: " << (covered.empty() ? "" : covered.front());
+}
+
+TEST_P(LayoutReportKindTest, TheTutorialHandLiesOnTheObjectItNames) {
+    Testing::BinaryRun run("hand");
+    ASSERT_EQ(run.Play(fmt::format("--level-order {} --frames 600", GetParam().Level)), 0);
+    const auto shown = run.Trace("TutorialHandShown");
+    bool onTarget = false;
+    for (const auto& line : shown) {
+        if (!line.contains("handRect") || !line.contains("targetRect")) {
+            continue;
+        }
+        EXPECT_TRUE(line.contains("target")) << line.dump();
+        EXPECT_TRUE(Overlaps(line["handRect"], line["targetRect"])) << line.dump();
+        onTarget = true;
+    }
+    if (KnownWithoutOwnHand.count(GetParam().Kind) > 0) {
+        GTEST_SKIP() << "known: no hand of its own on its objects yet (" << shown.size() << " hand lines)";
+    }
+    EXPECT_TRUE(onTarget) << "no TutorialHandShown with its target's rectangle";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, LayoutReportKindTest, ::testing::ValuesIn(Kinds),
+                         [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.Kind); });
+
+TEST(LayoutReportTest, TheGameFieldHandPointsAtTheLampAndNothingCoversTheField) {
+    Testing::BinaryRun run("field");
+    const auto file = run.Dir() / "layout.json";
+    ASSERT_EQ(run.Play(fmt::format("--level-order Aa --frames 200 --layout {}", file.string())), 0);
+    const auto shown = run.Trace("TutorialHandShown");
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front()["target"], "UVLight");
+    auto layout = Engine::JsonUtil::ParseFile(file);
+    ASSERT_TRUE(layout.IsOk());
+    std::set<std::string> names;
+    for (const auto& element : layout.Value()["elements"]) {
+        names.insert(element["name"].get<std::string>());
+    }
+    for (const char* name : {"UVLight", "MagnifyingGlass", "GamePanel/Menu/TopBar/RefreshLevelButton/Face",
+                             "TutorialHandOverlay/Hand"}) {
+        EXPECT_EQ(names.count(name), 1u) << name;
+    }
+    EXPECT_TRUE(layout.Value()["overlaps"].empty()) << layout.Value()["overlaps"].dump();
+}
+
+} // namespace
