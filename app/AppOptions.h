@@ -51,6 +51,10 @@ struct AppOptions {
     std::filesystem::path LayoutFile;
     // Where the run's frame timings go as JSON at exit; empty: not measured.
     std::filesystem::path FrameStatsFile;
+    // An inherited file descriptor that gets one byte once the first frame a
+    // level can be played in has been presented (for a launcher timing the
+    // start from outside); -1: none.
+    int FirstFrameFd = -1;
     // Show the renderer's demo scene instead of the game.
     bool Demo = false;
     // A screen opened as soon as the first level has started, for looking at

@@ -82,6 +82,9 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--layout", layout, "Write the last frame's on-screen rectangles and HUD overlaps as JSON to FILE");
     std::string frameStats;
     app.add_option("--frame-stats", frameStats, "Write the run's frame timings, start-up times and memory as JSON here");
+    app.add_option("--first-frame-fd", options.FirstFrameFd,
+                   "Write one byte to this inherited file descriptor once the first playable frame is shown")
+        ->check(CLI::NonNegativeNumber);
 
     try {
         app.parse(argc, argv);

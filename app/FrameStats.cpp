@@ -43,6 +43,17 @@ void FrameStats::AddFrame(double logicSeconds, double renderSeconds, double tota
     _over700 += std::max(totalSeconds, intervalSeconds) > Hitch ? 1 : 0;
 }
 
+void FrameStats::SetLevel(std::string level) {
+    _level = &_levels[std::move(level)];
+    _level->Kind = _label;
+}
+
+void FrameStats::NoteTriangles(int triangles) {
+    if (_level != nullptr) {
+        _level->Triangles = std::max(_level->Triangles, triangles);
+    }
+}
+
 void FrameStats::MarkInteractive(double secondsSinceStart) {
     if (!_interactiveSeconds) {
         _interactiveSeconds = secondsSinceStart;
@@ -69,6 +80,10 @@ Engine::Json FrameStats::Summary() const {
                        {"render_ms", ToJson(samples.Render)},
                        {"frame_ms", ToJson(samples.Total)}};
     }
+    Engine::Json levels = Engine::Json::object();
+    for (const auto& [level, peak] : _levels) {
+        levels[level] = {{"kind", peak.Kind}, {"triangles", peak.Triangles}};
+    }
     Engine::Json summary = {
         {"frames", _all.Total.Count()},
         {"logic_ms", ToJson(_all.Logic)},
@@ -78,6 +93,7 @@ Engine::Json FrameStats::Summary() const {
         {"frames_over_700ms", _over700},
         {"longest_interval_ms", _longestInterval * 1000.0},
         {"kinds", kinds},
+        {"levels", levels},
         {"rss_kb", StatusKilobytes("VmRSS")},
         {"peak_rss_kb", StatusKilobytes("VmHWM")},
     };

@@ -29,6 +29,11 @@ public:
     // The kind now being played; frames before the first level are "StartUp".
     void SetLabel(std::string label) { _label = std::move(label); }
     const std::string& Label() const { return _label; }
+    // The level now being played (its identifier, "Fa"), of the kind in Label.
+    void SetLevel(std::string level);
+    // Triangles the frame drew: each level keeps its most, so the busiest
+    // level of every kind can be picked from a headless run.
+    void NoteTriangles(int triangles);
 
     // logic and render are the frame's own work, total adds presenting it;
     // interval is the wall time since the previous frame began (0 for the first).
@@ -54,6 +59,12 @@ private:
 
     std::string _label = "StartUp";
     std::map<std::string, Samples> _byKind;
+    struct LevelPeak {
+        std::string Kind;
+        int Triangles = 0;
+    };
+    std::map<std::string, LevelPeak> _levels;
+    LevelPeak* _level = nullptr;
     Samples _all;
     double _longestInterval = 0.0;
     int _over16 = 0;

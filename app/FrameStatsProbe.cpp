@@ -1,5 +1,6 @@
 #include "app/FrameStatsProbe.h"
 
+#include "game/core/LevelIDs.h"
 #include "game/core/LevelManager.h"
 #include "game/minigames/framework/MiniGameTypes.h"
 
@@ -10,6 +11,7 @@ void FrameStatsProbe::Start() {
         const auto& session = Managers::LevelManager::Session();
         _stats.SetLabel(session.IsMiniGame() ? std::string(Managers::MiniGameTypeName(session.MiniGameType()))
                                              : "GameField");
+        _stats.SetLevel(GameMechBehaviours::Level::Enums::LevelIDName(session.CurrentLevelID()));
     }));
     _subscriptions.push_back(Managers::LevelManager::LevelSessionStarted.Subscribe([this] {
         _stats.MarkInteractive(

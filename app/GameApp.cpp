@@ -10,6 +10,7 @@
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/NullRenderBackend.h"
+#include "game/core/LevelManager.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -19,11 +20,15 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <unistd.h>
 
 namespace App {
 namespace {
 
 constexpr double HeadlessFrame = 1.0 / 60.0;
+// Headless runs with --frame-stats count what would be drawn this often (on
+// the null renderer, which only counts), to find each kind's busiest level.
+constexpr std::int64_t CountDrawnEvery = 60;
 
 std::uint64_t FreshSeed() {
     std::random_device device;
@@ -93,6 +98,9 @@ bool GameApp::Prepare() {
     if (_frameStats) {
         context.GetScene().CreateObject("FrameStats").AddComponent<FrameStatsProbe>(*_frameStats, _processStart);
     }
+    if (_options.FirstFrameFd >= 0) {
+        _playableSubscription = Managers::LevelManager::LevelSessionStarted.Subscribe([this] { _playable = true; });
+    }
     return true;
 }
 
@@ -155,6 +163,18 @@ void GameApp::RecordFrame(double totalSeconds, double intervalSeconds) {
     // Presenting and waiting for the GPU count as rendering.
     const double render = std::max(0.0, totalSeconds - timing.LogicSeconds);
     _frameStats->AddFrame(timing.LogicSeconds, render, totalSeconds, intervalSeconds);
+}
+
+void GameApp::SignalFirstPlayableFrame() {
+    if (!_playable || _firstFrameSignalled || _options.FirstFrameFd < 0) {
+        return;
+    }
+    _firstFrameSignalled = true;
+    const char shown = '1';
+    if (::write(_options.FirstFrameFd, &shown, 1) != 1) {
+        _context->GetLog().Warning("--first-frame-fd: the launcher's descriptor could not be written");
+    }
+    ::close(_options.FirstFrameFd);
 }
 
 int GameApp::WriteFrameStats() {
@@ -228,6 +248,11 @@ int GameApp::RunHeadless() {
             const auto seconds = [](auto d) { return std::chrono::duration<double>(d).count(); };
             RecordFrame(seconds(std::chrono::steady_clock::now() - began), frame == 0 ? 0.0 : seconds(began - previous));
             previous = began;
+            Engine::RenderSystem& render = *context.GetSystem<Engine::RenderSystem>();
+            if (!render.HasGpu() && frame % CountDrawnEvery == 0) {
+                render.Render();
+                _frameStats->NoteTriangles(render.LastFrame().Triangles);
+            }
         }
         if (context.QuitRequested()) {
             return context.ExitCode();
@@ -267,9 +292,11 @@ bool GameApp::StepWindowed() {
         context.GetSystem<Engine::RenderSystem>()->Backend().Finish();
     }
     _window->Present();
+    SignalFirstPlayableFrame();
     if (_frameStats) {
         RecordFrame(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency,
                     _windowedFrames == 0 ? 0.0 : delta);
+        _frameStats->NoteTriangles(context.GetSystem<Engine::RenderSystem>()->LastFrame().Triangles);
     }
     ++_windowedFrames;
     // Cap the frame rate the game asked for (60 on a phone); a browser

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/FrameStats.h"
+#include "engine/events/Subscription.h"
 
 #include <chrono>
 #include <cstdint>
@@ -50,10 +51,16 @@ private:
     // Counts the frame that just ran; interval is since the previous one began.
     void RecordFrame(double totalSeconds, double intervalSeconds);
     int WriteFrameStats();
+    // After a presented frame: tells the launcher's descriptor (once) when
+    // that frame was the first a level could be played in.
+    void SignalFirstPlayableFrame();
 
     AppOptions _options;
     std::chrono::steady_clock::time_point _processStart = std::chrono::steady_clock::now();
     std::optional<FrameStats> _frameStats;
+    bool _playable = false;
+    bool _firstFrameSignalled = false;
+    Engine::Subscription _playableSubscription;
     // Exit code when Prepare fails: 2 for bad input, 1 when no renderer.
     int _prepareFailure = 2;
     int _exitCode = 0;

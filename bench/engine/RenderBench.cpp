@@ -20,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/particles/ParticleRenderer.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -34,6 +36,32 @@ namespace {
 using Engine::Material;
 using Engine::Vec2;
 using Engine::Vec3;
+
+// A UI canvas of 30 elements: ten panels, each with an icon and a label.
+void AddUi(Engine::Scene& scene, const Engine::Texture& icon) {
+    Engine::GameObject& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.AddComponent<Engine::Canvas>();
+    for (int i = 0; i < 10; ++i) {
+        const Vec2 at(540.0f, 200.0f + 160.0f * static_cast<float>(i));
+        Engine::GameObject& panel = scene.CreateObject("Panel", &canvasObject);
+        auto& image = panel.AddComponent<Engine::Image>();
+        image.SetCornerRadius(30.0f);
+        image.SetColor(Engine::Color::FromHex(0x0d3b24, 0.8f));
+        image.Rect().SetAnchors(Vec2(0.0f), Vec2(0.0f));
+        image.Rect().SetAnchoredPosition(at);
+        image.Rect().SetSizeDelta(Vec2(900.0f, 140.0f));
+        Engine::GameObject& iconObject = scene.CreateObject("Icon", &panel);
+        auto& iconImage = iconObject.AddComponent<Engine::Image>();
+        iconImage.SetSprite(&icon);
+        iconImage.Rect().SetAnchors(Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f));
+        iconImage.Rect().SetAnchoredPosition(Vec2(80.0f, 0.0f));
+        Engine::GameObject& label = scene.CreateObject("Label", &panel);
+        auto& text = label.AddComponent<Engine::Text>();
+        text.SetText("Reward 1,250");
+        text.SetFontSize(60.0f);
+        text.Rect().Stretch();
+    }
+}
 
 // 200 lit objects over 4 materials, 20 transparent ones and a UI canvas of
 // 30 elements (panels, icons, labels).
@@ -72,28 +100,63 @@ struct BenchScene {
             const Material& material = i >= 200 ? *Materials[4] : *Materials[static_cast<std::size_t>(i % 4)];
             object.AddComponent<Engine::MeshRenderer>(i % 3 == 0 ? &Ball : &Box, &material);
         }
-        Engine::GameObject& canvasObject = scene.CreateObject("Canvas");
-        canvasObject.AddComponent<Engine::Canvas>();
-        for (int i = 0; i < 10; ++i) {
-            const Vec2 at(540.0f, 200.0f + 160.0f * static_cast<float>(i));
-            Engine::GameObject& panel = scene.CreateObject("Panel", &canvasObject);
-            auto& image = panel.AddComponent<Engine::Image>();
-            image.SetCornerRadius(30.0f);
-            image.SetColor(Engine::Color::FromHex(0x0d3b24, 0.8f));
-            image.Rect().SetAnchors(Vec2(0.0f), Vec2(0.0f));
-            image.Rect().SetAnchoredPosition(at);
-            image.Rect().SetSizeDelta(Vec2(900.0f, 140.0f));
-            Engine::GameObject& icon = scene.CreateObject("Icon", &panel);
-            auto& iconImage = icon.AddComponent<Engine::Image>();
-            iconImage.SetSprite(Icon.get());
-            iconImage.Rect().SetAnchors(Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f));
-            iconImage.Rect().SetAnchoredPosition(Vec2(80.0f, 0.0f));
-            Engine::GameObject& label = scene.CreateObject("Label", &panel);
-            auto& text = label.AddComponent<Engine::Text>();
-            text.SetText("Reward 1,250");
-            text.SetFontSize(60.0f);
-            text.Rect().Stretch();
+        AddUi(scene, *Icon);
+    }
+};
+
+// The scene a general-purpose engine is compared on: 200 lit boxes, 20
+// transparent boxes, 2,000 particles simulated on the CPU and drawn as
+// small camera-facing quads, and 30 UI elements, at 540x960.
+struct PeerScene {
+    static constexpr int Particles = 2000;
+    Engine::Mesh Box = Engine::Primitives::Box({.Size = Vec3(0.5f)});
+    std::vector<std::unique_ptr<Material>> Materials;
+    std::unique_ptr<Engine::Texture> Icon = Engine::Art::IconTexture(Engine::Art::Icon::Coin, 64);
+    Engine::ParticleEmitter* Emitter = nullptr;
+
+    explicit PeerScene(Engine::Context& context) {
+        Engine::Scene& scene = context.GetScene();
+        const Engine::Color colours[] = {Engine::Color::FromHex(0x2fa35f), Engine::Color::FromHex(0xf7c531),
+                                         Engine::Color::FromHex(0xe0433a), Engine::Color::FromHex(0x3f7fe0)};
+        for (const Engine::Color& c : colours) {
+            Materials.push_back(std::make_unique<Material>(Material{.MainColor = c}));
         }
+        Materials.push_back(std::make_unique<Material>(
+            Material{.BlendMode = Material::Blend::Transparent, .MainColor = Engine::Color{1, 1, 1, 0.4f}}));
+        Engine::GameObject& cameraObject = scene.CreateObject("Camera");
+        cameraObject.GetTransform().SetPosition(Vec3(0.0f, 6.0f, -12.0f));
+        cameraObject.GetTransform().LookAt(Vec3(0.0f));
+        cameraObject.AddComponent<Engine::Camera>();
+        scene.CreateObject("Light").AddComponent<Engine::Light>().GetTransform().SetEulerAngles(Vec3(50.0f, -30.0f, 0.0f));
+        for (int i = 0; i < 220; ++i) {
+            Engine::GameObject& object = scene.CreateObject("Box");
+            const float x = static_cast<float>(i % 20) * 0.6f - 6.0f;
+            const float z = static_cast<float>(i / 20) * 0.6f - 3.0f;
+            object.GetTransform().SetPosition(Vec3(x, i >= 200 ? 1.0f : 0.0f, z));
+            const Material& material = i >= 200 ? *Materials[4] : *Materials[static_cast<std::size_t>(i % 4)];
+            object.AddComponent<Engine::MeshRenderer>(&Box, &material);
+        }
+        // A fountain that stays at its cap: more are born a second than die.
+        Engine::GameObject& fountain = scene.CreateObject("Particles");
+        fountain.GetTransform().SetPosition(Vec3(0.0f, 0.5f, 0.0f));
+        fountain.GetTransform().SetEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
+        Emitter = &fountain.AddComponent<Engine::ParticleEmitter>();
+        Emitter->SetSettings({.RateOverTime = 2400.0f,
+                              .LifetimeMin = 1.5f,
+                              .LifetimeMax = 2.0f,
+                              .StartSpeedMin = 2.0f,
+                              .StartSpeedMax = 5.0f,
+                              .ConeAngle = 40.0f,
+                              .GravityModifier = 0.5f,
+                              .StartSize = 0.08f,
+                              .StartColor = Engine::Color::FromHex(0xffd75e),
+                              .MaxParticles = Particles});
+        fountain.AddComponent<Engine::ParticleRenderer>();
+        Emitter->Play();
+        for (int i = 0; i < 180; ++i) {
+            Emitter->Simulate(1.0f / 60.0f);
+        }
+        AddUi(scene, *Icon);
     }
 };
 
@@ -168,6 +231,38 @@ void FrameGl(benchmark::State& state) {
     }
 }
 BENCHMARK(FrameGl)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The peer scene's whole frame: particles simulated, everything drawn,
+// waiting for the GPU.
+void PeerSceneGl(benchmark::State& state) {
+    GlHost host = GlHost::Make();
+    if (!host.Backend) {
+        state.SkipWithError("no offscreen GL ES 3 context");
+        return;
+    }
+    {
+        Engine::Context context(Engine::Context::Options{.Headless = true});
+        auto& render = context.AddSystem<Engine::RenderSystem>(context, std::move(host.Backend));
+        PeerScene scene(context);
+        render.Render();
+        glFinish();
+        std::vector<double> seconds;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            scene.Emitter->Simulate(1.0f / 60.0f);
+            render.Render();
+            glFinish();
+            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.SetIterationTime(spent);
+            seconds.push_back(spent);
+        }
+        ReportP99(state, seconds);
+        state.counters["particles"] = scene.Emitter->ParticleCount();
+        state.counters["draw_calls"] = render.LastFrame().DrawCalls;
+        state.counters["triangles"] = render.LastFrame().Triangles;
+    }
+}
+BENCHMARK(PeerSceneGl)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BareLoopGl(benchmark::State& state) {
     GlHost host = GlHost::Make();

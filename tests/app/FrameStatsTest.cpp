@@ -40,4 +40,24 @@ TEST(FrameStatsTest, FramesAreGroupedByKindAndCountedAgainstTheBudgetAndHitches)
     EXPECT_GT(summary["peak_rss_kb"].get<long>(), 0);
 }
 
+TEST(FrameStatsTest, EachLevelKeepsItsKindAndMostTrianglesDrawn) {
+    App::FrameStats stats;
+    stats.NoteTriangles(999); // before any level: counted nowhere
+    stats.SetLabel("SortInBank");
+    stats.SetLevel("Fa");
+    stats.NoteTriangles(300);
+    stats.NoteTriangles(5000);
+    stats.NoteTriangles(1200);
+    stats.SetLabel("Pinata");
+    stats.SetLevel("Ya");
+    stats.NoteTriangles(40);
+
+    const auto levels = stats.Summary()["levels"];
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(levels["Fa"]["kind"], "SortInBank");
+    EXPECT_EQ(levels["Fa"]["triangles"], 5000);
+    EXPECT_EQ(levels["Ya"]["kind"], "Pinata");
+    EXPECT_EQ(levels["Ya"]["triangles"], 40);
+}
+
 } // namespace
