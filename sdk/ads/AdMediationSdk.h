@@ -81,6 +81,8 @@ public:
     Engine::Event<std::string> InterstitialLoaded;
     Engine::Event<std::string, std::string> InterstitialFailed;
     Engine::Event<std::string> InterstitialShown;
+    // A show that could not start (another ad is up, the ad is gone): unit, text.
+    Engine::Event<std::string, std::string> InterstitialFailedToShow;
     Engine::Event<std::string> InterstitialDismissed;
     Engine::Event<std::string> InterstitialExpired;
     Engine::Event<std::string> RewardedLoaded;

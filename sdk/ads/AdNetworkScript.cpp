@@ -15,12 +15,13 @@ Engine::Result<AdUnitBehaviour> ParseUnit(const Json& json, AdUnitBehaviour unit
     for (const auto& [key, value] : json.items()) {
         const std::string at = fmt::format("{}.{}", where, key);
         if (key == "fill" || key == "latencyMin" || key == "latencyMax" || key == "showSeconds" ||
-            key == "showFailure" || key == "closeEarly") {
+            key == "showFailure" || key == "closeEarly" || key == "expireSeconds" || key == "networkResponseShare") {
             if (!value.is_number()) {
                 return R::Error(fmt::format("{}: must be a number", at));
             }
             const double number = value.get<double>();
-            const bool probability = key == "fill" || key == "showFailure" || key == "closeEarly";
+            const bool probability =
+                key == "fill" || key == "showFailure" || key == "closeEarly" || key == "networkResponseShare";
             if (number < 0.0 || (probability && number > 1.0)) {
                 return R::Error(fmt::format("{}: {} is out of range", at, number));
             }
@@ -30,11 +31,16 @@ Engine::Result<AdUnitBehaviour> ParseUnit(const Json& json, AdUnitBehaviour unit
             if (key == "showSeconds") unit.ShowSeconds = number;
             if (key == "showFailure") unit.ShowFailureProbability = number;
             if (key == "closeEarly") unit.CloseEarlyProbability = number;
-        } else if (key == "failureText") {
+            if (key == "expireSeconds") unit.ExpireSeconds = number;
+            if (key == "networkResponseShare") unit.NetworkResponseShare = number;
+        } else if (key == "failureText" || key == "offlineFailureText" || key == "busyFailureText") {
             if (!value.is_string()) {
                 return R::Error(fmt::format("{}: must be a string", at));
             }
-            unit.FailureText = value.get<std::string>();
+            std::string& text = key == "failureText"          ? unit.FailureText
+                                : key == "offlineFailureText" ? unit.OfflineFailureText
+                                                              : unit.BusyFailureText;
+            text = value.get<std::string>();
         } else if (key == "neverAnswers") {
             if (!value.is_boolean()) {
                 return R::Error(fmt::format("{}: must be true or false", at));
@@ -113,6 +119,7 @@ Engine::Result<AdNetworkScript> ParseAdNetworkScript(const Json& json, const std
                 else if (ckey == "shouldShowDialog") script.Consent.ShouldShowDialog = flag;
                 else if (ckey == "dialogLoadFails") script.Consent.DialogLoadFails = flag;
                 else if (ckey == "playerConsents") script.Consent.PlayerConsents = flag;
+                else if (ckey == "remembered") script.Consent.Remembered = flag;
                 else return R::Error(fmt::format("{}: unknown setting", at));
             }
         } else {

@@ -24,6 +24,17 @@ struct AdUnitBehaviour {
     double ShowFailureProbability = 0.0;
     // A rewarded ad closed before its end pays nothing.
     double CloseEarlyProbability = 0.0;
+    // Seconds a loaded interstitial or rewarded ad stays usable before the
+    // network withdraws it ("expired"); 0 keeps it for ever.
+    double ExpireSeconds = 14400.0;
+    // The part of a fill's latency the mediated network itself took,
+    // reported as the adapter response time just after "loaded".
+    double NetworkResponseShare = 0.8;
+    // A load asked or answered while the device is offline fails with this
+    // text (an error, not a no fill).
+    std::string OfflineFailureText = "No internet connection detected.";
+    // A show asked while another ad is on screen fails with this text.
+    std::string BusyFailureText = "Another ad is already showing.";
 };
 
 // Whether the consent law applies and what the player answers.
@@ -32,6 +43,9 @@ struct ConsentBehaviour {
     bool ShouldShowDialog = false;
     bool DialogLoadFails = false;
     bool PlayerConsents = true;
+    // The answer is kept on the device across starts, as a mediation SDK
+    // keeps it; false asks again on every start.
+    bool Remembered = true;
 };
 
 // The script of the simulated mediation network (the --ads file).

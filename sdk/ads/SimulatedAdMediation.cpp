@@ -14,11 +14,14 @@ constexpr int ConsentDenied = 1;
 constexpr int ConsentConsented = 4;
 constexpr double ConsentDialogLoadSeconds = 0.3;
 constexpr double ConsentAnswerSeconds = 1.0;
+// Where the network keeps the player's consent answer on the device.
+constexpr const char* ConsentStatusKey = "MediationConsentStatus";
+constexpr const char* NotReadyText = "The ad is not ready.";
 
 } // namespace
 
 SimulatedAdMediation::SimulatedAdMediation(Engine::Context& context, AdNetworkScript script)
-    : _context(context), _script(std::move(script)) {}
+    : _context(context), _script(std::move(script)), _later(context.MainThread()) {}
 
 void SimulatedAdMediation::Check(const char* call) const {
     if (_script.ThrowingCalls.contains(call)) {
@@ -85,24 +88,66 @@ void SimulatedAdMediation::Load(const std::string& adUnitId, AdFormat format) {
                                                       static_cast<float>(behaviour.LatencyMax));
     const bool fills = _context.GetRandom().Chance(behaviour.FillProbability);
     After(latency, [this, adUnitId, format, fills, latency] {
-        UnitState& state = _units[adUnitId];
+        const auto found = _units.find(adUnitId);
+        if (found == _units.end()) {
+            return; // destroyed meanwhile
+        }
+        UnitState& state = found->second;
         state.Loading = false;
-        const std::string failure = _script.For(adUnitId).FailureText;
-        if (fills) {
+        const AdUnitBehaviour& behaviour = _script.For(adUnitId);
+        const bool online = _context.Device().IsOnline();
+        const bool filled = fills && online;
+        const std::string failure = online ? behaviour.FailureText : behaviour.OfflineFailureText;
+        const double networkSeconds = latency * behaviour.NetworkResponseShare;
+        int fill = state.Fills;
+        if (filled) {
             state.Loaded = true;
-            AdapterResponseTime.Raise(adUnitId, latency * 0.8);
+            fill = ++state.Fills;
         }
         switch (format) {
         case AdFormat::Banner:
-            fills ? BannerLoaded.Raise(adUnitId, _script.BannerHeight) : BannerFailed.Raise(adUnitId, failure);
+            filled ? BannerLoaded.Raise(adUnitId, _script.BannerHeight) : BannerFailed.Raise(adUnitId, failure);
             break;
         case AdFormat::Interstitial:
-            fills ? InterstitialLoaded.Raise(adUnitId) : InterstitialFailed.Raise(adUnitId, failure);
+            filled ? InterstitialLoaded.Raise(adUnitId) : InterstitialFailed.Raise(adUnitId, failure);
             break;
         case AdFormat::Rewarded:
-            fills ? RewardedLoaded.Raise(adUnitId) : RewardedFailed.Raise(adUnitId, failure);
+            filled ? RewardedLoaded.Raise(adUnitId) : RewardedFailed.Raise(adUnitId, failure);
             break;
         }
+        if (filled) {
+            // Reported once the fill is known, as the mediation layer learns it.
+            AdapterResponseTime.Raise(adUnitId, networkSeconds);
+            if (format != AdFormat::Banner) {
+                ExpireLater(adUnitId, format, fill);
+            }
+        }
+    });
+}
+
+void SimulatedAdMediation::ExpireLater(const std::string& adUnitId, AdFormat format, int fill) {
+    const double seconds = _script.For(adUnitId).ExpireSeconds;
+    if (seconds <= 0.0) {
+        return;
+    }
+    After(seconds, [this, adUnitId, format, fill] {
+        const auto found = _units.find(adUnitId);
+        if (found == _units.end() || !found->second.Loaded || found->second.Fills != fill) {
+            return; // shown, destroyed or loaded again meanwhile
+        }
+        found->second.Loaded = false;
+        format == AdFormat::Interstitial ? InterstitialExpired.Raise(adUnitId) : RewardedExpired.Raise(adUnitId);
+    });
+}
+
+void SimulatedAdMediation::FailShow(const std::string& adUnitId, AdFormat format, const std::string& text) {
+    _later.Post([this, adUnitId, format, text] {
+        if (format == AdFormat::Interstitial) {
+            InterstitialFailedToShow.Raise(adUnitId, text);
+            return;
+        }
+        RewardedFailedToPlay.Raise(adUnitId, text);
+        RewardedClosed.Raise(adUnitId);
     });
 }
 
@@ -139,6 +184,7 @@ void SimulatedAdMediation::ShowInterstitial(const std::string& adUnitId) {
     Check("ShowInterstitial");
     UnitState& unit = _units[adUnitId];
     if (!unit.Loaded || _showing) {
+        FailShow(adUnitId, AdFormat::Interstitial, _showing ? _script.For(adUnitId).BusyFailureText : NotReadyText);
         return;
     }
     unit.Loaded = false;
@@ -185,6 +231,7 @@ void SimulatedAdMediation::ShowRewardedVideo(const std::string& adUnitId) {
     Check("ShowRewardedVideo");
     UnitState& unit = _units[adUnitId];
     if (!unit.Loaded || _showing) {
+        FailShow(adUnitId, AdFormat::Rewarded, _showing ? _script.For(adUnitId).BusyFailureText : NotReadyText);
         return;
     }
     unit.Loaded = false;
@@ -240,7 +287,7 @@ std::optional<bool> SimulatedAdMediation::IsGdprApplicable() {
 bool SimulatedAdMediation::ShouldShowConsentDialog() {
     Check("ShouldShowConsentDialog");
     return _script.Consent.GdprApplies.value_or(false) && _script.Consent.ShouldShowDialog &&
-           _consentStatus == ConsentUnknown;
+           ConsentStatus() == ConsentUnknown;
 }
 
 void SimulatedAdMediation::LoadConsentDialog() {
@@ -291,12 +338,12 @@ bool SimulatedAdMediation::CanCollectPersonalInfo() {
     if (!_script.Consent.GdprApplies.value_or(true)) {
         return true;
     }
-    return _consentStatus == ConsentConsented;
+    return ConsentStatus() == ConsentConsented;
 }
 
 int SimulatedAdMediation::CurrentConsentStatus() {
     Check("CurrentConsentStatus");
-    return _consentStatus;
+    return ConsentStatus();
 }
 
 void SimulatedAdMediation::GrantConsent() {
@@ -309,12 +356,26 @@ void SimulatedAdMediation::RevokeConsent() {
     SetConsentStatus(ConsentDenied);
 }
 
+int SimulatedAdMediation::ConsentStatus() {
+    // Read when first needed: the device store opens after this is made.
+    if (!_consentRead) {
+        _consentRead = true;
+        if (_script.Consent.Remembered) {
+            _consentStatus = _context.Store().GetInt(ConsentStatusKey, ConsentUnknown);
+        }
+    }
+    return _consentStatus;
+}
+
 void SimulatedAdMediation::SetConsentStatus(int status) {
-    const int old = _consentStatus;
+    const int old = ConsentStatus();
     if (old == status) {
         return;
     }
     _consentStatus = status;
+    if (_script.Consent.Remembered) {
+        _context.Store().SetInt(ConsentStatusKey, status);
+    }
     ConsentStatusChanged.Raise(old, status, CanCollectPersonalInfo());
 }
 

@@ -3,6 +3,7 @@
 #include "sdk/ads/AdMediationSdk.h"
 #include "sdk/ads/AdNetworkScript.h"
 #include "sdk/ads/AdPresenter.h"
+#include "sdk/LaterFrame.h"
 
 #include <map>
 #include <memory>
@@ -15,8 +16,12 @@ namespace Sdk {
 
 // A local mediation network: loads fill or fail after a scripted latency,
 // shows last their scripted duration, all measured in real (unscaled) time on
-// the context's tween clock and decided by the context's seeded Random. It
-// never touches the context from its destructor, so it may outlive it.
+// the context's tween clock and decided by the context's seeded Random. Like
+// a real one it fails loads while the device is offline, withdraws loaded ads
+// when they expire, fails a show asked while another ad is up (with a
+// callback, on a later frame), reports the adapter response time after the
+// fill and keeps the player's consent answer on the device. It never touches
+// the context from its destructor, so it may outlive it.
 // Without a presenter a shown ad closes itself after its duration and the
 // consent dialog answers as scripted; with one (windowed runs) the player
 // closes the ad and answers the dialog on the presenter's screen.
@@ -82,6 +87,8 @@ private:
         AdFormat Format = AdFormat::Interstitial;
         bool Loading = false;
         bool Loaded = false;
+        // Counts fills, so that an expiry meant for an earlier fill does nothing.
+        int Fills = 0;
     };
 
     // Throws when the script says this call fails.
@@ -89,6 +96,10 @@ private:
     void After(double seconds, std::function<void()> action);
     void Load(const std::string& adUnitId, AdFormat format);
     void SetConsentStatus(int status);
+    int ConsentStatus();
+    void ExpireLater(const std::string& adUnitId, AdFormat format, int fill);
+    // A show that cannot start fails on a later frame.
+    void FailShow(const std::string& adUnitId, AdFormat format, const std::string& text);
     // Runs the action unless this is gone by then.
     std::function<void()> Guarded(std::function<void()> action) const;
     void FinishRewarded(const std::string& adUnitId, bool rewarded);
@@ -106,6 +117,8 @@ private:
     int _shownCount = 0;
     bool _dialogReady = false;
     int _consentStatus = 0;
+    bool _consentRead = false;
+    LaterFrame _later;
     // Pending timers hold it weakly, so they do nothing once this is gone.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -28,8 +28,16 @@ float AdShowDelay() { return TransportLayer::AdTiming().AdShowWithADelayAmount; 
 
 bool TL_AdUtility::ShowRewardedAd(const std::string& from) {
     if (AdShowDelay() > 0.0f) {
-        AfterRealSeconds(AdShowDelay(), [from] { ShowRewardedPrivate(from); });
-        return HasRewardedVideo();
+        const bool available = HasRewardedVideo();
+        AfterRealSeconds(AdShowDelay(), [from, available] {
+            // The caller was told a video is coming and waits for its result:
+            // when the video has gone meanwhile, that result is an error.
+            if (!ShowRewardedPrivate(from) && available) {
+                const std::string* unit = FirstRewarded();
+                OnRewardedAdWatched.Raise(unit != nullptr ? *unit : std::string(), from, AdResult::ERROR);
+            }
+        });
+        return available;
     }
     return ShowRewardedPrivate(from);
 }

@@ -19,7 +19,7 @@ protected:
     }
 };
 
-TEST_F(DevelopmentDoublesTest, AdsAnswerAtOnceWithoutAnSdk) {
+TEST_F(DevelopmentDoublesTest, AdsAnswerOnTheNextFrameWithoutAnSdk) {
     StartServices(0.0f);
     std::vector<AdResult> rewarded;
     auto subscription = TL::TL_AdUtility::OnRewardedAdWatched.Subscribe(
@@ -33,6 +33,10 @@ TEST_F(DevelopmentDoublesTest, AdsAnswerAtOnceWithoutAnSdk) {
         EXPECT_TRUE(TL::TL_AdUtility::ShowRewardedAd("MoneyCup"));
     }
     EXPECT_TRUE(TL::TL_AdUtility::ShowInterstitialAd());
+    // As an SDK's callbacks do, the answers come after the calls returned.
+    EXPECT_TRUE(rewarded.empty());
+    EXPECT_EQ(interstitials, 0);
+    StepFrames(1);
     ASSERT_EQ(rewarded.size(), 50u);
     const auto rewards = std::count(rewarded.begin(), rewarded.end(), AdResult::REWARD);
     const auto closes = std::count(rewarded.begin(), rewarded.end(), AdResult::CLOSE);
@@ -56,6 +60,8 @@ TEST_F(DevelopmentDoublesTest, EngineDoubleRequestLoopFillsFromSimulatedOutcomes
     std::vector<AdResult> results;
     auto subscription = engine.OnInterstitialShowEvent().Subscribe([&](std::string, AdResult result) { results.push_back(result); });
     engine.ShowInterstitialAd("dev-int");
+    EXPECT_TRUE(results.empty());
+    StepFrames(1);
     EXPECT_EQ(results, std::vector<AdResult>{AdResult::CLOSE});
     EXPECT_FALSE(engine.IsInterstitialReady("dev-int"));
 }

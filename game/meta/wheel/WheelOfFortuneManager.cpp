@@ -180,9 +180,13 @@ void WheelOfFortuneManager::OnRewardedPressed() {
             screens->ShowFeedBackText(NoVideoText);
         }
     }
+    // Waiting before asking: an answer may come before the call returns.
     // Without a video nothing will answer: the buttons stay live, so the
     // player can try again or say no thanks.
-    _waitingForVideo = TL::TL_AdUtility::ShowRewardedAd(RewardedPlacement);
+    _waitingForVideo = true;
+    if (!TL::TL_AdUtility::ShowRewardedAd(RewardedPlacement)) {
+        _waitingForVideo = false;
+    }
 }
 
 void WheelOfFortuneManager::OnRewardedAdWatched(const std::string& /*unitId*/, const std::string& from,

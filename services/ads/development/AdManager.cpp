@@ -4,6 +4,8 @@
 
 namespace Vesperline::TransportLayer::Development {
 
+AdManager::AdManager(Engine::Context& context) : _context(context), _engine(context), _later(context.MainThread()) {}
+
 void AdManager::InitializeMoPub(Engine::Component* /*container*/, const MoPubAdManagerConfig& config, bool /*isConsentGiven*/) {
     _interstitialUnits.clear();
     _rewardedUnits.clear();
@@ -15,13 +17,14 @@ void AdManager::InitializeMoPub(Engine::Component* /*container*/, const MoPubAdM
 
 void AdManager::ShowInterstitialAd(const std::string& adUnitId) {
     if (!_interstitialDisabled) {
-        _onInterstitialShow.Raise(adUnitId, AdResult::CLOSE);
+        _later.Post([this, adUnitId] { _onInterstitialShow.Raise(adUnitId, AdResult::CLOSE); });
     }
 }
 
 void AdManager::ShowRewardedVideo(const std::string& adUnitId, const std::string& from) {
     const int draw = _context.GetRandom().Range(0, 100);
-    _onRewardedShow.Raise(adUnitId, from, draw <= 10 ? AdResult::CLOSE : AdResult::REWARD);
+    const AdResult result = draw <= 10 ? AdResult::CLOSE : AdResult::REWARD;
+    _later.Post([this, adUnitId, from, result] { _onRewardedShow.Raise(adUnitId, from, result); });
 }
 
 } // namespace Vesperline::TransportLayer::Development

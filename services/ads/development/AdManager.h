@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/LaterFrame.h"
 #include "services/ads/IAdManager.h"
 #include "services/ads/development/MoPubAdManager.h"
 
@@ -11,11 +12,12 @@ class Context;
 
 namespace Vesperline::TransportLayer::Development {
 
-// Answers at once without an SDK: interstitials close, rewarded videos pay
-// unless a draw of 0 to 99 is at most 10. No opportunity reporting.
+// Answers without an SDK, on the next frame as an SDK's callbacks come:
+// interstitials close, rewarded videos pay unless a draw of 0 to 99 is at
+// most 10. No opportunity reporting.
 class AdManager final : public IAdManager {
 public:
-    explicit AdManager(Engine::Context& context) : _context(context), _engine(context) {}
+    explicit AdManager(Engine::Context& context);
 
     Engine::Event<> Restarted;
 
@@ -59,6 +61,7 @@ public:
 private:
     Engine::Context& _context;
     MoPubAdManager _engine;
+    Sdk::LaterFrame _later;
     std::vector<std::string> _interstitialUnits;
     std::vector<std::string> _rewardedUnits;
     std::vector<std::string> _bannerUnits;

@@ -6,6 +6,8 @@
 
 namespace Vesperline::TransportLayer::Development {
 
+MoPubAdManager::MoPubAdManager(Engine::Context& context) : _context(context), _later(context.MainThread()) {}
+
 void MoPubAdManager::Stop(AdRequestData& data) {
     if (data.requestRoutine) {
         _context.Routines().Stop(data.requestRoutine);
@@ -112,7 +114,7 @@ void MoPubAdManager::ShowInterstitialAd(const std::string& adUnitId) {
         return;
     }
     _interstitials[adUnitId].Reset();
-    _onInterstitialShow.Raise(adUnitId, AdResult::CLOSE);
+    _later.Post([this, adUnitId] { _onInterstitialShow.Raise(adUnitId, AdResult::CLOSE); });
     RequestInterstitialAd(adUnitId);
 }
 
@@ -123,7 +125,7 @@ void MoPubAdManager::ShowRewardedVideo(const std::string& adUnitId, const std::s
     const int draw = _context.GetRandom().Range(0, 100);
     const AdResult result = draw < 85 ? AdResult::REWARD : (draw < 95 ? AdResult::CLOSE : AdResult::ERROR);
     _rewarded[adUnitId].Reset();
-    _onRewardedShow.Raise(adUnitId, from, result);
+    _later.Post([this, adUnitId, from, result] { _onRewardedShow.Raise(adUnitId, from, result); });
 }
 
 } // namespace Vesperline::TransportLayer::Development

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/LaterFrame.h"
 #include "services/ads/IMoPubAdManager.h"
 
 #include <map>
@@ -15,7 +16,7 @@ namespace Vesperline::TransportLayer::Development {
 // Random (below 85 of 100 filled, below 95 no fill, otherwise an error).
 class MoPubAdManager final : public IMoPubAdManager {
 public:
-    explicit MoPubAdManager(Engine::Context& context) : _context(context) {}
+    explicit MoPubAdManager(Engine::Context& context);
 
     void Initialize(Engine::Component* container, const std::string&, bool) override { _container = container; }
     bool IsSdkInitialized() override { return true; }
@@ -71,6 +72,8 @@ private:
     void Stop(AdRequestData& data);
 
     Engine::Context& _context;
+    // Show results come on the next frame, as an SDK's callbacks do.
+    Sdk::LaterFrame _later;
     Engine::Component* _container = nullptr;
     bool _isEnabled = false;
     std::map<std::string, AdRequestData> _interstitials;

@@ -33,7 +33,7 @@ std::string EventName(AdAnalyticEvents event, const char* suffix) { return fmt::
 } // namespace
 
 MoPubAdManager::MoPubAdManager(Engine::Context& context, Sdk::IAdMediationSdk& sdk, const AdditionalNetworkConfig& networks)
-    : _context(context), _sdk(sdk), _networks(networks) {}
+    : _context(context), _later(context.MainThread()), _sdk(sdk), _networks(networks) {}
 
 void MoPubAdManager::LogException(const std::exception& exception) {
     _context.GetLog().Warning(fmt::format("MopubAdManager - {}", exception.what()));
@@ -83,6 +83,10 @@ void MoPubAdManager::SubscribeEvents() {
     s.push_back(_sdk.InterstitialDismissed.Subscribe([this](std::string unit) {
         SendAnalyticEvent(EventName(AdAnalyticEvents::AD_INT_SHOW, ToString(AdResult::CLOSE)));
         _onInterstitialShow.Raise(unit, AdResult::CLOSE);
+    }));
+    s.push_back(_sdk.InterstitialFailedToShow.Subscribe([this](std::string unit, std::string) {
+        SendAnalyticEvent(EventName(AdAnalyticEvents::AD_INT_SHOW, ToString(AdResult::ERROR)));
+        _onInterstitialShow.Raise(unit, AdResult::ERROR);
     }));
     s.push_back(_sdk.RewardedLoaded.Subscribe([this](std::string unit) { OnLoaded(Kind::Rewarded, unit); }));
     s.push_back(_sdk.RewardedFailed.Subscribe(
@@ -488,7 +492,7 @@ void MoPubAdManager::ShowInterstitialAd(const std::string& adUnitId) {
         data->Reset();
     }
     if (failed) {
-        _onInterstitialShow.Raise(adUnitId, AdResult::ERROR);
+        _later.Post([this, adUnitId] { _onInterstitialShow.Raise(adUnitId, AdResult::ERROR); });
     }
 }
 
@@ -510,7 +514,7 @@ void MoPubAdManager::ShowRewardedVideo(const std::string& adUnitId, const std::s
         data->Reset();
     }
     if (failed) {
-        _onRewardedShow.Raise(adUnitId, from, AdResult::ERROR);
+        _later.Post([this, adUnitId, from] { _onRewardedShow.Raise(adUnitId, from, AdResult::ERROR); });
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sdk/LaterFrame.h"
+
 #include "services/ads/IMoPubAdManager.h"
 
 #include <map>
@@ -108,6 +110,8 @@ private:
     void OnRewardedClosed(const std::string& adUnitId);
 
     Engine::Context& _context;
+    // Results of a show that failed inside the call go out on a later frame.
+    Sdk::LaterFrame _later;
     Sdk::IAdMediationSdk& _sdk;
     const AdditionalNetworkConfig& _networks;
 

@@ -148,6 +148,8 @@ TEST_F(MoPubAdManagerTest, ShowReportsStartAndResetsTheUnitAndDismissReportsClos
     // The impression record comes with the show, after the start report.
     EXPECT_EQ(start.CallbackParameters[1], (std::pair<std::string, std::string>{"item", "na"}));
     EXPECT_EQ(start.CallbackParameters[2], (std::pair<std::string, std::string>{"respT", fmt::format("{:.2f}", responseTime)}));
+    // The network's own share of the half-second load, reported after the fill.
+    EXPECT_EQ(start.CallbackParameters[3], (std::pair<std::string, std::string>{"netRespT", "0.40"}));
     for (const auto* backend : {Sdks().GameAnalytics.get(), Sdks().Firebase.get(), Sdks().Facebook.get()}) {
         SCOPED_TRACE(backend->Name());
         EXPECT_TRUE(HasEvent(*backend, "AD_INT_START_Mopub"));
@@ -155,6 +157,27 @@ TEST_F(MoPubAdManagerTest, ShowReportsStartAndResetsTheUnitAndDismissReportsClos
     StepSeconds(2.1);
     EXPECT_EQ(results, std::vector<AdResult>{AdResult::CLOSE});
     EXPECT_TRUE(HasEvent(*Sdks().Facebook, "AD_INT_SHOW_CLOSE_Mopub"));
+}
+
+TEST_F(MoPubAdManagerTest, AShowWhileAnotherAdIsUpEndsInAnErrorResult) {
+    StartServices(0.0f);
+    AdEngine().RequestInterstitialAd(InterstitialUnit());
+    AdEngine().RequestRewardedVideo(RewardedUnit());
+    StepSeconds(1.0);
+    std::vector<std::string> results;
+    auto interstitials = TL::TransportLayer::AdManager->OnInterstitialShowEvent().Subscribe(
+        [&](std::string, AdResult result) { results.push_back(std::string("interstitial ") + TL::ToString(result)); });
+    auto rewarded = TL::TransportLayer::AdManager->OnRewardedVideoShowEvent().Subscribe(
+        [&](std::string, std::string from, AdResult result) { results.push_back(from + " " + TL::ToString(result)); });
+    AdEngine().ShowRewardedVideo(RewardedUnit(), "MoneyRun");
+    AdEngine().RequestInterstitialAd(InterstitialUnit());
+    ASSERT_TRUE(AdEngine().IsInterstitialReady(InterstitialUnit()));
+    AdEngine().ShowInterstitialAd(InterstitialUnit());
+    StepFrames(1);
+    EXPECT_EQ(results, std::vector<std::string>{"interstitial ERROR"});
+    EXPECT_TRUE(HasEvent(*Sdks().GameAnalytics, "AD_INT_SHOW_ERROR_Mopub"));
+    StepSeconds(2.1);
+    EXPECT_EQ(results, (std::vector<std::string>{"interstitial ERROR", "MoneyRun REWARD"}));
 }
 
 } // namespace

@@ -88,6 +88,23 @@ TEST_F(TL_AdUtilityTest, DelayedShowRunsInRealTimeWhileTheGameIsFrozen) {
     EXPECT_EQ(Mediation().ShownCount(), 1);
 }
 
+TEST_F(TL_AdUtilityTest, DelayedShowWhoseVideoIsGoneAnswersWithAnError) {
+    StartWithAdsLoaded();
+    TL::TransportLayer::AdTiming().AdShowWithADelayAmount = 2.0f;
+    RewardedOffer wheel("WheelRewarded");
+    std::vector<AdResult> results;
+    auto subscription = TL_AdUtility::OnRewardedAdWatched.Subscribe(
+        [&](std::string, std::string from, AdResult result) { results.push_back(from == "WheelRewarded" ? result : AdResult::NONE); });
+    // Promised now, so the wheel waits for a result ...
+    EXPECT_TRUE(TL_AdUtility::ShowRewardedAd("WheelRewarded"));
+    // ... but ads are switched off before the show is due.
+    TL::TransportLayer::AdManager->SetMopubStatus(false);
+    StepSeconds(2.1);
+    EXPECT_EQ(results, std::vector<AdResult>{AdResult::ERROR});
+    EXPECT_EQ(wheel.Rewards, 0);
+    EXPECT_EQ(Mediation().ShownCount(), 0);
+}
+
 TEST_F(TL_AdUtilityTest, InterstitialWithinTheGapCountsButIsNotShown) {
     StartWithAdsLoaded(15.0f);
     EXPECT_TRUE(TL_AdUtility::ShowInterstitialAd());
@@ -132,6 +149,9 @@ TEST_F(TL_AdUtilityTest, ThrowingShowEndsAsAnErrorResultWithoutReward) {
         [&](std::string, std::string from, AdResult result) { results.push_back(from == "PinRewarded" ? result : AdResult::NONE); });
     Engine::LogCapture log(Ctx().GetLog());
     EXPECT_TRUE(TL_AdUtility::ShowRewardedAd("PinRewarded"));
+    // Not inside the call: a caller that sets its waiting state after asking still sees it.
+    EXPECT_TRUE(results.empty());
+    StepFrames(1);
     EXPECT_EQ(results, std::vector<AdResult>{AdResult::ERROR});
     EXPECT_EQ(pin.Rewards, 0);
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "MopubAdManager - simulated mediation failure in ShowRewardedVideo"));
