@@ -3,6 +3,8 @@
 #include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameFieldManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
@@ -14,6 +16,7 @@
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/MoneyStackBehaviour.h"
 #include "game/minigames/framework/ShredderBehaviour.h"
+#include "game/minigames/framework/ToolView.h"
 #include "game/minigames/framework/UVLightBehaviour.h"
 
 #include <fmt/format.h>
@@ -23,6 +26,13 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Vec3;
+
+// The held lamp's height above its rest, where its lit spot lies below it,
+// just above a full deck, and the notes' faces the tools look at.
+constexpr float HeldLampLift = GameMechBehaviours::GameItems::UVLightBehaviour::POSITION_Y_OFFSET;
+constexpr float LitSpotHeight = 0.25f;
+constexpr float NoteFaceHeight = 0.05f;
+constexpr float LensRadius = 0.7f;
 
 GameObject& Child(Engine::Scene& scene, GameObject& parent, const char* name, const Vec3& localPosition) {
     GameObject& object = scene.CreateObject(name, &parent);
@@ -120,39 +130,48 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     Pickable(lampObject, Vec3(0.9f, 0.8f, 1.8f), Vec3(0.0f, 0.2f, 0.0f));
-    GameObject& purplePlane = Child(scene, lampObject, "PurplePlane", Vec3(0.65f, -1.2f, -1.0f));
-    Part(scene, purplePlane, "Glow", Vec3(0.0f, 1.19f, 0.0f), Vec3(1.6f, 0.01f, 1.6f), looks.DiscMesh(),
-         looks.UvLight(), looks);
+    // The lit spot under the finger while the lamp is held, just above the
+    // deck: it shows the notes' ultraviolet look within it, glow around it.
+    GameObject& purplePlane = Child(scene, lampObject, "PurplePlane", Vec3(0.65f, -HeldLampLift, -1.0f));
+    GameObject& glow = Part(scene, purplePlane, "Glow", Vec3(0.0f, LitSpotHeight, 0.0f), Vec3(1.6f, 0.01f, 1.6f),
+                            looks.DiscMesh(), looks.UvLight(), looks);
     purplePlane.SetActive(false);
-    GameObject& lampCameraObject = Child(scene, purplePlane, "UVLampCamera", Vec3(0.0f, 3.0f, 0.0f));
-    lampCameraObject.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    auto& lampCamera = lampCameraObject.AddComponent<Engine::Camera>();
-    lampCamera.CullingMask = Engine::LayerRegistry::Mask(uvLayer);
-    lampCamera.Clear = Engine::Camera::ClearMode::DepthOnly;
-    lampCamera.Depth = 1.0f;
+    lampObject.AddComponent<GameMechBehaviours::GameItems::ToolView>().Configure(
+        {.Disc = glow.GetComponent<Engine::MeshRenderer>(),
+         .DiscRadius = 0.8f,
+         .SurfaceHeight = NoteFaceHeight,
+         .CullingMask = Engine::LayerRegistry::Mask(uvLayer),
+         .Background = looks.UvLight().MainColor},
+        &camera);
     auto& lamp = lampObject.AddComponent<GameMechBehaviours::GameItems::UVLightBehaviour>();
     lamp.SetLinks({.MeshContainer = &lampMesh, .PurplePlane = &purplePlane, .SmoothDampTime = 0.1f});
 
     GameObject& glassObject = Child(scene, root, "MagnifyingGlass", Vec3(1.5f, 0.0f, -2.0f));
     glassObject.AddComponent<InputControllers::InputEventHandler>();
     GameObject& glassMesh = Child(scene, glassObject, "MeshContainer", Engine::Vectors::Zero);
-    Part(scene, glassMesh, "Rim", Vec3(0.0f, 0.15f, 0.3f), Vec3(1.0f, 1.0f, 1.0f), looks.RingMesh(), looks.Gold(), looks);
-    Part(scene, glassMesh, "Lens", Vec3(0.0f, 0.15f, 0.3f), Vec3(1.0f, 1.0f, 1.0f), looks.DiscMesh(), looks.Lens(),
-         looks);
+    // A wide lens on a thin rim, so the magnified note can be read in it.
+    Part(scene, glassMesh, "Rim", Vec3(0.0f, 0.15f, 0.3f), Vec3(LensRadius * 2.0f, 1.0f, LensRadius * 2.0f), looks.RingMesh(),
+         looks.Gold(), looks);
+    GameObject& lens = Part(scene, glassMesh, "Lens", Vec3(0.0f, 0.15f, 0.3f), Vec3(LensRadius * 2.0f, 1.0f, LensRadius * 2.0f),
+                            looks.DiscMesh(), looks.Lens(), looks);
     Part(scene, glassMesh, "Handle", Vec3(0.0f, 0.15f, -0.6f), Vec3(0.18f, 0.8f, 0.18f), looks.CylinderMesh(),
          looks.Wood(), looks)
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    Pickable(glassObject, Vec3(1.4f, 0.4f, 2.0f), Vec3(0.0f, 0.15f, -0.1f));
-    GameObject& lensObject = Child(scene, glassMesh, "LensCamera", Vec3(0.1f, 3.0f, -1.0f));
-    lensObject.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    auto& lens = lensObject.AddComponent<Engine::Camera>();
-    lens.CullingMask = Engine::LayerRegistry::Mask(magnifiedLayer);
-    lens.FieldOfView = 20.0f;
-    lens.Clear = Engine::Camera::ClearMode::DepthOnly;
-    lens.Depth = 2.0f;
+    Pickable(glassObject, Vec3(1.8f, 0.4f, 2.2f), Vec3(0.0f, 0.15f, -0.1f));
     auto& glass = glassObject.AddComponent<GameMechBehaviours::GameItems::MagnifyingGlassBehaviour>();
     glass.SetLinks({.MeshContainer = &glassMesh, .SmoothDampTime = 0.1f});
+    // The lens shows the note behind it twice as large, doodles and all,
+    // while the glass is held.
+    glassObject.AddComponent<GameMechBehaviours::GameItems::ToolView>().Configure(
+        {.Disc = lens.GetComponent<Engine::MeshRenderer>(),
+         .DiscRadius = LensRadius,
+         .SurfaceHeight = NoteFaceHeight,
+         .Magnification = 2.0f,
+         .CullingMask = Engine::LayerRegistry::Mask(magnifiedLayer),
+         .Background = looks.Lens().MainColor,
+         .ShowWhile = [&glass] { return glass.IsHeld(); }},
+        &camera);
 
     GameObject& deck = Child(scene, root, "MoneyDeck", Engine::Vectors::Zero);
     auto& detector = deck.AddComponent<AnimEventTriggerDetector>();

@@ -37,7 +37,7 @@ void GameFieldLooks::Prepare() {
     _box = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f}));
     _cylinder = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
     _cone = std::make_unique<Mesh>(Primitives::Cone());
-    _ring = std::make_unique<Mesh>(Primitives::Torus());
+    _ring = std::make_unique<Mesh>(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.1f}));
     _disc = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 0.02f}));
 
     _felt = MakeLit(0x1f7a4d, "Felt");

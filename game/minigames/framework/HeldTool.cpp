@@ -41,10 +41,12 @@ void HeldTool::RotateMesh(Engine::Context& context, Engine::GameObject* meshCont
 }
 
 void HeldTool::Grab(Engine::Context& context, Engine::GameObject* meshContainer) {
+    _held = true;
     RotateMesh(context, meshContainer, _shape.SelectedRotation, 0.5f);
 }
 
 void HeldTool::Release(Engine::Context& context, Engine::GameObject* meshContainer) {
+    _held = false;
     _target = _rest;
     RotateMesh(context, meshContainer, _initialRotation, 0.2f);
 }

@@ -39,6 +39,8 @@ public:
     const Engine::Vec3& RestPosition() const { return _rest; }
     float PositionYUp() const { return _positionYUp; }
     const Shape& GetShape() const { return _shape; }
+    // Between Grab and Release.
+    bool IsHeld() const { return _held; }
 
 private:
     Engine::Vec3 Projected(const Engine::PointerEvent& event) const;
@@ -50,6 +52,7 @@ private:
     Engine::Vec3 _rest{0.0f};
     Engine::Vec3 _initialRotation{0.0f};
     float _positionYUp = 0.0f;
+    bool _held = false;
     Utilities::TweenWrapper _meshTween;
 };
 

@@ -26,6 +26,7 @@ public:
     const Engine::Vec3& ReleaseTargetPosition() const { return _tool.RestPosition(); }
     float PositionYUp() const { return _tool.PositionYUp(); }
     Engine::Vec3 FingerShiftAmount() const { return _tool.GetShape().FingerShift; }
+    bool IsHeld() const { return _tool.IsHeld(); }
 
 protected:
     void Awake() override;

@@ -95,7 +95,9 @@ TEST_F(GameFieldTest, LooksAreDressedByType) {
     EXPECT_TRUE(shown(ok, "MagnifiedNormalField"));
 }
 
-TEST_F(GameFieldTest, HiddenLooksShowOnlyThroughTheTools) {
+// What the tools show is checked in pictures (ToolViewPictureTest); here
+// only that the field's own camera leaves the hidden looks out.
+TEST_F(GameFieldTest, TheFieldCameraLeavesTheHiddenLooksToTheTools) {
     Start({MoneyTypes::Fake});
     Engine::Scene& scene = GetScene();
     const int uv = scene.Layers().NameToLayer(Utilities::GameFieldBuilder::UVLayer);
@@ -105,13 +107,6 @@ TEST_F(GameFieldTest, HiddenLooksShowOnlyThroughTheTools) {
     const Engine::Camera* field = GameFieldManager::GameFieldCamera();
     EXPECT_FALSE(field->Sees(uv));
     EXPECT_FALSE(field->Sees(magnified));
-    EXPECT_TRUE(field->Sees(Engine::LayerRegistry::Default));
-    const auto* lampCamera = GameField->Owner().FindDeep("UVLampCamera")->GetComponent<Engine::Camera>();
-    EXPECT_TRUE(lampCamera->Sees(uv));
-    EXPECT_FALSE(lampCamera->Sees(magnified));
-    const auto* lens = GameField->Owner().FindDeep("LensCamera")->GetComponent<Engine::Camera>();
-    EXPECT_TRUE(lens->Sees(magnified));
-    EXPECT_FALSE(lens->Sees(uv));
     EXPECT_FALSE(GameField->Owner().FindDeep("PurplePlane")->ActiveSelf()) << "the lamp is off until pressed";
 }
 
