@@ -113,15 +113,24 @@ void LeanChaseRigidbody::Turn(const Engine::Vec3& direction, float step) {
     if (direction.x == 0.0f && direction.z == 0.0f) {
         return;
     }
-    const Engine::Vec3 up = GetTransform().Up();
+    // The turn is measured from where the character faces now. (Its up
+    // vector says nothing of that: with pitch and roll frozen it is always
+    // straight up.)
+    const Engine::Quat current = cachedRigidbody->Rotation();
+    const Engine::Vec3 forward = current * Engine::Vectors::Forward;
     const float a = std::atan2(direction.x, direction.z) * Engine::MathUtil::Rad2Deg;
-    const float b = std::atan2(up.x, up.z) * Engine::MathUtil::Rad2Deg;
+    const float heading = std::atan2(forward.x, forward.z) * Engine::MathUtil::Rad2Deg;
+    const float remaining = Engine::MathUtil::DeltaAngle(heading, a);
+    if (remaining == 0.0f) {
+        return;
+    }
     const float angularSpeed =
-        Engine::MathUtil::DeltaAngle(a, b) / step * Engine::FingerTracker::DampenFactor(RotationDampening, step);
+        remaining / step * Engine::FingerTracker::DampenFactor(RotationDampening, step);
     const Engine::Quat target =
         Engine::MathUtil::LookRotation(Engine::Vec3(direction.x, 0.0f, direction.z), Engine::Vectors::Up);
-    const float t = std::clamp(std::abs(angularSpeed) * step, 0.0f, 1.0f);
-    cachedRigidbody->MoveRotation(Engine::MathUtil::Slerp(cachedRigidbody->Rotation(), target, t));
+    // This step turns |angularSpeed| * step degrees of the remaining turn.
+    const float t = std::clamp(std::abs(angularSpeed) * step / std::abs(remaining), 0.0f, 1.0f);
+    cachedRigidbody->MoveRotation(Engine::MathUtil::Slerp(current, target, t));
 }
 
 } // namespace GameMechBehaviours::MiniGames::WobbleMoney

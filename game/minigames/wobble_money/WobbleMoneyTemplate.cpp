@@ -112,6 +112,8 @@ CharacterMain& BuildCharacter(GameObject& level, const Vec3& position, Engine::C
     auto& chase = object.AddComponent<LeanChaseRigidbody>();
     chase.SetRigidbody(&body);
     chase.ScreenDepth = {.Camera = camera, .Height = CharacterHeight};
+    // Turns toward where it goes over a few frames instead of snapping.
+    chase.RotationDampening = 10.0f;
     return character;
 }
 

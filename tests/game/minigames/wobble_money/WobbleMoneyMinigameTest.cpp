@@ -151,6 +151,28 @@ TEST_F(WobbleMoneyMinigameTest, AFastDragIsCappedAtTenUnitsASecondBeforeDamping)
     EXPECT_GT(Character().GetTransform().Forward().z, 0.99f);
 }
 
+TEST_F(WobbleMoneyMinigameTest, TheCharacterTurnsFromWhereItFacesTowardWhereItGoes) {
+    Play({Hall});
+    const auto heading = [this] {
+        const Vec3 forward = Character().GetTransform().Forward();
+        return std::atan2(forward.x, forward.z) * Engine::MathUtil::Rad2Deg;
+    };
+    // Facing -x, then dragged up the screen (+z).
+    Body().MoveRotation(Engine::MathUtil::LookRotation(Vec3(-1.0f, 0.0f, 0.0f), Engine::Vectors::Up));
+    StepFrames(1);
+    ASSERT_NEAR(heading(), -90.0f, 0.5f);
+    const Vec3 start = Position();
+    Press(Screen(start));
+    StepFrames(1);
+    Move(Screen(start + Vec3(0.0f, 0.0f, 0.6f)));
+    StepFrames(2);
+    const float early = heading();
+    EXPECT_GT(early, -88.0f) << "it has begun to turn";
+    EXPECT_LT(early, -10.0f) << "over some frames, not at once";
+    Drag(start + Vec3(0.0f, 0.0f, 0.6f), start + Vec3(0.0f, 0.0f, 1.2f), 30);
+    EXPECT_NEAR(heading(), 0.0f, 2.0f) << "it faces +z, where it goes";
+}
+
 TEST_F(WobbleMoneyMinigameTest, MoneyCountsOnceAndOpensItsDoor) {
     Play({Hall});
     auto* money = Controller->CurrentLevel()->Owner().FindDeep("Money4_3");
