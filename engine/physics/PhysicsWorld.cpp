@@ -13,6 +13,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -411,6 +413,14 @@ void PhysicsWorld::SetNativeSettings(BodySlot& slot) {
     using C = Rigidbody::Constraint;
     native.setLinearFactor(btVector3(free(C::FreezePositionX), free(C::FreezePositionY), free(C::FreezePositionZ)));
     native.setAngularFactor(btVector3(free(C::FreezeRotationX), free(C::FreezeRotationY), free(C::FreezeRotationZ)));
+    // Energy per unit of mass E = v^2 / 2 gives the speed sqrt(2E); turning
+    // keeps Bullet's own ratio of 1.0 to 0.8. Worked in double: the largest
+    // float would overflow, and an infinite threshold is what it means.
+    const double speed = std::sqrt(2.0 * static_cast<double>(body.SleepThreshold()));
+    const auto limit = [](double value) {
+        return static_cast<btScalar>(std::min(value, static_cast<double>(std::numeric_limits<float>::max())));
+    };
+    native.setSleepingThresholds(limit(speed), limit(speed * 1.25));
     native.activate(true);
 }
 
@@ -718,11 +728,17 @@ void PhysicsWorld::OnFixedStep(float step) {
             joint->Owner->PreStep(a, b, joint->FrameOwn, joint->FrameConnected, step);
         }
     }
+    int iterations = DefaultSolverIterations;
     for (auto& slot : _slots) {
         if (slot->Body != nullptr) {
             slot->PreVelocity = FromBt(slot->Body->getLinearVelocity());
+            if (slot->InWorld && slot->IsDynamic() && slot->Body->isActive()) {
+                iterations = std::max(iterations, slot->Owner->SolverIterations() + slot->Owner->SolverVelocityIterations());
+            }
         }
     }
+    _solverIterations = iterations;
+    _world->getSolverInfo().m_numIterations = iterations;
     _world->stepSimulation(step, 0, step);
 
     std::vector<Joint*> broken;

@@ -71,6 +71,10 @@ public:
                                          TriggerQuery triggers = TriggerQuery::Collide);
 
     int BodyCount() const;
+    // Solver iterations of the last step: the largest total an awake body
+    // asked for, at least DefaultSolverIterations.
+    static constexpr int DefaultSolverIterations = 10;
+    int SolverIterations() const { return _solverIterations; }
 
     // Called by the physics components themselves.
     void AddCollider(Collider& collider);
@@ -147,6 +151,7 @@ private:
     Vec3 _gravity{0.0f, -9.81f, 0.0f};
     std::array<std::uint32_t, 32> _layerMasks;
     float _lastStep = 0.02f;
+    int _solverIterations = DefaultSolverIterations;
     bool _anyDirty = false;
 
     // Bullet's world owns none of these; they are declared in creation

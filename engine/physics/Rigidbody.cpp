@@ -86,6 +86,33 @@ void Rigidbody::SetConstraints(std::uint32_t constraints) {
     }
 }
 
+void Rigidbody::SetSleepThreshold(float threshold) {
+    if (std::isnan(threshold) || threshold < 0.0f) {
+        Ctx().GetLog().Warning("Rigidbody sleep threshold must not be negative; threshold unchanged");
+        return;
+    }
+    _sleepThreshold = threshold;
+    if (_world != nullptr) {
+        _world->ApplyBodySettings(*this);
+    }
+}
+
+void Rigidbody::SetSolverIterations(int iterations) {
+    if (iterations < 1) {
+        Ctx().GetLog().Warning("Rigidbody solver iterations must be at least 1; iterations unchanged");
+        return;
+    }
+    _solverIterations = iterations;
+}
+
+void Rigidbody::SetSolverVelocityIterations(int iterations) {
+    if (iterations < 1) {
+        Ctx().GetLog().Warning("Rigidbody solver iterations must be at least 1; iterations unchanged");
+        return;
+    }
+    _solverVelocityIterations = iterations;
+}
+
 Vec3 Rigidbody::Velocity() const {
     const btRigidBody* body = Native();
     return body != nullptr ? FromBt(body->getLinearVelocity()) : Vec3(0.0f);

@@ -75,6 +75,25 @@ public:
     void Sleep();
     void WakeUp();
 
+    // A body whose kinetic energy per unit of mass (0.5 v^2, with turning
+    // weighed as Bullet's own defaults weigh it) stays below the threshold
+    // for the world's deactivation time (2 s) falls asleep. 0: it never
+    // sleeps on its own; the largest float: it sleeps that long after it was
+    // last woken, moving or not. Negative or NaN values are refused.
+    static constexpr float DefaultSleepThreshold = 0.32f;
+    float SleepThreshold() const { return _sleepThreshold; }
+    void SetSleepThreshold(float threshold);
+    // Solver passes over this body's contacts and joints each step: position
+    // passes, then velocity passes. Bullet solves the whole world in one
+    // loop, so while the body is awake the world runs the largest total any
+    // awake body asks for, never fewer than its own default. At least 1.
+    static constexpr int DefaultSolverIterations = 6;
+    static constexpr int DefaultSolverVelocityIterations = 1;
+    int SolverIterations() const { return _solverIterations; }
+    void SetSolverIterations(int iterations);
+    int SolverVelocityIterations() const { return _solverVelocityIterations; }
+    void SetSolverVelocityIterations(int iterations);
+
     bool IsInWorld() const { return _world != nullptr; }
 
 protected:
@@ -93,6 +112,9 @@ private:
     float _angularDrag = 0.05f;
     bool _useGravity = true;
     std::uint32_t _constraints = 0;
+    float _sleepThreshold = DefaultSleepThreshold;
+    int _solverIterations = DefaultSolverIterations;
+    int _solverVelocityIterations = DefaultSolverVelocityIterations;
     PhysicsWorld* _world = nullptr;
     void* _slot = nullptr;
 };

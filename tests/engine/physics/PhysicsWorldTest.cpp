@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 
 #include <cstring>
+#include <limits>
 
 namespace Testing {
 namespace {
@@ -219,6 +220,65 @@ TEST_F(PhysicsWorldTest, RestingBodiesSleepAndWakeWhenPushed) {
     EXPECT_EQ(body.Velocity(), Vec3(0.0f));
 }
 
+TEST_F(PhysicsWorldTest, TheSleepThresholdDecidesWhenABodyFallsAsleep) {
+    // A box gliding at 2 units a second with nothing to stop it, and a box
+    // at rest on the floor, watched for three seconds.
+    struct Case {
+        const char* Name;
+        float Threshold;
+        bool GliderSleeps;
+        bool RestingSleeps;
+    };
+    const Case cases[] = {
+        {"default", Engine::Rigidbody::DefaultSleepThreshold, false, true},
+        {"never", 0.0f, false, false},
+        {"largest float", std::numeric_limits<float>::max(), true, true},
+    };
+    MakeFloor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Engine::GameObject& glider = MakeBox("Glider", {0.0f, 5.0f, 0.0f});
+        auto& gliding = *glider.GetComponent<Engine::Rigidbody>();
+        gliding.SetUseGravity(false);
+        gliding.SetSleepThreshold(c.Threshold);
+        Engine::GameObject& box = MakeBox("Resting", {3.0f, 0.5f, 0.0f});
+        auto& resting = *box.GetComponent<Engine::Rigidbody>();
+        resting.SetSleepThreshold(c.Threshold);
+        StepFrames(1);
+        gliding.SetVelocity({2.0f, 0.0f, 0.0f});
+        StepSeconds(3.0);
+        EXPECT_EQ(gliding.IsSleeping(), c.GliderSleeps);
+        EXPECT_EQ(resting.IsSleeping(), c.RestingSleeps);
+        GetScene().Destroy(glider);
+        GetScene().Destroy(box);
+        StepFrames(1);
+    }
+}
+
+TEST_F(PhysicsWorldTest, TheWorldSolvesWithTheMostIterationsAnAwakeBodyAsks) {
+    MakeFloor();
+    Engine::GameObject& plain = MakeBox("Plain", {0.0f, 0.5f, 0.0f});
+    StepFrames(1);
+    EXPECT_EQ(Physics().SolverIterations(), Engine::PhysicsWorld::DefaultSolverIterations)
+        << "the default bodies ask for fewer than the world's own";
+    Engine::GameObject& careful = MakeBox("Careful", {3.0f, 2.0f, 0.0f});
+    auto& body = *careful.GetComponent<Engine::Rigidbody>();
+    body.SetSolverIterations(20);
+    body.SetSolverVelocityIterations(5);
+    StepFrames(1);
+    EXPECT_EQ(Physics().SolverIterations(), 25);
+    body.Sleep();
+    StepFrames(1);
+    EXPECT_EQ(Physics().SolverIterations(), Engine::PhysicsWorld::DefaultSolverIterations) << "asleep, it asks nothing";
+    body.WakeUp();
+    StepFrames(1);
+    EXPECT_EQ(Physics().SolverIterations(), 25);
+    GetScene().Destroy(careful);
+    StepFrames(2);
+    EXPECT_EQ(Physics().SolverIterations(), Engine::PhysicsWorld::DefaultSolverIterations);
+    EXPECT_NE(plain.GetComponent<Engine::Rigidbody>(), nullptr);
+}
+
 TEST_F(PhysicsWorldTest, KinematicBodyFollowsItsTransformAndPushes) {
     MakeFloor();
     Engine::GameObject& pusher = MakeBox("Pusher", {-2.0f, 0.5f, 0.0f});
@@ -315,6 +375,10 @@ TEST_F(PhysicsWorldTest, BadInputWarnsAndHasNoEffect) {
     auto& body = *box.GetComponent<Engine::Rigidbody>();
     body.AddForce({std::nanf(""), 0.0f, 0.0f});
     body.SetMass(-2.0f);
+    body.SetSleepThreshold(-1.0f);
+    body.SetSleepThreshold(std::nanf(""));
+    body.SetSolverIterations(0);
+    body.SetSolverVelocityIterations(-3);
 
     const auto hit = Physics().Raycast(Engine::Ray{{0.0f, 5.0f, 0.0f}, {0.0f, 0.0f, 0.0f}});
     StepFrames(10);
@@ -324,6 +388,11 @@ TEST_F(PhysicsWorldTest, BadInputWarnsAndHasNoEffect) {
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "Rigidbody value is not finite; ignored"));
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "Rigidbody mass must be positive; mass unchanged"));
     EXPECT_FLOAT_EQ(body.Mass(), 1.0f);
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "Rigidbody sleep threshold must not be negative; threshold unchanged"));
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "Rigidbody solver iterations must be at least 1; iterations unchanged"));
+    EXPECT_FLOAT_EQ(body.SleepThreshold(), Engine::Rigidbody::DefaultSleepThreshold);
+    EXPECT_EQ(body.SolverIterations(), Engine::Rigidbody::DefaultSolverIterations);
+    EXPECT_EQ(body.SolverVelocityIterations(), Engine::Rigidbody::DefaultSolverVelocityIterations);
     const Vec3 p = box.GetTransform().Position();
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     EXPECT_LT(p.y, 0.0f); // the push was ignored, gravity was not
