@@ -10,6 +10,8 @@
 #include "game/minigames/pin/PinShredder.h"
 #include "game/minigames/pin/PinSuitcase.h"
 
+#include <limits>
+
 namespace PinMiniGame {
 
 using Constraint = Engine::Rigidbody::Constraint;
@@ -18,6 +20,14 @@ using Haptic = Managers::VibrationManager::HapticTypes;
 void MoneyBale::Awake() {
     _meshRenderer = Owner().GetComponentInChildren<Engine::MeshRenderer>(true);
     _rigidbody = GetComponent<Engine::Rigidbody>();
+    if (_rigidbody != nullptr) {
+        // A bale settles wherever it comes to lie (see FixedUpdate), and
+        // stacked bales are solved firmly enough not to creep through each
+        // other.
+        _rigidbody->SetSleepThreshold(std::numeric_limits<float>::max());
+        _rigidbody->SetSolverIterations(SolverIterations);
+        _rigidbody->SetSolverVelocityIterations(SolverVelocityIterations);
+    }
     if (ThisIsGrey) {
         ChangeThisColorGrey();
     } else {
@@ -50,6 +60,15 @@ void MoneyBale::AddConstraints() {
 void MoneyBale::RemoveConstraints() {
     if (_rigidbody != nullptr) {
         _rigidbody->SetConstraints(Constraint::FreezePositionZ);
+        _rigidbody->WakeUp();
+    }
+}
+
+void MoneyBale::FixedUpdate() {
+    // With its threshold a bale falls asleep two seconds after it was last
+    // woken, moving or not; one still on its way is kept awake, so only a
+    // bale at rest settles and none hangs in the air after a long fall.
+    if (IsFalling()) {
         _rigidbody->WakeUp();
     }
 }

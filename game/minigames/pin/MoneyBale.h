@@ -27,6 +27,8 @@ public:
 
     // Slower than this (units per second), a free bale counts as at rest.
     static constexpr float FallingSpeed = 0.1f;
+    static constexpr int SolverIterations = 20;
+    static constexpr int SolverVelocityIterations = 5;
 
     // Editor start colour, then the current one.
     bool ThisIsGrey = false;
@@ -48,6 +50,7 @@ public:
 
 protected:
     void Awake() override;
+    void FixedUpdate() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
     void OnCollisionStay(const Engine::Collision& collision) override;
     void OnCollisionExit(const Engine::Collision& collision) override;

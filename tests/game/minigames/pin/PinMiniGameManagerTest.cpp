@@ -217,8 +217,8 @@ TEST_F(PinMiniGameManagerTest, ABaleStillFallingWhenTheWaitEndsLandsAndCounts) {
         Game->OnNewBaleDrops(true, Manager::BaleScore);
     }
     StepSeconds(Manager::AllButOneDelay - 0.2);
-    // The last bale is let go high above the suitcase and lands after the
-    // three seconds are over.
+    // The last bale is let go above the suitcase and lands after the three
+    // seconds are over.
     last->ChangeThisColorGreen();
     auto* body = last->GetComponent<Engine::Rigidbody>();
     ASSERT_NE(body, nullptr);
@@ -231,6 +231,24 @@ TEST_F(PinMiniGameManagerTest, ABaleStillFallingWhenTheWaitEndsLandsAndCounts) {
     EXPECT_EQ(Finished, std::vector<bool>{true});
     EXPECT_EQ(Scores.back(), Manager::BaleScore) << "its ten points count";
     EXPECT_EQ(static_cast<int>(Scores.size()), Bales());
+}
+
+TEST_F(PinMiniGameManagerTest, BalesAreSolvedFirmlyAndNeverHangInTheAir) {
+    Start(0);
+    StepFrames(2);
+    const auto* physics = Ctx().GetSystem<Engine::PhysicsWorld>();
+    ASSERT_NE(physics, nullptr);
+    EXPECT_EQ(physics->SolverIterations(),
+              PinMiniGame::MoneyBale::SolverIterations + PinMiniGame::MoneyBale::SolverVelocityIterations);
+    // A bale falls asleep two seconds after it was last woken, moving or
+    // not; one falling for longer, beside the level, keeps falling.
+    PinMiniGame::MoneyBale* bale = Game->CurrentLevel()->MoneyBaleList.front();
+    auto* body = bale->GetComponent<Engine::Rigidbody>();
+    bale->ChangeThisColorGreen();
+    body->MovePosition(body->Position() + Engine::Vec3(40.0f, 0.0f, 0.0f));
+    StepSeconds(3.0);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_LT(body->Velocity().y, -25.0f) << "still speeding up under gravity";
 }
 
 TEST_F(PinMiniGameManagerTest, APinTakenAwayMidPullStopsItsVibration) {
