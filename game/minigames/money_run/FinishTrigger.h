@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/minigames/money_run/RunTrigger.h"
+#include "engine/scene/Component.h"
 
 namespace GameMechBehaviours::MiniGames::MoneyRun {
 
-// The finish line; the run is won when the runner reaches it.
-class FinishTrigger : public RunTrigger {};
+// The finish line; the run is won when the runner enters its trigger
+// collider.
+class FinishTrigger : public Engine::Component {};
 
 } // namespace GameMechBehaviours::MiniGames::MoneyRun

@@ -28,9 +28,8 @@ void MoneyRunMiniGameController::Init(int levelIndex) {
     _playedLevel = MoneyRunLevels::WrapIndex(levelIndex, static_cast<int>(levels.size()));
     const MoneyRunLevel& level = levels[static_cast<std::size_t>(_playedLevel)];
     _currentLevel = &GetScene().CreateObject("MoneyRunLevel", &Owner());
-    std::vector<RunTrigger*> triggers;
     if (levelBuilder) {
-        triggers = levelBuilder(*_currentLevel, level);
+        levelBuilder(*_currentLevel, level);
     }
     Ctx().Trace().Write("MoneyRunLevel", {{"level", _playedLevel}, {"money", static_cast<int>(level.MoneyItems.size())},
                                           {"shredders", static_cast<int>(level.Shredders.size())}});
@@ -40,7 +39,6 @@ void MoneyRunMiniGameController::Init(int levelIndex) {
         playerCharacter->startPos = playerCharacter->GetTransform().Position();
         playerCharacter->controller = this;
         playerCharacter->defaultSpeed = level.Speed;
-        playerCharacter->SetTriggers(std::move(triggers));
     }
     if (inputArea != nullptr && playerCharacter != nullptr) {
         PlayerCharacter* character = playerCharacter;

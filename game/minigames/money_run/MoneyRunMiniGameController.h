@@ -19,7 +19,6 @@ namespace GameMechBehaviours::MiniGames::MoneyRun {
 class InputArea;
 class MoneyRunMiniGame;
 class PlayerCharacter;
-class RunTrigger;
 
 // Runs one level: builds its track under itself, waits for the player's
 // first drag, starts the runner, scores the picks, offers the second chance
@@ -32,9 +31,9 @@ public:
     static constexpr float RetryDelay = 0.5f;
     static constexpr const char* RewardedPlacement = "MoneyRun";
 
-    // Builds the objects of one level under `parent` and returns the
-    // triggers the runner must test; the template supplies the looks.
-    using LevelBuilder = std::function<std::vector<RunTrigger*>(Engine::GameObject& parent, const MoneyRunLevel&)>;
+    // Builds the objects of one level under `parent`, with their trigger
+    // colliders; the template supplies the looks.
+    using LevelBuilder = std::function<void(Engine::GameObject& parent, const MoneyRunLevel&)>;
 
     MoneyRunMiniGame* minigame = nullptr;
     PlayerCharacter* playerCharacter = nullptr;
@@ -55,6 +54,8 @@ public:
     void CancelOffer() { _secondChance.Cancel(); }
 
     const MoneyRunLevel* CurrentLevel() const;
+    // The objects of the level being run, or nullptr before Init.
+    Engine::GameObject* CurrentLevelObject() const { return _currentLevel; }
     int PlayedLevel() const { return _playedLevel; }
     bool IsRunning() const;
     bool IsWon() const { return _won; }

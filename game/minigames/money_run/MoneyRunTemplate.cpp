@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -63,8 +64,15 @@ void Bundle(GameObject& item, const MoneyRunLooks& looks) {
          Paint::Band, looks);
 }
 
-std::vector<RunTrigger*> BuildTrack(GameObject& level, const MoneyRunLevel& data, const MoneyRunLooks& looks) {
-    std::vector<RunTrigger*> triggers;
+// A trigger box standing on the track under `object`, `half` its half size.
+void TriggerBox(GameObject& object, const Vec3& half) {
+    auto& box = object.AddComponent<Engine::BoxCollider>();
+    box.SetSize(half * 2.0f);
+    box.SetCenter(Vec3(0.0f, half.y, 0.0f));
+    box.SetIsTrigger(true);
+}
+
+void BuildTrack(GameObject& level, const MoneyRunLevel& data, const MoneyRunLooks& looks) {
     const float length = data.Length + 14.0f;
     const float middle = data.Length * 0.5f + 4.0f;
     Part(level, "Ground", Vec3(0.0f, -0.3f, middle), Vec3(40.0f, 0.2f, length + 30.0f), looks.Box(), Paint::Ground,
@@ -84,9 +92,8 @@ std::vector<RunTrigger*> BuildTrack(GameObject& level, const MoneyRunLevel& data
         GameObject& item = Child(level, "Money", Vec3(money.X, 0.02f, money.Z));
         item.Name = fmt::format("Money{}", i);
         Bundle(item, looks);
-        auto& trigger = item.AddComponent<ObjectToPickTrigger>();
-        trigger.HalfExtents = Vec3(L::MoneyHalfSize, 0.5f, L::MoneyHalfSize);
-        triggers.push_back(&trigger);
+        item.AddComponent<ObjectToPickTrigger>();
+        TriggerBox(item, Vec3(L::MoneyHalfSize, 0.5f, L::MoneyHalfSize));
     }
 
     for (std::size_t i = 0; i < data.Shredders.size(); ++i) {
@@ -110,9 +117,8 @@ std::vector<RunTrigger*> BuildTrack(GameObject& level, const MoneyRunLevel& data
                     .SetLocalEulerAngles(Vec3(0.0f, 0.0f, 45.0f));
             }
         }
-        auto& trigger = object.AddComponent<ShredderTrigger>();
-        trigger.HalfExtents = Vec3(w * 0.5f, 0.5f, d * 0.5f);
-        triggers.push_back(&trigger);
+        object.AddComponent<ShredderTrigger>();
+        TriggerBox(object, Vec3(w * 0.5f, 0.5f, d * 0.5f));
     }
 
     GameObject& finish = Child(level, "Finish", Vec3(0.0f, 0.0f, data.Length));
@@ -124,10 +130,8 @@ std::vector<RunTrigger*> BuildTrack(GameObject& level, const MoneyRunLevel& data
     }
     Part(finish, "Banner", Vec3(0.0f, 2.45f, 0.0f), Vec3(L::TrackHalfWidth * 2.0f + 0.6f, 0.8f, 1.0f), looks.Quad(),
          Paint::Banner, looks);
-    auto& finishTrigger = finish.AddComponent<FinishTrigger>();
-    finishTrigger.HalfExtents = Vec3(L::TrackHalfWidth + 1.0f, 0.5f, 0.3f);
-    triggers.push_back(&finishTrigger);
-    return triggers;
+    finish.AddComponent<FinishTrigger>();
+    TriggerBox(finish, Vec3(L::TrackHalfWidth + 1.0f, 0.5f, 0.3f));
 }
 
 // The runner, facing +z: a figure under a model object (hidden when it is
@@ -245,6 +249,12 @@ RunnerParts Runner(GameObject& root, const MoneyRunLooks& looks) {
 
     GameObject& follow = Child(runner, "PlayerCameraTrans", CameraOffset);
 
+    // A kinematic body: the runner is moved by its own code, and the body
+    // carries its box into the track's triggers.
+    runner.AddComponent<Engine::Rigidbody>().SetType(Engine::Rigidbody::BodyType::Kinematic);
+    auto& box = runner.AddComponent<Engine::BoxCollider>();
+    box.SetSize(Vec3(L::RunnerHalfWidth * 2.0f, 2.0f, L::RunnerHalfWidth * 2.0f));
+    box.SetCenter(Vec3(0.0f, 1.0f, 0.0f));
     auto& character = runner.AddComponent<PlayerCharacter>();
     character.characterAnimator = &animator;
     character.dieParticle = &burst;
@@ -293,7 +303,7 @@ void BuildRun(GameObject& root, const CatalogOptions& options) {
     controller.levels = std::move(levelList);
     const MoneyRunLooks* looksLink = &looks;
     controller.levelBuilder = [looksLink](GameObject& parent, const MoneyRunLevel& level) {
-        return BuildTrack(parent, level, *looksLink);
+        BuildTrack(parent, level, *looksLink);
     };
     inputArea.controller = &controller;
     character.controller = &controller;

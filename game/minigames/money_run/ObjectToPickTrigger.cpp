@@ -1,5 +1,6 @@
 #include "game/minigames/money_run/ObjectToPickTrigger.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 
 namespace GameMechBehaviours::MiniGames::MoneyRun {
@@ -11,6 +12,12 @@ void ObjectToPickTrigger::Record() {
     _recorded = true;
     startPos = GetTransform().Position();
     parentTransform = Owner().Parent();
+}
+
+void ObjectToPickTrigger::SetPickable(bool pickable) {
+    if (auto* collider = GetComponent<Engine::Collider>()) {
+        collider->SetEnabled(pickable);
+    }
 }
 
 } // namespace GameMechBehaviours::MiniGames::MoneyRun

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/money_run/FinishTrigger.h"
@@ -51,14 +52,6 @@ void PlayerCharacter::ReturnToStartPos() {
     if (characterModel != nullptr) {
         characterModel->SetActive(true);
     }
-    // The shredder that killed the runner is left behind; touching it
-    // again later is a new contact.
-    _touching.clear();
-}
-
-void PlayerCharacter::SetTriggers(std::vector<RunTrigger*> triggers) {
-    _triggers = std::move(triggers);
-    _touching.clear();
 }
 
 void PlayerCharacter::Update() {
@@ -66,50 +59,29 @@ void PlayerCharacter::Update() {
         GetTransform().SetPosition(GetTransform().Position() +
                                    GetTransform().Forward() * (Ctx().GetTime().DeltaTime() * speed));
     }
-    const Engine::Vec3 centre = GetTransform().Position();
-    const Engine::Vec3 half(MoneyRunLevels::RunnerHalfWidth, 1.0f, MoneyRunLevels::RunnerHalfWidth);
-    // Enter only: a trigger touched last frame and still touched is not a new contact.
-    std::vector<RunTrigger*> entered;
-    std::vector<RunTrigger*> touching;
-    for (RunTrigger* trigger : _triggers) {
-        if (trigger == nullptr || !trigger->Owner().ActiveInHierarchy()) {
-            continue;
-        }
-        auto* item = dynamic_cast<ObjectToPickTrigger*>(trigger);
-        if (item != nullptr && std::find(pickedObjects.begin(), pickedObjects.end(), item) != pickedObjects.end()) {
-            continue;
-        }
-        if (!trigger->Overlaps(centre, half)) {
-            continue;
-        }
-        touching.push_back(trigger);
-        if (std::find(_touching.begin(), _touching.end(), trigger) == _touching.end()) {
-            entered.push_back(trigger);
-        }
-    }
-    _touching = std::move(touching);
-    for (RunTrigger* trigger : entered) {
-        OnContact(*trigger);
-    }
 }
 
-void PlayerCharacter::OnContact(RunTrigger& trigger) {
+void PlayerCharacter::OnTriggerEnter(Engine::Collider& other) {
     if (isDead || controller == nullptr || controller->IsWon()) {
         // Nothing is picked or hit while dead: a pick then would be cleared
         // with the stack and lost from the track.
         return;
     }
-    if (auto* item = dynamic_cast<ObjectToPickTrigger*>(&trigger)) {
+    Engine::GameObject& object = other.Owner();
+    if (auto* item = object.GetComponent<ObjectToPickTrigger>()) {
+        if (std::find(pickedObjects.begin(), pickedObjects.end(), item) != pickedObjects.end()) {
+            return;
+        }
         item->Record();
+        item->SetPickable(false);
         Managers::VibrationManager::Vibrate(Haptics::HapticTypes::MediumImpact, false);
         controller->GetScore();
-        // Counted as picked at once, so the next frame does not pick it twice.
         pickedObjects.push_back(item);
         StartRoutine(PickRoutine(item));
-    } else if (dynamic_cast<ShredderTrigger*>(&trigger) != nullptr) {
+    } else if (object.GetComponent<ShredderTrigger>() != nullptr) {
         isDead = true;
         StartRoutine(DieRoutine());
-    } else if (dynamic_cast<FinishTrigger*>(&trigger) != nullptr) {
+    } else if (object.GetComponent<FinishTrigger>() != nullptr) {
         controller->Win();
     }
 }
@@ -134,6 +106,7 @@ Engine::Routine PlayerCharacter::DieRoutine() {
         item->Owner().SetParent(item->parentTransform, false);
         item->GetTransform().SetPosition(item->startPos);
         item->Owner().SetActive(false);
+        item->SetPickable(true);
     }
     StopCharacter();
     if (dieParticle != nullptr) {

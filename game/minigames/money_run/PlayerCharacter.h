@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Animator;
+class Collider;
 class GameObject;
 } // namespace Engine
 
@@ -15,11 +16,11 @@ namespace GameMechBehaviours::MiniGames::MoneyRun {
 
 class MoneyRunMiniGameController;
 class ObjectToPickTrigger;
-class RunTrigger;
 
 // The runner: it runs along its forward axis on its own once started, is
 // steered sideways by drags, picks up money into a stack on its back, dies
-// on a shredder and wins at the finish.
+// on a shredder and wins at the finish. Its kinematic body and collider
+// meet the track's trigger colliders.
 class PlayerCharacter : public Engine::Component {
 public:
     // Track units moved across for a drag over the whole screen width, so
@@ -48,23 +49,18 @@ public:
     void MoveCharacter(float deltaX);
     void ReturnToStartPos();
 
-    // The triggers of the level being run; the controller fills it when it
-    // builds the level.
-    void SetTriggers(std::vector<RunTrigger*> triggers);
     bool IsStackSettled() const { return _reOrderFinished; }
 
 protected:
     void Update() override;
+    void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
-    void OnContact(RunTrigger& trigger);
     Engine::Routine PickRoutine(ObjectToPickTrigger* item);
     Engine::Routine DieRoutine();
 
     float _xTranslation = 0.0f;
     bool _reOrderFinished = true;
-    std::vector<RunTrigger*> _triggers;
-    std::vector<RunTrigger*> _touching;
 };
 
 } // namespace GameMechBehaviours::MiniGames::MoneyRun

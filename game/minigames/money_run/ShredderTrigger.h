@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/minigames/money_run/RunTrigger.h"
+#include "engine/scene/Component.h"
 
 namespace GameMechBehaviours::MiniGames::MoneyRun {
 
-// Marks a shredder; the runner dies on it.
-class ShredderTrigger : public RunTrigger {};
+// Marks a shredder: the runner that enters its trigger collider dies.
+class ShredderTrigger : public Engine::Component {};
 
 } // namespace GameMechBehaviours::MiniGames::MoneyRun

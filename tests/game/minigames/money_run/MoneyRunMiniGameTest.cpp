@@ -1,6 +1,7 @@
 #include "HeadlessFixture.h"
 
 #include "engine/input/PointerRouter.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,7 @@
 #include "game/minigames/money_run/ShredderTrigger.h"
 #include "game/minigames/money_run/PlayerCharacter.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -190,6 +192,29 @@ TEST_F(MoneyRunMiniGameTest, PicksScoreAndPileUpOnTheBackThenTheFinishWinsOnce) 
     StepSeconds(2.0);
     EXPECT_EQ(Results.size(), 1u);
     EXPECT_EQ(Total(), 90);
+}
+
+TEST_F(MoneyRunMiniGameTest, ContactsAreTheTrackTriggerCollidersTheRunnerEnters) {
+    Start(0, StraightRun(false));
+    // Two more bundles put on the track after it was built: one with its
+    // trigger, one whose collider is off. Only the first is picked.
+    const auto addItem = [this](float z, bool colliderOn) -> ObjectToPickTrigger& {
+        GameObject& item = GetScene().CreateObject("AddedMoney", Controller->CurrentLevelObject());
+        item.GetTransform().SetPosition(Engine::Vec3(0.0f, 0.02f, z));
+        auto& box = item.AddComponent<Engine::BoxCollider>();
+        box.SetSize(Engine::Vec3(0.7f, 1.0f, 0.7f));
+        box.SetIsTrigger(true);
+        box.SetEnabled(colliderOn);
+        return item.AddComponent<ObjectToPickTrigger>();
+    };
+    ObjectToPickTrigger& added = addItem(3.5f, true);
+    ObjectToPickTrigger& off = addItem(9.5f, false);
+    Drag(0.0f);
+    ASSERT_TRUE(StepUntil([this] { return Controller->IsWon(); }, 900));
+    EXPECT_EQ(Scores, (std::vector<int>{30, 30, 30, 30}));
+    EXPECT_EQ(Runner->pickedObjects.front(), &added);
+    EXPECT_EQ(std::find(Runner->pickedObjects.begin(), Runner->pickedObjects.end(), &off), Runner->pickedObjects.end());
+    EXPECT_FALSE(added.GetComponent<Engine::BoxCollider>()->Enabled()) << "a picked bundle touches nothing more";
 }
 
 TEST_F(MoneyRunMiniGameTest, AShredderPutsThePicksBackOnTheTrackAndWithNoPopupTheLevelFails) {
