@@ -202,7 +202,50 @@ void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
         if (a.Tex != b.Tex) {
             return std::less<const Texture*>()(a.Tex, b.Tex);
         }
-        return std::less<const Mesh*>()(a.MeshData, b.MeshData);
+        if (a.MeshData != b.MeshData) {
+            return std::less<const Mesh*>()(a.MeshData, b.MeshData);
+        }
+        return a.Order < b.Order;
+    });
+    // Each run of one material (of one texture within it, of one mesh within
+    // that) is keyed by its first item in scene order, then the runs are put
+    // in that order: the same grouping, independent of addresses.
+    for (std::size_t begin = 0; begin < _opaque.size();) {
+        std::size_t end = begin;
+        int matKey = _opaque[begin].Order;
+        while (end < _opaque.size() && _opaque[end].Mat == _opaque[begin].Mat) {
+            matKey = std::min(matKey, _opaque[end].Order);
+            ++end;
+        }
+        for (std::size_t texBegin = begin; texBegin < end;) {
+            std::size_t texEnd = texBegin;
+            int texKey = _opaque[texBegin].Order;
+            while (texEnd < end && _opaque[texEnd].Tex == _opaque[texBegin].Tex) {
+                texKey = std::min(texKey, _opaque[texEnd].Order);
+                ++texEnd;
+            }
+            for (std::size_t i = texBegin; i < texEnd; ++i) {
+                // Within a texture run the meshes' runs start at their first item.
+                const bool newMesh = i == texBegin || _opaque[i].MeshData != _opaque[i - 1].MeshData;
+                _opaque[i].MeshKey = newMesh ? _opaque[i].Order : _opaque[i - 1].MeshKey;
+                _opaque[i].TexKey = texKey;
+                _opaque[i].MatKey = matKey;
+            }
+            texBegin = texEnd;
+        }
+        begin = end;
+    }
+    std::sort(_opaque.begin(), _opaque.end(), [](const Item& a, const Item& b) {
+        if (a.MatKey != b.MatKey) {
+            return a.MatKey < b.MatKey;
+        }
+        if (a.TexKey != b.TexKey) {
+            return a.TexKey < b.TexKey;
+        }
+        if (a.MeshKey != b.MeshKey) {
+            return a.MeshKey < b.MeshKey;
+        }
+        return a.Order < b.Order;
     });
     std::sort(_transparent.begin(), _transparent.end(), [](const Item& a, const Item& b) {
         if (a.Depth != b.Depth) {

@@ -103,6 +103,13 @@ private:
         Color Tint = Colors::White;
         float Depth = 0.0f; // along the camera's forward
         int Order = 0;      // scene order, the last tie-breaker
+        // The scene order of the first item sharing this one's material,
+        // texture and mesh: opaque draws are grouped by these, never by
+        // where the heap happened to put the material, so a frame does not
+        // depend on allocation (two surfaces at one depth draw in one order).
+        int MatKey = 0;
+        int TexKey = 0;
+        int MeshKey = 0;
     };
 
     void CollectScene();

@@ -13,6 +13,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/MeshRenderer.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +90,31 @@ TEST_F(RenderSystemTest, InstancingNeedsTheSameMeshMaterialAndTexture) {
     EXPECT_EQ(stats.MeshDraws, 5);
     EXPECT_EQ(stats.MeshCalls, 3);
     EXPECT_EQ(stats.MaterialBinds, 1);
+}
+
+// Where the heap put a material must not decide which of two surfaces at
+// one depth is drawn first: the runs follow the scene's order.
+TEST_F(RenderSystemTest, OpaqueRunsFollowTheSceneNotTheMaterialsAddresses) {
+    std::array<Material, 2> materials{Material{.Name = "a"}, Material{.Name = "b"}};
+    for (const bool lowFirst : {true, false}) {
+        SCOPED_TRACE(lowFirst);
+        GetScene().DestroyAll();
+        StepFrames(1);
+        MakeCamera();
+        // The same scene order both times, with the materials' addresses in
+        // either order.
+        const Material& first = lowFirst ? materials[0] : materials[1];
+        const Material& second = lowFirst ? materials[1] : materials[0];
+        MeshRenderer& a = Make(first, Vec3(0.0f));
+        MeshRenderer& b = Make(second, Vec3(0.0f));
+        MeshRenderer& c = Make(first, Vec3(1.0f, 0.0f, 0.0f));
+        Frame();
+        const auto& records = _render->Records();
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_EQ(records[0].Drawn, &a);
+        EXPECT_EQ(records[1].Drawn, &c) << "still one run per material";
+        EXPECT_EQ(records[2].Drawn, &b);
+    }
 }
 
 TEST_F(RenderSystemTest, TransparentDrawsComeLastFromFarToNear) {
