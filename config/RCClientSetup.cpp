@@ -1,10 +1,10 @@
 #include "config/RCClientSetup.h"
 
-#include "config/LevelIdName.h"
 #include "config/RCDefaultValues.h"
 #include "config/RCManager.h"
 #include "config/Utilities.h"
 #include "engine/log/Log.h"
+#include "game/core/LevelIDs.h"
 
 namespace Config {
 namespace {
@@ -80,12 +80,13 @@ void RCClientSetup::ApplySettingsOnApplicationStart() {
         std::vector<int> ids;
         bool allKnown = true;
         for (const std::string& name : Utilities::CSVToStringArray(levelOrder)) {
-            const std::optional<int> id = LevelIdName::Parse(name);
+            // The one parser of level identifiers, the command line's too.
+            const auto id = GameMechBehaviours::Level::Enums::ParseLevelID(name);
             if (!id) {
                 allKnown = false;
                 break;
             }
-            ids.push_back(*id);
+            ids.push_back(static_cast<int>(*id));
         }
         if (allKnown) {
             settings.LevelOrder = std::move(ids);

@@ -10,7 +10,7 @@ namespace Config {
 // The game settings one apply decided. An empty optional means "keep the
 // game's current value"; the last two are always applied.
 struct RemoteGameSettings {
-    // Level identifier values in play order (see LevelIdName).
+    // Level identifier values in play order (see game/core/LevelIDs.h).
     std::optional<std::vector<int>> LevelOrder;
     std::optional<std::vector<std::string>> MoneyBubbleGames;
     std::optional<std::vector<std::string>> KeyBubbleGames;

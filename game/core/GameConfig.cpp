@@ -1,5 +1,7 @@
 #include "game/core/GameConfig.h"
 
+#include "game/minigames/framework/MiniGameKinds.h"
+
 #include <algorithm>
 #include <fmt/format.h>
 #include <array>
@@ -24,34 +26,9 @@ std::vector<std::string> BuiltInTutorialHandGames() {
     return games;
 }
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 26> Descriptions{{
-    {"A", "Detect Fake Money"},
-    {"B", "Drag Money to True Pile"},
-    {"C", "Place Money into Suitcase"},
-    {"D", "Burn Fake Money"},
-    {"E", "Iron Money & Place On Pile"},
-    {"F", "Group Things in Quarters"},
-    {"G", "Slice at the Right Time"},
-    {"H", "Drag & Add Up to Right Amount"},
-    {"I", "Drop Green Money to Suitcase"},
-    {"J", "Throw Fake Money to Shredder"},
-    {"K", "Match Same Color Money"},
-    {"L", "Move Bucket & Catch Money"},
-    {"M", "Tap Fake Money"},
-    {"N", "Find Differences in Fake & Actual"},
-    {"O", "Spin to Earn"},
-    {"P", "Throw Fake Money"},
-    {"Q", "Dodge the Shredders & Collect the Money"},
-    {"R", "Get the Money and Get Out"},
-    {"S", "Tap to Shred Money"},
-    {"T", "Tap & Slap with Money"},
-    {"U", "Drag & Merge Money"},
-    {"V", "Make Money Cross the Road"},
-    {"W", "Catch the Moneys!"},
-    {"X", "Find & Get the Money!"},
-    {"Y", "Beat Pinata to Get Money!"},
-    {"Z", "Merge Three to Upgrade!"},
-}};
+// The game field's own; each mini-game kind's comes with its registration.
+constexpr std::string_view GameFieldType = "A";
+constexpr std::string_view GameFieldDescription = "Detect Fake Money";
 
 struct Settings {
     std::vector<LevelIDs> LevelOrder = GameConfig::BuiltInLevelOrder();
@@ -146,12 +123,11 @@ float GameConfig::AdShowWithADelayAmount() { return Current().AdShowWithADelayAm
 void GameConfig::SetAdShowDelay(float seconds) { Current().AdShowWithADelayAmount = seconds; }
 
 std::string GameConfig::GetMiniGameDescription(std::string_view gameType) {
-    for (const auto& [type, text] : Descriptions) {
-        if (type == gameType) {
-            return std::string(text);
-        }
+    if (gameType == GameFieldType) {
+        return std::string(GameFieldDescription);
     }
-    return {};
+    const auto* kind = GameMechBehaviours::MiniGames::FindMiniGameKindByBlock(gameType);
+    return kind != nullptr ? std::string(kind->Description) : std::string();
 }
 
 bool GameConfig::CanGameShowMoneyBubble(std::string_view gameType) {

@@ -1,7 +1,8 @@
 #include "BinaryRun.h"
-#include "game/minigames/framework/MiniGameTypes.h"
+#include "game/minigames/framework/MiniGameKinds.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -10,16 +11,28 @@ namespace {
 
 using Engine::Json;
 
-// The first level of every block, A to Z and the closing game field: all
-// 25 mini-game kinds and the game field, the kinds the built-in order never
-// reaches among them.
+using GameMechBehaviours::MiniGames::MiniGameKind;
+using GameMechBehaviours::MiniGames::MiniGameKinds;
+
+// The first level of every registered kind's block, in block order between
+// the game field's two blocks: every kind and the game field, the kinds the
+// built-in order never reaches among them.
 std::string EveryKindOrder() {
-    std::string order;
-    for (char block = 'A'; block <= 'Z'; ++block) {
-        order += std::string(1, block) + "a,";
+    std::vector<std::string> blocks;
+    for (const MiniGameKind* kind : MiniGameKinds()) {
+        blocks.emplace_back(kind->Block);
+    }
+    std::sort(blocks.begin(), blocks.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    std::string order = "Aa,";
+    for (const std::string& block : blocks) {
+        order += block + "a,";
     }
     return order + "AAa";
 }
+
+std::size_t LevelCount() { return MiniGameKinds().size() + 2; }
 
 class WholeGameRunTest : public ::testing::Test {
 protected:
@@ -41,24 +54,26 @@ TEST_F(WholeGameRunTest, TheWholeBuiltInOrderIsWonFromAFreshInstall) {
 }
 
 TEST_F(WholeGameRunTest, EveryKindIsPlayedToTheEndAndThoseThatCanBeLostAreLost) {
-    ASSERT_EQ(_run.Play("--autoplay --levels 27 --level-order " + EveryKindOrder(), 22), 0);
+    ASSERT_EQ(_run.Play(fmt::format("--autoplay --levels {} --level-order ", LevelCount()) + EveryKindOrder(), 22), 0);
     std::set<std::string> won;
     for (const Json& level : _run.Trace("LevelSessionCompleted")) {
         EXPECT_TRUE(level["success"].get<bool>()) << level.dump();
         won.insert(level["kind"].get<std::string>());
     }
-    EXPECT_EQ(won.size(), static_cast<std::size_t>(Managers::MiniGameTypeCount) + 1) << "every kind and the field";
+    EXPECT_EQ(won.size(), MiniGameKinds().size() + 1) << "every kind and the field";
 
     // To lose: the kinds with a way to fail fail; the rest still end.
-    ASSERT_EQ(_run.Play("--autoplay=fail --levels 27 --level-order " + EveryKindOrder(), 22), 0);
+    ASSERT_EQ(_run.Play(fmt::format("--autoplay=fail --levels {} --level-order ", LevelCount()) + EveryKindOrder(), 22), 0);
     std::map<std::string, bool> outcome;
     for (const Json& level : _run.Trace("LevelSessionCompleted")) {
         outcome[level["kind"].get<std::string>()] = level["success"].get<bool>();
     }
     EXPECT_EQ(outcome.size(), won.size());
-    for (const char* losable : {"FlickMatch", "AutomatShopping", "ThrowBulkToShredder", "FillTheSack",
-                                "ThrowMoneyOnTime", "MoneyRun", "SMSMiniGame", "MoneySlap", "CrossRoad", "CupMoney"}) {
-        EXPECT_FALSE(outcome[losable]) << losable;
+    for (const MiniGameKind* kind : MiniGameKinds()) {
+        // The pin's first level only teaches the pull and cannot be lost.
+        if (kind->CanBeLost && kind->Type != Managers::MiniGameTypes::Pin) {
+            EXPECT_FALSE(outcome[std::string(kind->Name)]) << kind->Name;
+        }
     }
     EXPECT_TRUE(_run.Trace("SoftLock").empty());
 }

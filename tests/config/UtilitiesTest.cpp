@@ -1,4 +1,3 @@
-#include "config/LevelIdName.h"
 #include "config/Utilities.h"
 #include "engine/log/Log.h"
 
@@ -40,17 +39,6 @@ TEST(UtilitiesTest, NumberListsKeepTheirLengthAndLogEachBadPiece) {
     EXPECT_TRUE(capture.Contains(Engine::Log::Level::Exception,
                                  "[CSVToBoolArray] Comma Separated Values are not in a valid format!"));
     EXPECT_EQ(capture.Count(Engine::Log::Level::Exception), 5);
-}
-
-TEST(LevelIdNameTest, NamesMapToBlockAndLetterValues) {
-    const std::pair<const char*, std::optional<int>> cases[] = {
-        {"Aa", 0}, {"Az", 25}, {"Ba", 100}, {"Nd", 1303}, {"Zz", 2525}, {"AAa", 2600}, {"AAz", 2625},
-        {"aa", std::nullopt}, {"A", std::nullopt}, {"ABa", std::nullopt}, {"AAA", std::nullopt}, {"Aa ", std::nullopt},
-    };
-    for (const auto& [name, value] : cases) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(Config::LevelIdName::Parse(name), value);
-    }
 }
 
 } // namespace

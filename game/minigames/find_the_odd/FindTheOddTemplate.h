@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Result.h"
-#include "game/minigames/MiniGameCatalog.h"
+#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/MiniGameSystemManager.h"
 #include "game/minigames/find_the_odd/FindTheOddLevel.h"
 
 namespace GameMechBehaviours::MiniGames::FindTheOdd {

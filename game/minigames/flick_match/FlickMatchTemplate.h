@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/minigames/MiniGameCatalog.h"
+#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/MiniGameSystemManager.h"
 
 #include <filesystem>
 

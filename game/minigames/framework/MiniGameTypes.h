@@ -37,9 +37,13 @@ enum class MiniGameTypes : int {
     MergeGems = 24,
 };
 
-inline constexpr int MiniGameTypeCount = 25;
+// How many kinds are named above; a kind added later registers its own
+// value past them (see MiniGameKinds.h), so the registry, not this number,
+// says which kinds there are.
+inline constexpr int NamedMiniGameTypeCount = 25;
 
-// "MoneySorting" for MiniGameTypes::MoneySorting; empty outside the set.
+// "MoneySorting" for MiniGameTypes::MoneySorting; empty for a value no kind
+// registered.
 std::string_view MiniGameTypeName(MiniGameTypes type);
 std::optional<MiniGameTypes> ParseMiniGameType(std::string_view name);
 

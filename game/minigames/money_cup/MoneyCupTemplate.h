@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/scene/Template.h"
-#include "game/minigames/MiniGameCatalog.h"
+#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/MiniGameSystemManager.h"
 
 namespace GameMechBehaviours::MiniGames::MoneyCup {
 

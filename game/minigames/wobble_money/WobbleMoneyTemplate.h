@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Result.h"
-#include "game/minigames/MiniGameCatalog.h"
+#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/MiniGameSystemManager.h"
 #include "game/minigames/wobble_money/WobbleMoneyLevels.h"
 
 #include <vector>

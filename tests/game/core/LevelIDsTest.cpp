@@ -42,7 +42,7 @@ TEST(LevelIDsValues, ThereAre702AndNoneBetweenBlocks) {
 }
 
 TEST(LevelIDsValues, RejectsNamesOutsideTheSet) {
-    for (const char* bad : {"", "A", "a", "aA", "AB", "Ba ", "ABa", "AAAa", "ba", "A1"}) {
+    for (const char* bad : {"", "A", "a", "aA", "AB", "Ba ", "ABa", "AAAa", "AAA", "aa", "ba", "A1"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(ParseLevelID(bad).has_value());
     }

@@ -1,0 +1,17 @@
+#include "game/minigames/framework/MiniGameKinds.h"
+#include "game/minigames/money_sorting/MoneySortingTemplate.h"
+
+namespace GameMechBehaviours::MiniGames {
+
+const MiniGameKind& MoneySortingKind() {
+    static const MiniGameKind kind{.Type = Managers::MiniGameTypes::MoneySorting,
+                                   .Name = "MoneySorting",
+                                   .Block = "B",
+                                   .LevelFile = "money_sorting.json",
+                                   .Description = "Drag Money to True Pile",
+                                   .CanBeLost = false,
+                                   .MakePrefab = [](const CatalogOptions& options) { return SortingMoneyMiniGame::MakePrefab(options); }};
+    return kind;
+}
+
+} // namespace GameMechBehaviours::MiniGames

@@ -1,0 +1,17 @@
+#include "game/minigames/framework/MiniGameKinds.h"
+#include "game/minigames/pin/PinMiniGameTemplate.h"
+
+namespace GameMechBehaviours::MiniGames {
+
+const MiniGameKind& PinKind() {
+    static const MiniGameKind kind{.Type = Managers::MiniGameTypes::Pin,
+                                   .Name = "Pin",
+                                   .Block = "I",
+                                   .LevelFile = "pin.json",
+                                   .Description = "Drop Green Money to Suitcase",
+                                   .CanBeLost = true,
+                                   .MakePrefab = [](const CatalogOptions& options) { return PinMiniGame::MakePrefab(options); }};
+    return kind;
+}
+
+} // namespace GameMechBehaviours::MiniGames

@@ -1,0 +1,17 @@
+#include "game/minigames/framework/MiniGameKinds.h"
+#include "game/minigames/sms_shredding/SMSMiniGameTemplate.h"
+
+namespace GameMechBehaviours::MiniGames {
+
+const MiniGameKind& SMSMiniGameKind() {
+    static const MiniGameKind kind{.Type = Managers::MiniGameTypes::SMSMiniGame,
+                                   .Name = "SMSMiniGame",
+                                   .Block = "S",
+                                   .LevelFile = "sms_shredding.json",
+                                   .Description = "Tap to Shred Money",
+                                   .CanBeLost = true,
+                                   .MakePrefab = [](const CatalogOptions& options) { return SMSMiniGame::MakePrefab(options); }};
+    return kind;
+}
+
+} // namespace GameMechBehaviours::MiniGames

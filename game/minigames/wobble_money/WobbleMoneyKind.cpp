@@ -1,0 +1,17 @@
+#include "game/minigames/framework/MiniGameKinds.h"
+#include "game/minigames/wobble_money/WobbleMoneyTemplate.h"
+
+namespace GameMechBehaviours::MiniGames {
+
+const MiniGameKind& WobbleMoneyKind() {
+    static const MiniGameKind kind{.Type = Managers::MiniGameTypes::WobbleMoney,
+                                   .Name = "WobbleMoney",
+                                   .Block = "R",
+                                   .LevelFile = "wobble_money.json",
+                                   .Description = "Get the Money and Get Out",
+                                   .CanBeLost = false,
+                                   .MakePrefab = [](const CatalogOptions& options) { return WobbleMoney::MakePrefab(options); }};
+    return kind;
+}
+
+} // namespace GameMechBehaviours::MiniGames
