@@ -11,7 +11,11 @@ namespace Engine {
 
 float CameraRaycaster::PointerPriority() const {
     const Camera* camera = GetComponent<Camera>();
-    return camera != nullptr ? camera->Depth : 0.0f;
+    if (camera == nullptr) {
+        return 0.0f;
+    }
+    // Over the screen UI it is drawn on top of, so it is touched first.
+    return camera->OverScreenUi ? OverScreenUiPriority + camera->Depth : camera->Depth;
 }
 
 std::optional<PointerHit> CameraRaycaster::PickAt(const Vec2& screen) {

@@ -29,6 +29,9 @@ public:
     float NearClip = 0.3f;
     float FarClip = 1000.0f;
     float Depth = 0.0f; // cameras draw in increasing depth
+    // Drawn after the screen UI (in depth order among its kind) and asked
+    // for touches before it: things that float over the whole screen.
+    bool OverScreenUi = false;
     std::uint32_t CullingMask = 0xffffffffu;
     ClearMode Clear = ClearMode::SolidColor;
     Color Background = Color::FromHex(0x1f7a4d);

@@ -107,9 +107,16 @@ void RenderSystem::Render(RenderTexture* screenTarget) {
     _backend->BeginTarget(screenTarget, width, height, RenderBackend::PixelRect{0, 0, width, height});
     _backend->Clear(true, true, Backdrop);
     for (Camera* camera : _cameras) {
-        DrawCamera(*camera, screenTarget);
+        if (!camera->OverScreenUi || camera->TargetTexture != nullptr) {
+            DrawCamera(*camera, screenTarget);
+        }
     }
     DrawCanvases(screenTarget);
+    for (Camera* camera : _cameras) {
+        if (camera->OverScreenUi && camera->TargetTexture == nullptr) {
+            DrawCamera(*camera, screenTarget);
+        }
+    }
     _backend->EndFrame();
 }
 

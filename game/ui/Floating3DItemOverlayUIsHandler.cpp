@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/ui/UIManager.h"
 
 namespace UI {
 
@@ -12,6 +13,12 @@ void Floating3DItemOverlayUIsHandler::Initialize() {
     const float d = glm::length(_overlaysParent->GetTransform().Position() - _camera->Owner().GetTransform().Position());
     ViewportTopLeft = _camera->ViewportToWorldPoint(Engine::Vec3(0.0f, 1.0f, d));
     ViewportBottomRight = _camera->ViewportToWorldPoint(Engine::Vec3(1.0f, 0.0f, d));
+}
+
+void Floating3DItemOverlayUIsHandler::LateUpdate() {
+    if (_camera != nullptr) {
+        _camera->OverScreenUi = !Managers::UIManager::ActivePopupType().has_value();
+    }
 }
 
 } // namespace UI

@@ -24,6 +24,11 @@ public:
     Engine::Camera* Camera() const { return _camera; }
     void Initialize();
 
+protected:
+    // The items float over the panel, but a popup (the level's end, an
+    // offer) is over them: its buttons take the touches.
+    void LateUpdate() override;
+
 private:
     Engine::Camera* _camera = nullptr;
     Engine::GameObject* _overlaysParent = nullptr;

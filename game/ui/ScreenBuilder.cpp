@@ -497,7 +497,7 @@ void BuildKeyItems(Engine::Scene& scene, Engine::GameObject& root, Engine::GameO
 }
 
 // The floating items live far from the levels, in front of their own
-// camera, which draws over the level and picks before it.
+// camera, which draws over the level and the screen UI and picks before them.
 Floating3DItemOverlayUIsHandler& BuildFloatingItems(Engine::Scene& scene, Engine::GameObject* parent, Engine::GameObject& screens,
                                                     Managers::UIManager& manager) {
     const auto& palette = Palette().Art;
@@ -508,6 +508,9 @@ Floating3DItemOverlayUIsHandler& BuildFloatingItems(Engine::Scene& scene, Engine
     cameraObject.GetTransform().SetLocalPosition(Engine::Vec3(0.0f, 0.0f, -10.0f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.Depth = 5.0f;
+    // Over the panel too: a bubble passing the restart button is what a tap
+    // there reaches, as it is what the player sees there.
+    camera.OverScreenUi = true;
     camera.Clear = Engine::Camera::ClearMode::DepthOnly;
     camera.CullingMask = Engine::LayerRegistry::Mask(layer);
     cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = Engine::LayerRegistry::Mask(layer);

@@ -1,6 +1,7 @@
 #include "game/minigames/wobble_money/WobbleMoneyAutoplay.h"
 
 #include "engine/app/Context.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/minigames/wobble_money/CharacterMain.h"
@@ -45,12 +46,20 @@ void WobbleMoneyAutoplay::Plan(const WobbleMoneyMinigameController& controller) 
     }
 }
 
-void WobbleMoneyAutoplay::PressAtCharacter(const WobbleMoneyMinigameController& controller) {
-    _lead = CharacterPosition(controller);
-    const Engine::Vec3 screen = controller.MinigameCamera()->WorldToScreenPoint(_lead);
-    _finger = Engine::Vec2(screen.x, screen.y);
+bool WobbleMoneyAutoplay::PressAtCharacter(const WobbleMoneyMinigameController& controller) {
+    const Engine::Vec3 lead = CharacterPosition(controller);
+    const Engine::Vec3 screen = controller.MinigameCamera()->WorldToScreenPoint(lead);
+    const Engine::Vec2 point(screen.x, screen.y);
+    // A bubble floating over the character takes the touch: wait until it
+    // has passed, as a player would.
+    if (auto* router = Ctx().GetSystem<Engine::PointerRouter>(); router != nullptr && router->IsOverUi(point)) {
+        return false;
+    }
+    _lead = lead;
+    _finger = point;
     Ctx().Pointer().QueuePress(BotPointer, _finger);
     _down = true;
+    return true;
 }
 
 void WobbleMoneyAutoplay::MoveFinger(const WobbleMoneyMinigameController& controller, const Engine::Vec3& world) {
@@ -93,7 +102,9 @@ void WobbleMoneyAutoplay::Update() {
             _phase = Phase::Done;
             return;
         }
-        PressAtCharacter(*controller);
+        if (!PressAtCharacter(*controller)) {
+            return;
+        }
         _clock = 0.0f;
         _phase = _mode == Mode::Fail ? Phase::PushingWall : Phase::Walking;
         return;
@@ -110,7 +121,9 @@ void WobbleMoneyAutoplay::Update() {
     case Phase::LetGo:
         if (_clock >= 0.4f) {
             // A fresh grab wherever the character stands now.
-            PressAtCharacter(*controller);
+            if (!PressAtCharacter(*controller)) {
+                return;
+            }
             _next = 0;
             _phase = Phase::Walking;
         }

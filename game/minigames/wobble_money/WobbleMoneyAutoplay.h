@@ -38,7 +38,7 @@ private:
     };
 
     void Plan(const WobbleMoneyMinigameController& controller);
-    void PressAtCharacter(const WobbleMoneyMinigameController& controller);
+    bool PressAtCharacter(const WobbleMoneyMinigameController& controller);
     void MoveFinger(const WobbleMoneyMinigameController& controller, const Engine::Vec3& world);
     void Release();
     Engine::Vec3 CharacterPosition(const WobbleMoneyMinigameController& controller) const;

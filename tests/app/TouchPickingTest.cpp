@@ -1,0 +1,87 @@
+#include "GameFrames.h"
+
+#include "app/LayoutReport.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/log/EventTrace.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/ui/Floating3DItemOverlayUIsHandler.h"
+
+#include <map>
+
+namespace {
+
+using Engine::PixelBox;
+
+// A touch reaches the element drawn on top where it lands, and that one
+// alone: what is drawn there (read back from the frame) and what the touch
+// reaches (the pointer router's pick, then a real tap) agree.
+class TouchPickingTest : public Testing::GameFrames {
+protected:
+    std::map<std::string, PixelBox> Rects() {
+        std::map<std::string, PixelBox> rects;
+        const App::LayoutReport report = App::LayoutReport::Measure(Ctx());
+        for (const auto& entry : report.Hud()) {
+            rects.emplace(entry.Name, entry.Rect);
+        }
+        return rects;
+    }
+    Engine::GameObject* PickAt(int x, int y) {
+        auto hit = Ctx().GetSystem<Engine::PointerRouter>()->PickAt(Engine::Vec2(x, Height - y));
+        return hit ? hit->Object : nullptr;
+    }
+    static bool Differs(const Picture& a, const Picture& b, int x, int y) {
+        const std::uint8_t* p = a.At(x, y);
+        const std::uint8_t* q = b.At(x, y);
+        return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 30;
+    }
+};
+
+TEST_F(TouchPickingTest, ABubbleOverTheRestartButtonIsWhatATapThereReaches) {
+    if (!Start({"--level-order", "Ba", "--show-screen", "MoneyBubble"})) {
+        GTEST_SKIP() << Errors();
+    }
+    Ctx().Trace().SetRecording(true);
+    Step(90);
+    auto rects = Rects();
+    ASSERT_EQ(rects.count("GamePanel/Menu/TopBar/RefreshLevelButton/Face"), 1u);
+    const PixelBox button = rects["GamePanel/Menu/TopBar/RefreshLevelButton/Face"];
+    const int x = button.X + button.Width / 2;
+    const int y = button.Y + button.Height / 2;
+    ASSERT_NE(PickAt(x, y), nullptr);
+    Engine::GameObject* restart = PickAt(x, y);
+    EXPECT_EQ(restart->Parent()->Name, "RefreshLevelButton") << "the bare button takes its own taps";
+
+    // Stop the bubble over the button.
+    const auto* floating = Ctx().GetScene().FindComponentsOfType<UI::Floating3DItemOverlayUIsHandler>().front();
+    Engine::GameObject* bubble = floating->Owner().FindDeep("MoneyBubble");
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_TRUE(bubble->ActiveInHierarchy());
+    const Engine::Camera& camera = *floating->Camera();
+    Ctx().Tweens().CancelOwner(bubble->Id());
+    const float distance = glm::length(bubble->GetTransform().Position() - camera.GetTransform().Position());
+    bubble->GetTransform().SetPosition(camera.ScreenToWorldPoint(Engine::Vec3(x, Height - y, distance)));
+    Step(2);
+    rects = Rects();
+    ASSERT_EQ(rects.count("MoneyBubble"), 1u);
+    EXPECT_TRUE(rects["MoneyBubble"].Contains(x, y));
+
+    const Picture over = Capture();
+    bubble->SetActive(false);
+    const Picture bare = Capture();
+    EXPECT_EQ(PickAt(x, y), restart);
+    bubble->SetActive(true);
+    ASSERT_TRUE(Differs(over, bare, x, y)) << "the bubble is drawn over the button";
+    ASSERT_NE(PickAt(x, y), nullptr);
+    EXPECT_EQ(PickAt(x, y), bubble) << "so the touch there is the bubble's";
+
+    Press(x, y);
+    Step(2);
+    Release(x, y);
+    Step(2);
+    EXPECT_EQ(Ctx().Trace().RecordedOf("ButtonClicked").size(), 0u) << "the level was not restarted under the bubble";
+    EXPECT_EQ(Ctx().Trace().RecordedOf("BubbleTapped").size(), 1u) << "the bubble took the tap";
+}
+
+} // namespace
