@@ -47,6 +47,8 @@ void ApplyGameSettings(const Config::RemoteGameSettings& settings) {
     }
     GameConfig::SetDescriptionStatus(settings.DescriptionStatus);
     GameConfig::SetAdShowDelay(settings.AdShowDelay);
+    // The ad utility reads its delay from the service layer, which knows no game.
+    TL::TransportLayer::AdTiming().AdShowWithADelayAmount = GameConfig::AdShowWithADelayAmount();
 }
 
 void ReportConfigTag(const Config::ConfigTagReport& report) {
@@ -74,6 +76,7 @@ void RemoteSettingsLinks::Link(TL::TransportLayer& serviceRoot, Config::RCManage
         [](bool fetched) { Managers::RemoteConfigGate::FetchingCompleted.Raise(fetched); }));
     _subscriptions.push_back(Config::RCClientSetup::GameSettingsApplied.Subscribe(ApplyGameSettings));
     _subscriptions.push_back(Config::RCClientSetup::AdParametersApplied.Subscribe([](const Config::RemoteAdSettings& ads) {
+        TL::TransportLayer::AdTiming().InterstitialShowGap = static_cast<float>(ads.InterstitialShowGap);
         if (TL::TransportLayer::AdManager) {
             TL::TransportLayer::AdManager->SetInterstitialParameters(ads.InterstitialRequestGaps);
             TL::TransportLayer::AdManager->SetRewardedVideoParameters(ads.RewardedRequestGaps);

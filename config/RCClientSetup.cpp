@@ -57,6 +57,7 @@ void RCClientSetup::ApplyConfiguration(bool isStartupApply, bool isAppResumeAppl
     ad.RewardedRequestGaps = rewardedGaps.empty() ? RCDefaultValues::RewardedRequestGaps()
                                                   : Utilities::CSVToIntegerArray(rewardedGaps, log);
     RCDefaultValues::SetInterstitialShowGap(RCManager::GetIntSetting("InterstitialShowGap", 15));
+    ad.InterstitialShowGap = RCDefaultValues::InterstitialShowGap();
     ad.IsMopubEnabled = RCManager::GetBoolSetting("IsMopubEnabled", RCDefaultValues::IsMopubEnabled());
     AdParametersApplied.Raise(ad);
 

@@ -26,6 +26,8 @@ struct RemoteGameSettings {
 struct RemoteAdSettings {
     std::vector<int> InterstitialRequestGaps;
     std::vector<int> RewardedRequestGaps;
+    // Seconds between two interstitials, as now stored in RCDefaultValues.
+    int InterstitialShowGap = 15;
     bool IsMopubEnabled = true;
 };
 

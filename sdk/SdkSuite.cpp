@@ -11,6 +11,13 @@ SdkSuite::SdkSuite(Engine::Context& context, AdNetworkScript adScript) {
     GameAnalytics = std::make_unique<AnalyticsBackend>("GameAnalytics", file("analytics-gameanalytics.jsonl"));
     Firebase = std::make_unique<AnalyticsBackend>("Firebase", file("analytics-firebase.jsonl"));
     Facebook = std::make_unique<AnalyticsBackend>("Facebook", file("analytics-facebook.jsonl"));
+    Engine::Time* time = &context.GetTime();
+    Engine::UtcClock* clock = &context.Clock();
+    for (AnalyticsBackend* backend : {GameAnalytics.get(), Firebase.get(), Facebook.get()}) {
+        backend->SetClock({.SecondsSinceStart = [time] { return time->TimeSinceStart(); },
+                           .Utc = [clock] { return clock->Now().ToIso8601(); }});
+        backend->SetTrace(&context.Trace());
+    }
     Attribution = std::make_unique<AttributionSdk>(file("attribution.jsonl"));
     CrashReporter = std::make_unique<CrashReporterSdk>(dir);
     Social = std::make_unique<SocialPlatformSdk>(context.MainThread());

@@ -8,15 +8,15 @@ namespace UI {
 void HeadlessScreenFlow::Initialize() { _context.Trace().Write("ScreensInitialized"); }
 
 void HeadlessScreenFlow::OpenOverlay(OverlayTypes overlay) {
-    _context.Trace().Write("OverlayOpened", {{"overlay", static_cast<int>(overlay)}});
+    _context.Trace().Write("OverlayOpened", {{"overlay", Name(overlay)}});
 }
 
 void HeadlessScreenFlow::CloseOverlay(OverlayTypes overlay) {
-    _context.Trace().Write("OverlayClosed", {{"overlay", static_cast<int>(overlay)}});
+    _context.Trace().Write("OverlayClosed", {{"overlay", Name(overlay)}});
 }
 
 void HeadlessScreenFlow::ChangeToPopup(PopupTypes popup, bool isSuccessful) {
-    _context.Trace().Write("PopupOpened", {{"popup", static_cast<int>(popup)}, {"success", isSuccessful}});
+    _context.Trace().Write("PopupOpened", {{"popup", Name(popup)}, {"success", isSuccessful}});
     if (popup == PopupTypes::LevelEndPopup) {
         _context.Tweens().DelayedCall(NextLevelDelay, [] { Managers::ExternalEvents::NextLevelClicked.Raise(); });
     }

@@ -13,6 +13,26 @@ enum class OverlayTypes {
     TutorialHandOverlayUI = 5,
 };
 
+// The key's own name, as the trace shows it ("LevelEndPopup").
+constexpr const char* Name(PopupTypes popup) {
+    switch (popup) {
+    case PopupTypes::LevelEndPopup: return "LevelEndPopup";
+    case PopupTypes::RewardedOptionPopup: return "RewardedOptionPopup";
+    }
+    return "Unknown";
+}
+constexpr const char* Name(OverlayTypes overlay) {
+    switch (overlay) {
+    case OverlayTypes::Floating3DRewardedMoneyOverlayUI: return "Floating3DRewardedMoneyOverlayUI";
+    case OverlayTypes::Floating3DRewardedKeyOverlayUI: return "Floating3DRewardedKeyOverlayUI";
+    case OverlayTypes::KeySlotsRect3DOverlayUI: return "KeySlotsRect3DOverlayUI";
+    case OverlayTypes::AndroidRateUsOverlayUI: return "AndroidRateUsOverlayUI";
+    case OverlayTypes::MiniGameDescriptionOverlayUI: return "MiniGameDescriptionOverlayUI";
+    case OverlayTypes::TutorialHandOverlayUI: return "TutorialHandOverlayUI";
+    }
+    return "Unknown";
+}
+
 // What start-up needs of the screen manager (UIManager): its initialisation
 // and the three calls of the level loop. The screen manager implements it;
 // until then HeadlessScreenFlow stands in.

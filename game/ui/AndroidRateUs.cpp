@@ -61,7 +61,7 @@ void AndroidRateUs::OnRateUsClicked() {
     if (_ending || !IsOpen()) {
         return;
     }
-    Ctx().Trace().Write("PopupResult", {{"overlay", static_cast<int>(OverlayType())}, {"result", "Rate"}});
+    Ctx().Trace().Write("PopupResult", {{"overlay", Name(OverlayType())}, {"result", "Rate"}});
     if (Vesperline::TransportLayer::TransportLayer::RatingSystem != nullptr) {
         Vesperline::TransportLayer::TransportLayer::RatingSystem->Rate();
     }
@@ -73,7 +73,7 @@ void AndroidRateUs::OnNoThanksClicked() {
     if (_ending || !IsOpen()) {
         return;
     }
-    Ctx().Trace().Write("PopupResult", {{"overlay", static_cast<int>(OverlayType())}, {"result", "NoThanks"}});
+    Ctx().Trace().Write("PopupResult", {{"overlay", Name(OverlayType())}, {"result", "NoThanks"}});
     Disable();
 }
 

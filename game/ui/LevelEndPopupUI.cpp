@@ -96,7 +96,7 @@ void LevelEndPopupUI::OnNextLevelClicked() {
     if (_links.NextLevelButton != nullptr) {
         _links.NextLevelButton->SetInteractable(false);
     }
-    Ctx().Trace().Write("PopupResult", {{"popup", static_cast<int>(PopupType())}, {"result", "NextLevel"}});
+    Ctx().Trace().Write("PopupResult", {{"popup", Name(PopupType())}, {"result", "NextLevel"}});
     PlayEnd();
     NextLevelClicked.Raise();
 }

@@ -40,7 +40,7 @@ void RewardedOptionPopupUI::OnBeforeOpen(const std::any& parameters) {
 }
 
 void RewardedOptionPopupUI::OnCurrentPopupNoThanksButtonClicked() {
-    Ctx().Trace().Write("PopupResult", {{"popup", static_cast<int>(PopupType())}, {"result", "NoThanks"}});
+    Ctx().Trace().Write("PopupResult", {{"popup", Name(PopupType())}, {"result", "NoThanks"}});
     NoThanksClicked.Raise();
     if (Managers::UIManager::Instance() != nullptr) {
         Managers::UIManager::Instance()->CloseCurrentPopup();
@@ -58,7 +58,7 @@ void RewardedOptionPopupUI::OnCurrentPopupRetryButtonClicked() {
     if (!TL::TL_AdUtility::HasRewardedVideo() && Managers::UIManager::Instance() != nullptr) {
         Managers::UIManager::Instance()->ShowFeedBackText(Managers::UIManager::NoVideoAvailable);
     }
-    Ctx().Trace().Write("PopupResult", {{"popup", static_cast<int>(PopupType())}, {"result", "Retry"}});
+    Ctx().Trace().Write("PopupResult", {{"popup", Name(PopupType())}, {"result", "Retry"}});
     WatchRewardedButtonClicked.Raise();
     if (Managers::UIManager::Instance() != nullptr) {
         Managers::UIManager::Instance()->CloseCurrentPopup();

@@ -10,4 +10,13 @@ enum class PanelTypes { GamePanel = 0 };
 // -1 passed to ShowTransition picks the manager's default.
 enum class TransitionParticleTypes { GreenMoneyParticles = 0, GoldenKeyParticles = 1 };
 
+constexpr const char* Name(PanelTypes panel) { return panel == PanelTypes::GamePanel ? "GamePanel" : "Unknown"; }
+constexpr const char* Name(TransitionParticleTypes transition) {
+    switch (transition) {
+    case TransitionParticleTypes::GreenMoneyParticles: return "GreenMoneyParticles";
+    case TransitionParticleTypes::GoldenKeyParticles: return "GoldenKeyParticles";
+    }
+    return "Unknown";
+}
+
 } // namespace UI

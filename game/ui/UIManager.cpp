@@ -123,7 +123,7 @@ void UIManager::ChangePanel(PanelTypes panelType, const Action& onComplete) {
         }
         _activePanelType = panelType;
         next->Open();
-        Ctx().Trace().Write("PanelOpened", {{"panel", static_cast<int>(panelType)}});
+        Ctx().Trace().Write("PanelOpened", {{"panel", Name(panelType)}});
     }
     if (onComplete) {
         onComplete();
@@ -137,7 +137,7 @@ void UIManager::ChangeToPopup(PopupTypes popupType, const std::any& parameters, 
     } else {
         CloseCurrentPopup();
         _activePopupType = popupType;
-        Engine::Json facts{{"popup", static_cast<int>(popupType)}};
+        Engine::Json facts{{"popup", Name(popupType)}};
         if (const bool* success = std::any_cast<bool>(&parameters)) {
             facts["success"] = *success;
         }
@@ -156,7 +156,7 @@ void UIManager::CloseCurrentPopup(const Action& onComplete) {
         if (UI::Popups::PopupUI* current = Find(_popups, closing)) {
             current->Close();
         }
-        Ctx().Trace().Write("PopupClosed", {{"popup", static_cast<int>(closing)}});
+        Ctx().Trace().Write("PopupClosed", {{"popup", Name(closing)}});
     }
     if (onComplete) {
         onComplete();
@@ -169,7 +169,7 @@ void UIManager::OpenOverlay(OverlayTypes overlayType, const Action& onComplete) 
         ReportUnknown("overlay", static_cast<int>(overlayType));
     } else if (!IsOverlayOpen(overlayType)) {
         _activeOverlayTypes.push_back(overlayType);
-        Ctx().Trace().Write("OverlayOpened", {{"overlay", static_cast<int>(overlayType)}});
+        Ctx().Trace().Write("OverlayOpened", {{"overlay", Name(overlayType)}});
         overlay->Open();
     }
     if (onComplete) {
@@ -184,7 +184,7 @@ void UIManager::CloseOverlay(OverlayTypes overlayType, const Action& onComplete)
         if (UI::Overlays::OverlayUI* overlay = Find(_overlays, overlayType)) {
             overlay->Close();
         }
-        Ctx().Trace().Write("OverlayClosed", {{"overlay", static_cast<int>(overlayType)}});
+        Ctx().Trace().Write("OverlayClosed", {{"overlay", Name(overlayType)}});
     }
     if (onComplete) {
         onComplete();
@@ -204,7 +204,7 @@ void UIManager::ShowTransition(int transitionType) {
         return;
     }
     if (!transition->IsOpen()) {
-        Ctx().Trace().Write("TransitionShown", {{"transition", static_cast<int>(key)}});
+        Ctx().Trace().Write("TransitionShown", {{"transition", Name(key)}});
     }
     transition->Open();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace Engine {
+class EventTrace;
 class MainThreadQueue;
 }
 
@@ -27,6 +28,9 @@ struct AnalyticsParameter {
 // One analytics back end: every event it accepts is appended as one JSON line
 // to its own file, flushed before the call returns, so a killed process keeps
 // every event it reported as sent. Collection can be switched off (consent).
+// Each line carries when it was sent; a file that reaches MaxFileBytes is
+// moved to "<file>.1" (replacing the one before) and a new one is begun, so
+// a long life of play keeps at most two files' worth.
 class AnalyticsBackend {
 public:
     struct Recorded {
@@ -36,7 +40,20 @@ public:
     };
 
     // An empty file keeps the events in memory only.
-    AnalyticsBackend(std::string name, std::filesystem::path file);
+    AnalyticsBackend(std::string name, std::filesystem::path file, std::uint64_t maxFileBytes = DefaultMaxFileBytes);
+    static constexpr std::uint64_t DefaultMaxFileBytes = 1024 * 1024;
+
+    // Where each line's time comes from: "t", seconds since the game
+    // started (as in the event trace), and "utc", the wall clock. Without
+    // one, lines carry no time.
+    struct Clock {
+        std::function<double()> SecondsSinceStart;
+        std::function<std::string()> Utc;
+    };
+    void SetClock(Clock clock) { _clock = std::move(clock); }
+    // Every accepted event also goes to this trace as "AnalyticsLogged";
+    // nullptr stops that. The trace must outlive this back end or be unset.
+    void SetTrace(Engine::EventTrace* trace) { _trace = trace; }
 
     const std::string& Name() const { return _name; }
     const std::filesystem::path& File() const { return _file; }
@@ -71,11 +88,16 @@ public:
     static std::vector<Engine::Json> ReadLog(const std::filesystem::path& file);
 
 private:
-    void Append(const Engine::Json& line);
+    void Append(Engine::Json line);
+    void Rotate();
 
     std::string _name;
     std::filesystem::path _file;
+    std::uint64_t _maxFileBytes;
+    std::uint64_t _fileBytes = 0;
     std::ofstream _out;
+    Clock _clock;
+    Engine::EventTrace* _trace = nullptr;
     bool _initialized = false;
     bool _collectionEnabled = true;
     bool _advertisingIdCollection = true;

@@ -54,7 +54,7 @@ TEST_F(ScreensRunTest, TheBotMovesOnThroughEveryLevelEndAndDeclinesTheRateUsProm
         const std::string event = line.value("event", "");
         if (event == "LevelSessionCompleted") {
             ++level;
-        } else if (event == "PopupOpened" && line.value("popup", -1) == 0) {
+        } else if (event == "PopupOpened" && line.value("popup", std::string()) == "LevelEndPopup") {
             ++popupsOpened;
             EXPECT_EQ(popupsOpened, level) << "one level-end popup per completed level";
             loadsSincePopup = 0;
@@ -63,7 +63,7 @@ TEST_F(ScreensRunTest, TheBotMovesOnThroughEveryLevelEndAndDeclinesTheRateUsProm
         } else if (event == "LevelDataLoaded" && level > 0) {
             ++loadsSincePopup;
             EXPECT_EQ(loadsSincePopup, 1) << "never two loads from one popup";
-        } else if (event == "OverlayOpened" && line.value("overlay", -1) == 3) {
+        } else if (event == "OverlayOpened" && line.value("overlay", std::string()) == "AndroidRateUsOverlayUI") {
             rateUsShownAfter.push_back(level);
         }
     }

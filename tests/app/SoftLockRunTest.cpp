@@ -27,7 +27,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"DevelopmentServices", "--autoplay --services development --levels 40", 11},
         // A mega spin asked for while the level's interstitial was still up
         // got no answer at all.
-        Case{"WheelBehindAnInterstitial", "--autoplay --set WheelTurnCount=0 --level-order Oa,Oa --levels 3", 1}),
+        Case{"WheelBehindAnInterstitial", "--autoplay --set WheelTurnCount=0 --level-order Oa,Oa --levels 3", 1},
+        // A video for a merge-board tile asked for while the interstitial was
+        // up got no answer; its reward came late, as a dropped gem flew into
+        // the group the bought gem took, and the dropped gem waited for ever.
+        Case{"MergeBoardVideoBehindAnInterstitial", "--autoplay --level-order Oa,Ob,Oc,Za,Zb --levels 30", 70}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.Name); });
 
 } // namespace

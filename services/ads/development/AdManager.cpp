@@ -17,14 +17,22 @@ void AdManager::InitializeMoPub(Engine::Component* /*container*/, const MoPubAdM
 
 void AdManager::ShowInterstitialAd(const std::string& adUnitId) {
     if (!_interstitialDisabled) {
-        _later.Post([this, adUnitId] { _onInterstitialShow.Raise(adUnitId, AdResult::CLOSE); });
+        _context.Trace().Write("AdShown", {{"format", "Interstitial"}, {"unit", adUnitId}});
+        _later.Post([this, adUnitId] {
+            _context.Trace().Write("AdClosed", {{"format", "Interstitial"}, {"unit", adUnitId}, {"result", ToString(AdResult::CLOSE)}});
+            _onInterstitialShow.Raise(adUnitId, AdResult::CLOSE);
+        });
     }
 }
 
 void AdManager::ShowRewardedVideo(const std::string& adUnitId, const std::string& from) {
     const int draw = _context.GetRandom().Range(0, 100);
     const AdResult result = draw <= 10 ? AdResult::CLOSE : AdResult::REWARD;
-    _later.Post([this, adUnitId, from, result] { _onRewardedShow.Raise(adUnitId, from, result); });
+    _context.Trace().Write("AdShown", {{"format", "Rewarded"}, {"unit", adUnitId}, {"placement", from}});
+    _later.Post([this, adUnitId, from, result] {
+        _context.Trace().Write("AdClosed", {{"format", "Rewarded"}, {"unit", adUnitId}, {"placement", from}, {"result", ToString(result)}});
+        _onRewardedShow.Raise(adUnitId, from, result);
+    });
 }
 
 } // namespace Vesperline::TransportLayer::Development

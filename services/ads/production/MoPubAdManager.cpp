@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace Vesperline::TransportLayer::Production {
@@ -28,12 +29,20 @@ bool IsNoFill(const std::string& error) {
     return lower.find("no ads for ad unit") != std::string::npos || lower.find("no ads found") != std::string::npos;
 }
 
+const char* FormatName(bool interstitial) { return interstitial ? "Interstitial" : "Rewarded"; }
+
 std::string EventName(AdAnalyticEvents event, const char* suffix) { return fmt::format("{}_{}", ToString(event), suffix); }
 
 } // namespace
 
 MoPubAdManager::MoPubAdManager(Engine::Context& context, Sdk::IAdMediationSdk& sdk, const AdditionalNetworkConfig& networks)
     : _context(context), _later(context.MainThread()), _sdk(sdk), _networks(networks) {}
+
+void MoPubAdManager::TraceAd(const char* event, const char* format, const std::string& adUnitId, Engine::Json facts) {
+    facts["format"] = format;
+    facts["unit"] = adUnitId;
+    _context.Trace().Write(event, std::move(facts));
+}
 
 void MoPubAdManager::LogException(const std::exception& exception) {
     _context.GetLog().Warning(fmt::format("MopubAdManager - {}", exception.what()));
@@ -81,10 +90,12 @@ void MoPubAdManager::SubscribeEvents() {
         }
     }));
     s.push_back(_sdk.InterstitialDismissed.Subscribe([this](std::string unit) {
+        TraceAd("AdClosed", "Interstitial", unit, {{"result", ToString(AdResult::CLOSE)}});
         SendAnalyticEvent(EventName(AdAnalyticEvents::AD_INT_SHOW, ToString(AdResult::CLOSE)));
         _onInterstitialShow.Raise(unit, AdResult::CLOSE);
     }));
-    s.push_back(_sdk.InterstitialFailedToShow.Subscribe([this](std::string unit, std::string) {
+    s.push_back(_sdk.InterstitialFailedToShow.Subscribe([this](std::string unit, std::string error) {
+        TraceAd("AdShowFailed", "Interstitial", unit, {{"error", error}});
         SendAnalyticEvent(EventName(AdAnalyticEvents::AD_INT_SHOW, ToString(AdResult::ERROR)));
         _onInterstitialShow.Raise(unit, AdResult::ERROR);
     }));
@@ -98,9 +109,11 @@ void MoPubAdManager::SubscribeEvents() {
         }
     }));
     s.push_back(_sdk.RewardedReceivedReward.Subscribe([this](std::string unit, std::string, float) {
+        TraceAd("AdRewarded", "Rewarded", unit, {{"placement", rewardedShowFrom}});
         rewardedAdUnitResultMapping[unit] = AdResult::REWARD;
     }));
-    s.push_back(_sdk.RewardedFailedToPlay.Subscribe([this](std::string unit, std::string) {
+    s.push_back(_sdk.RewardedFailedToPlay.Subscribe([this](std::string unit, std::string error) {
+        TraceAd("AdShowFailed", "Rewarded", unit, {{"placement", rewardedShowFrom}, {"error", error}});
         rewardedAdUnitResultMapping[unit] = AdResult::ERROR;
     }));
     s.push_back(_sdk.RewardedClosed.Subscribe([this](std::string unit) { OnRewardedClosed(unit); }));
@@ -310,6 +323,7 @@ Engine::Routine MoPubAdManager::RequestLoop(Kind kind, std::string adUnitId, int
             co_return;
         }
         data->reqStartTime = static_cast<float>(_context.GetTime().UnscaledTime());
+        TraceAd("AdRequested", FormatName(kind == Kind::Interstitial), adUnitId);
         try {
             if (kind == Kind::Interstitial) {
                 _sdk.RequestInterstitial(adUnitId, "", "");
@@ -355,6 +369,8 @@ void MoPubAdManager::OnLoaded(Kind kind, const std::string& adUnitId) {
     }
     data->fillData->responseTime = static_cast<float>(_context.GetTime().UnscaledTime()) - data->reqStartTime;
     data->requestStatus = AdRequestStatus::FILLED;
+    TraceAd("AdFilled", FormatName(kind == Kind::Interstitial), adUnitId,
+            {{"responseTime", std::round(static_cast<double>(data->fillData->responseTime) * 1000.0) / 1000.0}});
     const auto event = kind == Kind::Interstitial ? AdAnalyticEvents::AD_INT_REQ : AdAnalyticEvents::AD_REW_REQ;
     SendAnalyticEvent(EventName(event, ToString(AdRequestStatus::FILLED)));
 }
@@ -366,6 +382,8 @@ void MoPubAdManager::OnFailed(Kind kind, const std::string& adUnitId, const std:
     }
     data->fillData.reset();
     data->requestStatus = IsNoFill(error) ? AdRequestStatus::NO_FILL : AdRequestStatus::ERROR;
+    TraceAd(data->requestStatus == AdRequestStatus::NO_FILL ? "AdNoFill" : "AdFailed", FormatName(kind == Kind::Interstitial),
+            adUnitId, {{"error", error}});
     const auto event = kind == Kind::Interstitial ? AdAnalyticEvents::AD_INT_REQ : AdAnalyticEvents::AD_REW_REQ;
     SendAnalyticEvent(EventName(event, ToString(data->requestStatus)));
 }
@@ -376,6 +394,7 @@ void MoPubAdManager::OnBannerLoaded(const std::string& adUnitId, float height) {
         return;
     }
     found->second.requestStatus = AdRequestStatus::FILLED;
+    TraceAd("AdFilled", "Banner", adUnitId, {{"height", height}});
     _onBannerLoaded.Raise(adUnitId, height);
     SendAnalyticEvent(EventName(AdAnalyticEvents::AD_BANNER_REQ, ToString(AdRequestStatus::FILLED)));
 }
@@ -386,6 +405,8 @@ void MoPubAdManager::OnBannerFailed(const std::string& adUnitId, const std::stri
         return;
     }
     found->second.requestStatus = IsNoFill(error) ? AdRequestStatus::NO_FILL : AdRequestStatus::ERROR;
+    TraceAd(found->second.requestStatus == AdRequestStatus::NO_FILL ? "AdNoFill" : "AdFailed", "Banner", adUnitId,
+            {{"error", error}});
     bannerAdUnitShownMapping[adUnitId] = true;
     SendAnalyticEvent(EventName(AdAnalyticEvents::AD_BANNER_REQ, ToString(found->second.requestStatus)));
 }
@@ -477,11 +498,13 @@ void MoPubAdManager::ShowInterstitialAd(const std::string& adUnitId) {
         return;
     }
     bool failed = false;
+    TraceAd("AdShown", "Interstitial", adUnitId);
     try {
         SendAdStart(adUnitId, Kind::Interstitial);
         _sdk.ShowInterstitial(adUnitId);
     } catch (const std::exception& exception) {
         LogException(exception);
+        TraceAd("AdShowFailed", "Interstitial", adUnitId, {{"error", exception.what()}});
         failed = true;
     }
     // After a show the unit must be requested again. The record is reset
@@ -502,11 +525,13 @@ void MoPubAdManager::ShowRewardedVideo(const std::string& adUnitId, const std::s
         return;
     }
     bool failed = false;
+    TraceAd("AdShown", "Rewarded", adUnitId, {{"placement", from}});
     try {
         SendAdStart(adUnitId, Kind::Rewarded);
         _sdk.ShowRewardedVideo(adUnitId);
     } catch (const std::exception& exception) {
         LogException(exception);
+        TraceAd("AdShowFailed", "Rewarded", adUnitId, {{"placement", from}, {"error", exception.what()}});
         failed = true;
     }
     if (AdRequestData* data = Find(Kind::Rewarded, adUnitId)) {
@@ -523,6 +548,7 @@ void MoPubAdManager::OnRewardedClosed(const std::string& adUnitId) {
     const AdResult reported =
         collected == AdResult::REWARD ? AdResult::REWARD : (collected == AdResult::ERROR ? AdResult::ERROR : AdResult::CLOSE);
     rewardedAdUnitResultMapping[adUnitId] = AdResult::NONE;
+    TraceAd("AdClosed", "Rewarded", adUnitId, {{"placement", rewardedShowFrom}, {"result", ToString(reported)}});
     if (_onRewardedShow.HasSubscribers()) {
         SendAnalyticEvent(EventName(AdAnalyticEvents::AD_REW_SHOW, ToString(reported)));
         _onRewardedShow.Raise(adUnitId, rewardedShowFrom, reported);
@@ -555,6 +581,7 @@ void MoPubAdManager::RequestBanner(const std::string& adUnitId, AdPosition posit
     if (!isEnabled || !bannerAdUnitRequestMapping.contains(adUnitId)) {
         return;
     }
+    TraceAd("AdRequested", "Banner", adUnitId);
     try {
         _sdk.RequestBanner(adUnitId, static_cast<int>(position), BannerWidth, BannerHeight);
     } catch (const std::exception& exception) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/Json.h"
 #include "sdk/LaterFrame.h"
 
 #include "services/ads/IMoPubAdManager.h"
@@ -98,6 +99,8 @@ private:
     void StopLoop(AdRequestData& data);
     void SubscribeEvents();
     void LogException(const std::exception& exception);
+    // One step of an ad's life in the event trace ("AdRequested", "AdFilled", ...).
+    void TraceAd(const char* event, const char* format, const std::string& adUnitId, Engine::Json facts = Engine::Json::object());
     void SendAnalyticEvent(const std::string& eventName);
     void SendAdStart(const std::string& adUnitId, Kind kind);
 

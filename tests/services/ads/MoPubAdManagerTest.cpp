@@ -3,6 +3,7 @@
 #include "services/ads/production/MoPubAdManager.h"
 
 #include <fmt/format.h>
+#include <map>
 
 namespace Testing {
 namespace {
@@ -178,6 +179,38 @@ TEST_F(MoPubAdManagerTest, AShowWhileAnotherAdIsUpEndsInAnErrorResult) {
     EXPECT_TRUE(HasEvent(*Sdks().GameAnalytics, "AD_INT_SHOW_ERROR_Mopub"));
     StepSeconds(2.1);
     EXPECT_EQ(results, (std::vector<std::string>{"interstitial ERROR", "MoneyRun REWARD"}));
+}
+
+TEST_F(MoPubAdManagerTest, TheTraceFollowsEachAdFromRequestToClose) {
+    Sdk::AdNetworkScript script = FillingScript();
+    script.Units[InterstitialUnit()].FillProbability = 0.0;
+    CreateServices(TL::ServiceSet::Production, script);
+    StartServices(0.0f);
+    Ctx().Trace().SetRecording(true);
+    AdEngine().RequestInterstitialAd(InterstitialUnit());
+    AdEngine().RequestRewardedVideo(RewardedUnit());
+    StepSeconds(1.0);
+    AdEngine().ShowRewardedVideo(RewardedUnit(), "MoneyCup");
+    StepSeconds(2.1);
+    // Each format's steps in order (the two interleave).
+    std::map<std::string, std::vector<std::string>> steps;
+    for (const Engine::Json& line : Ctx().Trace().Recorded()) {
+        const std::string event = line.value("event", std::string());
+        if (event.rfind("Ad", 0) == 0) {
+            steps[line.value("format", std::string())].push_back(
+                event + " " + line.value("placement", std::string()) + line.value("result", std::string()));
+        }
+    }
+    EXPECT_EQ(steps["Rewarded"], (std::vector<std::string>{"AdRequested ", "AdFilled ", "AdShown MoneyCup", "AdRewarded MoneyCup",
+                                                            "AdClosed MoneyCupREWARD", "AdRequested "}));
+    // No fill, and the loop asks again a second later.
+    ASSERT_GE(steps["Interstitial"].size(), 3u);
+    EXPECT_EQ(steps["Interstitial"][0], "AdRequested ");
+    EXPECT_EQ(steps["Interstitial"][1], "AdNoFill ");
+    EXPECT_EQ(steps["Interstitial"][2], "AdRequested ");
+    for (const Engine::Json& line : Ctx().Trace().Recorded()) {
+        EXPECT_TRUE(line.contains("t"));
+    }
 }
 
 } // namespace
