@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 
@@ -15,15 +16,69 @@ std::uint64_t NextSerial() {
 
 Mesh::Mesh() : _serial(NextSerial()) {}
 
-Mesh::Mesh(const Mesh& other) : Vertices(other.Vertices), Indices(other.Indices), _serial(NextSerial()) {}
+Mesh::Mesh(const Mesh& other)
+    : Vertices(other.Vertices), Indices(other.Indices), _serial(NextSerial()), _lods(other._lods),
+      _boundingRadius(other._boundingRadius), _lodFingerprint(other._lodFingerprint) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this != &other) {
         Vertices = other.Vertices;
         Indices = other.Indices;
+        _lods = other._lods;
+        _boundingRadius = other._boundingRadius;
+        _lodFingerprint = other._lodFingerprint;
+        _lodCheckedRevision = 0;
         MarkChanged();
     }
     return *this;
+}
+
+std::uint64_t Mesh::Fingerprint() const {
+    // FNV-1a over the raw vertex and index bytes (a vertex is 12 floats, no padding).
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i) {
+            hash = (hash ^ p[i]) * 1099511628211ull;
+        }
+    };
+    static_assert(sizeof(Vertex) == 12 * sizeof(float));
+    mix(Vertices.data(), Vertices.size() * sizeof(Vertex));
+    mix(Indices.data(), Indices.size() * sizeof(std::uint32_t));
+    return hash;
+}
+
+void Mesh::SetLods(std::vector<Lod> lods) {
+    _lods = std::move(lods);
+    _boundingRadius = 0.0f;
+    for (const Vertex& vertex : Vertices) {
+        _boundingRadius = std::max(_boundingRadius, glm::length(vertex.Position));
+    }
+    _lodFingerprint = Fingerprint();
+    // Checked again on first use: a mesh is often shaped further by hand
+    // before its first draw, without MarkChanged.
+    _lodCheckedRevision = 0;
+}
+
+const Mesh& Mesh::ForScreenSize(float pixelsPerUnit, float tolerancePixels) const {
+    if (_lods.empty()) {
+        return *this;
+    }
+    if (_lodCheckedRevision != _revision) {
+        _lodCheckedRevision = _revision;
+        _lodsValid = Fingerprint() == _lodFingerprint;
+    }
+    if (!_lodsValid) {
+        return *this;
+    }
+    const Mesh* chosen = this;
+    for (const Lod& lod : _lods) {
+        if (lod.Error * pixelsPerUnit > tolerancePixels) {
+            break;
+        }
+        chosen = lod.Coarser.get();
+    }
+    return *chosen;
 }
 
 std::uint32_t Mesh::AddVertex(const Vec3& position, const Vec3& normal, const Vec2& uv, const Color& tint) {

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -14,6 +15,12 @@ namespace Engine {
 //
 // After changing Vertices or Indices by hand call MarkChanged(), so the GPU
 // copy is refreshed on the next draw.
+//
+// A curved shape can carry coarser versions of itself (the primitives
+// attach them), drawn where it is small on screen: ForScreenSize picks the
+// coarsest whose distance from the true shape stays under a tolerance in
+// pixels. They are dropped once the mesh no longer holds the triangles they
+// were made for (edited by hand, or given other vertices).
 class Mesh {
 public:
     struct Vertex {
@@ -48,6 +55,23 @@ public:
     Vec3 BoundsMin() const;
     Vec3 BoundsMax() const;
 
+    // A coarser version and its largest distance from the true shape, in
+    // mesh units.
+    struct Lod {
+        // Shared by copies of this mesh; never changed once made.
+        std::shared_ptr<const Mesh> Coarser;
+        float Error = 0.0f;
+    };
+    // From finer to coarser; made for the triangles the mesh holds now.
+    void SetLods(std::vector<Lod> lods);
+    bool HasLods() const { return !_lods.empty(); }
+    // This mesh, or the coarsest version whose error stays within
+    // tolerancePixels when one mesh unit covers pixelsPerUnit pixels at the
+    // mesh's nearest point. The result lives as long as this mesh.
+    const Mesh& ForScreenSize(float pixelsPerUnit, float tolerancePixels) const;
+    // The farthest vertex from the mesh's origin (0 with no LODs).
+    float BoundingRadius() const { return _boundingRadius; }
+
     void MarkChanged() { ++_revision; }
     std::uint32_t Revision() const { return _revision; }
     // Unique for the life of the process; a GPU cache tells a new mesh at
@@ -55,8 +79,16 @@ public:
     std::uint64_t Serial() const { return _serial; }
 
 private:
+    std::uint64_t Fingerprint() const;
+
     std::uint64_t _serial;
     std::uint32_t _revision = 1;
+    std::vector<Lod> _lods;
+    float _boundingRadius = 0.0f;
+    // What the LODs were made for, checked again whenever the revision moves.
+    std::uint64_t _lodFingerprint = 0;
+    mutable std::uint32_t _lodCheckedRevision = 0;
+    mutable bool _lodsValid = false;
 };
 
 } // namespace Engine

@@ -91,7 +91,7 @@ Mesh Box(const BoxDesc& desc) {
     return mesh;
 }
 
-Mesh RoundedBox(const RoundedBoxDesc& desc) {
+static Mesh BuildRoundedBox(const RoundedBoxDesc& desc) {
     const Vec3 h = desc.Size * 0.5f;
     const float radius = std::clamp(desc.Radius, 0.0f, std::min({h.x, h.y, h.z}));
     if (radius <= 1e-5f) {
@@ -178,7 +178,7 @@ Mesh Quad(const QuadDesc& desc) {
     return mesh;
 }
 
-Mesh Cylinder(const CylinderDesc& desc) {
+static Mesh BuildCylinder(const CylinderDesc& desc) {
     Mesh mesh;
     const int segments = std::max(3, desc.Segments);
     const float half = desc.Height * 0.5f;
@@ -198,7 +198,7 @@ Mesh Cylinder(const CylinderDesc& desc) {
     return mesh;
 }
 
-Mesh Cone(const ConeDesc& desc) {
+static Mesh BuildCone(const ConeDesc& desc) {
     Mesh mesh;
     const int segments = std::max(3, desc.Segments);
     const float half = desc.Height * 0.5f;
@@ -226,7 +226,7 @@ Mesh Cone(const ConeDesc& desc) {
     return mesh;
 }
 
-Mesh Sphere(const SphereDesc& desc) {
+static Mesh BuildSphere(const SphereDesc& desc) {
     Mesh mesh;
     const int segments = std::max(3, desc.Segments);
     const int rings = std::max(2, desc.Rings);
@@ -244,7 +244,7 @@ Mesh Sphere(const SphereDesc& desc) {
     return mesh;
 }
 
-Mesh Capsule(const CapsuleDesc& desc) {
+static Mesh BuildCapsule(const CapsuleDesc& desc) {
     Mesh mesh;
     const int segments = std::max(3, desc.Segments);
     const int capRings = std::max(1, desc.Rings);
@@ -271,7 +271,7 @@ Mesh Capsule(const CapsuleDesc& desc) {
     return mesh;
 }
 
-Mesh Torus(const TorusDesc& desc) {
+static Mesh BuildTorus(const TorusDesc& desc) {
     Mesh mesh;
     const int segments = std::max(3, desc.Segments);
     const int tube = std::max(3, desc.TubeSegments);
@@ -289,6 +289,126 @@ Mesh Torus(const TorusDesc& desc) {
     }
     JoinRings(mesh, 0, segments + 1, tube);
     return mesh;
+}
+
+namespace {
+
+// How far a circle of the radius drawn with this many straight segments
+// strays from the true circle at most (the middle of each chord).
+float ChordError(float radius, int segments) {
+    return radius * (1.0f - std::cos(MathUtil::Pi / static_cast<float>(segments)));
+}
+
+// Halves the segment count per step down to floor, stopping where nothing
+// would change any more.
+int Halved(int segments, int floor) { return std::max(floor, segments / 2); }
+
+// Attaches the coarser versions made by build for each desc of the ladder
+// (finest first) with their errors.
+template <typename Desc, typename Build, typename Coarsen, typename Error>
+Mesh WithLods(const Desc& desc, Build build, Coarsen coarsen, Error error) {
+    Mesh mesh = build(desc);
+    std::vector<Mesh::Lod> lods;
+    Desc current = desc;
+    // Each step must at least halve a count; four steps cover any size.
+    for (int step = 0; step < 4; ++step) {
+        Desc next = coarsen(current);
+        Mesh coarser = build(next);
+        if (coarser.TriangleCount() >= (lods.empty() ? mesh : *lods.back().Coarser).TriangleCount()) {
+            break;
+        }
+        lods.push_back(Mesh::Lod{std::make_shared<const Mesh>(std::move(coarser)), error(next)});
+        current = next;
+    }
+    mesh.SetLods(std::move(lods));
+    return mesh;
+}
+
+} // namespace
+
+Mesh RoundedBox(const RoundedBoxDesc& desc) {
+    const float radius = std::clamp(desc.Radius, 0.0f, std::min({desc.Size.x, desc.Size.y, desc.Size.z}) * 0.5f);
+    return WithLods(
+        desc, BuildRoundedBox,
+        [](RoundedBoxDesc d) {
+            d.Segments = Halved(d.Segments, 1);
+            return d;
+        },
+        // A rounded edge is a quarter circle.
+        [radius](const RoundedBoxDesc& d) { return ChordError(radius, 4 * std::max(1, d.Segments)); });
+}
+
+Mesh Cylinder(const CylinderDesc& desc) {
+    return WithLods(
+        desc, BuildCylinder,
+        [](CylinderDesc d) {
+            d.Segments = Halved(d.Segments, 8);
+            return d;
+        },
+        [](const CylinderDesc& d) { return ChordError(d.Radius, std::max(3, d.Segments)); });
+}
+
+Mesh Cone(const ConeDesc& desc) {
+    return WithLods(
+        desc, BuildCone,
+        [](ConeDesc d) {
+            d.Segments = Halved(d.Segments, 8);
+            return d;
+        },
+        [](const ConeDesc& d) { return ChordError(d.Radius, std::max(3, d.Segments)); });
+}
+
+Mesh Sphere(const SphereDesc& desc) {
+    return WithLods(
+        desc, BuildSphere,
+        [](SphereDesc d) {
+            d.Segments = Halved(d.Segments, 8);
+            d.Rings = Halved(d.Rings, 4);
+            return d;
+        },
+        // Rings span half a circle pole to pole.
+        [](const SphereDesc& d) {
+            return std::max(ChordError(d.Radius, std::max(3, d.Segments)), ChordError(d.Radius, 2 * std::max(2, d.Rings)));
+        });
+}
+
+Mesh Capsule(const CapsuleDesc& desc) {
+    return WithLods(
+        desc, BuildCapsule,
+        [](CapsuleDesc d) {
+            d.Segments = Halved(d.Segments, 8);
+            d.Rings = Halved(d.Rings, 2);
+            return d;
+        },
+        // Each cap's rings span a quarter circle.
+        [](const CapsuleDesc& d) {
+            return std::max(ChordError(d.Radius, std::max(3, d.Segments)), ChordError(d.Radius, 4 * std::max(1, d.Rings)));
+        });
+}
+
+Mesh Torus(const TorusDesc& desc) {
+    const auto error = [](const TorusDesc& d) {
+        return std::max(ChordError(d.Radius + d.TubeRadius, std::max(3, d.Segments)),
+                        ChordError(d.TubeRadius, std::max(3, d.TubeSegments)));
+    };
+    return WithLods(
+        desc, BuildTorus,
+        // Halve the count that costs the shape less: a thin ring keeps its
+        // segments around long after its tube is down to a few.
+        [error](TorusDesc d) {
+            TorusDesc thinnerTube = d;
+            thinnerTube.TubeSegments = Halved(d.TubeSegments, 4);
+            TorusDesc fewerAround = d;
+            fewerAround.Segments = Halved(d.Segments, 8);
+            if (thinnerTube.TubeSegments == d.TubeSegments) {
+                return fewerAround;
+            }
+            if (fewerAround.Segments == d.Segments) {
+                return thinnerTube;
+            }
+            return error(thinnerTube) <= error(fewerAround) ? thinnerTube : fewerAround;
+        },
+        error);
 }
 
 } // namespace Engine::Primitives

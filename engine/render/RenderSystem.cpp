@@ -143,6 +143,25 @@ RenderBackend::PassState RenderSystem::PassFor(const Camera& camera) const {
     return pass;
 }
 
+const Mesh& RenderSystem::ChooseLod(const Mesh& mesh, const Mat4& model, float depth, const Mat4& projection,
+                                    int viewportHeight) const {
+    if (!mesh.HasLods()) {
+        return mesh;
+    }
+    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    float pixelsPerUnit = scale * projection[1][1] * static_cast<float>(viewportHeight) * 0.5f;
+    const bool perspective = projection[3][3] == 0.0f;
+    if (perspective) {
+        // At the mesh's nearest possible point; up close, the full mesh.
+        const float nearest = depth - scale * mesh.BoundingRadius();
+        if (nearest <= 1e-3f) {
+            return mesh;
+        }
+        pixelsPerUnit /= nearest;
+    }
+    return mesh.ForScreenSize(std::abs(pixelsPerUnit), LodTolerancePixels);
+}
+
 void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
     RenderTexture* target = camera.TargetTexture != nullptr ? camera.TargetTexture : screenTarget;
     int targetWidth = _context.ScreenWidth();
@@ -177,6 +196,7 @@ void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
     _boundMaterial = nullptr;
 
     const Mat4 view = camera.ViewMatrix();
+    const Mat4 projection = camera.ProjectionMatrix();
     _opaque.clear();
     _transparent.clear();
     for (const Renderer* renderer : _renderers) {
@@ -192,11 +212,11 @@ void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
         Item item;
         item.Source = renderer;
         item.Mat = material;
-        item.MeshData = mesh;
         item.Tex = renderer->InstanceTexture();
         item.Model = renderer->GetTransform().LocalToWorldMatrix();
         item.Tint = renderer->InstanceColor();
         item.Depth = (view * Vec4(Vec3(item.Model[3]), 1.0f)).z;
+        item.MeshData = &ChooseLod(*mesh, item.Model, item.Depth, projection, viewport.Height);
         item.Order = static_cast<int>(_opaque.size() + _transparent.size());
         (material->IsTransparent() || item.Tint.A < 1.0f ? _transparent : _opaque).push_back(item);
     }

@@ -67,6 +67,9 @@ public:
     Color Ambient{0.42f, 0.45f, 0.5f, 1.0f};
     // The screen's colour when no camera clears it.
     Color Backdrop = Color::FromHex(0x1f7a4d);
+    // A curved mesh small on screen is drawn through a coarser version of
+    // itself that strays from its true outline by at most this many pixels.
+    float LodTolerancePixels = 0.75f;
 
     // Not owned; remove it before it dies. Sources are asked in the order
     // they were added.
@@ -118,6 +121,9 @@ private:
     void DrawItems(const std::vector<Item>& items, std::uint32_t firstInstance);
     void DrawCanvases(RenderTexture* screenTarget);
     RenderBackend::PassState PassFor(const Camera& camera) const;
+    // The mesh to draw for this model matrix through the camera.
+    const Mesh& ChooseLod(const Mesh& mesh, const Mat4& model, float depth, const Mat4& projection,
+                          int viewportHeight) const;
 
     Context& _context;
     std::unique_ptr<RenderBackend> _backend;

@@ -270,3 +270,65 @@ TEST(RendererTest, InstanceColourAndTextureOverrideTheSharedMaterial) {
 }
 
 } // namespace
+
+namespace {
+
+// Curved primitives far away are drawn through their coarser versions; a
+// copy whose vertices were changed by hand keeps its own triangles.
+class RenderSystemLodTest : public Testing::HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        _render = &Ctx().AddSystem<RenderSystem>(Ctx(), std::make_unique<Engine::NullRenderBackend>());
+        Engine::GameObject& camera = GetScene().CreateObject("Camera");
+        camera.GetTransform().SetPosition(Vec3(0.0f, 0.0f, -10.0f));
+        camera.AddComponent<Camera>();
+    }
+    int TrianglesAt(const Engine::Mesh& mesh, float distance) {
+        Engine::GameObject& object = GetScene().CreateObject("Ball");
+        object.GetTransform().SetPosition(Vec3(0.0f, 0.0f, distance - 10.0f));
+        object.AddComponent<MeshRenderer>(&mesh, &_material);
+        StepFrames(1);
+        const int triangles = _render->LastFrame().Triangles;
+        GetScene().DestroyImmediate(object);
+        StepFrames(1);
+        return triangles;
+    }
+
+    RenderSystem* _render = nullptr;
+    Material _material{.Name = "plain"};
+};
+
+TEST_F(RenderSystemLodTest, SmallOnScreenDrawsFewerTrianglesUpCloseAllOfThem) {
+    const Engine::Mesh ball = Engine::Primitives::Sphere({.Radius = 0.5f});
+    ASSERT_TRUE(ball.HasLods());
+    const int near = TrianglesAt(ball, 2.0f);
+    const int middle = TrianglesAt(ball, 40.0f);
+    const int far = TrianglesAt(ball, 400.0f);
+    EXPECT_EQ(near, ball.TriangleCount());
+    EXPECT_LT(middle, near);
+    EXPECT_LT(far, middle);
+    EXPECT_GT(far, 0);
+}
+
+TEST_F(RenderSystemLodTest, AMeshChangedByHandDropsTheVersionsMadeBeforeTheChange) {
+    Engine::Mesh dented = Engine::Primitives::Sphere({.Radius = 0.5f});
+    dented.Vertices[5].Position *= 1.3f; // changed before its first draw, so no MarkChanged is owed
+    EXPECT_EQ(TrianglesAt(dented, 400.0f), dented.TriangleCount());
+
+    Engine::Mesh tinted = Engine::Primitives::Torus({});
+    const int full = tinted.TriangleCount();
+    EXPECT_LT(TrianglesAt(tinted, 400.0f), full);
+    for (auto& vertex : tinted.Vertices) {
+        vertex.Tint = Engine::Colors::Red;
+    }
+    tinted.MarkChanged();
+    EXPECT_EQ(TrianglesAt(tinted, 400.0f), full);
+
+    // An untouched copy shares the coarser versions.
+    const Engine::Mesh copy = Engine::Primitives::Cylinder({});
+    const Engine::Mesh same = copy;
+    EXPECT_LT(TrianglesAt(same, 400.0f), same.TriangleCount());
+}
+
+} // namespace
