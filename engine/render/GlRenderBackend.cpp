@@ -155,6 +155,23 @@ void main() {
 }
 )";
 
+// Most UI pixels are plain: text, icons, square panels, particles. A
+// software rasteriser runs every instruction at every pixel, and a shader
+// that may discard keeps it from skipping work, so these get their own.
+constexpr const char* PlainQuadFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec2 vUV;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+uniform sampler2D uTexture;
+uniform int uTextured;
+out vec4 fragColor;
+void main() {
+    fragColor = uTextured != 0 ? texture(uTexture, vUV) * vColor : vColor;
+}
+)";
+
 Result<unsigned> Compile(GLenum kind, const char* source, const char* name) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
@@ -250,6 +267,12 @@ Status GlRenderBackend::Init() {
         glDeleteProgram(mesh.Value());
         return Status::Error(quad.ErrorMessage());
     }
+    auto plainQuad = Link(QuadVertexShader, PlainQuadFragmentShader, "plain quad");
+    if (!plainQuad) {
+        glDeleteProgram(mesh.Value());
+        glDeleteProgram(quad.Value());
+        return Status::Error(plainQuad.ErrorMessage());
+    }
     _mesh.Id = mesh.Value();
     const GLuint m = _mesh.Id;
     _mesh.ViewProjection = glGetUniformLocation(m, "uViewProjection");
@@ -266,6 +289,10 @@ Status GlRenderBackend::Init() {
     _quad.Id = quad.Value();
     _quad.Projection = glGetUniformLocation(_quad.Id, "uProjection");
     _quad.Texture = glGetUniformLocation(_quad.Id, "uTexture");
+    _plainQuad.Id = plainQuad.Value();
+    _plainQuad.Projection = glGetUniformLocation(_plainQuad.Id, "uProjection");
+    _plainQuad.Texture = glGetUniformLocation(_plainQuad.Id, "uTexture");
+    _plainQuadTextured = glGetUniformLocation(_plainQuad.Id, "uTextured");
 
     _white = SolidTexture(255, 255, 255);
     _magenta = SolidTexture(255, 0, 255);
@@ -324,6 +351,7 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteBuffers(1, &_instanceVbo);
     glDeleteProgram(_mesh.Id);
     glDeleteProgram(_quad.Id);
+    glDeleteProgram(_plainQuad.Id);
 }
 
 const GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
@@ -534,9 +562,12 @@ void GlRenderBackend::DrawQuads(const QuadBatch& batch, const Mat4& projection, 
     if (batch.IsEmpty()) {
         return;
     }
-    glUseProgram(_quad.Id);
-    glUniformMatrix4fv(_quad.Projection, 1, GL_FALSE, glm::value_ptr(projection));
-    glUniform1i(_quad.Texture, 0);
+    for (const QuadProgram* program : {&_quad, &_plainQuad}) {
+        glUseProgram(program->Id);
+        glUniformMatrix4fv(program->Projection, 1, GL_FALSE, glm::value_ptr(projection));
+        glUniform1i(program->Texture, 0);
+    }
+    unsigned current = _plainQuad.Id;
     if (depthTest) {
         glEnable(GL_DEPTH_TEST);
     } else {
@@ -568,6 +599,14 @@ void GlRenderBackend::DrawQuads(const QuadBatch& batch, const Mat4& projection, 
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         glBindTexture(GL_TEXTURE_2D, TextureId(run.Image));
+        const unsigned program = run.Plain ? _plainQuad.Id : _quad.Id;
+        if (program != current) {
+            glUseProgram(program);
+            current = program;
+        }
+        if (run.Plain) {
+            glUniform1i(_plainQuadTextured, run.Image != nullptr ? 1 : 0);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.FirstIndex) * sizeof(std::uint32_t)));
     }

@@ -74,6 +74,10 @@ private:
 
     MeshProgram _mesh;
     QuadProgram _quad;
+    // Runs of plain rectangles, text and particles: no rounded-corner
+    // distance, no discard; the texture fetch only when there is a texture.
+    QuadProgram _plainQuad;
+    int _plainQuadTextured = -1;
     unsigned _white = 0;
     unsigned _magenta = 0;
     unsigned _quadVao = 0, _quadVbo = 0, _quadIbo = 0;

@@ -397,7 +397,7 @@ Mesh Torus(const TorusDesc& desc) {
         // segments around long after its tube is down to a few.
         [error](TorusDesc d) {
             TorusDesc thinnerTube = d;
-            thinnerTube.TubeSegments = Halved(d.TubeSegments, 4);
+            thinnerTube.TubeSegments = Halved(d.TubeSegments, 8);
             TorusDesc fewerAround = d;
             fewerAround.Segments = Halved(d.Segments, 8);
             if (thinnerTube.TubeSegments == d.TubeSegments) {

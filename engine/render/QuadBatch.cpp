@@ -25,7 +25,7 @@ void QuadBatch::AddRect(const Vec2& min, const Vec2& max, const Color& tint, con
         {Vec3(max.x, max.y, 0.0f), Vec2(uvMax.x, uvMax.y), tint, Vec2(half.x, half.y), shape},
         {Vec3(min.x, max.y, 0.0f), Vec2(uvMin.x, uvMax.y), tint, Vec2(-half.x, half.y), shape},
     };
-    Push(corners, texture, blend);
+    Push(corners, texture, blend, cornerRadius <= 0.0f && radialFill >= 1.0f);
 }
 
 void QuadBatch::AddQuad(const Corners& c, const Color& tint, const Texture* texture, const Vec2& uvMin, const Vec2& uvMax,
@@ -36,7 +36,7 @@ void QuadBatch::AddQuad(const Corners& c, const Color& tint, const Texture* text
         {c.TopRight, Vec2(uvMax.x, uvMax.y), tint},
         {c.TopLeft, Vec2(uvMin.x, uvMax.y), tint},
     };
-    Push(corners, texture, blend);
+    Push(corners, texture, blend, true);
 }
 
 void QuadBatch::AddBillboard(const Vec3& centre, const Vec3& right, const Vec3& up, const Vec2& size, float rotation,
@@ -55,16 +55,17 @@ void QuadBatch::TransformFrom(std::size_t first, const Mat4& matrix) {
     }
 }
 
-void QuadBatch::Push(const QuadVertex (&corners)[4], const Texture* texture, Blend blend) {
+void QuadBatch::Push(const QuadVertex (&corners)[4], const Texture* texture, Blend blend, bool plain) {
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), corners, corners + 4);
     const auto first = static_cast<std::uint32_t>(_indices.size());
     const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     _indices.insert(_indices.end(), quad, quad + 6);
     if (_runs.empty() || _runs.back().Image != texture || _runs.back().BlendMode != blend) {
-        _runs.push_back(Run{texture, blend, first, 0});
+        _runs.push_back(Run{texture, blend, first, 0, true});
     }
     _runs.back().IndexCount += 6;
+    _runs.back().Plain = _runs.back().Plain && plain;
 }
 
 } // namespace Engine

@@ -35,6 +35,9 @@ public:
         Blend BlendMode = Blend::Alpha;
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
+        // No quad of the run has rounded corners or a radial fill, so the
+        // GPU may draw it with a plain textured shader.
+        bool Plain = true;
     };
     struct Corners {
         Vec3 BottomLeft, BottomRight, TopRight, TopLeft;
@@ -65,7 +68,7 @@ public:
     bool IsEmpty() const { return _indices.empty(); }
 
 private:
-    void Push(const QuadVertex (&corners)[4], const Texture* texture, Blend blend);
+    void Push(const QuadVertex (&corners)[4], const Texture* texture, Blend blend, bool plain);
 
     std::vector<QuadVertex> _vertices;
     std::vector<std::uint32_t> _indices;

@@ -103,9 +103,12 @@ void RenderSystem::Render(RenderTexture* screenTarget) {
     CollectScene();
     const int width = _context.ScreenWidth();
     const int height = _context.ScreenHeight();
-    // Whatever no camera covers shows the backdrop.
+    // Whatever no camera covers shows the backdrop; when the first camera
+    // on the screen covers all of it and clears it anyway, once is enough.
     _backend->BeginTarget(screenTarget, width, height, RenderBackend::PixelRect{0, 0, width, height});
-    _backend->Clear(true, true, Backdrop);
+    if (!FirstScreenCameraClearsAll()) {
+        _backend->Clear(true, true, Backdrop);
+    }
     for (Camera* camera : _cameras) {
         if (!camera->OverScreenUi || camera->TargetTexture != nullptr) {
             DrawCamera(*camera, screenTarget);
@@ -118,6 +121,18 @@ void RenderSystem::Render(RenderTexture* screenTarget) {
         }
     }
     _backend->EndFrame();
+}
+
+bool RenderSystem::FirstScreenCameraClearsAll() const {
+    for (const Camera* camera : _cameras) {
+        if (camera->TargetTexture != nullptr) {
+            continue; // draws into its own texture, never the screen
+        }
+        const Camera::ViewportRect& r = camera->Viewport;
+        const bool whole = r.X <= 0.0f && r.Y <= 0.0f && r.X + r.Width >= 1.0f && r.Y + r.Height >= 1.0f;
+        return whole && (camera->Clear == Camera::ClearMode::SolidColor || camera->Clear == Camera::ClearMode::Skybox);
+    }
+    return false;
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {
@@ -220,9 +235,12 @@ void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
         item.Order = static_cast<int>(_opaque.size() + _transparent.size());
         (material->IsTransparent() || item.Tint.A < 1.0f ? _transparent : _opaque).push_back(item);
     }
-    // Opaque: grouped by material, then texture and mesh, so state changes
-    // are few. Transparent: far to near, then by sorting order.
+    // Opaque: grouped by material, texture and mesh, so state changes are
+    // few; the groups, and the copies inside each, near to far, so the depth
+    // test spares the rasteriser what is hidden; groups at one depth in scene
+    // order. Transparent: far to near, then by sorting order.
     std::sort(_opaque.begin(), _opaque.end(), [](const Item& a, const Item& b) {
+        // Only gathers each group together; the groups' order comes below.
         if (a.Mat != b.Mat) {
             return std::less<const Material*>()(a.Mat, b.Mat);
         }
@@ -234,43 +252,29 @@ void RenderSystem::DrawCamera(Camera& camera, RenderTexture* screenTarget) {
         }
         return a.Order < b.Order;
     });
-    // Each run of one material (of one texture within it, of one mesh within
-    // that) is keyed by its first item in scene order, then the runs are put
-    // in that order: the same grouping, independent of addresses.
     for (std::size_t begin = 0; begin < _opaque.size();) {
         std::size_t end = begin;
-        int matKey = _opaque[begin].Order;
-        while (end < _opaque.size() && _opaque[end].Mat == _opaque[begin].Mat) {
-            matKey = std::min(matKey, _opaque[end].Order);
+        float nearest = _opaque[begin].Depth;
+        while (end < _opaque.size() && _opaque[end].Mat == _opaque[begin].Mat &&
+               _opaque[end].Tex == _opaque[begin].Tex && _opaque[end].MeshData == _opaque[begin].MeshData) {
+            nearest = std::min(nearest, _opaque[end].Depth);
             ++end;
         }
-        for (std::size_t texBegin = begin; texBegin < end;) {
-            std::size_t texEnd = texBegin;
-            int texKey = _opaque[texBegin].Order;
-            while (texEnd < end && _opaque[texEnd].Tex == _opaque[texBegin].Tex) {
-                texKey = std::min(texKey, _opaque[texEnd].Order);
-                ++texEnd;
-            }
-            for (std::size_t i = texBegin; i < texEnd; ++i) {
-                // Within a texture run the meshes' runs start at their first item.
-                const bool newMesh = i == texBegin || _opaque[i].MeshData != _opaque[i - 1].MeshData;
-                _opaque[i].MeshKey = newMesh ? _opaque[i].Order : _opaque[i - 1].MeshKey;
-                _opaque[i].TexKey = texKey;
-                _opaque[i].MatKey = matKey;
-            }
-            texBegin = texEnd;
+        for (std::size_t i = begin; i < end; ++i) {
+            _opaque[i].GroupDepth = nearest;
+            _opaque[i].GroupKey = _opaque[begin].Order; // the group's first in scene order
         }
         begin = end;
     }
     std::sort(_opaque.begin(), _opaque.end(), [](const Item& a, const Item& b) {
-        if (a.MatKey != b.MatKey) {
-            return a.MatKey < b.MatKey;
+        if (a.GroupDepth != b.GroupDepth) {
+            return a.GroupDepth < b.GroupDepth;
         }
-        if (a.TexKey != b.TexKey) {
-            return a.TexKey < b.TexKey;
+        if (a.GroupKey != b.GroupKey) {
+            return a.GroupKey < b.GroupKey;
         }
-        if (a.MeshKey != b.MeshKey) {
-            return a.MeshKey < b.MeshKey;
+        if (a.Depth != b.Depth) {
+            return a.Depth < b.Depth;
         }
         return a.Order < b.Order;
     });

@@ -24,8 +24,10 @@ class Renderer;
 
 // Draws the scene each frame: every enabled camera in Depth order (into
 // its render texture or its viewport of the screen), each with its clear
-// mode and culling mask; opaque renderers grouped by material, then
-// transparent ones back to front; then the screen canvases by sort order.
+// mode and culling mask; opaque renderers grouped by material, texture and
+// mesh, the groups nearest first (so hidden pixels fail the depth test
+// before they are shaded), then transparent ones back to front; then the
+// screen canvases by sort order.
 // Lists are kept between frames, so a steady scene draws without
 // allocating. With the null backend it only counts.
 //
@@ -106,16 +108,17 @@ private:
         Color Tint = Colors::White;
         float Depth = 0.0f; // along the camera's forward
         int Order = 0;      // scene order, the last tie-breaker
-        // The scene order of the first item sharing this one's material,
-        // texture and mesh: opaque draws are grouped by these, never by
-        // where the heap happened to put the material, so a frame does not
-        // depend on allocation (two surfaces at one depth draw in one order).
-        int MatKey = 0;
-        int TexKey = 0;
-        int MeshKey = 0;
+        // Of the items sharing this one's material, texture and mesh: the
+        // nearest depth, and the first in scene order. Opaque groups are
+        // drawn by these, never by where the heap happened to put a
+        // material, so a frame does not depend on allocation (two surfaces
+        // at one depth always draw in one order).
+        float GroupDepth = 0.0f;
+        int GroupKey = 0;
     };
 
     void CollectScene();
+    bool FirstScreenCameraClearsAll() const;
     void CollectObject(GameObject& object);
     void DrawCamera(Camera& camera, RenderTexture* screenTarget);
     void DrawItems(const std::vector<Item>& items, std::uint32_t firstInstance);
