@@ -1,4 +1,4 @@
-#include "BinaryRun.h"
+#include "../../minigames/framework/KindRun.h"
 #include "engine/json/Json.h"
 
 #include <gtest/gtest.h>
@@ -53,14 +53,16 @@ TEST_F(MergeGemsRunTest, TheBotMergesAndBuysATileWithTheMoneyOfEarlierLevels) {
     }
 }
 
-TEST_F(MergeGemsRunTest, PlayingToLoseLeavesTheBoardAtOnceAndTheLevelStillSucceeds) {
-    ASSERT_EQ(Run("--autoplay=fail --levels 2 --level-order Za,Zb"), 0);
-    const auto completed = Trace("LevelSessionCompleted");
-    ASSERT_EQ(completed.size(), 2u);
-    for (const Json& level : completed) {
-        EXPECT_TRUE(level["success"].get<bool>());
-    }
-    EXPECT_TRUE(Trace("MergeGemsMoved").empty());
-}
+// Playing to lose leaves the board at once and the level still succeeds;
+// a visit of its own without money merges and spends no money.
+[[maybe_unused]] const bool Registered = Testing::KindRuns::Add([] {
+    using Managers::MiniGameTypes;
+    return std::vector<Testing::KindRun>{
+        {.Name = "Win", .Type = MiniGameTypes::MergeGems, .Letters = "abc", .Seed = 3,
+         .Score = [](std::size_t) { return 0; }, .Events = {{"MergeGemsVisit", 3}, {"MergeGemsMerged", Testing::Some}, {"MergeGemsTileBought", 0}}},
+        {.Name = "Fail", .Type = MiniGameTypes::MergeGems, .Win = false, .Letters = "ab", .Seed = 3,
+         .Events = {{"MergeGemsMoved", 0}}},
+    };
+});
 
 } // namespace

@@ -1,58 +1,29 @@
-#include "BinaryRun.h"
-#include "engine/json/Json.h"
+#include "../../minigames/framework/KindRun.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Engine::Json;
+using Managers::MiniGameTypes;
+using Testing::KindRun;
 
-// The wheel through the real binary and host: the bot spins the free
-// spins, then watches the video for the mega spin, or declines it.
-class WheelOfFortuneRunTest : public ::testing::Test {
-protected:
-    int Run(const std::string& arguments) { return _run.Play(arguments, 7); }
-    std::vector<Json> Trace(const std::string& event) const { return _run.Trace(event); }
-
-    // The spins of one wheel ("Soft" or "Mega") in the trace.
-    std::size_t Spins(const std::string& wheel) const {
-        std::size_t count = 0;
-        for (const Json& spin : Trace("WheelSpin")) {
-            count += spin["wheel"] == wheel ? 1 : 0;
-        }
-        return count;
-    }
-
-private:
-    Testing::BinaryRun _run{"wheel"};
-};
-
-TEST_F(WheelOfFortuneRunTest, EveryLevelPaysItsSpinsWithOrWithoutTheMegaSpin) {
-    const struct Case {
-        const char* Arguments;
-        // Whether the ad network has a video ready again for a later level
-        // is its own business; the first level's mega spin is always there.
-        std::size_t FewestMegaSpins;
-        std::size_t MostMegaSpins;
-    } cases[] = {
-        {"--autoplay --levels 3 --level-timeout 120 --level-order Oa,Ob,Oc", 1, 3},
-        {"--autoplay=fail --levels 2 --level-timeout 120 --level-order Oa,Ob", 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Arguments);
-        ASSERT_EQ(Run(c.Arguments), 0);
-        const auto completed = Trace("LevelSessionCompleted");
-        ASSERT_FALSE(completed.empty());
+// The bot spins the free spins, then watches the video for the mega spin, or
+// declines it; every level pays its spins. Whether the ad network has a video
+// ready again for a later level is its own business; the first level's mega
+// spin is always there.
+std::function<void(const Testing::BinaryRun&, const std::vector<Json>&)> PaysItsSpins(std::size_t fewestMegaSpins,
+                                                                                      std::size_t mostMegaSpins) {
+    return [=](const Testing::BinaryRun& run, const std::vector<Json>& completed) {
         for (const Json& level : completed) {
-            EXPECT_EQ(level["kind"], "WheelOfFortune");
-            EXPECT_TRUE(level["success"].get<bool>());
             EXPECT_GT(level["score"].get<int>(), 0);
         }
-        EXPECT_EQ(Spins("Soft"), 3 * completed.size());
-        EXPECT_GE(Spins("Mega"), c.FewestMegaSpins);
-        EXPECT_LE(Spins("Mega"), c.MostMegaSpins);
+        EXPECT_EQ(Testing::CountWhere(run, "WheelSpin", "wheel", "Soft"), 3 * completed.size());
+        const std::size_t mega = Testing::CountWhere(run, "WheelSpin", "wheel", "Mega");
+        EXPECT_GE(mega, fewestMegaSpins);
+        EXPECT_LE(mega, mostMegaSpins);
         int paid = 0;
-        for (const Json& scored : Trace("Scored")) {
+        for (const Json& scored : run.Trace("Scored")) {
             EXPECT_GT(scored["change"].get<int>(), 0);
             paid += scored["change"].get<int>();
         }
@@ -61,7 +32,16 @@ TEST_F(WheelOfFortuneRunTest, EveryLevelPaysItsSpinsWithOrWithoutTheMegaSpin) {
             levels += level["score"].get<int>();
         }
         EXPECT_EQ(paid, levels) << "every award reached the level's score";
-    }
+    };
 }
+
+[[maybe_unused]] const bool Registered = Testing::KindRuns::Add([] {
+    return std::vector<KindRun>{
+        {.Name = "Win", .Type = MiniGameTypes::WheelOfFortune, .Letters = "abc", .Options = "--level-timeout 120",
+         .Seed = 7, .Check = PaysItsSpins(1, 3)},
+        {.Name = "Fail", .Type = MiniGameTypes::WheelOfFortune, .Win = false, .Letters = "ab",
+         .Options = "--level-timeout 120", .Seed = 7, .Check = PaysItsSpins(0, 0)},
+    };
+});
 
 } // namespace

@@ -1,47 +1,22 @@
-#include "BinaryRun.h"
-#include "engine/json/Json.h"
+#include "../framework/KindRun.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Engine::Json;
+using Managers::MiniGameTypes;
+using Testing::KindRun;
+using Testing::Some;
 
-// The shredder throw through the real binary and host: the bot aims by
-// pointer input on every authored level, to win and to lose.
-class ThrowBulkToShredderRunTest : public ::testing::Test {
-protected:
-    int Run(const std::string& arguments) { return _run.Play(arguments, 7); }
-    std::vector<Json> Trace(const std::string& event) const { return _run.Trace(event); }
-
-private:
-    Testing::BinaryRun _run{"bulk"};
-};
-
-TEST_F(ThrowBulkToShredderRunTest, TheBotShredsThreeBundlesOnEveryAuthoredLevel) {
-    ASSERT_EQ(Run("--autoplay --levels 10 --level-order " + Testing::BinaryRun::BlockOrder("J", 10)), 0);
-    const auto completed = Trace("LevelSessionCompleted");
-    ASSERT_EQ(completed.size(), 10u);
-    for (const Json& level : completed) {
-        SCOPED_TRACE(level.dump());
-        EXPECT_EQ(level["kind"], "ThrowBulkToShredder");
-        EXPECT_TRUE(level["success"].get<bool>());
-        EXPECT_EQ(level["score"].get<int>(), 150);
-    }
-    EXPECT_EQ(Trace("ThrowBulkHit").size(), 30u);
-    EXPECT_FALSE(Trace("HapticPlayed").empty());
-}
-
-TEST_F(ThrowBulkToShredderRunTest, PlayingToLoseMissesSixTimesAndDeclinesTheSecondChance) {
-    ASSERT_EQ(Run("--autoplay=fail --levels 2 --level-order Jb,Jh"), 0);
-    const auto completed = Trace("LevelSessionCompleted");
-    ASSERT_EQ(completed.size(), 2u);
-    for (const Json& level : completed) {
-        EXPECT_FALSE(level["success"].get<bool>());
-        EXPECT_EQ(level["score"].get<int>(), 0);
-    }
-    EXPECT_EQ(Trace("ThrowBulkMiss").size(), 12u);
-    EXPECT_EQ(Trace("SecondChanceOffered").size(), 2u);
-}
+// Three bundles shredded on every authored level; playing to lose misses six
+// times and declines the second chance.
+[[maybe_unused]] const bool Registered = Testing::KindRuns::Add([] {
+    return std::vector<KindRun>{
+        {.Name = "Win", .Type = MiniGameTypes::ThrowBulkToShredder, .Letters = Testing::FirstLetters(10), .Seed = 7,
+         .Score = [](std::size_t) { return 150; }, .Events = {{"ThrowBulkHit", 30}, {"HapticPlayed", Some}}},
+        {.Name = "Fail", .Type = MiniGameTypes::ThrowBulkToShredder, .Win = false, .Letters = "bh", .Seed = 7,
+         .Score = [](std::size_t) { return 0; }, .Events = {{"ThrowBulkMiss", 12}, {"SecondChanceOffered", 2}}},
+    };
+});
 
 } // namespace

@@ -1,80 +1,21 @@
-#include "engine/platform/BuildFolders.h"
-#include "engine/json/Json.h"
+#include "../framework/KindRun.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
-using Engine::Json;
+using Managers::MiniGameTypes;
+using Testing::KindRun;
 
-// The real binary plays the timing-throw levels with its bot.
-class TimingThrowRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        _dir = fs::temp_directory_path() / ("ma-timing-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override { fs::remove_all(_dir); }
-
-    int Run(const std::string& arguments) {
-        const std::string command = std::string(Engine::Platform::BinaryFolder()) + "/money-arcade --headless --seed 5 --log-level off" +
-                                    " --data-dir " + (_dir / "data").string() + " --trace " +
-                                    (_dir / "trace.jsonl").string() + " " + arguments + " >/dev/null 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::vector<Json> Trace(const std::string& event) const {
-        std::vector<Json> lines;
-        std::ifstream in(_dir / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            auto parsed = Engine::JsonUtil::Parse(line, "trace");
-            if (parsed && parsed.Value().value("event", "") == event) {
-                lines.push_back(parsed.Value());
-            }
-        }
-        return lines;
-    }
-
-    fs::path _dir;
-};
-
-// Pa..Pf are the six authored levels (indexes 0..5).
-constexpr const char* AllLevels = "Pa,Pb,Pc,Pd,Pe,Pf";
-
-TEST_F(TimingThrowRunTest, TheBotWinsEveryAuthoredLevel) {
-    ASSERT_EQ(Run(std::string("--autoplay --levels 6 --level-order ") + AllLevels), 0);
-    const auto created = Trace("MiniGameCreated");
-    ASSERT_EQ(created.size(), 6u);
-    const auto completed = Trace("LevelSessionCompleted");
-    ASSERT_EQ(completed.size(), 6u);
-    for (std::size_t i = 0; i < completed.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(created[i].value("kind", ""), "ThrowMoneyOnTime");
-        EXPECT_EQ(created[i].value("miniGameLevel", -1), static_cast<int>(i));
-        EXPECT_TRUE(completed[i].value("success", false));
-        EXPECT_EQ(completed[i].value("score", 0), 75);
-    }
-}
-
-TEST_F(TimingThrowRunTest, TheBotLosesWhenToldToAndTheOfferIsDeclined) {
-    ASSERT_EQ(Run("--autoplay=fail --levels 2 --level-order Pa,Pe"), 0);
-    const auto completed = Trace("LevelSessionCompleted");
-    ASSERT_EQ(completed.size(), 2u);
-    for (const Json& level : completed) {
-        EXPECT_FALSE(level.value("success", true));
-        EXPECT_EQ(level.value("score", 0), -60);
-    }
-    EXPECT_EQ(Trace("SecondChanceOffered").size(), 2u);
-}
+// The bot throws on time on every authored level, or loses when told to and
+// the second chance is declined.
+[[maybe_unused]] const bool Registered = Testing::KindRuns::Add([] {
+    return std::vector<KindRun>{
+        {.Name = "Win", .Type = MiniGameTypes::ThrowMoneyOnTime, .Letters = "abcdef", .Seed = 5,
+         .Score = [](std::size_t) { return 75; }},
+        {.Name = "Fail", .Type = MiniGameTypes::ThrowMoneyOnTime, .Win = false, .Letters = "ae", .Seed = 5,
+         .Score = [](std::size_t) { return -60; }, .Events = {{"SecondChanceOffered", 2}}},
+    };
+});
 
 } // namespace
