@@ -55,6 +55,12 @@ struct AppOptions {
     // level can be played in has been presented (for a launcher timing the
     // start from outside); -1: none.
     int FirstFrameFd = -1;
+    // Where a headless run's sound mix is recorded as a WAV file; empty: none.
+    std::filesystem::path AudioOut;
+    // --volume effects=V,music=V: each bus's level, 0 to 1, on top of the
+    // sound bank's own.
+    float EffectsVolume = 1.0f;
+    float MusicVolume = 1.0f;
     // Show the renderer's demo scene instead of the game.
     bool Demo = false;
     // A screen opened as soon as the first level has started, for looking at

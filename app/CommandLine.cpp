@@ -80,6 +80,10 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_flag("--demo", options.Demo, "Show the renderer's demo scene instead of the game");
     app.add_option("--screenshot", screenshot, "Save the last frame as this PNG file (with --headless: offscreen GL)");
     app.add_option("--layout", layout, "Write the last frame's on-screen rectangles and HUD overlaps as JSON to FILE");
+    std::string audioOut;
+    app.add_option("--audio-out", audioOut, "Record the headless run's exact sound mix as a 48 kHz mono WAV file");
+    std::vector<std::string> volumes;
+    app.add_option("--volume", volumes, "Sound level of a bus, effects=V or music=V, 0 to 1 (repeatable)");
     std::string frameStats;
     app.add_option("--frame-stats", frameStats, "Write the run's frame timings, start-up times and memory as JSON here");
     app.add_option("--first-frame-fd", options.FirstFrameFd,
@@ -170,6 +174,21 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     }
     if (startLevel >= 0) {
         options.StartLevel = startLevel;
+    }
+    if (!audioOut.empty() && !options.Headless) {
+        return UsageError(app, "--audio-out: records headless runs only (add --headless)");
+    }
+    options.AudioOut = audioOut;
+    for (const std::string& volume : volumes) {
+        const auto eq = volume.find('=');
+        const std::string bus = volume.substr(0, eq);
+        char* end = nullptr;
+        const float level = eq == std::string::npos ? -1.0f : std::strtof(volume.c_str() + eq + 1, &end);
+        if ((bus != "effects" && bus != "music") || end == nullptr || *end != '\0' || end == volume.c_str() + eq + 1 ||
+            !(level >= 0.0f && level <= 1.0f)) {
+            return UsageError(app, fmt::format("--volume: expected effects=V or music=V with V from 0 to 1, not \"{}\"", volume));
+        }
+        (bus == "effects" ? options.EffectsVolume : options.MusicVolume) = level;
     }
     options.Screenshot = screenshot;
     options.LayoutFile = layout;

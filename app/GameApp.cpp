@@ -4,6 +4,8 @@
 #include "app/LayoutReport.h"
 #include "app/SceneAssembly.h"
 #include "engine/app/Context.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/platform/BuildFolders.h"
 #include "engine/core/Color.h"
 #include "engine/platform/FrameLoop.h"
 #include "engine/platform/Window.h"
@@ -90,6 +92,9 @@ bool GameApp::Prepare() {
         _prepareFailure = 1;
         return false;
     }
+    if (!StartAudio(context)) {
+        return false;
+    }
     const Engine::Status assembled = AssembleScene(context, _options);
     if (!assembled) {
         context.GetLog().Error(fmt::format("The scene could not be assembled: {}", assembled.ErrorMessage()));
@@ -139,6 +144,29 @@ bool GameApp::StartRenderer(Engine::Context& context) {
     render.SetAutoRender(!_options.Headless);
     if (_frameStats) {
         _frameStats->SetBareStart(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    }
+    return true;
+}
+
+bool GameApp::StartAudio(Engine::Context& context) {
+    // Every sound is made here, before the first frame; a broken bank stops
+    // the game at start-up rather than playing without its sounds.
+    auto bank = Engine::SoundBank::Load(std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "audio" /
+                                        "sounds.json");
+    if (!bank) {
+        std::fprintf(stderr, "money-arcade: %s\n", bank.ErrorMessage().c_str());
+        return false;
+    }
+    auto& audio = context.AddSystem<Engine::AudioSystem>(context.GetTime(), std::move(bank).Value());
+    audio.SetBusVolume(Engine::AudioBus::Effects, _options.EffectsVolume);
+    audio.SetBusVolume(Engine::AudioBus::Music, _options.MusicVolume);
+    if (!_options.AudioOut.empty()) {
+        if (const Engine::Status started = audio.StartRecording(_options.AudioOut); !started) {
+            std::fprintf(stderr, "money-arcade: --audio-out: %s\n", started.ErrorMessage().c_str());
+            return false;
+        }
+    } else if (!_options.Headless) {
+        audio.OpenDevice(context.GetLog());
     }
     return true;
 }

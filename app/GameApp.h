@@ -43,6 +43,8 @@ private:
     int Finish(int code);
     // The window (hidden for headless screenshots) and the renderer on it.
     bool StartRenderer(Engine::Context& context);
+    // The sound bank, and the device (windowed) or the recording (--audio-out).
+    bool StartAudio(Engine::Context& context);
     int SaveScreenshot();
     int WriteLayout();
     // A bare clear-and-present loop on the game's GL context, the yardstick

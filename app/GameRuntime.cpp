@@ -4,7 +4,9 @@
 #include "game/core/GameHooks.h"
 #include "game/core/GameStatics.h"
 #include "game/core/HeadlessScreenFlow.h"
+#include "game/core/SoundManager.h"
 #include "game/core/VibrationManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "sdk/haptics/LocalHaptics.h"
 
 namespace App {
@@ -17,6 +19,7 @@ void GameRuntime::Link() {
     _haptics = std::make_unique<Haptics::LocalHaptics>(Ctx().Trace());
     _screenFlow = std::make_unique<UI::HeadlessScreenFlow>(Ctx());
     Managers::VibrationManager::SetUp(Ctx(), *_haptics);
+    Managers::SoundManager::SetUp(Ctx(), Ctx().GetSystem<Engine::AudioSystem>());
     Engine::EventTrace& trace = Ctx().Trace();
     Managers::GameHooks::SetTraceSink([&trace](std::string_view event, int value) {
         trace.Write(event, {{"value", value}});

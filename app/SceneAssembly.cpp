@@ -1,5 +1,6 @@
 #include "app/SceneAssembly.h"
 
+#include "app/AudioLinks.h"
 #include "app/GameRuntime.h"
 #include "app/RemoteSettingsLinks.h"
 #include "app/RunProgressBar.h"
@@ -233,6 +234,7 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
 
     auto& runtime = game.AddComponent<GameRuntime>();
     runtime.Link();
+    game.AddComponent<AudioLinks>();
 
     Engine::GameObject& managers = scene.CreateObject("Managers", &game);
     auto& assets = managers.AddComponent<Managers::AssetsManager>();

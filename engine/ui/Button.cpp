@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/app/Context.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -61,6 +63,11 @@ void Button::OnPointerExit(const PointerEvent& /*event*/) {
 
 void Button::OnPointerClick(const PointerEvent& /*event*/) {
     if (IsInteractable()) {
+        if (!ClickSound.empty()) {
+            if (AudioSystem* audio = Ctx().GetSystem<AudioSystem>(); audio != nullptr) {
+                audio->Play(audio->Find(ClickSound));
+            }
+        }
         OnClick.Raise();
     }
 }

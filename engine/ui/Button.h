@@ -4,6 +4,8 @@
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace Engine {
 
 class Graphic;
@@ -18,6 +20,9 @@ public:
     Color DisabledColor{0.6f, 0.6f, 0.6f, 0.5f};
     // The graphic tinted; nullptr uses the first graphic on this object.
     Graphic* TargetGraphic = nullptr;
+
+    // A sound of the audio system's bank played on every click; empty: none.
+    std::string ClickSound;
 
     Event<> OnClick;
 

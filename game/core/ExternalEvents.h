@@ -14,6 +14,8 @@ struct ExternalEvents {
     static inline Engine::Event<> RestartLevelClicked;
     // GamePanelUI.VibrationButtonClicked
     static inline Engine::Event<> VibrationButtonClicked;
+    // GamePanelUI.SoundButtonClicked
+    static inline Engine::Event<> SoundButtonClicked;
     // LevelEndPopupUI.NextLevelClicked
     static inline Engine::Event<> NextLevelClicked;
     // RewardedKeysManager.BubblePopped and RewardedKeysManager.RewardedGameOpening
@@ -27,6 +29,7 @@ struct ExternalEvents {
     static void ClearAll() {
         RestartLevelClicked.Clear();
         VibrationButtonClicked.Clear();
+        SoundButtonClicked.Clear();
         NextLevelClicked.Clear();
         BubblePopped.Clear();
         RewardedGameOpening.Clear();

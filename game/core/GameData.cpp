@@ -34,6 +34,7 @@ void GameData::LoadFromStorage() {
     _score = ReadInt(ScoreKey, 0, true);
     _currentKeyCount = ReadInt(KeyCountKey, 0, false);
     _vibration = ReadInt(VibrationKey, 1, true) != 0;
+    _sound = ReadInt(SoundKey, 1, true) != 0;
     _chestRoomKeys = ReadInt(ChestRoomKeysKey, 0, false);
     _chestRoomPayout = ReadInt(ChestRoomPayoutKey, 0, false);
 }
@@ -92,6 +93,11 @@ void GameData::SetScoreAndChestRoom(int score, int chestRoomKeys, int payout) {
 void GameData::SetVibration(bool value) {
     _vibration = value;
     _store.SetInt(VibrationKey, value ? 1 : 0);
+}
+
+void GameData::SetSound(bool value) {
+    _sound = value;
+    _store.SetInt(SoundKey, value ? 1 : 0);
 }
 
 } // namespace Managers::Data

@@ -15,6 +15,8 @@ public:
     static constexpr const char* ScoreKey = "__SCORESAVEKEY__";
     static constexpr const char* KeyCountKey = "__REWARDEDKEYKEY__";
     static constexpr const char* VibrationKey = "__VIBRATIONKEY__";
+    // The sound setting, kept like the vibration setting: 1 on, 0 off.
+    static constexpr const char* SoundKey = "__SOUNDKEY__";
     // Written with the key count, so that a key and the level it came from
     // are stored together (see the rewarded keys).
     static constexpr const char* LastKeyCollectedLevelKey = "__LASTKEYCOLLECTEDLEVEL__";
@@ -39,6 +41,8 @@ public:
     void SetCurrentKeyCount(int value);
     bool Vibration() const { return _vibration; }
     void SetVibration(bool value);
+    bool Sound() const { return _sound; }
+    void SetSound(bool value);
     // A completed level: the new total and the next level are stored in one
     // write, so a crash can never keep the money without the level (which
     // would pay the level twice) or the level without its money.
@@ -64,6 +68,7 @@ private:
     int _currentLevel = 0;
     int _currentKeyCount = 0;
     bool _vibration = true;
+    bool _sound = true;
     int _chestRoomKeys = 0;
     int _chestRoomPayout = 0;
 };

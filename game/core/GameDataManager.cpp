@@ -3,6 +3,7 @@
 #include "engine/app/Context.h"
 #include "game/core/ExternalEvents.h"
 #include "game/core/LevelManager.h"
+#include "game/core/SoundManager.h"
 
 #include <climits>
 
@@ -22,6 +23,7 @@ void GameDataManager::Initialize() {
     _gameData->LoadFromStorage();
     PayInterruptedChests();
     TraceProgress("ProgressLoaded");
+    SoundManager::Refresh();
     _subscriptions.push_back(LevelManager::LevelSessionCompleted.Subscribe([this](bool s) { OnLevelSessionCompleted(s); }));
     _subscriptions.push_back(LevelManager::LevelRestarted.Subscribe([this] { OnLevelRestarted(); }));
     _subscriptions.push_back(LevelManager::Scored.Subscribe([this](int score) { OnLevelSessionScored(score); }));
@@ -30,6 +32,7 @@ void GameDataManager::Initialize() {
     _subscriptions.push_back(
         ExternalEvents::ChestOpened.Subscribe([this](int amount, bool flag) { OnChestOpened(amount, flag); }));
     _subscriptions.push_back(ExternalEvents::VibrationButtonClicked.Subscribe([this] { OnVibrationButtonClicked(); }));
+    _subscriptions.push_back(ExternalEvents::SoundButtonClicked.Subscribe([this] { OnSoundButtonClicked(); }));
     _subscriptions.push_back(
         ExternalEvents::MoneyBubbleRewardedWatched.Subscribe([this](int amount) { OnMoneyBubbleRewardedWatched(amount); }));
 }
@@ -38,6 +41,7 @@ int GameDataManager::CurrentLevel() { return _instance != nullptr ? _instance->_
 int GameDataManager::Score() { return _instance != nullptr ? _instance->_gameData->Score() : 0; }
 int GameDataManager::KeyCount() { return _instance != nullptr ? _instance->_gameData->CurrentKeyCount() : 0; }
 bool GameDataManager::IsVibrateEnabled() { return _instance != nullptr ? _instance->_gameData->Vibration() : true; }
+bool GameDataManager::IsSoundEnabled() { return _instance != nullptr ? _instance->_gameData->Sound() : true; }
 
 void GameDataManager::StoreStartLevel(Engine::KeyValueStore& store, int level) {
     store.SetInt(Data::GameData::CurrentLevelKey, level);
@@ -193,11 +197,18 @@ void GameDataManager::OnVibrationButtonClicked() {
     Ctx().Trace().Write("VibrationToggled", {{"vibration", _gameData->Vibration()}});
 }
 
+void GameDataManager::OnSoundButtonClicked() {
+    _gameData->SetSound(!_gameData->Sound());
+    Ctx().Trace().Write("SoundToggled", {{"sound", _gameData->Sound()}});
+    SoundManager::Refresh();
+}
+
 void GameDataManager::TraceProgress(const char* event) {
     Ctx().Trace().Write(event, {{"money", _gameData->Score()},
                                 {"level", _gameData->CurrentLevel()},
                                 {"keys", _gameData->CurrentKeyCount()},
-                                {"vibration", _gameData->Vibration()}});
+                                {"vibration", _gameData->Vibration()},
+                                {"sound", _gameData->Sound()}});
 }
 
 } // namespace Managers

@@ -28,6 +28,7 @@ public:
     static int Score();
     static int KeyCount();
     static bool IsVibrateEnabled();
+    static bool IsSoundEnabled();
     static GameDataManager* Instance() { return _instance; }
 
     // Called by the merge-gems board with a negative amount when it spends.
@@ -64,6 +65,7 @@ private:
     void OnRewardedGameOpening();
     void OnChestOpened(int gainedMoneyAmount, bool isRewarded);
     void OnVibrationButtonClicked();
+    void OnSoundButtonClicked();
     void OnMoneyBubbleRewardedWatched(int gainedMoneyAmount);
     void AddToStoredTotal(int gainedMoneyAmount);
     // a + b held at the int limits: an overflow would turn a fortune into a debt.

@@ -7,6 +7,7 @@
 #include "game/core/KeysCheck.h"
 #include "game/core/LevelManager.h"
 #include "game/core/RemoteConfigGate.h"
+#include "game/core/SoundManager.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/find_the_odd/FindTheOddMoneyBehaviour.h"
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
@@ -23,6 +24,7 @@ namespace Managers {
 
 void GameStatics::ResetAll() {
     VibrationManager::Reset();
+    SoundManager::Reset();
     GameHooks::Reset();
     KeysCheck::SetHandler(nullptr);
     RemoteConfigGate::Reset();

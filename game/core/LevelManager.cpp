@@ -7,6 +7,8 @@
 #include "game/core/GameFieldManager.h"
 #include "game/core/GameHooks.h"
 #include "game/core/KeysCheck.h"
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
@@ -151,6 +153,7 @@ void LevelManager::LoadLevel(int levelIndex) {
 
 void LevelManager::RaiseSessionStarted() {
     Ctx().Trace().Write("LevelSessionStarted", LevelFacts());
+    SoundManager::PlayMusic(Sounds::MusicPlay);
     LevelSessionStarted.Raise();
 }
 
@@ -160,6 +163,7 @@ void LevelManager::RaiseSessionCompleted(bool isSuccessful) {
     facts["score"] = _levelPlayScore;
     facts["total"] = _currentSession->Score;
     Ctx().Trace().Write("LevelSessionCompleted", facts);
+    SoundManager::Play(isSuccessful ? Sounds::LevelWon : Sounds::LevelLost);
     LevelSessionCompleted.Raise(isSuccessful);
 }
 
@@ -212,6 +216,8 @@ void LevelManager::OnMoneyPlaced(MoneyTypes type) {
     if (_currentSession == nullptr || _currentSession->MiniGameType) {
         return;
     }
+    SoundManager::Play(Sounds::NoteOnStack);
+    SoundManager::PlayWithHaptic(type == MoneyTypes::Ok ? Sounds::Correct : Sounds::Wrong);
     if (type == MoneyTypes::Ok) {
         VibrationManager::Vibrate(HapticTypes::Success, false);
         ChangeScore(GameConfig::MoneyScore());
@@ -226,6 +232,8 @@ void LevelManager::OnMoneyShredded(MoneyTypes type) {
     if (_currentSession == nullptr || _currentSession->MiniGameType) {
         return;
     }
+    SoundManager::Play(Sounds::Shredder);
+    SoundManager::PlayWithHaptic(type == MoneyTypes::Ok ? Sounds::Wrong : Sounds::Correct);
     if (type == MoneyTypes::Ok) {
         VibrationManager::Vibrate(HapticTypes::Warning, false);
         ChangeScore(-GameConfig::MoneyScore());

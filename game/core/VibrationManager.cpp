@@ -3,6 +3,7 @@
 #include "engine/app/Context.h"
 #include "game/core/AssetsManager.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/SoundManager.h"
 #include "sdk/haptics/HapticsLibrary.h"
 
 #include <memory>
@@ -47,6 +48,8 @@ void VibrationManager::PlayThroughGate(HapticTypes hapticType, bool ignoreTimeSc
 }
 
 void VibrationManager::Vibrate(HapticTypes hapticType, bool ignoreTimeScale) {
+    // Every haptic is heard as well, whatever the vibration setting.
+    SoundManager::PlayHaptic(hapticType);
     if (!IsVibrationOn() || _androidVibrating) {
         return;
     }
@@ -55,6 +58,7 @@ void VibrationManager::Vibrate(HapticTypes hapticType, bool ignoreTimeScale) {
 
 void VibrationManager::TriggerVibrationForSeconds(HapticTypes hapticType, float seconds, float frequency,
                                                   bool ignoreTimeScale) {
+    SoundManager::PlayHapticLoopFor(seconds, ignoreTimeScale);
     if (!IsVibrationOn()) {
         return;
     }
@@ -75,9 +79,11 @@ void VibrationManager::TriggerVibrationForSeconds(HapticTypes hapticType, float 
 void VibrationManager::TriggerVibration(const std::vector<HapticTypes>& hapticType, bool isRandom, float frequency,
                                         bool ignoreTimeScale) {
     if (!IsVibrationOn()) {
+        SoundManager::PlayHapticLoop();
         return;
     }
     ReleaseVibration();
+    SoundManager::PlayHapticLoop();
     if (hapticType.empty()) {
         return;
     }
@@ -85,6 +91,7 @@ void VibrationManager::TriggerVibration(const std::vector<HapticTypes>& hapticTy
 }
 
 void VibrationManager::ReleaseVibration() {
+    SoundManager::StopHapticLoop();
     // A loop started before the player turned vibration off still ends
     // here; with vibration off and nothing running there is nothing to do.
     if (!IsVibrationOn() && !HasRunningLoop()) {

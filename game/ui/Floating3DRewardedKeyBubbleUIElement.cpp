@@ -1,5 +1,7 @@
 #include "game/ui/Floating3DRewardedKeyBubbleUIElement.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -45,6 +47,8 @@ void Floating3DRewardedKeyBubbleUIElement::Pop(bool isInGamePop) {
                                   {"DuringLevel", isInGamePop ? 1 : 0}});
     }
     Ctx().Trace().Write("BubblePopped", {{"bubble", "Key"}, {"duringLevel", isInGamePop}});
+    Managers::SoundManager::Play(Managers::Sounds::BubblePop);
+    Managers::SoundManager::Play(Managers::Sounds::KeyCollected);
     StopFloating();
     SetCollidersEnabled(false);
     // "Pop": the balloon swells and bursts; the key stays until the keys

@@ -1,5 +1,7 @@
 #include "game/ui/Floating3DRewardedMoneyBubbleUIElement.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/LevelIDs.h"
@@ -49,6 +51,8 @@ void Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched(const std::stri
         return;
     }
     Ctx().Trace().Write("BubblePopped", {{"bubble", "Money"}, {"reward", MoneyReward}});
+    Managers::SoundManager::Play(Managers::Sounds::BubblePop);
+    Managers::SoundManager::Play(Managers::Sounds::Coin);
     PlayPop();
     RewardedWatched.Raise(MoneyReward);
 }

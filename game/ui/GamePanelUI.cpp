@@ -1,5 +1,7 @@
 #include "game/ui/GamePanelUI.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -32,6 +34,9 @@ void GamePanelUI::OnBeforeOpen(const std::any& /*parameters*/) {
     if (_links.VibrateButton != nullptr) {
         _buttonSubscriptions.push_back(_links.VibrateButton->OnClick.Subscribe([this] { OnVibrateButtonPressed(); }));
     }
+    if (_links.SoundButton != nullptr) {
+        _buttonSubscriptions.push_back(_links.SoundButton->OnClick.Subscribe([this] { OnSoundButtonPressed(); }));
+    }
     using Host = Managers::MiniGameSystemManager;
     _subscriptions.push_back(LevelManager::Scored.Subscribe([this](int score) { OnLevelSessionScored(score); }));
     _subscriptions.push_back(
@@ -54,6 +59,7 @@ void GamePanelUI::OnBeforeOpen(const std::any& /*parameters*/) {
             [this](const std::string& tag) { OnNegativeFeedBackAnimEventOccured(tag); }));
     }
     HandleVibrateButtonState();
+    HandleSoundButtonState();
 }
 
 void GamePanelUI::OnBeforeClose() { _subscriptions.clear(); }
@@ -170,6 +176,8 @@ void GamePanelUI::PositiveScoreAnimation(int score) {
     const int target = LevelManager::Session().Score();
     if (_links.GainedScoreText != nullptr) {
         _links.GainedScoreText->SetText(fmt::format("+{0}", score));
+        Managers::SoundManager::Play(Managers::Sounds::Coin);
+        Managers::SoundManager::PlayCountUp(ScoreLabelDelay, false);
         PlayScoreChange(*_links.GainedScoreText);
     }
     Engine::Text* total = _links.CurrentScoreText;
@@ -268,6 +276,22 @@ void GamePanelUI::OnVibrateButtonPressed() {
     Ctx().Trace().Write("ButtonClicked", {{"button", "Vibration"}});
     VibrationButtonClicked.Raise();
     HandleVibrateButtonState();
+}
+
+void GamePanelUI::OnSoundButtonPressed() {
+    Ctx().Trace().Write("ButtonClicked", {{"button", "Sound"}});
+    SoundButtonClicked.Raise();
+    HandleSoundButtonState();
+}
+
+void GamePanelUI::HandleSoundButtonState() {
+    const bool enabled = Managers::GameDataManager::IsSoundEnabled();
+    if (_links.SoundOn != nullptr) {
+        _links.SoundOn->SetActive(enabled);
+    }
+    if (_links.SoundOff != nullptr) {
+        _links.SoundOff->SetActive(!enabled);
+    }
 }
 
 void GamePanelUI::HandleVibrateButtonState() {

@@ -29,6 +29,7 @@ public:
     // The level manager and the progress store listen on these (they are
     // the same events start-up already wires).
     static inline Engine::Event<>& VibrationButtonClicked = Managers::ExternalEvents::VibrationButtonClicked;
+    static inline Engine::Event<>& SoundButtonClicked = Managers::ExternalEvents::SoundButtonClicked;
     static inline Engine::Event<>& RestartLevelClicked = Managers::ExternalEvents::RestartLevelClicked;
 
     static constexpr float ScoreLabelDelay = 0.85f;
@@ -53,6 +54,9 @@ public:
         Engine::Button* VibrateButton = nullptr;
         Engine::GameObject* VibrateOn = nullptr;
         Engine::GameObject* VibrateOff = nullptr;
+        Engine::Button* SoundButton = nullptr;
+        Engine::GameObject* SoundOn = nullptr;
+        Engine::GameObject* SoundOff = nullptr;
         Engine::GameObject* MenuObjects = nullptr;
         Engine::GameObject* TakeField = nullptr;
         Engine::GameObject* ShredField = nullptr;
@@ -83,6 +87,8 @@ public:
     void OnRefreshButtonClicked();
     void OnVibrateButtonPressed();
     void HandleVibrateButtonState();
+    void OnSoundButtonPressed();
+    void HandleSoundButtonState();
 
 protected:
     void OnBeforeOpen(const std::any& parameters) override;

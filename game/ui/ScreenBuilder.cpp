@@ -97,6 +97,28 @@ std::unique_ptr<Engine::Texture> VibrationIcon(int size, bool on) {
     return canvas.ToTexture();
 }
 
+// A speaker with its sound waves, or struck through when the sound is off.
+std::unique_ptr<Engine::Texture> SoundIcon(int size, bool on) {
+    Engine::PixelCanvas canvas(size, size);
+    const float s = static_cast<float>(size);
+    const Color ink = Engine::Colors::White;
+    canvas.FillRect(Vec2(s * 0.18f, s * 0.4f), Vec2(s * 0.32f, s * 0.6f), ink);
+    const Vec2 cone[] = {Vec2(s * 0.3f, s * 0.4f), Vec2(s * 0.5f, s * 0.22f), Vec2(s * 0.5f, s * 0.78f), Vec2(s * 0.3f, s * 0.6f)};
+    canvas.FillPolygon(cone, ink);
+    for (float reach : {0.1f, 0.2f}) {
+        // A wave: two short strokes bent round the cone's mouth.
+        const float x = s * (0.56f + reach * 0.6f);
+        const float h = s * (0.1f + reach * 0.6f);
+        canvas.DrawLine(Vec2(x, s * 0.5f - h), Vec2(x + s * 0.06f, s * 0.5f), s * 0.045f, ink);
+        canvas.DrawLine(Vec2(x + s * 0.06f, s * 0.5f), Vec2(x, s * 0.5f + h), s * 0.045f, ink);
+    }
+    if (!on) {
+        canvas.DrawLine(Vec2(s * 0.2f, s * 0.2f), Vec2(s * 0.8f, s * 0.8f), s * 0.09f, Palette().TextOutline);
+        canvas.DrawLine(Vec2(s * 0.2f, s * 0.2f), Vec2(s * 0.8f, s * 0.8f), s * 0.06f, Palette().Art.Red);
+    }
+    return canvas.ToTexture();
+}
+
 // A hint zone: colour fading in from the screen's edge.
 std::unique_ptr<Engine::Texture> EdgeGlow(const Color& color, bool fromRight) {
     Engine::PixelCanvas canvas(64, 8);
@@ -115,6 +137,8 @@ struct Art {
     const Engine::Texture* Restart = nullptr;
     const Engine::Texture* VibrationOn = nullptr;
     const Engine::Texture* VibrationOff = nullptr;
+    const Engine::Texture* SoundOn = nullptr;
+    const Engine::Texture* SoundOff = nullptr;
     const Engine::Texture* Hand = nullptr;
     const Engine::Texture* TakeGlow = nullptr;
     const Engine::Texture* ShredGlow = nullptr;
@@ -131,6 +155,8 @@ Art DrawArt(Managers::UIManager& manager) {
     art.Restart = &manager.KeepTexture(RestartIcon(128));
     art.VibrationOn = &manager.KeepTexture(VibrationIcon(128, true));
     art.VibrationOff = &manager.KeepTexture(VibrationIcon(128, false));
+    art.SoundOn = &manager.KeepTexture(SoundIcon(128, true));
+    art.SoundOff = &manager.KeepTexture(SoundIcon(128, false));
     art.Hand = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Hand, 192, palette));
     art.TakeGlow = &manager.KeepTexture(EdgeGlow(palette.Green, true));
     art.ShredGlow = &manager.KeepTexture(EdgeGlow(palette.Red, false));
@@ -214,6 +240,17 @@ void BuildGamePanel(Engine::GameObject& root, const Art& art) {
     Engine::GameObject& off = Node(vibrate.Button->Owner(), "VibrateOff", {.Size = Vec2(112.0f)});
     Widgets::AddImage(off, Engine::Colors::White).SetSprite(art.VibrationOff);
     links.VibrateOff = &off;
+    // Sound, below the restart button: the bar has no room beside vibration
+    // at phone width, and below vibration it would cover the play.
+    Widgets::ButtonParts sound = Widgets::MakeButton(bar, "SoundButton", {.Anchor = Vec2(0.0f, 1.0f),
+                                                                         .Position = Vec2(110.0f, -335.0f),
+                                                                         .Size = Vec2(160.0f)},
+                                                     palette.Green, "", 0.0f, art.SoundOn);
+    links.SoundButton = sound.Button;
+    links.SoundOn = &sound.Icon->Owner();
+    Engine::GameObject& soundOff = Node(sound.Button->Owner(), "SoundOff", {.Size = Vec2(112.0f)});
+    Widgets::AddImage(soundOff, Engine::Colors::White).SetSprite(art.SoundOff);
+    links.SoundOff = &soundOff;
 
     // Praise and blame bubbles over the field.
     auto bubble = [&](const std::string& name, const Color& face, const Color& ink, Engine::Text*& text,

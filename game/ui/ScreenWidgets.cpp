@@ -1,5 +1,6 @@
 #include "game/ui/ScreenWidgets.h"
 
+#include "game/core/Sounds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -75,6 +76,7 @@ ButtonParts MakeButton(Engine::GameObject& parent, const std::string& name, cons
     // its target graphic; the click goes to the object under the pointer.
     parts.Button = &faceObject.AddComponent<Engine::Button>();
     parts.Button->TargetGraphic = parts.Face;
+    parts.Button->ClickSound = std::string(Managers::Sounds::Click);
     if (icon != nullptr) {
         Engine::GameObject& iconObject = Node(faceObject, "Icon", {.Size = Engine::Vec2(std::min(place.Size.x, place.Size.y) * 0.7f)});
         parts.Icon = &AddImage(iconObject, Engine::Colors::White);

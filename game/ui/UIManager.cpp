@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Mesh.h"
@@ -142,6 +144,7 @@ void UIManager::ChangeToPopup(PopupTypes popupType, const std::any& parameters, 
             facts["success"] = *success;
         }
         Ctx().Trace().Write("PopupOpened", facts);
+        Managers::SoundManager::Play(Managers::Sounds::PopupOpen);
         next->Open(parameters);
     }
     if (onComplete) {
@@ -157,6 +160,7 @@ void UIManager::CloseCurrentPopup(const Action& onComplete) {
             current->Close();
         }
         Ctx().Trace().Write("PopupClosed", {{"popup", Name(closing)}});
+        Managers::SoundManager::Play(Managers::Sounds::PopupClose);
     }
     if (onComplete) {
         onComplete();

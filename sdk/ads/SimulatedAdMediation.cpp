@@ -317,11 +317,13 @@ void SimulatedAdMediation::ShowConsentDialog() {
         return;
     }
     _dialogReady = false;
+    _dialogShowing = true;
     ConsentDialogShown.Raise();
     if (_presenter) {
         std::weak_ptr<int> alive = _alive;
         _presenter->ShowConsentDialog([this, alive](bool consents) {
             if (!alive.expired()) {
+                _dialogShowing = false;
                 SetConsentStatus(consents ? ConsentConsented : ConsentDenied);
             }
         });
@@ -329,6 +331,7 @@ void SimulatedAdMediation::ShowConsentDialog() {
     }
     // Without a presenter the player's answer is the scripted one.
     After(ConsentAnswerSeconds, [this] {
+        _dialogShowing = false;
         SetConsentStatus(_script.Consent.PlayerConsents ? ConsentConsented : ConsentDenied);
     });
 }

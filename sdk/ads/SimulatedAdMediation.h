@@ -40,6 +40,8 @@ public:
     const AdMediationInit& LastInit() const { return _init; }
     int ShownCount() const { return _shownCount; }
     bool IsShowing() const { return _showing; }
+    // An ad or the consent dialog is over the game (the game falls silent).
+    bool IsCoveringGame() const { return _showing || _dialogShowing; }
     const std::map<std::string, bool>& BannerVisibility() const { return _bannerShown; }
     struct BannerRequest {
         std::string AdUnitId;
@@ -116,6 +118,7 @@ private:
     bool _showing = false;
     int _shownCount = 0;
     bool _dialogReady = false;
+    bool _dialogShowing = false;
     int _consentStatus = 0;
     bool _consentRead = false;
     LaterFrame _later;

@@ -6,6 +6,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameDataManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 
@@ -52,6 +54,7 @@ void BaseChestBehaviour::SetMoneyAmount(int amount) {
 void BaseChestBehaviour::PlayOpenAnimation() {
     _payoutPending = true;
     Managers::GameDataManager::OnChestCommitted(_containingMoney, !IsRewarded());
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::ChestOpen);
     Managers::VibrationManager::Vibrate(Haptics::HapticTypes::Success, true);
     Ctx().Trace().Write("ChestOpening", {{"amount", _containingMoney}, {"rewarded", IsRewarded()}});
     if (_links.Animator != nullptr && Owner().ActiveInHierarchy()) {
@@ -67,6 +70,8 @@ void BaseChestBehaviour::OnAnimEventOccured(const std::string& tag) {
         return;
     }
     Pay();
+    Managers::SoundManager::Play(Managers::Sounds::ChestCoins);
+    Managers::SoundManager::PlayCountUp(CountUpSeconds, true);
     if (_links.Burst != nullptr) {
         _links.Burst->Emit(24);
     }

@@ -11,6 +11,8 @@
 #include "game/core/KeysCheck.h"
 #include "game/core/LevelIDs.h"
 #include "game/core/LevelManager.h"
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "game/meta/chestroom/BaseChestBehaviour.h"
 #include "game/meta/chestroom/ChestOpeningMetaMiniGameManager.h"
 #include "game/minigames/framework/MiniGameManager.h"
@@ -206,6 +208,7 @@ void RewardedKeysManager::OpenChestGame() {
                          const int roomKeys = GameDataManager::ChestRoomKeys();
                          _chestOpeningMetaMiniGameManager->Open(roomKeys > 0 ? roomKeys : GameDataManager::KeysPerChestRoom);
                          _state = RoomState::Open;
+                         SoundManager::PlayMusic(Sounds::MusicChestRoom);
                          RewardedGameOpened.Raise();
                      })
         .SetIgnoreTimeScale(true);
@@ -237,6 +240,7 @@ void RewardedKeysManager::CloseChestGame() {
         SetLevelCameraActive(true);
         _chestOpeningMetaMiniGameManager->Close();
         _state = RoomState::Closed;
+        SoundManager::PlayMusic(Sounds::MusicPlay);
         RewardedGameClosed.Raise();
     });
 }
