@@ -18,7 +18,9 @@ std::filesystem::path DefaultDataDir() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
         return std::filesystem::path(home) / ".local" / "share" / "money-arcade";
     }
-    return std::filesystem::current_path() / "money-arcade-data";
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    return (ec ? std::filesystem::path(".") : here) / "money-arcade-data";
 }
 
 namespace {

@@ -68,6 +68,13 @@ bool GameApp::Prepare() {
     };
     _context = std::make_unique<Engine::Context>(contextOptions);
     Engine::Context& context = *_context;
+    if (const Engine::Status& data = context.DataStatus(); !data) {
+        // Nothing has been written: the player's progress stays as it is
+        // for a start that can open it.
+        std::fprintf(stderr, "money-arcade: %s\n", data.ErrorMessage().c_str());
+        _prepareFailure = 1;
+        return false;
+    }
     context.GetLog().SetConsoleLevel(_options.LogLevel);
     context.GetTime().SetMaximumDeltaTime(_options.Headless ? 1.0 : 1.0 / 3.0);
 

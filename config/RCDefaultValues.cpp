@@ -80,9 +80,12 @@ void RCDefaultValues::LoadOnce(const std::filesystem::path& folder, Engine::Log&
     instance._loaded = true;
     std::vector<std::filesystem::path> files;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".json") {
-            files.push_back(entry.path());
+    // The error_code forms throughout: an unreadable folder means defaults,
+    // never an exception.
+    for (std::filesystem::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+        std::error_code typeError;
+        if (entry->is_regular_file(typeError) && entry->path().extension() == ".json") {
+            files.push_back(entry->path());
         }
     }
     std::sort(files.begin(), files.end());

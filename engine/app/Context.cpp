@@ -13,10 +13,22 @@ Context::Context(Options options)
       _scene(std::make_unique<Scene>(*this)),
       _screenWidth(_options.ScreenWidth),
       _screenHeight(_options.ScreenHeight) {
+    _store.SetFailureListener([this](std::string_view what, std::string_view reason) {
+        _trace.Write("StoreWriteFailed", {{"what", std::string(what)}, {"reason", std::string(reason)}});
+    });
     if (_options.DataDir.empty()) {
         _store.OpenInMemory();
-    } else {
-        _store.Open(_options.DataDir / "store.sqlite");
+        return;
+    }
+    auto folder = DataFolder::Claim(_options.DataDir);
+    if (!folder) {
+        _dataStatus = Status::Error(folder.ErrorMessage());
+        _store.OpenInMemory();
+        return;
+    }
+    _dataFolder.emplace(std::move(folder).Value());
+    if (Status opened = _store.Open(_options.DataDir / StoreFileName); !opened) {
+        _dataStatus = Status::Error("the progress store " + opened.ErrorMessage());
     }
 }
 

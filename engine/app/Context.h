@@ -6,6 +6,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/log/EventTrace.h"
 #include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/random/Random.h"
@@ -18,6 +19,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -27,6 +29,8 @@ namespace Engine {
 // reaches this through its component (Component::Ctx()).
 class Context {
 public:
+    static constexpr const char* StoreFileName = "store.sqlite";
+
     struct Options {
         std::uint64_t Seed = 0;
         // Where the store and other files live; empty keeps the store in memory.
@@ -58,6 +62,12 @@ public:
     InputScript& Script() { return _script; }
     Scene& GetScene() { return *_scene; }
     const std::filesystem::path& DataDir() const { return _options.DataDir; }
+    // Whether the data folder could be taken and its store opened. On an
+    // error (the folder held by another game, a store that cannot be
+    // opened) the store works in memory and nothing in the folder has been
+    // changed; a game must not start on it. The message names the folder or
+    // the file.
+    const Status& DataStatus() const { return _dataStatus; }
 
     Vec2 ScreenSize() const { return Vec2(static_cast<float>(_screenWidth), static_cast<float>(_screenHeight)); }
     int ScreenWidth() const { return _screenWidth; }
@@ -115,6 +125,9 @@ private:
     UtcClock _clock;
     DeviceInfo _device;
     MainThreadQueue _mainThread;
+    // Held while the store is open: released after it.
+    std::optional<DataFolder> _dataFolder;
+    Status _dataStatus = OkStatus();
     KeyValueStore _store;
     RoutineScheduler _routines;
     TweenScheduler _tweens;

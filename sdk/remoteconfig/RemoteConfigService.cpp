@@ -36,7 +36,10 @@ void RemoteConfigService::Initialize() {
 }
 
 void RemoteConfigService::LoadCache() {
-    if (_options.CacheFile.empty() || !std::filesystem::exists(_options.CacheFile)) {
+    std::error_code ec;
+    if (_options.CacheFile.empty() || !std::filesystem::exists(_options.CacheFile, ec)) {
+        // Absent, or out of reach (a folder without search permission, a
+        // name too long): either way there is no cache to start from.
         return;
     }
     Result<std::string> text = Engine::JsonUtil::ReadFile(_options.CacheFile);
@@ -44,7 +47,6 @@ void RemoteConfigService::LoadCache() {
                                            : Result<ConfigDocument>::Error(text.ErrorMessage());
     if (!document) {
         _log.Warning("remote config: cached configuration discarded: " + document.ErrorMessage());
-        std::error_code ec;
         std::filesystem::remove(_options.CacheFile, ec);
         return;
     }

@@ -1,5 +1,6 @@
 #include "engine/platform/BuildFolders.h"
 #include "app/CommandLine.h"
+#include "engine/platform/DataFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -133,6 +134,30 @@ TEST_F(BinaryTest, ProductionServicesReachTheAnalyticsFilesAndTheDoublesSendNoth
     ASSERT_EQ(Run(run + (_dir / "dev").string() + " --services development"), 0);
     EXPECT_EQ(read(_dir / "dev" / "analytics-gameanalytics.jsonl"), "");
     EXPECT_EQ(read(_dir / "dev" / "attribution.jsonl"), "");
+}
+
+TEST_F(BinaryTest, ASecondGameOnAFolderInUseRefusesToStart) {
+    const fs::path data = _dir / "data";
+    ASSERT_EQ(Run("--headless --frames 10 --log-level off --data-dir " + data.string()), 0);
+    const auto stored = fs::last_write_time(data / "store.sqlite");
+    {
+        // Held as a running game holds it.
+        auto running = Engine::DataFolder::Claim(data);
+        ASSERT_TRUE(running);
+        EXPECT_EQ(Run("--headless --frames 10 --log-level off --data-dir " + data.string()), 1);
+        EXPECT_NE(Errors().find("the data folder " + data.string() + " is in use"), std::string::npos) << Errors();
+        EXPECT_EQ(fs::last_write_time(data / "store.sqlite"), stored) << "the second game wrote nothing";
+    }
+    EXPECT_EQ(Run("--headless --frames 10 --log-level off --data-dir " + data.string()), 0);
+}
+
+TEST_F(BinaryTest, DataFoldersThatCannotBeUsedStopTheStartWithAMessage) {
+    std::ofstream(_dir / "plain") << "x";
+    for (const fs::path& folder : {_dir / "plain" / "data", _dir / std::string(300, 'a')}) {
+        SCOPED_TRACE(folder.string().substr(0, 100));
+        EXPECT_EQ(Run("--headless --frames 10 --log-level off --data-dir " + folder.string()), 1) << Errors();
+        EXPECT_NE(Errors().find("the data folder " + folder.string()), std::string::npos) << Errors();
+    }
 }
 
 } // namespace

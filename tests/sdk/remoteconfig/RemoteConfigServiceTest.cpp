@@ -148,4 +148,14 @@ TEST_F(RemoteConfigServiceTest, NoSourceFailsOnTheNextFrameAndADamagedCacheIsDis
     EXPECT_EQ(_statuses, std::vector<ConfigRequestStatus>{ConfigRequestStatus::Failed});
 }
 
+TEST_F(RemoteConfigServiceTest, ACacheOutOfReachMeansNoCacheNotACrash) {
+    // A name over 255 bytes fails every file call, as a folder without
+    // search permission does for an ordinary user.
+    const std::filesystem::path unreachable = _dir / std::string(300, 'a') / "cache.json";
+    RemoteConfigService service(_log, _queue, RemoteConfigService::Options{.Url = "", .CacheFile = unreachable});
+    service.Initialize();
+    _queue.Drain();
+    EXPECT_TRUE(service.AppConfig().AssignmentId().empty());
+}
+
 } // namespace
