@@ -50,10 +50,12 @@ void RCClientSetup::ApplyConfiguration(bool isStartupApply, bool isAppResumeAppl
         ApplySettingsOnApplicationStart();
     }
     RemoteAdSettings ad;
-    const std::string interstitialGaps = RCManager::GetStringSetting("InterstitialRequestGaps", "");
+    // Lists come as texts; any other kind counts as empty.
+    constexpr std::string_view DefaultsUsed = "the defaults are used";
+    const std::string interstitialGaps = RCManager::GetStringOnlySetting("InterstitialRequestGaps", DefaultsUsed).value_or("");
     ad.InterstitialRequestGaps = interstitialGaps.empty() ? RCDefaultValues::InterstitialRequestGaps()
                                                           : Utilities::CSVToIntegerArray(interstitialGaps, log);
-    const std::string rewardedGaps = RCManager::GetStringSetting("RewardedRequestGaps", "");
+    const std::string rewardedGaps = RCManager::GetStringOnlySetting("RewardedRequestGaps", DefaultsUsed).value_or("");
     ad.RewardedRequestGaps = rewardedGaps.empty() ? RCDefaultValues::RewardedRequestGaps()
                                                   : Utilities::CSVToIntegerArray(rewardedGaps, log);
     RCDefaultValues::SetInterstitialShowGap(RCManager::GetIntSetting("InterstitialShowGap", 15));
@@ -76,7 +78,10 @@ void RCClientSetup::ApplySettingsOnApplicationStart() {
     Engine::Log& log = _log != nullptr ? *_log : FallbackLog();
     RemoteGameSettings settings;
 
-    const std::string levelOrder = RCManager::GetStringSetting("LevelOrder", "");
+    // Lists come as texts; a number or boolean in their place is refused and
+    // the list in force stays, as for an empty one.
+    constexpr std::string_view PreviousKept = "the previous value is kept";
+    const std::string levelOrder = RCManager::GetStringOnlySetting("LevelOrder", PreviousKept).value_or("");
     if (!levelOrder.empty()) {
         std::vector<int> ids;
         bool allKnown = true;
@@ -96,8 +101,8 @@ void RCClientSetup::ApplySettingsOnApplicationStart() {
         }
     }
 
-    const auto readList = [](const char* key, std::optional<std::vector<std::string>>& out) {
-        const std::string text = RCManager::GetStringSetting(key, "");
+    const auto readList = [PreviousKept](const char* key, std::optional<std::vector<std::string>>& out) {
+        const std::string text = RCManager::GetStringOnlySetting(key, PreviousKept).value_or("");
         if (!text.empty()) {
             out = Utilities::CSVToStringArray(text);
         }

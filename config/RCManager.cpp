@@ -82,7 +82,14 @@ void RCManager::StartStep() {
 }
 
 void RCManager::InGameFetch() {
-    DoAfterCondition(_isRemoteConfigInited, [this] { InGameStep(); });
+    // The start-up session count asks for this fetch in the same frame in
+    // which the service may become ready, before the start step has run:
+    // waiting for the start step as well makes it a fetch of its own, after
+    // the start fetch, rather than nothing.
+    // The readiness test is taken as it is now: before Initialize it never
+    // holds, and an early call waits for ever.
+    DoAfterCondition([this, inited = _isRemoteConfigInited] { return inited() && static_cast<bool>(_fetchConfigs); },
+                     [this] { InGameStep(); });
 }
 
 void RCManager::InGameStep() {
@@ -167,7 +174,12 @@ void RCManager::DoAfterCondition(std::function<bool()> condition, std::function<
 }
 
 Engine::Routine RCManager::DoAfterConditionRoutine(std::function<bool()> condition, std::function<void()> action) {
-    co_await Engine::Wait::Until{std::move(condition)};
+    // Tested once per frame. (A plain loop: GCC 12 may destroy an awaited
+    // Wait::Until temporary twice, which frees a condition that keeps state
+    // of its own twice.)
+    do {
+        co_await Engine::Wait::NextFrame{};
+    } while (!condition());
     action();
 }
 
@@ -197,6 +209,9 @@ Engine::Routine RCManager::WaitUntilUseConfigRoutine(std::function<void()> actio
 
 std::string RCManager::GetStringSetting(std::string_view key, std::string_view defaultValue) {
     return _currentConfig == nullptr ? std::string(defaultValue) : _currentConfig->GetString(key, defaultValue);
+}
+std::optional<std::string> RCManager::GetStringOnlySetting(std::string_view key, std::string_view consequence) {
+    return _currentConfig == nullptr ? std::nullopt : _currentConfig->GetStringOnly(key, consequence);
 }
 int RCManager::GetIntSetting(std::string_view key, int defaultValue) {
     return _currentConfig == nullptr ? defaultValue : _currentConfig->GetInt(key, defaultValue);

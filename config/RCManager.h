@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,9 @@ public:
     // Each returns the default when no configuration is in use or the key is
     // missing (or holds a value of the wrong kind).
     static std::string GetStringSetting(std::string_view key, std::string_view defaultValue);
+    // Only a string value: nothing without a configuration or the key, and
+    // nothing with a warning ending in `consequence` for another kind.
+    static std::optional<std::string> GetStringOnlySetting(std::string_view key, std::string_view consequence);
     static int GetIntSetting(std::string_view key, int defaultValue);
     static float GetFloatSetting(std::string_view key, float defaultValue);
     static bool GetBoolSetting(std::string_view key, bool defaultValue);

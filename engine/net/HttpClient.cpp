@@ -81,7 +81,37 @@ Result<ParsedUrl> ParseUrl(std::string_view url) {
 // A browser has its own HTTP client: see HttpClientBrowser.cpp.
 #if !defined(__EMSCRIPTEN__)
 
-HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {
+void HttpClient::Cancellation::Cancel() {
+    std::lock_guard lock(Mutex);
+    Cancelled = true;
+    if (Stop) {
+        Stop();
+    }
+}
+
+namespace {
+
+// What the library's error means to a player's log: a read that failed
+// after the read timeout timed out, one that failed sooner was cut off by
+// the other side.
+std::string Describe(httplib::Error error, double secondsTaken, const HttpRequest& request) {
+    switch (error) {
+    case httplib::Error::Connection: return "could not connect";
+    case httplib::Error::ConnectionTimeout: return "timed out while connecting";
+    case httplib::Error::Read:
+        return secondsTaken + 0.05 >= request.ReadTimeoutSeconds ? "timed out" : "connection closed";
+    case httplib::Error::Write:
+        return secondsTaken + 0.05 >= request.WriteTimeoutSeconds ? "timed out while sending" : "connection closed while sending";
+    case httplib::Error::Canceled: return "cancelled";
+    case httplib::Error::SSLConnection: return "secure connection failed";
+    case httplib::Error::SSLServerVerification: return "server certificate refused";
+    default: return httplib::to_string(error);
+    }
+}
+
+} // namespace
+
+HttpResponse HttpClient::SendBlocking(const HttpRequest& request, Cancellation* cancellation) {
     HttpResponse response;
     const Result<ParsedUrl> url = ParseUrl(request.Url);
     if (!url) {
@@ -132,6 +162,25 @@ HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {
     httplib::Response res;
     httplib::Error error = httplib::Error::Success;
     bool sent = false;
+    bool cancelled = false;
+    const auto started = std::chrono::steady_clock::now();
+    // Runs the exchange with the client reachable from a cancelling thread.
+    auto run = [&](auto& client) {
+        if (cancellation != nullptr) {
+            std::lock_guard lock(cancellation->Mutex);
+            if (cancellation->Cancelled) {
+                cancelled = true;
+                return;
+            }
+            cancellation->Stop = [&client] { client.stop(); };
+        }
+        sent = client.send(req, res, error);
+        if (cancellation != nullptr) {
+            std::lock_guard lock(cancellation->Mutex);
+            cancellation->Stop = nullptr;
+            cancelled = cancellation->Cancelled;
+        }
+    };
     if (target.Scheme == "https") {
         httplib::SSLClient client(target.Host, target.Port);
         ApplyTimeouts(client, request);
@@ -139,11 +188,16 @@ HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {
         if (!request.CaCertFile.empty()) {
             client.set_ca_cert_path(request.CaCertFile.string());
         }
-        sent = client.send(req, res, error);
+        run(client);
     } else {
         httplib::Client client(target.Host, target.Port);
         ApplyTimeouts(client, request);
-        sent = client.send(req, res, error);
+        run(client);
+    }
+    const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (cancelled) {
+        response.Error = "cancelled";
+        return response;
     }
     if (tooLarge) {
         response.Error = "answer larger than " + std::to_string(request.MaxResponseBytes) + " bytes";
@@ -154,7 +208,7 @@ HttpResponse HttpClient::SendBlocking(const HttpRequest& request) {
         return response;
     }
     if (!sent) {
-        response.Error = httplib::to_string(error);
+        response.Error = Describe(error, taken, request);
         return response;
     }
     response.Status = res.status;
@@ -171,6 +225,9 @@ HttpClient::~HttpClient() {
     {
         std::lock_guard lock(_mutex);
         workers.swap(_workers);
+    }
+    for (Worker& worker : workers) {
+        worker.Cancel->Cancel();
     }
     for (Worker& worker : workers) {
         worker.Thread.join();
@@ -202,9 +259,10 @@ void HttpClient::Send(HttpRequest request, Callback onDone) {
     JoinFinished();
     _mainThread.BeginAwaited();
     auto done = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([request = std::move(request), onDone = std::move(onDone), done, alive = _alive,
+    auto cancel = std::make_shared<Cancellation>();
+    std::thread thread([request = std::move(request), onDone = std::move(onDone), done, cancel, alive = _alive,
                         &queue = _mainThread]() mutable {
-        HttpResponse response = SendBlocking(request);
+        HttpResponse response = SendBlocking(request, cancel.get());
         if (alive->load()) {
             queue.Post([alive, onDone = std::move(onDone), response = std::move(response)]() {
                 if (alive->load()) {
@@ -216,7 +274,7 @@ void HttpClient::Send(HttpRequest request, Callback onDone) {
         done->store(true);
     });
     std::lock_guard lock(_mutex);
-    _workers.push_back(Worker{std::move(thread), std::move(done)});
+    _workers.push_back(Worker{std::move(thread), std::move(done), std::move(cancel)});
 }
 
 #endif

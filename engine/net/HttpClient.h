@@ -62,8 +62,9 @@ Result<ParsedUrl> ParseUrl(std::string_view url);
 
 // Runs HTTP requests on worker threads, since the library blocks, and hands
 // each answer to the main thread's queue, so callbacks run at the start of
-// a frame. Destroying the client waits for the requests still running (each
-// is bounded by its timeouts) and drops their answers. In a browser the
+// a frame. Destroying the client cuts the connections of the requests still
+// running, waits for their threads to notice and drops their answers, so a
+// server that never answers does not hold up the game's exit. In a browser the
 // requests go through the page's fetch instead (no threads); there the
 // destructor cannot wait, so it drops the answers still to come.
 class HttpClient {
@@ -80,14 +81,26 @@ public:
     void Send(HttpRequest request, Callback onDone);
     int InFlight() const;
 
+    // Lets another thread cut a blocking exchange short.
+    struct Cancellation {
+        std::mutex Mutex;
+        bool Cancelled = false;
+        // Set while a connection is open; cutting it ends the exchange.
+        std::function<void()> Stop;
+
+        void Cancel();
+    };
+
     // The blocking exchange the workers run; never call it on the main thread.
-    // Not in a browser, which has no blocking HTTP.
-    static HttpResponse SendBlocking(const HttpRequest& request);
+    // Not in a browser, which has no blocking HTTP. A cancellation, when
+    // given, may cut it short from another thread ("cancelled").
+    static HttpResponse SendBlocking(const HttpRequest& request, Cancellation* cancellation = nullptr);
 
 private:
     struct Worker {
         std::thread Thread;
         std::shared_ptr<std::atomic<bool>> Done;
+        std::shared_ptr<Cancellation> Cancel;
     };
     void JoinFinished();
 

@@ -1,5 +1,7 @@
 #include "engine/text/TextFormat.h"
 
+#include <algorithm>
+
 #include <charconv>
 #include <cmath>
 
@@ -28,6 +30,24 @@ std::string Grouped(long long value, char groupSeparator) {
         out.append(digits, i, 3);
     }
     return value < 0 ? "-" + out : out;
+}
+
+std::string Printable(std::string_view text, std::size_t maxBytes) {
+    std::string out;
+    out.reserve(std::min(text.size(), maxBytes) + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == maxBytes) {
+            out += "...";
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+            out += static_cast<char>(byte);
+        } else {
+            out += fmt::format("\\x{:02x}", byte);
+        }
+    }
+    return out;
 }
 
 std::string InvariantFloat(double value) { return fmt::format("{}", value); }

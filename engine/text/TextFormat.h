@@ -25,6 +25,10 @@ std::string Template(std::string_view pattern, const Args&... args) {
 std::string Fixed(double value, int decimals, char decimalSeparator = '.');
 // Whole number with thousands grouped by the separator ("1,234,567").
 std::string Grouped(long long value, char groupSeparator = ',');
+// Outside text made safe for a log line: printable ASCII stays, every other
+// byte (controls, escape sequences, invalid or non-ASCII UTF-8) becomes
+// \xNN, and a text longer than maxBytes is cut with "...".
+std::string Printable(std::string_view text, std::size_t maxBytes = 200);
 // Invariant round-trip text of a float, and its parse (false when malformed).
 std::string InvariantFloat(double value);
 bool ParseInvariantFloat(std::string_view text, double& out);

@@ -49,13 +49,26 @@ const Engine::Json* AppConfiguration::Find(std::string_view key) const {
 
 bool AppConfiguration::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
-void AppConfiguration::WarnWrongKind(std::string_view key, std::string_view expected, const Engine::Json& value) const {
+void AppConfiguration::WarnWrongKind(std::string_view key, std::string_view expected, const Engine::Json& value,
+                                     std::string_view consequence) const {
     std::string shown = value.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
     if (shown.size() > 64) {
         shown = shown.substr(0, 64) + "...";
     }
     _log->Warning("remote config: key \"" + std::string(key) + "\": expected " + std::string(expected) + ", found " +
-                  shown + "; the default is used");
+                  shown + "; " + std::string(consequence));
+}
+
+std::optional<std::string> AppConfiguration::GetStringOnly(std::string_view key, std::string_view consequence) const {
+    const Engine::Json* value = Find(key);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (!value->is_string()) {
+        WarnWrongKind(key, "a text", *value, consequence);
+        return std::nullopt;
+    }
+    return value->get<std::string>();
 }
 
 std::string AppConfiguration::GetString(std::string_view key, std::string_view defaultValue) const {

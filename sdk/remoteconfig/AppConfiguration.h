@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ public:
     bool HasKey(std::string_view key) const;
     // Strings are returned as they are; numbers and booleans as their JSON text.
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
+    // A string value only: nothing when the key is missing, and nothing with
+    // a warning naming the key and ending in `consequence` when it holds a
+    // number, boolean or anything else.
+    std::optional<std::string> GetStringOnly(std::string_view key, std::string_view consequence) const;
     // Integers accept whole JSON numbers in range and texts that are one.
     int GetInt(std::string_view key, int defaultValue = 0) const;
     std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0) const;
@@ -41,7 +46,8 @@ public:
 
 private:
     const Engine::Json* Find(std::string_view key) const;
-    void WarnWrongKind(std::string_view key, std::string_view expected, const Engine::Json& value) const;
+    void WarnWrongKind(std::string_view key, std::string_view expected, const Engine::Json& value,
+                       std::string_view consequence = "the default is used") const;
 
     Engine::Log* _log;
     std::string _assignmentId;

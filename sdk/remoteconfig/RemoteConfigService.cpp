@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/text/TextFormat.h"
 #include "sdk/remoteconfig/ConfigDocument.h"
 
 namespace Sdk::RemoteConfig {
@@ -119,7 +120,13 @@ void RemoteConfigService::Deliver(Result<ConfigDocument> document) {
         // A game built without a configuration server is not at fault: it
         // plays on the defaults or the cache, as it would offline.
         const bool noSource = _options.Url.empty() && _options.LocalFile.empty() && _options.LocalValues.empty();
-        _log.Write(noSource ? Engine::Log::Level::Info : Engine::Log::Level::Warning, document.ErrorMessage());
+        // Said once: every retry would say it again.
+        if (!noSource || !_noSourceReported) {
+            _noSourceReported = _noSourceReported || noSource;
+            // The message may quote a garbage answer: its bytes are escaped.
+            _log.Write(noSource ? Engine::Log::Level::Info : Engine::Log::Level::Warning,
+                       Engine::TextFormat::Printable(document.ErrorMessage(), 300));
+        }
         FetchCompleted.Raise(ConfigResponse{ConfigOrigin::Remote, ConfigRequestStatus::Failed});
         return;
     }

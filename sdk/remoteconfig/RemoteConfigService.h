@@ -65,6 +65,7 @@ private:
     bool _initialized = false;
     bool _initializeRequested = false;
     int _fetchCount = 0;
+    bool _noSourceReported = false;
     // Answers posted to the main thread after we are gone are dropped.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -143,4 +143,40 @@ TEST(RCDefaultValuesTest, ShippedSettingsHoldTheConstructorDefaultsAndBadFilesAr
     EXPECT_EQ(bad.ErrorMessage(), "bad.json: \"RewardedRequestGaps\" holds a value that is not an integer");
 }
 
+TEST_F(RCClientSetupTest, ListKeysHoldingANumberOrABooleanAreRefusedAndThePreviousListStays) {
+    struct Case {
+        const char* Key;
+        Engine::Json Value;
+    };
+    const Case cases[] = {{"KeyBubbleGames", 12},   {"MoneyBubbleGames", false}, {"TutorialHandGames", 3.5},
+                          {"LevelOrder", 100},      {"KeyBubbleGames", nullptr}, {"MoneyBubbleGames", {{"B", 1}}},
+                          {"TutorialHandGames", Engine::Json::array({"B"})}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + " = " + c.Value.dump());
+        _game.clear();
+        UseConfig({{c.Key, c.Value}});
+        Engine::LogCapture capture(_log);
+        _setup.ApplyConfiguration(true, false);
+        ASSERT_EQ(_game.size(), 1u);
+        EXPECT_FALSE(_game[0].LevelOrder);
+        EXPECT_FALSE(_game[0].KeyBubbleGames);
+        EXPECT_FALSE(_game[0].MoneyBubbleGames);
+        EXPECT_FALSE(_game[0].TutorialHandGames);
+        EXPECT_TRUE(capture.ContainsText(std::string("remote config: key \"") + c.Key +
+                                                                       "\": expected a text"));
+        EXPECT_TRUE(capture.ContainsText("the previous value is kept"));
+        EXPECT_EQ(capture.Count(Engine::Log::Level::Warning), 1);
+    }
+}
+
+TEST_F(RCClientSetupTest, GapListsHoldingANumberFallBackToTheDefaultsWithAWarning) {
+    UseConfig({{"InterstitialRequestGaps", 7}, {"RewardedRequestGaps", true}});
+    Engine::LogCapture capture(_log);
+    _setup.ApplyConfiguration(true, false);
+    ASSERT_EQ(_ad.size(), 1u);
+    EXPECT_EQ(_ad[0].InterstitialRequestGaps, (std::vector<int>{3, 1, 15, 30}));
+    EXPECT_EQ(_ad[0].RewardedRequestGaps, (std::vector<int>{3, 1, 20, 30}));
+    EXPECT_TRUE(capture.ContainsText("\"InterstitialRequestGaps\": expected a text, found 7; the defaults are used"));
+}
+
 } // namespace

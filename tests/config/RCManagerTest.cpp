@@ -237,6 +237,23 @@ TEST_F(RCManagerTest, OverlappingFetchesHandleEachAnswerOnce) {
     EXPECT_EQ(_observed.Reports.size(), 1u);
 }
 
+// At start-up the service becomes ready at the start of a frame and the
+// session count asks for a fetch in the same frame, before the start step
+// has run: that fetch still goes out, after the start fetch.
+TEST_F(RCManagerTest, TheStartUpSessionFetchFollowsTheStartFetch) {
+    RCManager& manager = MakeManager();
+    _observed.Watch();
+    _service->InitializesByItself = false;
+    manager.Initialize(RCClientSetup(Config::UserAttributes{}, Config::AppAttributes{}));
+    StepFrames(1);
+    // Ready now; the start step waits for its next check, as in the frame
+    // in which the game's service root starts its session count.
+    _service->SetInitialized();
+    manager.InGameFetch();
+    StepFrames(2);
+    EXPECT_EQ(_service->FetchCount(), 2);
+}
+
 TEST_F(RCManagerTest, EarlyInGameFetchFetchesNothing) {
     RCManager& manager = MakeManager();
     manager.InGameFetch();

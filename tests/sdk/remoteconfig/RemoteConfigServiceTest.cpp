@@ -146,6 +146,32 @@ TEST_F(RemoteConfigServiceTest, NoSourceFailsOnTheNextFrameAndADamagedCacheIsDis
     EXPECT_TRUE(_statuses.empty());
     _queue.Drain();
     EXPECT_EQ(_statuses, std::vector<ConfigRequestStatus>{ConfigRequestStatus::Failed});
+    // The start fetch, the session's fetch and the retries all fail alike;
+    // the log says so once.
+    for (int i = 0; i < 6; ++i) {
+        service->FetchConfigs({}, {});
+        _queue.Drain();
+    }
+    EXPECT_EQ(_statuses.size(), 7u);
+    int said = 0;
+    for (const Engine::Log::Entry& entry : capture.Entries()) {
+        said += entry.Message.find("no configuration source is set") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(said, 1);
+}
+
+TEST_F(RemoteConfigServiceTest, AGarbageAnswerIsQuotedWithItsBytesEscaped) {
+    auto service = MakeService(_server.Url("/config"));
+    Answer(200, "{\"a\xff\xfe\x1b[2J\x07\": 1}");
+    Engine::LogCapture capture(_log);
+    EXPECT_EQ(FetchOnce(*service), ConfigRequestStatus::Failed);
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    const std::string& message = capture.Entries()[0].Message;
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte >= 0x20 && byte < 0x7f) << "raw byte " << static_cast<int>(byte) << " in: " << message;
+    }
+    EXPECT_NE(message.find("\\xff"), std::string::npos) << message;
 }
 
 TEST_F(RemoteConfigServiceTest, ACacheOutOfReachMeansNoCacheNotACrash) {
