@@ -48,12 +48,12 @@ SoundManager::VoiceId SoundManager::Play(std::string_view sound, float gain, flo
     return audio->Play(id, {.Gain = gain, .Rate = rate});
 }
 
-SoundManager::VoiceId SoundManager::PlayWithHaptic(std::string_view sound) {
+SoundManager::VoiceId SoundManager::PlayWithHaptic(std::string_view sound, float gain, float rate) {
     if (Audio() == nullptr) {
         return 0;
     }
     _hapticGateUntil = _context->GetTime().UnscaledTime() + HapticGateTime;
-    return Play(sound);
+    return Play(sound, gain, rate);
 }
 
 void SoundManager::PlayCountUp(float seconds, bool ignoreTimeScale) {

@@ -38,7 +38,7 @@ public:
     static VoiceId Play(std::string_view sound, float gain = 1.0f, float rate = 1.0f);
     // A sound that stands for the haptic played with it: the haptic's own
     // sound is left out (the two share the haptic gate).
-    static VoiceId PlayWithHaptic(std::string_view sound);
+    static VoiceId PlayWithHaptic(std::string_view sound, float gain = 1.0f, float rate = 1.0f);
     // The ticks of an amount counting up over seconds, rising in pitch.
     static void PlayCountUp(float seconds, bool ignoreTimeScale);
     // A looping sound, until Stop.

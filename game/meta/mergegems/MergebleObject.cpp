@@ -1,5 +1,7 @@
 #include "game/meta/mergegems/MergebleObject.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/physics/Collider.h"
@@ -295,6 +297,7 @@ void MergebleObject::MoveToMerge(Engine::GameObject& parent, std::function<void(
 }
 
 void MergebleObject::Merge() {
+    Managers::SoundManager::Play(Managers::Sounds::Merge);
     ++_mergeFinishedCounter;
     if (_mergeFinishedCounter > 1) {
         _mergeFinishedCounter = 0;

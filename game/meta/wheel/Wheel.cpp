@@ -1,5 +1,7 @@
 #include "game/meta/wheel/Wheel.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/random/Random.h"
@@ -67,6 +69,7 @@ void Wheel::RotateWheel() {
 }
 
 void Wheel::Update() {
+    PlaySliceTicks();
     if (!rotateStarted || vibrationCount < 0) {
         return;
     }
@@ -75,6 +78,29 @@ void Wheel::Update() {
     if (time >= 2.0f / static_cast<float>(std::max(rotationCount, 1))) {
         --vibrationCount;
         Managers::VibrationManager::Vibrate(Haptics::HapticTypes::LightImpact, false);
+    }
+}
+
+void Wheel::PlaySliceTicks() {
+    if (WheelObject == nullptr) {
+        return;
+    }
+    const float angle = WheelObject->GetTransform().LocalEulerAngles().z;
+    float turned = std::abs(angle - _lastAngle);
+    _lastAngle = angle;
+    turned = std::min(turned, 360.0f - turned);
+    const float delta = Ctx().GetTime().DeltaTime();
+    if (!rotateStarted || delta <= 0.0f) {
+        _tickTurn = 0.0f;
+        return;
+    }
+    _tickTurn += turned;
+    const float sliceAngle = 360.0f / static_cast<float>(SliceCount);
+    if (_tickTurn >= sliceAngle) {
+        _tickTurn = std::fmod(_tickTurn, sliceAngle);
+        // From a low tick as it comes to rest to an octave up at full speed.
+        const float speed = turned / delta;
+        Managers::SoundManager::Play(Managers::Sounds::WheelTick, 1.0f, 0.8f + std::min(0.8f, speed / 1200.0f));
     }
 }
 

@@ -53,8 +53,14 @@ protected:
     int rotationCount = 0;
     int vibrationCount = -1;
     bool rotateStarted = false;
+    // The wheel's turn since the last tick, and its angle last frame: a tick
+    // sounds as each slice passes, higher the faster the wheel goes.
+    float _tickTurn = 0.0f;
+    float _lastAngle = 0.0f;
 
 private:
+    void PlaySliceTicks();
+
     Slice* _selectedSlice = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "game/minigames/cross_road/CrossRoadMiniGameManager.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -139,6 +141,7 @@ void CrossRoadMiniGameManager::HitCar(RoadMoney& money) {
     if (!IsInPlay(money)) {
         return;
     }
+    Managers::SoundManager::Play(Managers::Sounds::Horn);
     VibrationManager::Vibrate(HapticTypes::Warning, false);
     money.PlayDeathAnim(nullptr);
     const int index = _currentMoneyIndex;

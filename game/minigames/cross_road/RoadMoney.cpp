@@ -1,5 +1,7 @@
 #include "game/minigames/cross_road/RoadMoney.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -27,6 +29,7 @@ void RoadMoney::Jump(CrossRoadCamera* camera) {
     if (_animPlaying || Dead) {
         return;
     }
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::PickUp);
     VibrationManager::Vibrate(HapticTypes::MediumImpact, false);
     _animPlaying = true;
     PlayJumpAnim(nullptr);

@@ -1,5 +1,7 @@
 #include "game/minigames/fill_the_sack/MoneySack.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -94,6 +96,7 @@ void MoneySack::OnMoneyEnter(int count) {
         }
         ++_currentPercentageIndex;
     }
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Catch);
     VibrationManager::Vibrate(HapticTypes::LightImpact, false);
     ShowFillUpTo();
     if (6 * _collectedCount >= 5 * _overallParticleCount) {

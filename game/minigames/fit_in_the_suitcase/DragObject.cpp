@@ -1,5 +1,7 @@
 #include "game/minigames/fit_in_the_suitcase/DragObject.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -30,6 +32,7 @@ void DragObject::OnPointerDown(const Engine::PointerEvent& event) {
     _mOffset = position - _cam->ScreenToWorldPoint(Engine::Vec3(event.ScreenPosition, _mZCoord));
     _held = true;
     _pointerId = event.PointerId;
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::PickUp);
     Managers::VibrationManager::Vibrate(Haptics::HapticTypes::Selection, false);
     _objectToFit->ShowGhost(true);
 }
@@ -58,6 +61,7 @@ void DragObject::OnPointerUp(const Engine::PointerEvent& event) {
         _objectToFit->SnapObject(*_objectToFit->placedLocation);
         _objectToFit->placed = true;
         _objectToFit->SetTrigger("Place");
+        Managers::SoundManager::Play(Managers::Sounds::Drop);
         Managers::VibrationManager::Vibrate(Haptics::HapticTypes::Success, false);
         if (controller != nullptr) {
             controller->GetScore();

@@ -1,5 +1,7 @@
 #include "game/minigames/flick_match/FlickMatchBar.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/flick_match/ThrowMatchMiniGameManager.h"
 
@@ -19,6 +21,7 @@ void FlickMatchBar::OnClick() {
     if (!WaitingForInput) {
         return;
     }
+    Managers::SoundManager::Play(Managers::Sounds::Throw);
     CancelIndicator();
     WaitingForInput = false;
     const bool inGreen = IsIndicatorInGreen();

@@ -1,5 +1,7 @@
 #include "game/minigames/flick_match/ThrowMatchMiniGameManager.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
@@ -89,6 +91,7 @@ void ThrowMatchMiniGameManager::OpenBar() {
 }
 
 void ThrowMatchMiniGameManager::CorrectTap() {
+    Managers::SoundManager::Play(Managers::Sounds::Catch);
     Managers::GameHooks::FinishTutorial();
     if (_links.Bar != nullptr) {
         _links.Bar->Disable();

@@ -1,5 +1,7 @@
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "game/core/VibrationManager.h"
 
@@ -16,6 +18,7 @@ void MagnifyingGlassBehaviour::Update() {
 
 void MagnifyingGlassBehaviour::OnObjectSelected(const Engine::PointerEvent& event) {
     Clicked.Raise();
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Magnifier);
     Managers::VibrationManager::Vibrate(Haptics::HapticTypes::LightImpact, false);
     _tool.Drag(event);
     _tool.Grab(Ctx(), _links.MeshContainer);

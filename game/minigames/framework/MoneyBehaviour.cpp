@@ -1,5 +1,7 @@
 #include "game/minigames/framework/MoneyBehaviour.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "game/core/AssetsManager.h"
 #include "game/core/GameFieldManager.h"
@@ -143,6 +145,7 @@ void MoneyBehaviour::OnObjectSelected(const Engine::PointerEvent& /*event*/) {
     if (!Enabled()) {
         return;
     }
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::PickUp);
     Managers::VibrationManager::Vibrate(Haptics::HapticTypes::LightImpact, false);
 }
 
@@ -159,6 +162,7 @@ void MoneyBehaviour::OnObjectReleased(const Engine::PointerEvent& /*event*/) {
     if (!Enabled()) {
         return;
     }
+    Managers::SoundManager::Play(Managers::Sounds::Drop);
     RunDropAction();
 }
 

@@ -1,5 +1,7 @@
 #include "game/minigames/framework/UVLightBehaviour.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/VibrationManager.h"
@@ -19,6 +21,7 @@ void UVLightBehaviour::Update() {
 // lights up where it is and follows once dragged.
 void UVLightBehaviour::OnObjectSelected(const Engine::PointerEvent& /*event*/) {
     Clicked.Raise();
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::UvLamp);
     Managers::VibrationManager::Vibrate(Haptics::HapticTypes::LightImpact, false);
     if (_links.PurplePlane != nullptr) {
         _links.PurplePlane->SetActive(true);

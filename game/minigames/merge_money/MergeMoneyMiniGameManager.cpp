@@ -1,5 +1,7 @@
 #include "game/minigames/merge_money/MergeMoneyMiniGameManager.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
@@ -259,6 +261,7 @@ void MergeMoneyMiniGameManager::OnMoneyReleased(MergeMoneyDeckBehaviour* selecte
     Ctx().Tweens()
         .Rotate(selected->Owner(), target->GetTransform().EulerAngles(), selected->SmoothDamp())
         .SetOnComplete([merged] { merged->ShowMeshes(false); });
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Merge);
     VibrationManager::Vibrate(HapticTypes::MediumImpact, false);
     selected->MoveTo(target->GetTransform().Position());
 

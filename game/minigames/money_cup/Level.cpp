@@ -1,5 +1,7 @@
 #include "game/minigames/money_cup/Level.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "game/minigames/money_cup/MoneyCupMiniGameController.h"
@@ -16,6 +18,7 @@ void Level::StartAnimation() {
 }
 
 Engine::Routine Level::ShuffleRoutine() {
+    Managers::SoundManager::Play(Managers::Sounds::Shuffle);
     co_await Engine::Wait::Seconds{startAnimTime + SettleTime};
     if (objectToEnable != nullptr) {
         objectToEnable->SetActive(true);

@@ -1,5 +1,7 @@
 #include "game/minigames/money_fishing/StickController.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/input/ScreenToWorld.h"
@@ -63,6 +65,7 @@ void StickController::OnObjectDragged(const Engine::PointerEvent& event) {
 }
 
 void StickController::OnObjectReleased(const Engine::PointerEvent& /*event*/) {
+    Managers::SoundManager::Play(Managers::Sounds::Splash);
     _hookDisabled = true;
     _targetMovementPosition.x = _initialStickPosition.x;
     _targetMovementPosition.z = _initialStickPosition.z;
@@ -90,6 +93,7 @@ void StickController::TryCatch(Engine::Collider& other, CatchKind kind) {
 }
 
 void StickController::SetCatchedFish(MagneticDecksBehaviour* decksBehaviour, CatchKind kind) {
+    Managers::SoundManager::Play(Managers::Sounds::Catch);
     _catchedMoney = decksBehaviour;
     _droppedSubscription = decksBehaviour->Dropped.Subscribe([this] { OnCatchedDropped(); });
     if (_links.HookTip == nullptr) {

@@ -1,5 +1,7 @@
 #include "game/minigames/money_ironing/IronBehaviour.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/painting/PaintableSurface.h"
 #include "engine/particles/ParticleEmitter.h"
@@ -51,6 +53,7 @@ void IronBehaviour::OnObjectSelected(const Engine::PointerEvent& /*event*/) {
     _held = true;
     _lastUv.reset();
     if (_steamEffect != nullptr) {
+Managers::SoundManager::Play(Managers::Sounds::Steam);
         _steamEffect->Play();
     }
     Turn(_selectedRotation);

@@ -1,5 +1,7 @@
 #include "game/minigames/money_slap/CharactersController.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/VibrationManager.h"
@@ -47,12 +49,14 @@ Engine::Routine CharactersController::SlapSequence(std::string key) {
     if (key == "Green") {
         Trigger(_player, "SlapGreen");
         co_await Engine::Wait::Seconds{0.2};
+        Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Slap);
         VibrationManager::Vibrate(HapticTypes::Success, false);
         Trigger(_enemy, "DamageGreen");
         co_await Engine::Wait::Seconds{2.0};
     } else if (key == "Yellow") {
         Trigger(_player, "SlapYellow");
         co_await Engine::Wait::Seconds{0.4};
+        Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Slap);
         VibrationManager::Vibrate(HapticTypes::MediumImpact, false);
         Trigger(_enemy, "DamageYellow");
         co_await Engine::Wait::Seconds{2.0};
@@ -60,11 +64,13 @@ Engine::Routine CharactersController::SlapSequence(std::string key) {
         // A miss: the opponent dodges, then slaps back hard.
         Trigger(_enemy, "DamageRed");
         co_await Engine::Wait::Seconds{0.1};
+        Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Slap);
         VibrationManager::Vibrate(HapticTypes::LightImpact, false);
         Trigger(_player, "SlapRed");
         co_await Engine::Wait::Seconds{1.5};
         Trigger(_enemy, "SlapGreen");
         co_await Engine::Wait::Seconds{0.2};
+        Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Slap);
         VibrationManager::Vibrate(HapticTypes::Success, false);
         Trigger(_player, "DamageGreen");
         co_await Engine::Wait::Seconds{2.0};

@@ -1,5 +1,7 @@
 #include "game/minigames/money_slicing/TreadmillBehaviour.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/particles/ParticleRenderer.h"
@@ -254,6 +256,7 @@ void TreadmillBehaviour::OnPointerDowned(const Engine::PointerEvent& event) {
         return;
     }
     _ignoreInput = true;
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Cut);
     VibrationManager::Vibrate(HapticTypes::LightImpact, false);
     if (_links.Guillotine != nullptr) {
         _links.Guillotine->PlayGuillotineAnimation();

@@ -1,5 +1,7 @@
 #include "game/minigames/pin/Pin.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameHooks.h"
@@ -27,6 +29,7 @@ void Pin::OnObjectDragged(const Engine::PointerEvent&) {
     auto& tweens = Ctx().Tweens();
     _tween = Utilities::TweenWrapper(tweens,
                                      tweens.Move(*holder, target, PullDuration).SetOwner(Owner()).SetOnComplete([this] {
+Managers::SoundManager::Play(Managers::Sounds::Pour);
                                          Managers::VibrationManager::ReleaseVibration();
                                          _moving = false;
                                          used = true;

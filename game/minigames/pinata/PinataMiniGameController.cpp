@@ -1,5 +1,7 @@
 #include "game/minigames/pinata/PinataMiniGameController.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Image.h"
@@ -108,6 +110,7 @@ void PinataMiniGameController::VibrateWithSeverity() {
     } else if (_vibrationSeverity < 5) {
         haptic = HapticTypes::LightImpact;
     }
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Pop, 1.0f, haptic == HapticTypes::HeavyImpact ? 0.8f : haptic == HapticTypes::LightImpact ? 1.2f : 1.0f);
     Managers::VibrationManager::Vibrate(haptic, false);
     if (_counter <= QuickHitFrames) {
         ++_vibrationSeverity;

@@ -1,5 +1,7 @@
 #include "game/minigames/sort_in_bank/ObjectToSortDrag.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
@@ -61,6 +63,7 @@ void ObjectToSortDrag::OnObjectReleased(const Engine::PointerEvent& /*event*/) {
     if (slot == nullptr) {
         return;
     }
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Drop);
     Managers::VibrationManager::Vibrate(Haptics::HapticTypes::MediumImpact, false);
     Engine::GameObject& item = objectToSort->Owner();
     if (Engine::GameObject* point = slot->PlacedPosition()) {

@@ -1,5 +1,7 @@
 #include "game/minigames/throw_bulk_to_shredder/BulkThrowed.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/physics/Collider.h"
@@ -26,6 +28,7 @@ Engine::Routine After(float seconds, Action action) {
 } // namespace
 
 void BulkThrowed::Launch() {
+    Managers::SoundManager::Play(Managers::Sounds::Throw);
     _inFlight = true;
     _sinceLanding = 0.0f;
     if (Engine::GameObject* model = _links.BulkModel) {

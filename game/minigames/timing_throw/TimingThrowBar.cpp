@@ -1,5 +1,7 @@
 #include "game/minigames/timing_throw/TimingThrowBar.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/input/PointerInput.h"
 #include "game/core/GameHooks.h"
@@ -31,6 +33,7 @@ void TimingThrowBar::StartIndicatorMovement() {
 }
 
 void TimingThrowBar::OnClick() {
+    Managers::SoundManager::Play(Managers::Sounds::Throw);
     if (_firstInput) {
         _firstInput = false;
         Managers::GameHooks::FinishTutorial();

@@ -1,5 +1,7 @@
 #include "game/minigames/wobble_money/KeyTrigger.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +18,7 @@ void KeyTrigger::OnTriggerEnter(Engine::Collider& other) {
     if (other.Owner().GetComponentInParent<CharacterMain>() == nullptr || IsCollected()) {
         return;
     }
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::KeyCollected);
     Managers::VibrationManager::Vibrate(Haptics::HapticTypes::Success, false);
     if (_links.keyDoor != nullptr) {
         _links.keyDoor->Unlock();

@@ -1,5 +1,7 @@
 #include "game/minigames/wobble_money/MoneyTrigger.h"
 
+#include "game/core/SoundManager.h"
+#include "game/core/Sounds.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/VibrationManager.h"
@@ -19,6 +21,7 @@ void MoneyTrigger::OnTriggerEnter(Engine::Collider& other) {
     if (character == nullptr || IsCollected()) {
         return;
     }
+    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Coin);
     Managers::VibrationManager::Vibrate(Haptics::HapticTypes::Success, false);
     if (_links.moneyAnimator != nullptr) {
         _links.moneyAnimator->Play("Earn");
