@@ -2,7 +2,7 @@
 
 #include "engine/app/Context.h"
 #include "game/core/GameHooks.h"
-#include "game/core/GameStatics.h"
+#include "game/GameStatics.h"
 #include "game/core/HeadlessScreenFlow.h"
 #include "game/core/SoundManager.h"
 #include "game/core/VibrationManager.h"

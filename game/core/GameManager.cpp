@@ -67,7 +67,7 @@ void GameManager::InitializeManagers() {
         _links.RewardedKeys->Initialize();
     }
     if (_links.Tutorial != nullptr) {
-        _links.Tutorial->Initialize();
+        _links.Tutorial->Initialize(_links.UIManager);
     }
     if (_links.Level != nullptr) {
         _links.Level->Initialize();
@@ -76,7 +76,7 @@ void GameManager::InitializeManagers() {
         _links.GameField->Initialize();
     }
     if (_links.RateUs != nullptr) {
-        _links.RateUs->Initialize();
+        _links.RateUs->Initialize(_links.UIManager);
     }
     Ctx().Trace().Write("ManagersInitialized");
 }

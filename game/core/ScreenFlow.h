@@ -2,6 +2,9 @@
 
 namespace UI {
 
+class RateUsPrompt;
+class TutorialHand;
+
 // Screen keys that start-up opens and closes.
 enum class PopupTypes { LevelEndPopup = 0, RewardedOptionPopup = 1 };
 enum class OverlayTypes {
@@ -46,6 +49,10 @@ public:
     virtual void CloseOverlay(OverlayTypes overlay) = 0;
     // The level-end popup takes the level's success flag as its parameter.
     virtual void ChangeToPopup(PopupTypes popup, bool isSuccessful) = 0;
+    // The overlays the level loop drives; nullptr where there are none. Not
+    // owned; they live as long as the screens.
+    virtual TutorialHand* Hand() { return nullptr; }
+    virtual RateUsPrompt* RateUs() { return nullptr; }
 };
 
 } // namespace UI

@@ -2,7 +2,7 @@
 
 #include "game/core/GameConfig.h"
 #include "game/core/LevelManager.h"
-#include "game/ui/UIManager.h"
+#include "game/core/ScreenFlow.h"
 
 namespace Managers {
 
@@ -12,11 +12,11 @@ TutorialManager::~TutorialManager() {
     }
 }
 
-void TutorialManager::Initialize() {
+void TutorialManager::Initialize(UI::ScreenFlow* screens) {
     _instance = this;
-    if (UIManager* screens = UIManager::Instance()) {
-        _tutorialHandOverlayUi = screens->GetOverlayUI<UI::Overlays::TutorialHandOverlayUI>(UI::OverlayTypes::TutorialHandOverlayUI);
-        screens->OpenOverlay(UI::OverlayTypes::TutorialHandOverlayUI, {});
+    if (screens != nullptr) {
+        _tutorialHandOverlayUi = screens->Hand();
+        screens->OpenOverlay(UI::OverlayTypes::TutorialHandOverlayUI);
     }
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/ui/TutorialHandOverlayUI.h"
+#include "game/core/TutorialHand.h"
+
+namespace UI {
+class ScreenFlow;
+}
 
 namespace Managers {
 
@@ -10,20 +14,21 @@ namespace Managers {
 // opened at start-up and stays open.
 class TutorialManager : public Engine::Component {
 public:
-    using HandMovementData = UI::Overlays::TutorialHandOverlayUI::HandMovementData;
-    using HandActionType = UI::Overlays::TutorialHandOverlayUI::HandActionType;
-    using LoopType = UI::Overlays::TutorialHandOverlayUI::LoopType;
+    using HandMovementData = UI::TutorialHand::HandMovementData;
+    using HandActionType = UI::TutorialHand::HandActionType;
+    using LoopType = UI::TutorialHand::LoopType;
 
     ~TutorialManager() override;
 
-    void Initialize();
+    // Opens the hand overlay of the screens (none: no hand is ever shown).
+    void Initialize(UI::ScreenFlow* screens);
     static void ShowHand(const HandMovementData& data);
     static void HideHand();
     static TutorialManager* Instance() { return _instance; }
 
 private:
     static inline TutorialManager* _instance = nullptr;
-    UI::Overlays::TutorialHandOverlayUI* _tutorialHandOverlayUi = nullptr;
+    UI::TutorialHand* _tutorialHandOverlayUi = nullptr;
 };
 
 } // namespace Managers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/Subscription.h"
+#include "game/core/RateUsPrompt.h"
 #include "game/ui/OverlayUI.h"
 
 #include <vector>
@@ -15,7 +16,7 @@ namespace UI::Overlays {
 // The rate-us prompt. Each offer is counted in the device store; the prompt
 // opens on the first offer and then on every X-th (remote config), at most
 // MaxShowCount times, and never again once the player chose to rate.
-class AndroidRateUs : public OverlayUI {
+class AndroidRateUs : public OverlayUI, public RateUsPrompt {
 public:
     static constexpr const char* StateKey = "__RATEUSANDROID__";
     static constexpr const char* AttemptCountKey = "__RATEUSANDROIDATTEMPTCOUNT__";
@@ -39,7 +40,7 @@ public:
     // True between the end of the opening animation and a choice.
     bool IsReady() const { return IsOpen() && _ready; }
 
-    void Enable();
+    void Enable() override;
     void Disable();
     void OnRateUsClicked();
     void OnNoThanksClicked();

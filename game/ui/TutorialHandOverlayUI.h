@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/events/Subscription.h"
+#include "game/core/TutorialHand.h"
 #include "game/minigames/framework/TweenWrapper.h"
 #include "game/ui/OverlayUI.h"
 
@@ -20,21 +21,8 @@ namespace UI::Overlays {
 // point to another, following world positions through the level's camera,
 // in a loop until it is hidden. The overlay stays open; the hand inside it
 // is shown and hidden.
-class TutorialHandOverlayUI : public OverlayUI {
+class TutorialHandOverlayUI : public OverlayUI, public TutorialHand {
 public:
-    enum class HandActionType { Free = 0, Drag = 1, Click = 2 };
-    enum class LoopType { None = 0, Normal = 1, PingPong = 2 };
-    struct HandMovementData {
-        Engine::Camera* RenderingCam = nullptr;
-        HandActionType ActionType = HandActionType::Click;
-        Engine::Vec3 StartWorldPos{0.0f};
-        Engine::Vec3 EndWorldPos{0.0f};
-        LoopType Loop = LoopType::Normal;
-        float Time = 1.0f;
-        // What the hand first points at (the object a drag starts on), for
-        // the trace's rectangles; nullptr: a bare point.
-        const Engine::GameObject* Target = nullptr;
-    };
     static constexpr float DragPause = 1.0f;
     static constexpr const char* LoopTypeOutOfRange = "Hand loop type is out of range";
 
@@ -48,8 +36,8 @@ public:
     const Links& GetLinks() const { return _links; }
     bool IsHandShown() const;
 
-    void DoHandMovement(const HandMovementData& data);
-    void HideHand();
+    void DoHandMovement(const HandMovementData& data) override;
+    void HideHand() override;
     void OnRewardedGameOpening();
     void OnRewardedGameClosed();
 

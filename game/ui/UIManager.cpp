@@ -14,6 +14,8 @@
 #include "game/ui/PanelUI.h"
 #include "game/ui/PopupUI.h"
 #include "game/ui/TransitionParticleUI.h"
+#include "game/ui/AndroidRateUs.h"
+#include "game/ui/TutorialHandOverlayUI.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -242,5 +244,11 @@ void UIManager::ShowFeedBackText(const std::string& message) {
                              }
                          });
 }
+
+UI::TutorialHand* UIManager::Hand() {
+    return GetOverlayUI<UI::Overlays::TutorialHandOverlayUI>(OverlayTypes::TutorialHandOverlayUI);
+}
+
+UI::RateUsPrompt* UIManager::RateUs() { return GetOverlayUI<UI::Overlays::AndroidRateUs>(OverlayTypes::AndroidRateUsOverlayUI); }
 
 } // namespace Managers

@@ -96,6 +96,8 @@ public:
     void OpenOverlay(OverlayTypes overlayType) override { OpenOverlay(overlayType, Action{}); }
     void CloseOverlay(OverlayTypes overlayType) override { CloseOverlay(overlayType, Action{}); }
     void ChangeToPopup(PopupTypes popupType, bool isSuccessful) override { ChangeToPopup(popupType, std::any(isSuccessful)); }
+    UI::TutorialHand* Hand() override;
+    UI::RateUsPrompt* RateUs() override;
 
     // The registered screen of a key as a T; nullptr when there is none or
     // it is not a T. Screens live as long as the manager.

@@ -9,7 +9,7 @@
 #include "game/core/GameFieldManager.h"
 #include "game/core/GameHooks.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameStatics.h"
+#include "game/GameStatics.h"
 #include "game/core/LevelManager.h"
 #include "game/core/LevelTable.h"
 #include "game/core/RemoteConfigGate.h"

@@ -10,7 +10,7 @@
 #include "game/core/GameConfig.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/GameStatics.h"
+#include "game/GameStatics.h"
 #include "game/core/LevelManager.h"
 #include "game/core/RateUsManager.h"
 #include "game/core/RemoteConfigGate.h"

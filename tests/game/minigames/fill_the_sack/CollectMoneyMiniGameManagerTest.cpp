@@ -8,7 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/core/GameHooks.h"
-#include "game/core/GameStatics.h"
+#include "game/GameStatics.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/fill_the_sack/CollectMoneyMiniGameManager.h"
 #include "game/minigames/fill_the_sack/FillTheSackTemplate.h"

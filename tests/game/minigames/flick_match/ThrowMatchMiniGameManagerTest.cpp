@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameStatics.h"
+#include "game/GameStatics.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/flick_match/FlickMatchBar.h"
 #include "game/minigames/flick_match/FlickMatchTemplate.h"

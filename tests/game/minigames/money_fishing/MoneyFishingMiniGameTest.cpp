@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameStatics.h"
+#include "game/GameStatics.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/money_fishing/MagneticDecksBehaviour.h"
 #include "game/minigames/money_fishing/MoneyFishingLevelBehaviour.h"

@@ -6,7 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameStatics.h"
+#include "game/GameStatics.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/pin/PinMiniGameLevelData.h"
 #include "game/minigames/pin/PinMiniGameManager.h"

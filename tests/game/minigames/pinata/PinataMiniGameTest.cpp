@@ -10,7 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
-#include "game/core/GameStatics.h"
+#include "game/GameStatics.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/pinata/ObjectToHit.h"
 #include "game/minigames/pinata/PinataAutoplay.h"

@@ -9,7 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameStatics.h"
+#include "game/GameStatics.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/timing_throw/ThrowableRollBehaviour.h"

@@ -1,4 +1,4 @@
-#include "game/core/GameStatics.h"
+#include "game/GameStatics.h"
 
 #include "game/core/ExternalEvents.h"
 #include "game/core/GameConfig.h"
