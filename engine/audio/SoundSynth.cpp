@@ -1,6 +1,7 @@
 #include "engine/audio/SoundSynth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -24,9 +25,31 @@ float PolyBlep(float phase, float step) {
     return 0.0f;
 }
 
+// One cycle of a sine, read with linear interpolation: much cheaper than
+// std::sin per sample, and closer than 1e-6 to it.
+constexpr int SineSize = 4096;
+const std::array<float, SineSize + 1>& SineTable() {
+    static const std::array<float, SineSize + 1> table = [] {
+        std::array<float, SineSize + 1> t{};
+        for (int i = 0; i <= SineSize; ++i) {
+            t[static_cast<std::size_t>(i)] = static_cast<float>(std::sin(2.0 * std::numbers::pi * i / SineSize));
+        }
+        return t;
+    }();
+    return table;
+}
+
+float Sine(float phase) {
+    const float at = phase * SineSize;
+    const int index = std::min(static_cast<int>(at), SineSize - 1);
+    const float frac = at - static_cast<float>(index);
+    const auto& table = SineTable();
+    return table[static_cast<std::size_t>(index)] + (table[static_cast<std::size_t>(index) + 1] - table[static_cast<std::size_t>(index)]) * frac;
+}
+
 float Oscillator(SoundDesc::Waveform wave, float phase, float step) {
     switch (wave) {
-    case SoundDesc::Waveform::Sine: return std::sin(TwoPi * phase);
+    case SoundDesc::Waveform::Sine: return Sine(phase);
     case SoundDesc::Waveform::Triangle: return 1.0f - 4.0f * std::abs(phase - 0.5f);
     case SoundDesc::Waveform::Square: {
         float value = phase < 0.5f ? 1.0f : -1.0f;
@@ -82,10 +105,13 @@ void AddPlay(const SoundDesc& desc, float pitch, float hold, std::vector<float>&
     std::uint32_t noise = seed != 0 ? seed : 0x9e3779b9u;
     const bool pureNoise = desc.Wave == SoundDesc::Waveform::Noise;
     const float noiseShare = pureNoise ? 1.0f : std::clamp(desc.Noise, 0.0f, 1.0f);
+    // The glide is exponential: the same factor every sample.
+    const double glideStep = std::exp(static_cast<double>(glide) / (static_cast<double>(length) * AudioSampleRate));
+    double frequency = pitch;
     for (std::size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / AudioSampleRate;
-        const float frequency = pitch * std::exp(glide * std::min(1.0f, t / length));
-        const float step = frequency / AudioSampleRate;
+        const auto step = static_cast<float>(frequency / AudioSampleRate);
+        frequency *= glideStep;
         float tone = pureNoise ? 0.0f : Oscillator(desc.Wave, phase, step);
         phase += step;
         phase -= std::floor(phase);
