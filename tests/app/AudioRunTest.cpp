@@ -208,3 +208,29 @@ TEST(AudioRunTest, ARecordingNeedsAHeadlessRun) {
 }
 
 } // namespace
+
+namespace {
+
+// A window on a machine whose sound cannot be opened: one line says so, and
+// the game plays on.
+TEST(AudioRunTest, AWindowWithoutSoundSaysSoOnceAndPlaysOn) {
+    Testing::BinaryRun run("audio-nodevice");
+    const fs::path dir = run.TraceFile().parent_path();
+    const fs::path log = dir / "stderr.txt";
+    const std::string command = fmt::format(
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=no-such-driver {}/money-arcade --frames 30 --seed 3 --log-level warning "
+        "--data-dir {} --trace {} >/dev/null 2>{}",
+        Engine::Platform::BinaryFolder(), (dir / "data").string(), run.TraceFile().string(), log.string());
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::ifstream in(log);
+    int soundLines = 0;
+    for (std::string line; std::getline(in, line);) {
+        soundLines += line.find("Sound is off: ") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(soundLines, 1);
+    EXPECT_EQ(run.Trace("LevelSessionStarted").size(), 1u);
+}
+
+} // namespace

@@ -45,6 +45,15 @@ TEST(CommandLineTest, RemoteSettingsComeInTheOrderGiven) {
         << "--level-order goes first, so an explicit --set LevelOrder wins";
 }
 
+TEST(CommandLineTest, VolumesAndTheRecordingAreRead) {
+    auto parsed = Parse({"--headless", "--audio-out", "run.wav", "--volume", "music=0", "--volume", "effects=0.5"});
+    ASSERT_TRUE(std::holds_alternative<App::AppOptions>(parsed));
+    const auto& options = std::get<App::AppOptions>(parsed);
+    EXPECT_EQ(options.AudioOut, fs::path("run.wav"));
+    EXPECT_EQ(options.MusicVolume, 0.0f);
+    EXPECT_EQ(options.EffectsVolume, 0.5f);
+}
+
 TEST(CommandLineTest, UsageErrorsExitWithTwo) {
     const std::vector<std::vector<const char*>> cases{
         {"--bogus"},
@@ -56,6 +65,11 @@ TEST(CommandLineTest, UsageErrorsExitWithTwo) {
         {"--set", "=value"},
         {"--network", "5g"},
         {"--services", "mock"},
+        {"--volume", "voice=0.5"},
+        {"--volume", "music=2"},
+        {"--volume", "music=loud"},
+        {"--volume", "music"},
+        {"--audio-out", "run.wav"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());
