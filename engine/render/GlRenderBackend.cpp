@@ -1,6 +1,7 @@
 #include "engine/render/GlRenderBackend.h"
 
 #include "engine/platform/DriverLeakScope.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/platform/Gl.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -343,6 +344,9 @@ GlRenderBackend::~GlRenderBackend() {
             glDeleteRenderbuffers(1, &gpu.Depth);
         }
     }
+    if (_previousFrameDone != nullptr) {
+        glDeleteSync(static_cast<GLsync>(_previousFrameDone));
+    }
     glDeleteTextures(1, &_white);
     glDeleteTextures(1, &_magenta);
     glDeleteVertexArrays(1, &_quadVao);
@@ -633,6 +637,16 @@ void GlRenderBackend::Finish() { glFinish(); }
 void GlRenderBackend::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // A browser paces frames itself and may not block on a fence.
+    if constexpr (!Platform::FrameLoopReturnsEarly) {
+        if (_previousFrameDone != nullptr) {
+            auto* done = static_cast<GLsync>(_previousFrameDone);
+            constexpr GLuint64 Second = 1000000000;
+            glClientWaitSync(done, GL_SYNC_FLUSH_COMMANDS_BIT, Second);
+            glDeleteSync(done);
+        }
+        _previousFrameDone = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
     ++_frame;
     if (_frame % 60 == 0) {
         Evict();

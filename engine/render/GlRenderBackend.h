@@ -89,6 +89,10 @@ private:
 
     PassState _pass;
     std::uint64_t _frame = 0;
+    // The previous frame's end: each frame waits for it, so at most one
+    // frame is queued behind the one being drawn (a software rasteriser
+    // keeps every queued frame's binned triangles in memory).
+    void* _previousFrameDone = nullptr;
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
     std::unordered_map<const Texture*, GpuTexture> _textures;
 };
