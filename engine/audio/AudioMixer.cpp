@@ -105,25 +105,21 @@ void AudioMixer::Apply(const Command& command) {
         return;
     }
     case Command::Kind::Stop:
+    case Command::Kind::StopBus: {
+        const bool byId = command.What == Command::Kind::Stop;
+        const auto matches = [&](const PlayDesc& sound) {
+            return byId ? sound.Id == command.Play.Id : sound.Bus == command.Play.Bus;
+        };
         for (Voice& voice : _voices) {
-            if (voice.HasNext && voice.Next.Id == command.Play.Id) {
+            if (voice.HasNext && matches(voice.Next)) {
                 voice.HasNext = false;
             }
-            if (voice.Active && !voice.Stopping && voice.Sound.Id == command.Play.Id) {
+            if (voice.Active && !voice.Stopping && matches(voice.Sound)) {
                 FadeOut(voice, command.Value);
             }
         }
         return;
-    case Command::Kind::StopBus:
-        for (Voice& voice : _voices) {
-            if (voice.HasNext && voice.Next.Bus == command.Play.Bus) {
-                voice.HasNext = false;
-            }
-            if (voice.Active && !voice.Stopping && voice.Sound.Bus == command.Play.Bus) {
-                FadeOut(voice, command.Value);
-            }
-        }
-        return;
+    }
     case Command::Kind::BusVolume: _busTarget[static_cast<int>(command.Play.Bus)] = command.Value; return;
     case Command::Kind::Silence: _masterTarget = command.Value > 0.5f ? 0.0f : 1.0f; return;
     }

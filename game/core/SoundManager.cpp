@@ -11,13 +11,9 @@
 namespace Managers {
 
 void SoundManager::SetUp(Engine::Context& context, Engine::AudioSystem* audio) {
+    Reset();
     _context = &context;
     _audio = audio;
-    _covered = false;
-    _hapticGateUntil = -1.0;
-    _hapticLoop = 0;
-    _musicTrack = {};
-    _music = 0;
     Refresh();
 }
 

@@ -284,24 +284,26 @@ void GamePanelUI::OnSoundButtonPressed() {
     HandleSoundButtonState();
 }
 
-void GamePanelUI::HandleSoundButtonState() {
-    const bool enabled = Managers::GameDataManager::IsSoundEnabled();
-    if (_links.SoundOn != nullptr) {
-        _links.SoundOn->SetActive(enabled);
+namespace {
+
+// A setting's two icons: the on icon exactly when it is on.
+void ShowSetting(Engine::GameObject* on, Engine::GameObject* off, bool enabled) {
+    if (on != nullptr) {
+        on->SetActive(enabled);
     }
-    if (_links.SoundOff != nullptr) {
-        _links.SoundOff->SetActive(!enabled);
+    if (off != nullptr) {
+        off->SetActive(!enabled);
     }
 }
 
+} // namespace
+
+void GamePanelUI::HandleSoundButtonState() {
+    ShowSetting(_links.SoundOn, _links.SoundOff, Managers::GameDataManager::IsSoundEnabled());
+}
+
 void GamePanelUI::HandleVibrateButtonState() {
-    const bool enabled = Managers::GameDataManager::IsVibrateEnabled();
-    if (_links.VibrateOn != nullptr) {
-        _links.VibrateOn->SetActive(enabled);
-    }
-    if (_links.VibrateOff != nullptr) {
-        _links.VibrateOff->SetActive(!enabled);
-    }
+    ShowSetting(_links.VibrateOn, _links.VibrateOff, Managers::GameDataManager::IsVibrateEnabled());
 }
 
 } // namespace UI::Panels

@@ -231,26 +231,23 @@ void BuildGamePanel(Engine::GameObject& root, const Art& art) {
                                                                                   .Size = Vec2(160.0f)},
                                                        palette.Gold, "", 0.0f, art.Restart);
     links.RefreshLevelButton = restart.Button;
-    Widgets::ButtonParts vibrate = Widgets::MakeButton(bar, "VibrateButton", {.Anchor = Vec2(1.0f, 1.0f),
-                                                                             .Position = Vec2(-110.0f, -150.0f),
-                                                                             .Size = Vec2(160.0f)},
-                                                       palette.Green, "", 0.0f, art.VibrationOn);
-    links.VibrateButton = vibrate.Button;
-    links.VibrateOn = &vibrate.Icon->Owner();
-    Engine::GameObject& off = Node(vibrate.Button->Owner(), "VibrateOff", {.Size = Vec2(112.0f)});
-    Widgets::AddImage(off, Engine::Colors::White).SetSprite(art.VibrationOff);
-    links.VibrateOff = &off;
+    // A setting's button: its on icon, and the off icon over it.
+    auto toggle = [&](const std::string& name, const std::string& offName, Vec2 anchor, Vec2 position,
+                      const Engine::Texture* on, const Engine::Texture* offIcon, Engine::Button*& button,
+                      Engine::GameObject*& onObject, Engine::GameObject*& offObject) {
+        Widgets::ButtonParts parts = Widgets::MakeButton(bar, name, {.Anchor = anchor, .Position = position, .Size = Vec2(160.0f)},
+                                                         palette.Green, "", 0.0f, on);
+        button = parts.Button;
+        onObject = &parts.Icon->Owner();
+        offObject = &Node(parts.Button->Owner(), offName, {.Size = Vec2(112.0f)});
+        Widgets::AddImage(*offObject, Engine::Colors::White).SetSprite(offIcon);
+    };
+    toggle("VibrateButton", "VibrateOff", Vec2(1.0f, 1.0f), Vec2(-110.0f, -150.0f), art.VibrationOn, art.VibrationOff,
+           links.VibrateButton, links.VibrateOn, links.VibrateOff);
     // Sound, below the restart button: the bar has no room beside vibration
     // at phone width, and below vibration it would cover the play.
-    Widgets::ButtonParts sound = Widgets::MakeButton(bar, "SoundButton", {.Anchor = Vec2(0.0f, 1.0f),
-                                                                         .Position = Vec2(110.0f, -335.0f),
-                                                                         .Size = Vec2(160.0f)},
-                                                     palette.Green, "", 0.0f, art.SoundOn);
-    links.SoundButton = sound.Button;
-    links.SoundOn = &sound.Icon->Owner();
-    Engine::GameObject& soundOff = Node(sound.Button->Owner(), "SoundOff", {.Size = Vec2(112.0f)});
-    Widgets::AddImage(soundOff, Engine::Colors::White).SetSprite(art.SoundOff);
-    links.SoundOff = &soundOff;
+    toggle("SoundButton", "SoundOff", Vec2(0.0f, 1.0f), Vec2(110.0f, -335.0f), art.SoundOn, art.SoundOff, links.SoundButton,
+           links.SoundOn, links.SoundOff);
 
     // Praise and blame bubbles over the field.
     auto bubble = [&](const std::string& name, const Color& face, const Color& ink, Engine::Text*& text,
