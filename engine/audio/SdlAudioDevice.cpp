@@ -4,15 +4,45 @@
 #include "engine/log/Log.h"
 
 #include <SDL.h>
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 #include <algorithm>
 #include <cstring>
 #include <fmt/format.h>
 #include <string_view>
 
 namespace Engine {
+namespace {
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                       ...) {}
+
+// SDL tries ALSA among its drivers, and ALSA prints its own lines to stderr
+// when there is no sound card. The game says that once in its own log, so
+// ALSA's library (which SDL loads at run time) is asked to keep quiet.
+void QuietAlsa() {
+    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (alsa == nullptr) {
+        return;
+    }
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler")); set != nullptr) {
+        set(&IgnoreAlsaMessage);
+    }
+    // Kept loaded: the handler must stay set for SDL's use of the library.
+}
+#else
+void QuietAlsa() {}
+#endif
+
+} // namespace
 
 Result<std::unique_ptr<SdlAudioDevice>> SdlAudioDevice::Open(AudioMixer& mixer) {
     using R = Result<std::unique_ptr<SdlAudioDevice>>;
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return R::Error(fmt::format("the audio system cannot start: {}", SDL_GetError()));
     }
