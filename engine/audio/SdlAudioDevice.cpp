@@ -48,8 +48,9 @@ Result<std::unique_ptr<SdlAudioDevice>> SdlAudioDevice::Open(AudioMixer& mixer) 
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     const std::string_view driverName = driver != nullptr ? driver : "";
-    // These drivers take the sound and play it nowhere.
-    if (driverName == "dummy" || driverName == "disk") {
+    // This driver takes the sound and plays it nowhere. (The "disk" driver
+    // writes it to SDL_DISKAUDIOFILE: a device for tests and tools.)
+    if (driverName == "dummy") {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return R::Error(fmt::format("the audio driver \"{}\" plays nothing", driverName));
     }

@@ -2,7 +2,14 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/log/Log.h"
 
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +34,53 @@ TEST(SdlAudioDeviceTest, NoUsableDriverGivesTheNullDeviceAndOneLogLine) {
         EXPECT_TRUE(capture.ContainsText("the game runs on silent"));
     }
     ::unsetenv("SDL_AUDIODRIVER");
+}
+
+} // namespace
+
+namespace {
+
+// SDL's disk driver writes what the device plays into a file: the mix
+// reaches it through the device's own thread, on every channel.
+TEST(SdlAudioDeviceTest, TheDevicePlaysTheMixOnEveryChannel) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("ma-disk-audio-" + std::to_string(::getpid()) + ".raw");
+    std::filesystem::remove(file);
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+    Engine::Log log;
+    log.SetConsoleLevel(Engine::Log::Level::Off);
+    Engine::AudioMixer mixer;
+    std::vector<float> tone(4800);
+    for (std::size_t i = 0; i < tone.size(); ++i) {
+        tone[i] = 0.5f * static_cast<float>(std::sin(static_cast<double>(i) * 0.05));
+    }
+    mixer.Play({.Samples = tone.data(), .Length = static_cast<std::uint32_t>(tone.size()), .Loop = true, .Id = 1});
+    {
+        auto device = Engine::OpenAudioDevice(mixer, log);
+        ASSERT_TRUE(device->IsAudible());
+        EXPECT_EQ(device->BufferFrames(), 512);
+        // Wait (without a deadline on the sound itself) until a few buffers are out.
+        for (int i = 0; i < 500 && (!std::filesystem::exists(file) || std::filesystem::file_size(file) < 65536); ++i) {
+            SDL_Delay(10);
+        }
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    ::unsetenv("SDL_DISKAUDIODELAY");
+    std::ifstream in(file, std::ios::binary);
+    std::vector<float> samples(16384);
+    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    float peak = 0.0f;
+    for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
+        EXPECT_EQ(samples[i], samples[i + 1]) << "left and right differ at frame " << i / 2;
+        peak = std::max(peak, std::abs(samples[i]));
+    }
+    // The tone through the mixer's headroom, under its ceiling.
+    EXPECT_NEAR(peak, 0.5f * Engine::AudioMixer::Headroom, 0.01f);
+    std::filesystem::remove(file);
 }
 
 } // namespace
