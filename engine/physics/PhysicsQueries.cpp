@@ -24,12 +24,51 @@ constexpr float LongestQuery = 100000.0f;
 
 namespace {
 
-struct QueryFilter {
-    std::uint32_t Mask = PhysicsWorld::AllLayers;
-    bool IgnoreTriggers = false;
+// Bullet's closest-hit callback, for a ray (LocalRayResult) or a sweep
+// (LocalConvexResult), that passes over bodies not built yet, triggers when
+// asked to and colliders that Accept turns down, and keeps the compound
+// child that was hit.
+template <typename Base, typename LocalResult, auto HitObject, typename Accept>
+struct FilteredClosest : Base {
+    FilteredClosest(const btVector3& from, const btVector3& to, bool ignoreTriggers, Accept accept)
+        : Base(from, to), IgnoreTriggers(ignoreTriggers), Accepts(std::move(accept)) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* slot = static_cast<const PhysicsWorld::BodySlot*>(object->getUserPointer());
+        return slot != nullptr && !slot->Built.empty() && !(IgnoreTriggers && slot->Trigger) &&
+               Base::needsCollision(proxy);
+    }
+    btScalar addSingleResult(LocalResult& result, bool normalInWorldSpace) override {
+        const auto* slot = static_cast<const PhysicsWorld::BodySlot*>((result.*HitObject)->getUserPointer());
+        const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
+        if (!Accepts(*slot, child)) {
+            return Base::m_closestHitFraction;
+        }
+        Child = child;
+        return Base::addSingleResult(result, normalInWorldSpace);
+    }
+    bool IgnoreTriggers;
+    Accept Accepts;
+    int Child = -1;
 };
 
 } // namespace
+
+// A collider is hit when it exists and its layer is in the mask.
+bool PhysicsWorld::InMask(const BodySlot& slot, int childIndex, std::uint32_t layerMask) const {
+    const Collider* collider = ColliderAt(slot, childIndex);
+    return collider != nullptr && (layerMask & LayerRegistry::Mask(collider->Owner().Layer)) != 0;
+}
+
+std::optional<PhysicsWorld::QueryPath> PhysicsWorld::PathOf(const Ray& ray, float maxDistance) {
+    const float length = glm::length(ray.Direction);
+    if (!(length > MathUtil::Epsilon) || !BulletConvert::IsFinite(ray.Direction) ||
+        !BulletConvert::IsFinite(ray.Origin)) {
+        _context.GetLog().Warning("Raycast direction is zero or not finite; no hit");
+        return std::nullopt;
+    }
+    return QueryPath{std::min(maxDistance, LongestQuery), ray.Direction / length};
+}
 
 std::optional<RaycastHit> PhysicsWorld::MakeHit(const btCollisionObject* object, int childIndex, const Vec3& point,
                                                 const Vec3& normal, float distance) const {
@@ -49,59 +88,29 @@ std::optional<RaycastHit> PhysicsWorld::MakeHit(const btCollisionObject* object,
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                                                 TriggerQuery triggers) {
-    const float length = glm::length(ray.Direction);
-    if (!(length > MathUtil::Epsilon) || !BulletConvert::IsFinite(ray.Direction) ||
-        !BulletConvert::IsFinite(ray.Origin)) {
-        _context.GetLog().Warning("Raycast direction is zero or not finite; no hit");
-        return std::nullopt;
-    }
-    if (!(maxDistance > 0.0f)) {
+    const auto path = PathOf(ray, maxDistance);
+    if (!path || !(maxDistance > 0.0f)) {
         return std::nullopt;
     }
     BuildPending();
-    const float distance = std::min(maxDistance, LongestQuery);
-    const Vec3 direction = ray.Direction / length;
     const btVector3 from = ToBt(ray.Origin);
-    const btVector3 to = ToBt(ray.Origin + direction * distance);
-
-    struct Callback : btCollisionWorld::ClosestRayResultCallback {
-        Callback(const btVector3& a, const btVector3& b, const PhysicsWorld& w, QueryFilter f)
-            : ClosestRayResultCallback(a, b), World(w), Filter(f) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            const auto* slot = static_cast<const BodySlot*>(object->getUserPointer());
-            return slot != nullptr && !slot->Built.empty() && !(Filter.IgnoreTriggers && slot->Trigger) &&
-                   ClosestRayResultCallback::needsCollision(proxy);
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-            const auto* slot = static_cast<const BodySlot*>(result.m_collisionObject->getUserPointer());
-            const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-            const Collider* collider = World.ColliderAt(*slot, child);
-            if (collider == nullptr || (Filter.Mask & LayerRegistry::Mask(collider->Owner().Layer)) == 0) {
-                return m_closestHitFraction;
-            }
-            Child = child;
-            return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
-        }
-        const PhysicsWorld& World;
-        QueryFilter Filter;
-        int Child = -1;
-    };
-    Callback callback(from, to, *this, QueryFilter{layerMask, triggers == TriggerQuery::Ignore});
+    const btVector3 to = ToBt(ray.Origin + path->Direction * path->Distance);
+    const auto accept = [this, layerMask](const BodySlot& slot, int child) { return InMask(slot, child, layerMask); };
+    FilteredClosest<btCollisionWorld::ClosestRayResultCallback, btCollisionWorld::LocalRayResult,
+                    &btCollisionWorld::LocalRayResult::m_collisionObject, decltype(accept)>
+        callback(from, to, triggers == TriggerQuery::Ignore, accept);
     _world->rayTest(from, to, callback);
     if (!callback.hasHit()) {
         return std::nullopt;
     }
     return MakeHit(callback.m_collisionObject, callback.Child, FromBt(callback.m_hitPointWorld),
-                   FromBt(callback.m_hitNormalWorld), callback.m_closestHitFraction * distance);
+                   FromBt(callback.m_hitNormalWorld), callback.m_closestHitFraction * path->Distance);
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const Ray& ray, float radius, float maxDistance,
                                                    std::uint32_t layerMask, TriggerQuery triggers) {
-    const float length = glm::length(ray.Direction);
-    if (!(length > MathUtil::Epsilon) || !BulletConvert::IsFinite(ray.Direction) ||
-        !BulletConvert::IsFinite(ray.Origin)) {
-        _context.GetLog().Warning("Raycast direction is zero or not finite; no hit");
+    const auto path = PathOf(ray, maxDistance);
+    if (!path) {
         return std::nullopt;
     }
     if (!(radius > 0.0f) || !std::isfinite(radius)) {
@@ -112,42 +121,19 @@ std::optional<RaycastHit> PhysicsWorld::SphereCast(const Ray& ray, float radius,
         return std::nullopt;
     }
     BuildPending();
-    const float distance = std::min(maxDistance, LongestQuery);
-    const Vec3 direction = ray.Direction / length;
     btSphereShape sphere(radius);
     const btTransform from(btQuaternion::getIdentity(), ToBt(ray.Origin));
-    const btTransform to(btQuaternion::getIdentity(), ToBt(ray.Origin + direction * distance));
-
-    struct Callback : btCollisionWorld::ClosestConvexResultCallback {
-        Callback(const btVector3& a, const btVector3& b, const PhysicsWorld& w, QueryFilter f)
-            : ClosestConvexResultCallback(a, b), World(w), Filter(f) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            const auto* slot = static_cast<const BodySlot*>(object->getUserPointer());
-            return slot != nullptr && !slot->Built.empty() && !(Filter.IgnoreTriggers && slot->Trigger) &&
-                   ClosestConvexResultCallback::needsCollision(proxy);
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
-            const auto* slot = static_cast<const BodySlot*>(result.m_hitCollisionObject->getUserPointer());
-            const int child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
-            const Collider* collider = World.ColliderAt(*slot, child);
-            if (collider == nullptr || (Filter.Mask & LayerRegistry::Mask(collider->Owner().Layer)) == 0) {
-                return m_closestHitFraction;
-            }
-            Child = child;
-            return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
-        }
-        const PhysicsWorld& World;
-        QueryFilter Filter;
-        int Child = -1;
-    };
-    Callback callback(from.getOrigin(), to.getOrigin(), *this, QueryFilter{layerMask, triggers == TriggerQuery::Ignore});
+    const btTransform to(btQuaternion::getIdentity(), ToBt(ray.Origin + path->Direction * path->Distance));
+    const auto accept = [this, layerMask](const BodySlot& slot, int child) { return InMask(slot, child, layerMask); };
+    FilteredClosest<btCollisionWorld::ClosestConvexResultCallback, btCollisionWorld::LocalConvexResult,
+                    &btCollisionWorld::LocalConvexResult::m_hitCollisionObject, decltype(accept)>
+        callback(from.getOrigin(), to.getOrigin(), triggers == TriggerQuery::Ignore, accept);
     _world->convexSweepTest(&sphere, from, to, callback);
     if (!callback.hasHit()) {
         return std::nullopt;
     }
     return MakeHit(callback.m_hitCollisionObject, callback.Child, FromBt(callback.m_hitPointWorld),
-                   FromBt(callback.m_hitNormalWorld), callback.m_closestHitFraction * distance);
+                   FromBt(callback.m_hitNormalWorld), callback.m_closestHitFraction * path->Distance);
 }
 
 Bounds PhysicsWorld::ColliderBounds(const Collider& collider) {

@@ -141,6 +141,14 @@ private:
     void DispatchPending();
     void Dispatch(PendingEvent& event);
     Collider* ColliderAt(const BodySlot& slot, int childIndex) const;
+    bool InMask(const BodySlot& slot, int childIndex, std::uint32_t layerMask) const;
+    // A query's unit direction and its length, cut to the longest query;
+    // none (logged) for a ray with no direction.
+    struct QueryPath {
+        float Distance;
+        Vec3 Direction;
+    };
+    std::optional<QueryPath> PathOf(const Ray& ray, float maxDistance);
     float BulletDamping(float drag) const;
     void EndPairsOf(const Collider& collider);
     void SetNativeSettings(BodySlot& slot);
