@@ -190,12 +190,29 @@ TEST(AudioRunTest, PauseAndAShownAdSilenceEverything) {
         SCOPED_TRACE(by + " from " + std::to_string(from));
         EXPECT_FALSE(covers[i + 1].value("covered", true));
         EXPECT_GT(wav.Peak(from - 0.3, from), 0.01f) << "the game was heard before";
-        EXPECT_EQ(wav.Peak(from + 0.011, to), 0.0f);
+        EXPECT_EQ(wav.Peak(from + 0.011, to - 0.001), 0.0f);
         EXPECT_GT(wav.Peak(to, to + 0.3), 0.01f) << "and is heard again after";
         (by == "pause" ? pauses : adsShown) += 1;
     }
     EXPECT_EQ(pauses, 1);
     EXPECT_GE(adsShown, 1);
+}
+
+TEST(AudioRunTest, TheConsentDialogSilencesTheGameUntilItIsAnswered) {
+    AudioRun run("audio-consent");
+    const fs::path ads = run.WriteFile(
+        "consent.json", R"({"consent": {"gdprApplies": true, "shouldShowDialog": true, "playerConsents": true}})");
+    ASSERT_EQ(run.Play(fmt::format("--frames 300 --level-order Aa --ads {}", ads.string())), 0);
+    const auto covers = run.Trace("AudioCovered");
+    ASSERT_EQ(covers.size(), 2u);
+    EXPECT_EQ(covers[0].value("by", ""), "ad");
+    const double shown = covers[0].value("t", 0.0);
+    const double answered = covers[1].value("t", 0.0);
+    const WavFile wav = run.Wav();
+    EXPECT_GT(wav.Peak(shown - 0.2, shown), 0.01f) << "the level's music before the dialog";
+    // (The trace rounds its times to the millisecond.)
+    EXPECT_EQ(wav.Peak(shown + 0.011, answered - 0.001), 0.0f);
+    EXPECT_GT(wav.Peak(answered, answered + 0.5), 0.01f);
 }
 
 TEST(AudioRunTest, ARecordingNeedsAHeadlessRun) {
