@@ -63,27 +63,20 @@ void AddUi(Engine::Scene& scene, const Engine::Texture& icon) {
     }
 }
 
-// 200 lit objects over 4 materials, 20 transparent ones and a UI canvas of
+// What both scenes share: the camera, the light, 200 lit objects over 4
+// materials in a grid, 20 transparent ones above them, and the UI canvas of
 // 30 elements (panels, icons, labels).
-// Detailed: rounded boxes and smooth spheres (about 140k triangles in all);
-// plain: boxes and coarse spheres (about 12k), to tell triangle cost from
-// the rest.
-struct BenchScene {
-    Engine::Mesh Box;
-    Engine::Mesh Ball;
+struct LitGrid {
     std::vector<std::unique_ptr<Material>> Materials;
     std::unique_ptr<Engine::Texture> Icon = Engine::Art::IconTexture(Engine::Art::Icon::Coin, 64);
 
-    BenchScene(Engine::Context& context, bool detailed)
-        : Box(detailed ? Engine::Primitives::RoundedBox({.Size = Vec3(0.5f), .Radius = 0.08f, .Segments = 2})
-                       : Engine::Primitives::Box({.Size = Vec3(0.5f)})),
-          Ball(detailed ? Engine::Primitives::Sphere({.Radius = 0.3f})
-                        : Engine::Primitives::Sphere({.Radius = 0.3f, .Segments = 10, .Rings = 6})) {
-        Engine::Scene& scene = context.GetScene();
+    // meshOf(i) is the mesh of the i-th object; the meshes must outlive the scene.
+    template <typename MeshOf>
+    void Build(Engine::Scene& scene, bool rim, MeshOf meshOf) {
         const Engine::Color colours[] = {Engine::Color::FromHex(0x2fa35f), Engine::Color::FromHex(0xf7c531),
                                          Engine::Color::FromHex(0xe0433a), Engine::Color::FromHex(0x3f7fe0)};
         for (const Engine::Color& c : colours) {
-            Materials.push_back(std::make_unique<Material>(Material{.MainColor = c, .Rim = true}));
+            Materials.push_back(std::make_unique<Material>(Material{.MainColor = c, .Rim = rim}));
         }
         Materials.push_back(std::make_unique<Material>(
             Material{.BlendMode = Material::Blend::Transparent, .MainColor = Engine::Color{1, 1, 1, 0.4f}}));
@@ -98,9 +91,26 @@ struct BenchScene {
             const float z = static_cast<float>(i / 20) * 0.6f - 3.0f;
             object.GetTransform().SetPosition(Vec3(x, i >= 200 ? 1.0f : 0.0f, z));
             const Material& material = i >= 200 ? *Materials[4] : *Materials[static_cast<std::size_t>(i % 4)];
-            object.AddComponent<Engine::MeshRenderer>(i % 3 == 0 ? &Ball : &Box, &material);
+            object.AddComponent<Engine::MeshRenderer>(meshOf(i), &material);
         }
         AddUi(scene, *Icon);
+    }
+};
+
+// Detailed: rounded boxes and smooth spheres (about 140k triangles in all
+// up close); plain: boxes and coarse spheres (about 12k), to tell triangle
+// cost from the rest.
+struct BenchScene {
+    Engine::Mesh Box;
+    Engine::Mesh Ball;
+    LitGrid Grid;
+
+    BenchScene(Engine::Context& context, bool detailed)
+        : Box(detailed ? Engine::Primitives::RoundedBox({.Size = Vec3(0.5f), .Radius = 0.08f, .Segments = 2})
+                       : Engine::Primitives::Box({.Size = Vec3(0.5f)})),
+          Ball(detailed ? Engine::Primitives::Sphere({.Radius = 0.3f})
+                        : Engine::Primitives::Sphere({.Radius = 0.3f, .Segments = 10, .Rings = 6})) {
+        Grid.Build(context.GetScene(), true, [this](int i) { return i % 3 == 0 ? &Ball : &Box; });
     }
 };
 
@@ -110,32 +120,12 @@ struct BenchScene {
 struct PeerScene {
     static constexpr int Particles = 2000;
     Engine::Mesh Box = Engine::Primitives::Box({.Size = Vec3(0.5f)});
-    std::vector<std::unique_ptr<Material>> Materials;
-    std::unique_ptr<Engine::Texture> Icon = Engine::Art::IconTexture(Engine::Art::Icon::Coin, 64);
+    LitGrid Grid;
     Engine::ParticleEmitter* Emitter = nullptr;
 
     explicit PeerScene(Engine::Context& context) {
         Engine::Scene& scene = context.GetScene();
-        const Engine::Color colours[] = {Engine::Color::FromHex(0x2fa35f), Engine::Color::FromHex(0xf7c531),
-                                         Engine::Color::FromHex(0xe0433a), Engine::Color::FromHex(0x3f7fe0)};
-        for (const Engine::Color& c : colours) {
-            Materials.push_back(std::make_unique<Material>(Material{.MainColor = c}));
-        }
-        Materials.push_back(std::make_unique<Material>(
-            Material{.BlendMode = Material::Blend::Transparent, .MainColor = Engine::Color{1, 1, 1, 0.4f}}));
-        Engine::GameObject& cameraObject = scene.CreateObject("Camera");
-        cameraObject.GetTransform().SetPosition(Vec3(0.0f, 6.0f, -12.0f));
-        cameraObject.GetTransform().LookAt(Vec3(0.0f));
-        cameraObject.AddComponent<Engine::Camera>();
-        scene.CreateObject("Light").AddComponent<Engine::Light>().GetTransform().SetEulerAngles(Vec3(50.0f, -30.0f, 0.0f));
-        for (int i = 0; i < 220; ++i) {
-            Engine::GameObject& object = scene.CreateObject("Box");
-            const float x = static_cast<float>(i % 20) * 0.6f - 6.0f;
-            const float z = static_cast<float>(i / 20) * 0.6f - 3.0f;
-            object.GetTransform().SetPosition(Vec3(x, i >= 200 ? 1.0f : 0.0f, z));
-            const Material& material = i >= 200 ? *Materials[4] : *Materials[static_cast<std::size_t>(i % 4)];
-            object.AddComponent<Engine::MeshRenderer>(&Box, &material);
-        }
+        Grid.Build(scene, false, [this](int) { return &Box; });
         // A fountain that stays at its cap: more are born a second than die.
         Engine::GameObject& fountain = scene.CreateObject("Particles");
         fountain.GetTransform().SetPosition(Vec3(0.0f, 0.5f, 0.0f));
@@ -156,7 +146,6 @@ struct PeerScene {
         for (int i = 0; i < 180; ++i) {
             Emitter->Simulate(1.0f / 60.0f);
         }
-        AddUi(scene, *Icon);
     }
 };
 
