@@ -25,11 +25,15 @@ std::unique_ptr<Texture> BanknoteCache::Make(const BanknoteFace& face, int width
         if (_faces.size() >= MaxFaces) {
             _faces.clear();
         }
-        auto canvas = std::make_unique<PixelCanvas>(width, height);
-        DrawBanknote(*canvas, face, Vec2(0.0f), Vec2(static_cast<float>(width), static_cast<float>(height)), palette);
-        found = _faces.emplace(key, std::move(canvas)).first;
+        PixelCanvas canvas(width, height);
+        DrawBanknote(canvas, face, Vec2(0.0f), Vec2(static_cast<float>(width), static_cast<float>(height)), palette);
+        found = _faces.emplace(key, canvas.ToTexture()).first;
     }
-    return found->second->ToTexture();
+    const Texture& drawn = *found->second;
+    auto texture = std::move(Texture::Create(drawn.Width(), drawn.Height())).Value();
+    texture->Pixels() = drawn.Pixels();
+    texture->MarkChanged();
+    return texture;
 }
 
 std::unique_ptr<Texture> BanknoteTextureFrom(BanknoteCache* cache, const BanknoteFace& face, int width, int height,

@@ -16,8 +16,9 @@ namespace Art {
 // Banknote faces drawn once and kept: levels load one after another, each
 // asking for the same few faces, and drawing one costs milliseconds. Each
 // call still returns a texture of its own (cheap: a copy of the pixels), so
-// owners keep their lifetimes. Lives with the render system, as the fonts a
-// face's numerals come from do.
+// owners keep their lifetimes. Faces are kept as the 8-bit pixels a texture
+// holds, a quarter of what the painting canvas takes. Lives with the render
+// system, as the fonts a face's numerals come from do.
 class BanknoteCache {
 public:
     static constexpr std::size_t MaxFaces = 128;
@@ -28,7 +29,7 @@ public:
 private:
     static std::string KeyOf(const BanknoteFace& face, int width, int height, const Palette& palette);
 
-    std::map<std::string, std::unique_ptr<PixelCanvas>> _faces;
+    std::map<std::string, std::unique_ptr<Texture>> _faces;
 };
 
 // Through the cache when there is one (nullptr: drawn afresh).
