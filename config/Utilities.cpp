@@ -1,6 +1,7 @@
 #include "config/Utilities.h"
 
 #include "engine/log/Log.h"
+#include "engine/text/TextFormat.h"
 
 #include <charconv>
 #include <cmath>
@@ -41,13 +42,19 @@ bool ParseNumber(std::string_view piece, T& out) {
     if (piece.empty()) {
         return false;
     }
-    const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), out);
     if constexpr (std::is_floating_point_v<T>) {
-        if (ec == std::errc() && !std::isfinite(out)) {
+        // Through the engine's reader, which also serves standard libraries
+        // without from_chars for floating point (the browser build's).
+        double value = 0.0;
+        if (piece.front() == '+' || !Engine::TextFormat::ParseInvariantFloat(piece, value)) {
             return false;
         }
+        out = static_cast<T>(value);
+        return std::isfinite(out);
+    } else {
+        const auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), out);
+        return ec == std::errc() && end == piece.data() + piece.size();
     }
-    return ec == std::errc() && end == piece.data() + piece.size();
 }
 
 bool ParseBool(std::string_view piece, bool& out) {

@@ -1,9 +1,11 @@
 #include "engine/text/TextFormat.h"
 
 #include <algorithm>
-
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace Engine::TextFormat {
 
@@ -60,8 +62,23 @@ bool ParseInvariantFloat(std::string_view text, double& out) {
     if (*begin == '+') {
         ++begin;
     }
-    const auto result = std::from_chars(begin, text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(out);
+    const char* end = text.data() + text.size();
+#if defined(__cpp_lib_to_chars)
+    const auto result = std::from_chars(begin, end, out);
+    return result.ec == std::errc() && result.ptr == end && std::isfinite(out);
+#else
+    // A standard library without from_chars for floating point (the browser
+    // build's libc++): strtod in the "C" locale, which the game never changes,
+    // refusing what from_chars would not read: blanks, a second plus sign, hex.
+    const std::string copy(begin, end);
+    if (copy.empty() || std::isspace(static_cast<unsigned char>(copy.front())) != 0 || copy.front() == '+' ||
+        copy.find_first_of("xX") != std::string::npos) {
+        return false;
+    }
+    char* stop = nullptr;
+    out = std::strtod(copy.c_str(), &stop);
+    return stop == copy.c_str() + copy.size() && std::isfinite(out);
+#endif
 }
 
 bool ParseInvariantInt(std::string_view text, long long& out) {

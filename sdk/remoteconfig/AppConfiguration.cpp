@@ -1,6 +1,7 @@
 #include "sdk/remoteconfig/AppConfiguration.h"
 
 #include "engine/log/Log.h"
+#include "engine/text/TextFormat.h"
 
 #include <charconv>
 #include <cmath>
@@ -120,8 +121,8 @@ float AppConfiguration::GetFloat(std::string_view key, float defaultValue) const
         ok = true;
     } else if (value->is_string()) {
         const auto& text = value->get_ref<const std::string&>();
-        const auto [stop, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        ok = ec == std::errc() && stop == text.data() + text.size() && !text.empty();
+        // Only a plain number: no sign before a minus, as the settings are written.
+        ok = !text.empty() && text.front() != '+' && Engine::TextFormat::ParseInvariantFloat(text, out);
     }
     if (!ok || !std::isfinite(out) || std::fabs(out) > std::numeric_limits<float>::max()) {
         WarnWrongKind(key, "a float", *value);

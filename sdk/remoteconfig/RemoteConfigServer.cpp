@@ -3,6 +3,8 @@
 #include "engine/json/Json.h"
 #include "sdk/remoteconfig/ConfigDocument.h"
 
+// The server is a desktop development tool; a browser build has none.
+#if !defined(__EMSCRIPTEN__)
 #include <chrono>
 #include <httplib.h>
 #include <thread>
@@ -15,6 +17,19 @@ RemoteConfigServer::RemoteConfigServer(Options options)
       _delaySeconds(_options.DelaySeconds),
       _failNext(_options.FailFirst) {
     _server->set_payload_max_length(64 * 1024);
+    // A page of the browser build served from another port fetches its
+    // settings here: every answer allows any origin (the server listens on
+    // the loopback address only), and the browser's preflight for a JSON
+    // POST is answered without touching the document.
+    _server->set_post_routing_handler([](const httplib::Request&, httplib::Response& res) {
+        res.set_header("Access-Control-Allow-Origin", "*");
+    });
+    _server->Options(R"(/.*)", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 204;
+        res.set_header("Access-Control-Allow-Methods", "GET, POST");
+        res.set_header("Access-Control-Allow-Headers", "Content-Type");
+        res.set_header("Access-Control-Max-Age", "600");
+    });
     _server->Post("/control", [this](const httplib::Request& req, httplib::Response& res) {
         Engine::Result<Engine::Json> parsed = Engine::JsonUtil::Parse(req.body, "control");
         if (!parsed || !parsed.Value().is_object()) {
@@ -105,3 +120,5 @@ RemoteConfigServer::Served RemoteConfigServer::Answer() {
 }
 
 } // namespace Sdk::RemoteConfig
+
+#endif

@@ -233,7 +233,10 @@ void Build(GameObject& root, std::vector<CollectMoneyLevelData> levels, Bots bot
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
     auto loaded = FillTheSackLevels::Load(FillTheSackLevels::DefaultFile());
-    auto [levels, error] = Utilities::LevelFile::OrFallback(std::move(loaded), FillTheSackLevels::Fallback());
+    // Not a structured binding: the browser build's compiler cannot capture one.
+    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), FillTheSackLevels::Fallback());
+    auto levels = std::move(chosen.Levels);
+    auto error = std::move(chosen.Error);
     const Bots bots = options.Bots;
     return {.GameType = Managers::MiniGameTypes::FillTheSack,
             .Template = {.Name = "FillTheSack", .Build = [levels, bots, error](GameObject& root) {

@@ -47,7 +47,6 @@ constexpr float StackHeight = 1.4f;
 const Vec3 BoxPosition(1.3f, 0.0f, 0.4f);
 const Vec3 BoxHidden(1.3f, -1.4f, 0.4f);
 const Vec3 BoxSize(1.0f, 0.6f, 1.5f);
-constexpr float MatchLength = 1.1f;
 // The striker strip on the box's left face, in the box's space.
 constexpr float StrikerX = -0.62f;
 
@@ -324,7 +323,10 @@ std::filesystem::path LevelFile() {
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
     auto loaded = TimingThrowLevels::Load(LevelFile(), {.Fewest = 1, .Most = MaxMatches});
-    auto [levels, error] = Utilities::LevelFile::OrFallback(std::move(loaded), TimingThrowLevels::BuiltInLevel());
+    // Not a structured binding: the browser build's compiler cannot capture one.
+    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), TimingThrowLevels::BuiltInLevel());
+    auto levels = std::move(chosen.Levels);
+    auto error = std::move(chosen.Error);
     const Bots bots = options.Bots;
     return {.GameType = Managers::MiniGameTypes::FlickMatch,
             .Template = {.Name = "FlickMatch",

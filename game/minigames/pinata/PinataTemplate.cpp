@@ -62,7 +62,7 @@ Engine::Material& Paper(SceneKit& art, Color color, const Engine::Texture* textu
                       .MainColor = color,
                       .MainTexture = texture,
                       .Rim = shading == Engine::Material::Shading::Lit,
-                      .RimColor = Color(1.0f, 0.95f, 0.85f, 1.0f),
+                      .RimColor = Color{1.0f, 0.95f, 0.85f, 1.0f},
                       .DoubleSided = doubleSided});
 }
 

@@ -255,7 +255,10 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
     auto loaded = ThrowBulkLevels::Load(ThrowBulkLevels::DefaultFile());
-    auto [levels, error] = Utilities::LevelFile::OrFallback(std::move(loaded), ThrowBulkLevels::Fallback());
+    // Not a structured binding: the browser build's compiler cannot capture one.
+    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), ThrowBulkLevels::Fallback());
+    auto levels = std::move(chosen.Levels);
+    auto error = std::move(chosen.Error);
     const Bots bots = options.Bots;
     return {.GameType = Managers::MiniGameTypes::ThrowBulkToShredder,
             .Template = {.Name = "ThrowBulkToShredder", .Build = [levels, bots, error](GameObject& root) {

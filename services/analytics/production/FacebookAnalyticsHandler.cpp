@@ -33,7 +33,10 @@ void FacebookAnalyticsHandler::LogAppEvent(const std::string& eventName, std::op
     }
     std::vector<Sdk::AnalyticsParameter> typed;
     if (parameters != nullptr) {
-        for (const auto& [key, parameter] : *parameters) {
+        for (const auto& [name, parameter] : *parameters) {
+            // A structured binding is not captured by every compiler the
+            // game is built with (the browser's); a reference is.
+            const auto& key = name;
             std::visit(
                 [&](const auto& v) {
                     using T = std::decay_t<decltype(v)>;

@@ -96,6 +96,33 @@ TEST_F(RemoteConfigServerTest, ServesTheFileAsItChangesAndFailsOnRequest) {
     EXPECT_EQ(_lines[0], R"(POST / 500 {"userAttributes":{},"appAttributes":{"CurrentConfigID":"FirstTime"}})");
 }
 
+// A page on another port may read the settings: the preflight of its JSON
+// POST is allowed, and so is the answer, failed or not.
+TEST_F(RemoteConfigServerTest, AnswersAllowPagesOfAnyOrigin) {
+    StartServer(1);
+    httplib::Client client("127.0.0.1", _port);
+    const httplib::Headers fromPage{{"Origin", "http://127.0.0.1:8000"}};
+    httplib::Request preflight;
+    preflight.method = "OPTIONS";
+    preflight.path = "/";
+    preflight.headers = {{"Origin", "http://127.0.0.1:8000"}, {"Access-Control-Request-Method", "POST"},
+                         {"Access-Control-Request-Headers", "content-type"}};
+    auto allowed = client.send(preflight);
+    ASSERT_TRUE(allowed);
+    EXPECT_EQ(allowed->status, 204);
+    EXPECT_EQ(allowed->get_header_value("Access-Control-Allow-Origin"), "*");
+    EXPECT_NE(allowed->get_header_value("Access-Control-Allow-Methods").find("POST"), std::string::npos);
+    EXPECT_EQ(allowed->get_header_value("Access-Control-Allow-Headers"), "Content-Type");
+
+    for (const int status : {500, 200}) {
+        SCOPED_TRACE(status);
+        auto answer = client.Post("/", fromPage, "{}", "application/json");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->status, status);
+        EXPECT_EQ(answer->get_header_value("Access-Control-Allow-Origin"), "*");
+    }
+}
+
 TEST_F(RemoteConfigServerTest, AnswerLaterThanTheClientWaitsIsAFailure) {
     StartServer(0);
     _service = std::make_unique<RemoteConfigService>(
