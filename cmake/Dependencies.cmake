@@ -1,4 +1,10 @@
 # Every library below comes from a Debian package that scripts/setup installs.
+# The browser build (scripts/web) has its own list.
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
+
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(fmt REQUIRED)

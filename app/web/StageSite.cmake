@@ -1,0 +1,17 @@
+# Copies the built game and the page files into the site folder and names
+# the service worker's cache after the game's files (see WebPage.cmake).
+set(game_files money-arcade.js money-arcade.wasm money-arcade.data)
+set(fingerprint "")
+foreach(name IN LISTS game_files)
+  file(COPY_FILE "${BUILD}/${name}" "${SITE}/${name}" ONLY_IF_DIFFERENT)
+  file(SHA256 "${BUILD}/${name}" hash)
+  string(APPEND fingerprint "${hash}")
+endforeach()
+foreach(name index.html manifest.webmanifest)
+  file(COPY_FILE "${PAGE}/${name}" "${SITE}/${name}" ONLY_IF_DIFFERENT)
+endforeach()
+file(READ "${PAGE}/index.html" page)
+string(APPEND fingerprint "${page}")
+string(SHA256 version "${fingerprint}")
+string(SUBSTRING "${version}" 0 16 MA_WEB_VERSION)
+configure_file("${PAGE}/sw.js.in" "${SITE}/sw.js" @ONLY)
