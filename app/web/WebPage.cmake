@@ -21,6 +21,9 @@ target_link_options(money-arcade PRIVATE
   -sFETCH=1 -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sMINIFY_HTML=0
+  # SDL's audio for the browser calls two of emscripten's library functions
+  # (named in a file: a "$" would not survive the shell).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${MA_WEB_PAGE}/library-functions.json"
   "--pre-js=${MA_WEB_PAGE}/pre.js"
   ${packed})
 set_property(TARGET money-arcade APPEND PROPERTY LINK_DEPENDS "${MA_WEB_PAGE}/pre.js" ${asset_files})
