@@ -61,6 +61,9 @@ struct AppOptions {
     // sound bank's own.
     float EffectsVolume = 1.0f;
     float MusicVolume = 1.0f;
+    // The sound bank; empty: the game's own (assets/audio/sounds.json). Not
+    // on the command line: tests point it at a broken bank.
+    std::filesystem::path SoundBankFile;
     // Show the renderer's demo scene instead of the game.
     bool Demo = false;
     // A screen opened as soon as the first level has started, for looking at

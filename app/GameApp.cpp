@@ -158,8 +158,11 @@ bool GameApp::StartRenderer(Engine::Context& context) {
 bool GameApp::StartAudio(Engine::Context& context) {
     // Every sound is made here, before the first frame; a broken bank stops
     // the game at start-up rather than playing without its sounds.
-    auto bank = Engine::SoundBank::Load(std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "audio" /
-                                        "sounds.json");
+    const std::filesystem::path bankFile =
+        _options.SoundBankFile.empty()
+            ? std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "audio" / "sounds.json"
+            : _options.SoundBankFile;
+    auto bank = Engine::SoundBank::Load(bankFile);
     if (!bank) {
         std::fprintf(stderr, "money-arcade: %s\n", bank.ErrorMessage().c_str());
         return false;
