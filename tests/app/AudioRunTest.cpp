@@ -79,6 +79,24 @@ TEST(AudioRunTest, TheRecordingHoldsEveryFrameSampleForSampleAndNothingWhereNoth
     EXPECT_GT(music.Peak(3.0, 4.0), 0.02f);
 }
 
+TEST(AudioRunTest, ATouchIsHeardFromItsOwnFrameAndNotBefore) {
+    AudioRun run("audio-touch");
+    // Press the UV lamp at frame 120 (2 s), let go at frame 150.
+    const fs::path input = run.WriteFile(
+        "lamp.json", R"([{"frame": 120, "kind": "press", "x": 175, "y": 400}, {"frame": 150, "kind": "release", "x": 175, "y": 400}])");
+    ASSERT_EQ(run.Play(fmt::format("--frames 240 --level-order Aa --volume music=0 --input {}", input.string())), 0);
+    const auto haptics = run.Trace("HapticPlayed");
+    ASSERT_EQ(haptics.size(), 1u) << "the lamp was taken up";
+    EXPECT_DOUBLE_EQ(haptics[0].value("t", 0.0), 2.0);
+    const WavFile wav = run.Wav();
+    EXPECT_EQ(wav.Peak(0.0, 2.0), 0.0f);
+    EXPECT_GT(wav.Peak(2.0, 2.005), Audible) << "within 5 ms of the press";
+    // The press's sounds are over before the release's begin.
+    EXPECT_EQ(wav.Peak(2.4, 2.5), 0.0f);
+    EXPECT_GT(wav.Peak(2.5, 2.52), Audible);
+    EXPECT_EQ(wav.Peak(3.0, wav.Seconds()), 0.0f);
+}
+
 TEST(AudioRunTest, EveryEventIsHeardWithinTwentyMillisecondsOfItsTraceTime) {
     AudioRun run("audio-events");
     ASSERT_EQ(run.Play("--autoplay --levels 6 --level-order Aa,Ba,Ea,Ga,Ta,Ka --volume music=0", 7), 0);
