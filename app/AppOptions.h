@@ -36,7 +36,9 @@ struct AppOptions {
     std::vector<std::pair<std::string, std::string>> RemoteSettings;
     // Event trace destination ("-" for stdout); empty: no trace.
     std::string TraceFile;
-    enum class Autoplay { Off, Win, Fail };
+    // Human: the winning bots through a casual player's finger (late, off
+    // its mark, now and then wrong), for measuring how hard levels are.
+    enum class Autoplay { Off, Win, Fail, Human };
     Autoplay AutoplayMode = Autoplay::Off;
     // Exit 0 after this many completed levels.
     std::optional<int> Levels;

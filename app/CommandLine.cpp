@@ -58,7 +58,7 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     int levels = -1;
     int startLevel = -1;
     app.add_option("--trace", options.TraceFile, "Write a JSON-lines event trace to FILE (- for stdout)");
-    app.add_option("--autoplay", autoplay, "Play every level by pointer events; =fail plays to lose")
+    app.add_option("--autoplay", autoplay, "Play every level by pointer events; =fail plays to lose, =human as a casual player")
         ->expected(0, 1)
         ->default_str("win");
     app.add_option("--levels", levels, "Exit 0 after N completed levels")->check(CLI::PositiveNumber);
@@ -145,8 +145,11 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
             options.AutoplayMode = AppOptions::Autoplay::Win;
         } else if (autoplay == "fail") {
             options.AutoplayMode = AppOptions::Autoplay::Fail;
+        } else if (autoplay == "human") {
+            options.AutoplayMode = AppOptions::Autoplay::Human;
         } else {
-            return UsageError(app, fmt::format("--autoplay: expected nothing or \"fail\", not \"{}\"", autoplay));
+            return UsageError(app,
+                              fmt::format("--autoplay: expected nothing, \"fail\" or \"human\", not \"{}\"", autoplay));
         }
     }
     if (levels > 0) {

@@ -10,6 +10,7 @@
 #include "app/RenderDemo.h"
 #include "engine/app/Context.h"
 #include "engine/input/FingerTracker.h"
+#include "engine/input/HumanTouch.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -30,6 +31,8 @@
 #include "game/meta/keys/RewardedKeysManager.h"
 #include "game/minigames/framework/GameFieldAutoplay.h"
 #include "game/minigames/framework/GameFieldBuilder.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
+#include "game/minigames/framework/HumanPlayProfiles.h"
 #include "game/minigames/MiniGameCatalog.h"
 #include "game/minigames/framework/MiniGameManager.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
@@ -52,6 +55,9 @@ namespace App {
 namespace {
 
 namespace TL = Vesperline::TransportLayer;
+
+// Mixed into the run's seed for the human-like finger's own randomness.
+constexpr std::uint64_t HumanTouchSeedSalt = 0x9e3779b97f4a7c15ull;
 
 // Opens a screen once the first level has started, so that it can be looked
 // at without playing up to it.
@@ -276,6 +282,18 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
                                                                       ? Utilities::GameFieldAutoplay::Mode::Fail
                                                                       : Utilities::GameFieldAutoplay::Mode::Win);
         bots.AddComponent<UI::ScreensAutoplay>();
+        if (options.AutoplayMode == AppOptions::Autoplay::Human) {
+            // Its own stream of randomness, so the finger does not change
+            // what the seed deals.
+            context.Pointer().SetHumanTouch(std::make_unique<Engine::HumanTouch>(options.Seed ^ HumanTouchSeedSalt));
+            auto profiles = Utilities::HumanPlayProfiles::Load(Utilities::HumanPlayProfiles::DefaultFile());
+            if (!profiles) {
+                context.GetLog().Error(fmt::format("autoplay: {}; playing without a human touch", profiles.ErrorMessage()));
+                context.Pointer().SetHumanTouch(nullptr);
+            } else {
+                bots.AddComponent<Utilities::HumanPlayDirector>().SetProfiles(std::move(profiles).Value());
+            }
+        }
     }
     if (!options.ShowScreen.empty()) {
         game.AddComponent<ScreenPreview>(options.ShowScreen);

@@ -4,9 +4,17 @@
 
 namespace Engine {
 
-void PointerInput::QueuePress(int pointerId, Vec2 screen) { _queue.push_back({PointerEvent::Phase::Down, pointerId, screen}); }
-void PointerInput::QueueMove(int pointerId, Vec2 screen) { _queue.push_back({PointerEvent::Phase::Move, pointerId, screen}); }
-void PointerInput::QueueRelease(int pointerId, Vec2 screen) { _queue.push_back({PointerEvent::Phase::Up, pointerId, screen}); }
+void PointerInput::QueuePress(int pointerId, Vec2 screen) { Queue(PointerEvent::Phase::Down, pointerId, screen); }
+void PointerInput::QueueMove(int pointerId, Vec2 screen) { Queue(PointerEvent::Phase::Move, pointerId, screen); }
+void PointerInput::QueueRelease(int pointerId, Vec2 screen) { Queue(PointerEvent::Phase::Up, pointerId, screen); }
+
+void PointerInput::Queue(PointerEvent::Phase kind, int pointerId, Vec2 screen) {
+    if (_human != nullptr) {
+        _human->Push({.Kind = kind, .PointerId = pointerId, .Screen = screen}, _time);
+        return;
+    }
+    _queue.push_back({kind, pointerId, screen});
+}
 
 PointerInput::Pointer& PointerInput::Slot(int pointerId) {
     for (auto& p : _pointers) {
@@ -19,6 +27,12 @@ PointerInput::Pointer& PointerInput::Slot(int pointerId) {
 }
 
 void PointerInput::BeginFrame(double time) {
+    _time = time;
+    if (_human != nullptr) {
+        _human->Release(time, [this](const HumanTouch::Touch& touch) {
+            _queue.push_back({touch.Kind, touch.PointerId, touch.Screen});
+        });
+    }
     std::erase_if(_pointers, [](const Pointer& p) { return !p.Down; });
     for (auto& p : _pointers) {
         p.PressedThisFrame = false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/input/HumanTouch.h"
 #include "engine/input/PointerEvent.h"
 
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +30,12 @@ public:
     // Frame loop: applies the queue; time is the frame's unscaled time.
     void BeginFrame(double time);
 
+    // From now on queued input reaches the frame through this finger, late
+    // and off its mark as a person's would; nullptr: at once, as queued.
+    void SetHumanTouch(std::unique_ptr<HumanTouch> touch) { _human = std::move(touch); }
+    // The finger in use, or nullptr; valid until the next SetHumanTouch.
+    HumanTouch* GetHumanTouch() const { return _human.get(); }
+
     // This frame's events in the order they happened.
     const std::vector<PointerEvent>& FrameEvents() const { return _frameEvents; }
     // Pointers that are down, or went up this frame.
@@ -48,11 +56,14 @@ private:
         Vec2 Screen;
     };
     Pointer& Slot(int pointerId);
+    void Queue(PointerEvent::Phase kind, int pointerId, Vec2 screen);
 
     std::vector<Raw> _queue;
     std::vector<PointerEvent> _frameEvents;
     std::vector<Pointer> _pointers;
     Vec2 _lastPosition{0.0f};
+    std::unique_ptr<HumanTouch> _human;
+    double _time = 0.0;
 };
 
 } // namespace Engine

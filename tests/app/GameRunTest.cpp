@@ -35,6 +35,10 @@ TEST(GameRunOptionsTest, ReadsThePlayOptions) {
     EXPECT_EQ(options.StartLevel, 7);
     EXPECT_EQ(options.LevelOrder, "Ba,Bb,Oa");
 
+    auto human = Parse({"--headless", "--autoplay=human"});
+    ASSERT_TRUE(std::holds_alternative<App::AppOptions>(human));
+    EXPECT_EQ(std::get<App::AppOptions>(human).AutoplayMode, App::AppOptions::Autoplay::Human);
+
     auto plain = Parse({"--headless", "--autoplay"});
     ASSERT_TRUE(std::holds_alternative<App::AppOptions>(plain));
     EXPECT_EQ(std::get<App::AppOptions>(plain).AutoplayMode, App::AppOptions::Autoplay::Win);
@@ -137,6 +141,34 @@ TEST_F(GameRunTest, PlayingToLoseStillAdvances) {
     // bad; but a fresh wallet cannot go below zero.
     EXPECT_EQ(Stored("__FISHLEVELSAVEKEY__"), 1);
     EXPECT_EQ(Stored("__SCORESAVEKEY__"), 0);
+}
+
+TEST_F(GameRunTest, TheHumanLikeBotPlaysEachKindWithItsOwnTouchAndTheSameSeedReplays) {
+    const std::string arguments = "--autoplay=human --levels 3 --level-order Va,Ia,Aa";
+    std::vector<std::pair<bool, double>> first;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        fs::remove_all(Data());
+        ASSERT_EQ(Run(arguments), 0);
+        const auto settings = Trace("HumanTouchSettings");
+        ASSERT_EQ(settings.size(), 3u);
+        EXPECT_EQ(settings[0]["kind"], "CrossRoad");
+        EXPECT_NEAR(settings[0]["reactionSeconds"].get<double>(), 0.08, 1e-6) << "a timing kind's quick finger";
+        EXPECT_EQ(settings[1]["kind"], "Pin");
+        EXPECT_EQ(settings[2]["kind"], "GameField");
+        EXPECT_GT(settings[2]["reactionSeconds"].get<double>(), 0.2) << "the game field's slow, careful finger";
+        const auto completed = Trace("LevelSessionCompleted");
+        ASSERT_EQ(completed.size(), 3u);
+        std::vector<std::pair<bool, double>> outcomes;
+        for (const auto& level : completed) {
+            outcomes.emplace_back(level["success"].get<bool>(), level["t"].get<double>());
+        }
+        if (run == 0) {
+            first = outcomes;
+        } else {
+            EXPECT_EQ(outcomes, first) << "the same seed plays the same touches";
+        }
+    }
 }
 
 TEST_F(GameRunTest, StartLevelAndLevelOrderAreHonoured) {

@@ -1,0 +1,67 @@
+#include "engine/input/HumanTouch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+float HumanTouch::Gaussian() {
+    // Box-Muller; the first draw is kept away from 0 for the logarithm.
+    const double u = std::max(_random.NextDouble(), 1e-12);
+    const double v = _random.NextDouble();
+    return static_cast<float>(std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * 3.14159265358979323846 * v));
+}
+
+HumanTouch::Gesture* HumanTouch::Find(int pointerId) {
+    for (Gesture& gesture : _open) {
+        if (gesture.PointerId == pointerId) {
+            return &gesture;
+        }
+    }
+    return nullptr;
+}
+
+HumanTouch::Gesture& HumanTouch::Begin(int pointerId) {
+    Gesture* gesture = Find(pointerId);
+    if (gesture == nullptr) {
+        _open.push_back(Gesture{.PointerId = pointerId});
+        gesture = &_open.back();
+    }
+    ++_gestures;
+    float delay = _settings.ReactionSeconds + _settings.ReactionSpread * Gaussian();
+    if (_settings.HesitationChance > 0.0f && _random.Chance(_settings.HesitationChance)) {
+        delay += _random.Range(0.0f, _settings.HesitationSeconds);
+    }
+    gesture->Delay = std::max(0.0f, delay);
+    gesture->Offset = Vec2(Gaussian(), Gaussian()) * _settings.AimNoisePixels;
+    if (_settings.SlipChance > 0.0f && _random.Chance(_settings.SlipChance)) {
+        ++_slips;
+        const float angle = _random.Range(0.0f, 2.0f * 3.14159265f);
+        gesture->Offset += Vec2(std::cos(angle), std::sin(angle)) * _settings.SlipPixels;
+    }
+    return *gesture;
+}
+
+void HumanTouch::Push(const Touch& touch, double now) {
+    // A move with no press before it (a hover) is carried at the last
+    // gesture's delay and offset, or at none.
+    Gesture* gesture = touch.Kind == PointerEvent::Phase::Down ? &Begin(touch.PointerId) : Find(touch.PointerId);
+    const float delay = gesture != nullptr ? gesture->Delay : 0.0f;
+    Touch moved = touch;
+    if (gesture != nullptr) {
+        moved.Screen += gesture->Offset;
+    }
+    // Never before what was asked for earlier: the order holds.
+    _lastDue = std::max(_lastDue, now + static_cast<double>(delay));
+    _pending.push_back({moved, _lastDue});
+}
+
+void HumanTouch::Release(double now, const std::function<void(const Touch&)>& deliver) {
+    while (!_pending.empty() && _pending.front().Due <= now + 1e-9) {
+        const Touch touch = _pending.front().Event;
+        _pending.pop_front();
+        deliver(touch);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/random/Random.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace Engine {
+
+// Plays queued pointer input back the way a person's finger would: every
+// gesture (a press and the moves and release of that pointer that follow)
+// comes a reaction time after it was asked for, sometimes after a longer
+// pause, and lands a little off its mark; now and then one lands far off
+// (the wrong thing tapped, a drop beside its place). Events keep their
+// order and a gesture keeps its shape. Seeded: the same seed and the same
+// input give the same touches.
+class HumanTouch {
+public:
+    struct Settings {
+        float ReactionSeconds = 0.0f;   // mean delay before a gesture starts
+        float ReactionSpread = 0.0f;    // its standard deviation
+        float AimNoisePixels = 0.0f;    // standard deviation of a gesture's offset, each axis
+        float HesitationChance = 0.0f;  // chance that a gesture waits longer still
+        float HesitationSeconds = 0.0f; // the longest such extra wait (drawn evenly up to it)
+        float SlipChance = 0.0f;        // chance that a gesture lands far off
+        float SlipPixels = 0.0f;        // how far off, in a random direction
+    };
+    struct Touch {
+        PointerEvent::Phase Kind = PointerEvent::Phase::Down;
+        int PointerId = 0;
+        Vec2 Screen{0.0f};
+    };
+
+    explicit HumanTouch(std::uint64_t seed) : _random(seed) {}
+
+    // Applies from the next gesture on.
+    void SetSettings(const Settings& settings) { _settings = settings; }
+    const Settings& GetSettings() const { return _settings; }
+
+    // A touch asked for at `now` (seconds, unscaled).
+    void Push(const Touch& touch, double now);
+    // Hands every touch due by `now` to `deliver`, in order.
+    void Release(double now, const std::function<void(const Touch&)>& deliver);
+    bool IsIdle() const { return _pending.empty(); }
+
+    // Gestures begun, and how many of them slipped, since the start.
+    int Gestures() const { return _gestures; }
+    int Slips() const { return _slips; }
+
+private:
+    struct Gesture {
+        int PointerId = 0;
+        float Delay = 0.0f;
+        Vec2 Offset{0.0f};
+    };
+    struct Pending {
+        Touch Event;
+        double Due = 0.0;
+    };
+    float Gaussian();
+    Gesture& Begin(int pointerId);
+    Gesture* Find(int pointerId);
+
+    Random _random;
+    Settings _settings;
+    std::vector<Gesture> _open;
+    std::deque<Pending> _pending;
+    double _lastDue = 0.0;
+    int _gestures = 0;
+    int _slips = 0;
+};
+
+} // namespace Engine

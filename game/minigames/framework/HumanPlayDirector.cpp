@@ -1,0 +1,39 @@
+#include "game/minigames/framework/HumanPlayDirector.h"
+
+#include "engine/app/Context.h"
+#include "game/core/LevelManager.h"
+#include "game/minigames/framework/MiniGameTypes.h"
+
+#include <string>
+
+namespace Utilities {
+
+void HumanPlayDirector::Awake() {
+    _subscriptions.push_back(Managers::LevelManager::LevelDataLoaded.Subscribe([this] { Apply(); }));
+}
+
+void HumanPlayDirector::Start() {
+    // A level loaded before this component existed.
+    if (Managers::LevelManager::HasSession()) {
+        Apply();
+    }
+}
+
+void HumanPlayDirector::Apply() {
+    Engine::HumanTouch* touch = Ctx().Pointer().GetHumanTouch();
+    if (touch == nullptr || !Managers::LevelManager::HasSession()) {
+        return;
+    }
+    const auto& session = Managers::LevelManager::Session();
+    const std::string kind =
+        session.IsMiniGame() ? std::string(Managers::MiniGameTypeName(session.MiniGameType())) : "GameField";
+    const Engine::HumanTouch::Settings& settings = _profiles.For(kind);
+    touch->SetSettings(settings);
+    Ctx().Trace().Write("HumanTouchSettings", {{"kind", kind},
+                                               {"reactionSeconds", settings.ReactionSeconds},
+                                               {"aimNoisePixels", settings.AimNoisePixels},
+                                               {"hesitationChance", settings.HesitationChance},
+                                               {"slipChance", settings.SlipChance}});
+}
+
+} // namespace Utilities

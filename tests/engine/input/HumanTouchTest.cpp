@@ -1,0 +1,111 @@
+#include "engine/input/HumanTouch.h"
+#include "engine/input/PointerInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Engine::HumanTouch;
+using Phase = Engine::PointerEvent::Phase;
+using Engine::Vec2;
+
+constexpr double Frame = 1.0 / 60.0;
+
+// A tap and a short drag asked for one frame apart each, played through a
+// finger with the given settings for two seconds; what reached the frames.
+struct Played {
+    std::vector<Engine::PointerEvent> Events;
+};
+Played Play(const HumanTouch::Settings& settings, std::uint64_t seed) {
+    Engine::PointerInput input;
+    auto touch = std::make_unique<HumanTouch>(seed);
+    touch->SetSettings(settings);
+    input.SetHumanTouch(std::move(touch));
+    Played played;
+    double time = 0.0;
+    const auto frame = [&] {
+        input.BeginFrame(time);
+        played.Events.insert(played.Events.end(), input.FrameEvents().begin(), input.FrameEvents().end());
+        time += Frame;
+    };
+    frame();
+    input.QueuePress(0, Vec2(100.0f, 200.0f));
+    frame();
+    input.QueueRelease(0, Vec2(100.0f, 200.0f));
+    frame();
+    input.QueuePress(0, Vec2(300.0f, 300.0f));
+    frame();
+    input.QueueMove(0, Vec2(320.0f, 300.0f));
+    frame();
+    input.QueueRelease(0, Vec2(340.0f, 300.0f));
+    while (time < 2.0) {
+        frame();
+    }
+    return played;
+}
+
+TEST(HumanTouchTest, WithNoSettingsTouchesArriveAtOnceWhereAsked) {
+    const Played played = Play({}, 1);
+    ASSERT_EQ(played.Events.size(), 5u);
+    EXPECT_NEAR(played.Events[0].Time, Frame, 1e-9);
+    EXPECT_EQ(played.Events[0].ScreenPosition, Vec2(100.0f, 200.0f));
+    EXPECT_EQ(played.Events[4].ScreenPosition, Vec2(340.0f, 300.0f));
+}
+
+TEST(HumanTouchTest, EachGestureComesAReactionLateInOrderAndOffItsMarkAsAWhole) {
+    const HumanTouch::Settings settings{.ReactionSeconds = 0.3f, .ReactionSpread = 0.05f, .AimNoisePixels = 10.0f};
+    const Played played = Play(settings, 7);
+    ASSERT_EQ(played.Events.size(), 5u);
+    const std::vector<Phase> kinds{Phase::Down, Phase::Up, Phase::Down, Phase::Move, Phase::Up};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(played.Events[i].Kind, kinds[i]);
+        if (i > 0) {
+            EXPECT_GE(played.Events[i].Time, played.Events[i - 1].Time) << "order holds";
+        }
+    }
+    EXPECT_GT(played.Events[0].Time, Frame + 0.1) << "the press comes a reaction time later";
+    EXPECT_LT(played.Events[0].Time, Frame + 0.6);
+    // The drag keeps its shape: one offset for the whole gesture.
+    const Vec2 offset = played.Events[2].ScreenPosition - Vec2(300.0f, 300.0f);
+    EXPECT_GT(glm::length(offset), 0.0f);
+    EXPECT_LT(glm::length(offset), 60.0f);
+    EXPECT_EQ(played.Events[3].ScreenPosition - Vec2(320.0f, 300.0f), offset);
+    EXPECT_EQ(played.Events[4].ScreenPosition - Vec2(340.0f, 300.0f), offset);
+}
+
+TEST(HumanTouchTest, TheSameSeedPlaysTheSameTouchesAndAnotherSeedOthers) {
+    const HumanTouch::Settings settings{
+        .ReactionSeconds = 0.3f, .ReactionSpread = 0.1f, .AimNoisePixels = 10.0f, .HesitationChance = 0.5f,
+        .HesitationSeconds = 1.0f};
+    const Played a = Play(settings, 3);
+    const Played b = Play(settings, 3);
+    const Played c = Play(settings, 4);
+    ASSERT_EQ(a.Events.size(), b.Events.size());
+    for (std::size_t i = 0; i < a.Events.size(); ++i) {
+        EXPECT_EQ(a.Events[i].Time, b.Events[i].Time);
+        EXPECT_EQ(a.Events[i].ScreenPosition, b.Events[i].ScreenPosition);
+    }
+    ASSERT_EQ(c.Events.size(), a.Events.size());
+    EXPECT_NE(c.Events[0].ScreenPosition, a.Events[0].ScreenPosition);
+}
+
+TEST(HumanTouchTest, ASlipLandsTheWholeGestureFarOff) {
+    HumanTouch touch(5);
+    touch.SetSettings({.SlipChance = 1.0f, .SlipPixels = 150.0f});
+    std::vector<HumanTouch::Touch> out;
+    touch.Push({.Kind = Phase::Down, .PointerId = 0, .Screen = Vec2(200.0f)}, 0.0);
+    touch.Push({.Kind = Phase::Up, .PointerId = 0, .Screen = Vec2(200.0f)}, 0.1);
+    touch.Release(1.0, [&](const HumanTouch::Touch& t) { out.push_back(t); });
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NEAR(glm::length(out[0].Screen - Vec2(200.0f)), 150.0f, 1e-3f);
+    EXPECT_EQ(out[1].Screen, out[0].Screen);
+    EXPECT_EQ(touch.Gestures(), 1);
+    EXPECT_EQ(touch.Slips(), 1);
+    EXPECT_TRUE(touch.IsIdle());
+}
+
+} // namespace
