@@ -97,20 +97,16 @@ void Rigidbody::SetSleepThreshold(float threshold) {
     }
 }
 
-void Rigidbody::SetSolverIterations(int iterations) {
-    if (iterations < 1) {
-        Ctx().GetLog().Warning("Rigidbody solver iterations must be at least 1; iterations unchanged");
-        return;
-    }
-    _solverIterations = iterations;
-}
+void Rigidbody::SetSolverIterations(int iterations) { SetIterations(_solverIterations, iterations); }
 
-void Rigidbody::SetSolverVelocityIterations(int iterations) {
+void Rigidbody::SetSolverVelocityIterations(int iterations) { SetIterations(_solverVelocityIterations, iterations); }
+
+void Rigidbody::SetIterations(int& count, int iterations) {
     if (iterations < 1) {
         Ctx().GetLog().Warning("Rigidbody solver iterations must be at least 1; iterations unchanged");
         return;
     }
-    _solverVelocityIterations = iterations;
+    count = iterations;
 }
 
 Vec3 Rigidbody::Velocity() const {

@@ -105,6 +105,7 @@ private:
     // Builds the body now if it is pending; nullptr when there is no world.
     btRigidBody* Native() const;
     bool CheckFinite(const Vec3& value) const;
+    void SetIterations(int& count, int iterations);
 
     BodyType _type = BodyType::Dynamic;
     float _mass = 1.0f;
