@@ -49,11 +49,10 @@ GameObject& SceneKit::Child(GameObject& parent, std::string_view name, const Vec
     return object;
 }
 
-GameObject& SceneKit::Shape(GameObject& parent, std::string_view name, const Mesh& mesh, const Material& material,
-                            const Vec3& position, const Vec3& eulerAngles, const Vec3& scale) {
+MeshRenderer& SceneKit::Shape(GameObject& parent, std::string_view name, const Mesh& mesh, const Material& material,
+                              const Vec3& position, const Vec3& eulerAngles, const Vec3& scale) {
     GameObject& object = Child(parent, name, position, eulerAngles, scale);
-    object.AddComponent<MeshRenderer>(&mesh, &material);
-    return object;
+    return object.AddComponent<MeshRenderer>(&mesh, &material);
 }
 
 TextMesh& SceneKit::Label(GameObject& parent, std::string_view name, const LabelDesc& label, const Vec3& position,

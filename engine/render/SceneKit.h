@@ -18,6 +18,7 @@ namespace Engine {
 
 class GameObject;
 class Mesh;
+class MeshRenderer;
 class TextMesh;
 class Texture;
 
@@ -75,10 +76,11 @@ public:
     // A new object under parent, placed in parent's space.
     static GameObject& Child(GameObject& parent, std::string_view name, const Vec3& position = Vec3(0.0f),
                              const Vec3& eulerAngles = Vec3(0.0f), const Vec3& scale = Vec3(1.0f));
-    // A child drawn with mesh and material (neither owned by it).
-    static GameObject& Shape(GameObject& parent, std::string_view name, const Mesh& mesh, const Material& material,
-                             const Vec3& position = Vec3(0.0f), const Vec3& eulerAngles = Vec3(0.0f),
-                             const Vec3& scale = Vec3(1.0f));
+    // A child drawn with mesh and material (neither owned by it); the child
+    // is the renderer's Owner().
+    static MeshRenderer& Shape(GameObject& parent, std::string_view name, const Mesh& mesh, const Material& material,
+                               const Vec3& position = Vec3(0.0f), const Vec3& eulerAngles = Vec3(0.0f),
+                               const Vec3& scale = Vec3(1.0f));
     // A child with a text in the world.
     static TextMesh& Label(GameObject& parent, std::string_view name, const LabelDesc& label,
                            const Vec3& position = Vec3(0.0f), const Vec3& eulerAngles = Vec3(0.0f));

@@ -1,6 +1,7 @@
 #include "game/meta/mergegems/MergeGemsTemplate.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/render/SceneKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Context.h"
@@ -37,6 +38,7 @@ using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorController;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec2;
 using Engine::Vec3;
 using Engine::Vec4;
@@ -58,13 +60,9 @@ public:
 
 Vec4 V(float x, float y = 0.0f, float z = 0.0f) { return Vec4(x, y, z, 0.0f); }
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
                  const Engine::Mesh& mesh, const Engine::Material& material, const MergeGemsLooks& looks) {
-    GameObject& part = Child(parent, name, localPosition);
+    GameObject& part = SceneKit::Child(parent, name, localPosition);
     part.GetTransform().SetLocalScale(scale);
     looks.Dress(part, mesh, material);
     return part;
@@ -138,10 +136,10 @@ Engine::Template GemTemplate(int tier, const MergeGemsLooks* looks, std::shared_
                 root.AddComponent<MergebleObject>(TierFromValue(tier));
                 Part(root, "Shadow", Vec3(0.0f, 0.02f, 0.0f), Vec3(size * 0.95f, 1.0f, size * 0.95f), looks->Disc(),
                      looks->Look(Paint::Shadow), *looks);
-                GameObject& visual = Child(root, "Visual", Vec3(0.0f));
+                GameObject& visual = SceneKit::Child(root, "Visual", Vec3(0.0f));
                 visual.AddComponent<Engine::Animator>().SetController(controller);
                 visual.AddComponent<Utilities::AnimEventTriggerDetector>();
-                GameObject& stone = Child(visual, "Stone", Vec3(0.0f, size * 0.55f + 0.05f, 0.0f));
+                GameObject& stone = SceneKit::Child(visual, "Stone", Vec3(0.0f, size * 0.55f + 0.05f, 0.0f));
                 Part(stone, "Body", Vec3(0.0f), Vec3(size, size * 1.1f, size), looks->GemMesh(tier),
                      looks->GemMaterial(tier), *looks);
                 if (tier >= 6) {
@@ -155,9 +153,10 @@ Engine::Template GemTemplate(int tier, const MergeGemsLooks* looks, std::shared_
 
 MergeGemGridTile& BuildTile(GameObject& board, int i, int j, const MergeGemsLooks& looks,
                             const std::shared_ptr<const AnimatorController>& controller) {
-    GameObject& tile = Child(board, "Tile", Vec3(static_cast<float>(j - MergeGemsGrid::CentreY) * TileSpacing,
-                                                 MergeGemGridTile::RestingHeight,
-                                                 static_cast<float>(MergeGemsGrid::CentreX - i) * TileSpacing));
+    GameObject& tile = SceneKit::Child(board, "Tile",
+                                       Vec3(static_cast<float>(j - MergeGemsGrid::CentreY) * TileSpacing,
+                                            MergeGemGridTile::RestingHeight,
+                                            static_cast<float>(MergeGemsGrid::CentreX - i) * TileSpacing));
     tile.Name = fmt::format("Tile_{}_{}", i, j);
     auto& collider = tile.AddComponent<Engine::BoxCollider>();
     collider.SetSize(Vec3(TileSpacing * 0.98f, 0.4f, TileSpacing * 0.98f));
@@ -165,26 +164,26 @@ MergeGemGridTile& BuildTile(GameObject& board, int i, int j, const MergeGemsLook
     tile.AddComponent<Engine::Animator>().SetController(controller);
     auto& component = tile.AddComponent<MergeGemGridTile>();
 
-    GameObject& visual = Child(tile, "Visual", Vec3(0.0f));
-    GameObject& slab = Child(visual, "Slab", Vec3(0.0f));
+    GameObject& visual = SceneKit::Child(tile, "Visual", Vec3(0.0f));
+    GameObject& slab = SceneKit::Child(visual, "Slab", Vec3(0.0f));
     Part(slab, "Face", Vec3(0.0f), Vec3(1.0f), looks.Slab(), looks.Look(Paint::Tile), looks);
     Part(slab, "Edge", Vec3(0.0f, -0.12f, 0.0f), Vec3(1.04f, 0.5f, 1.04f), looks.Slab(), looks.Look(Paint::TileEdge),
          looks);
-    GameObject& sale = Child(visual, "SaleSlab", Vec3(0.0f));
+    GameObject& sale = SceneKit::Child(visual, "SaleSlab", Vec3(0.0f));
     Part(sale, "Face", Vec3(0.0f), Vec3(1.0f), looks.Slab(), looks.Look(Paint::SaleTile), looks);
     sale.SetActive(false);
-    GameObject& anchor = Child(tile, "MergebleObjectParent", Vec3(0.0f, 0.2f, 0.0f));
+    GameObject& anchor = SceneKit::Child(tile, "MergebleObjectParent", Vec3(0.0f, 0.2f, 0.0f));
 
     // Above the preview gem, clear of even the largest one.
-    GameObject& rewarded = Child(tile, "RewardedSignboard", Vec3(0.42f, 2.1f, -0.35f));
+    GameObject& rewarded = SceneKit::Child(tile, "RewardedSignboard", Vec3(0.42f, 2.1f, -0.35f));
     rewarded.GetTransform().SetLocalEulerAngles(FacingCamera);
     Part(rewarded, "Badge", Vec3(0.0f), Vec3(0.7f), looks.Quad(), looks.Look(Paint::RewardedBadge), looks);
     rewarded.SetActive(false);
 
-    GameObject& money = Child(tile, "MoneySignboard", Vec3(0.0f, 0.75f, -0.1f));
+    GameObject& money = SceneKit::Child(tile, "MoneySignboard", Vec3(0.0f, 0.75f, -0.1f));
     money.GetTransform().SetLocalEulerAngles(FacingCamera);
     Part(money, "Plate", Vec3(0.0f), Vec3(1.15f, 0.5f, 1.0f), looks.Quad(), looks.Look(Paint::CoinBadge), looks);
-    GameObject& label = Child(money, "Price", Vec3(0.0f, 0.0f, -0.02f));
+    GameObject& label = SceneKit::Child(money, "Price", Vec3(0.0f, 0.0f, -0.02f));
     auto& text = label.AddComponent<Engine::TextMesh>();
     text.SetSize(0.32f);
     text.SetOutline(0.03f, Engine::Color::FromHex(0x5a3a00));
@@ -215,7 +214,7 @@ void BuildBoard(GameObject& root, const CatalogOptions& options) {
 
     // The camera looks down on the centre tile, leaning back by its pitch.
     const Vec3 centre(0.0f, MergeGemGridTile::RestingHeight, 0.0f);
-    GameObject& cameraObject = Child(root, "MergeGemsCamera", Vec3(0.0f));
+    GameObject& cameraObject = SceneKit::Child(root, "MergeGemsCamera", Vec3(0.0f));
     cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
     cameraObject.GetTransform().SetLocalPosition(centre - 30.0f * (cameraObject.GetTransform().LocalRotation() *
                                                                    Vec3(0.0f, 0.0f, 1.0f)) +
@@ -229,11 +228,11 @@ void BuildBoard(GameObject& root, const CatalogOptions& options) {
     camera.Background = Engine::Color::FromHex(0x0b2418);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     auto& cameraMover = cameraObject.AddComponent<CameraMovement>();
-    GameObject& light = Child(root, "Light", Vec3(0.0f, 10.0f, 0.0f));
+    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 10.0f, 0.0f));
     light.GetTransform().SetLocalEulerAngles(Vec3(55.0f, -30.0f, 0.0f));
     light.AddComponent<Engine::Light>();
 
-    GameObject& board = Child(root, "MergeGemsGrid", Vec3(0.0f));
+    GameObject& board = SceneKit::Child(root, "MergeGemsGrid", Vec3(0.0f));
     Part(board, "Table", Vec3(0.0f, MergeGemGridTile::RestingHeight - 0.45f, -0.65f),
          Vec3(TileSpacing * 24.0f, 0.3f, TileSpacing * 40.0f), looks.Plate(), looks.Look(Paint::Felt), looks);
     const auto tileController = TileController();
@@ -255,7 +254,7 @@ void BuildBoard(GameObject& root, const CatalogOptions& options) {
     // The counter and the two buttons sit at the bottom, clear of the top bar.
     using UI::Widgets::Place;
     const auto& palette = UI::Widgets::Palette();
-    GameObject& canvasObject = Child(root, "MergeGemsCanvas", Vec3(0.0f));
+    GameObject& canvasObject = SceneKit::Child(root, "MergeGemsCanvas", Vec3(0.0f));
     auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
     canvas.SortOrder = 1;
     canvas.MatchWidthOrHeight = 0.0f;

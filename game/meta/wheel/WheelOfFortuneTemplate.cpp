@@ -1,6 +1,7 @@
 #include "game/meta/wheel/WheelOfFortuneTemplate.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/render/SceneKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Context.h"
@@ -34,19 +35,16 @@ using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorController;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
 using Paint = WheelOfFortuneLooks::Paint;
 
 const Vec3 WheelCentre(0.0f, 0.7f, 0.0f);
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
                  const Engine::Mesh& mesh, Paint paint, const WheelOfFortuneLooks& looks) {
-    GameObject& part = Child(parent, name, localPosition);
+    GameObject& part = SceneKit::Child(parent, name, localPosition);
     part.GetTransform().SetLocalScale(scale);
     looks.Dress(part, mesh, paint);
     return part;
@@ -54,7 +52,7 @@ GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition
 
 Engine::TextMesh& Label(GameObject& parent, const char* name, const Vec3& localPosition, const std::string& text,
                         float size, const Engine::Color& color) {
-    GameObject& object = Child(parent, name, localPosition);
+    GameObject& object = SceneKit::Child(parent, name, localPosition);
     auto& label = object.AddComponent<Engine::TextMesh>();
     label.SetText(text);
     label.SetSize(size);
@@ -132,7 +130,7 @@ std::shared_ptr<const AnimatorController> MegaWheelController() {
 
 Wheel3DButton& Button(GameObject& root, const char* name, const Vec3& position, const Vec3& size, Paint paint,
                       const std::string& text, float textSize, const WheelOfFortuneLooks& looks) {
-    GameObject& object = Child(root, name, position);
+    GameObject& object = SceneKit::Child(root, name, position);
     Part(object, "Face", Vec3(0.0f), size, looks.Box(), paint, looks);
     Label(object, "Label", Vec3(0.0f, 0.0f, -size.z * 0.5f - 0.02f), text, textSize, Engine::Colors::White);
     auto& collider = object.AddComponent<Engine::BoxCollider>();
@@ -143,7 +141,7 @@ Wheel3DButton& Button(GameObject& root, const char* name, const Vec3& position, 
 }
 
 GameObject& Burst(GameObject& parent, const Engine::Color& from, const Engine::Color& to) {
-    GameObject& particles = Child(parent, "Particles", Vec3(0.0f, 0.0f, -0.6f));
+    GameObject& particles = SceneKit::Child(parent, "Particles", Vec3(0.0f, 0.0f, -0.6f));
     particles.GetTransform().SetLocalEulerAngles(Vec3(180.0f, 0.0f, 0.0f));
     particles.AddComponent<Engine::ParticleEmitter>().SetSettings({.Duration = 0.6f,
                                                                    .Looping = false,
@@ -176,15 +174,15 @@ template <typename WheelType>
 WheelType& BuildWheel(GameObject& root, const char* name, const std::array<int, 6>& amounts,
                       const std::array<Paint, 2>& slicePaints, Paint rim, const WheelOfFortuneLooks& looks) {
     constexpr float R = WheelOfFortuneLooks::SliceRadius;
-    GameObject& object = Child(root, name, WheelCentre);
-    GameObject& spinning = Child(object, "WheelObject", Vec3(0.0f));
+    GameObject& object = SceneKit::Child(root, name, WheelCentre);
+    GameObject& spinning = SceneKit::Child(object, "WheelObject", Vec3(0.0f));
     Part(spinning, "Backing", Vec3(0.0f, 0.0f, 0.12f), Vec3(2.0f * R + 0.5f, 0.2f, 2.0f * R + 0.5f), looks.Disc(),
          rim, looks)
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     std::array<Slice*, Wheel::SliceCount> slices{};
     for (int i = 0; i < Wheel::SliceCount; ++i) {
-        GameObject& sliceObject = Child(spinning, "Slice", Vec3(0.0f, 0.0f, -0.01f));
+        GameObject& sliceObject = SceneKit::Child(spinning, "Slice", Vec3(0.0f, 0.0f, -0.01f));
         sliceObject.Name = fmt::format("Slice{}", i);
         sliceObject.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 120.0f - 60.0f * static_cast<float>(i) - 90.0f));
         looks.Dress(sliceObject, looks.Sector(), slicePaints[static_cast<std::size_t>(i % 2)]);
@@ -236,7 +234,7 @@ void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
     auto& looks = root.AddComponent<WheelOfFortuneLooks>();
     looks.Prepare();
 
-    GameObject& cameraObject = Child(root, "WheelCamera", Vec3(0.0f, 1.0f, -16.0f));
+    GameObject& cameraObject = SceneKit::Child(root, "WheelCamera", Vec3(0.0f, 1.0f, -16.0f));
     cameraObject.GetTransform().LookAt(cameraObject.GetTransform().Position() + Vec3(0.0f, 0.0f, 1.0f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 60.0f;
@@ -246,7 +244,8 @@ void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
     auto& soft = BuildWheel<SoftWheel>(root, "SoftWheel", config.SoftWheel, {Paint::Green, Paint::Cream}, Paint::Rim,
                                        looks);
     soft.Particles = &Burst(soft.Owner(), Engine::Color::FromHex(0x8fd694), Engine::Color::FromHex(0x2fa35f));
-    GameObject& counter = Child(soft.Owner(), "Counter", Vec3(0.0f, WheelOfFortuneLooks::SliceRadius + 1.45f, -0.2f));
+    GameObject& counter =
+        SceneKit::Child(soft.Owner(), "Counter", Vec3(0.0f, WheelOfFortuneLooks::SliceRadius + 1.45f, -0.2f));
     Part(counter, "Backing", Vec3(0.0f), Vec3(2.2f, 1.0f, 0.3f), looks.Box(), Paint::CounterGreen, looks);
     soft._meshRenderer = counter.Children().back()->GetComponent<Engine::MeshRenderer>();
     soft._greenMat = &looks.Look(Paint::CounterGreen);

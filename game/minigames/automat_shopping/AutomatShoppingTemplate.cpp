@@ -1,6 +1,7 @@
 #include "game/minigames/automat_shopping/AutomatShoppingTemplate.h"
 
 #include "engine/input/CameraRaycaster.h"
+#include "engine/render/SceneKit.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -26,6 +27,7 @@ namespace AutomatShoppingMiniGame {
 namespace {
 
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using GameMechBehaviours::GameItems::AutomatMoneyBehaviour;
 using GameMechBehaviours::GameItems::AutomatStackBehaviour;
@@ -35,20 +37,16 @@ constexpr float PileZ = -0.9f;
 constexpr float PileSpacing = 2.0f;
 constexpr int ScoreAmount = 100;
 
-GameObject& Child(GameObject& parent, const std::string& name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
                  const Engine::Mesh& mesh, const Engine::Material& material) {
-    GameObject& part = Child(parent, name, localPosition);
+    GameObject& part = SceneKit::Child(parent, name, localPosition);
     part.GetTransform().SetLocalScale(scale);
     part.AddComponent<Engine::MeshRenderer>(&mesh, &material);
     return part;
 }
 
 Engine::TextMesh& Label(GameObject& parent, const char* name, const Vec3& localPosition, float size) {
-    GameObject& object = Child(parent, name, localPosition);
+    GameObject& object = SceneKit::Child(parent, name, localPosition);
     auto& text = object.AddComponent<Engine::TextMesh>();
     text.SetSize(size);
     text.SetOutline(size * 0.06f, Engine::Colors::Black);
@@ -57,14 +55,15 @@ Engine::TextMesh& Label(GameObject& parent, const char* name, const Vec3& localP
 }
 
 AutomatStackBehaviour& Pile(GameObject& place, int value, const AutomatShoppingLooks& looks) {
-    GameObject& pileObject = Child(place, fmt::format("Pile{}", value), Engine::Vectors::Zero);
+    GameObject& pileObject = SceneKit::Child(place, fmt::format("Pile{}", value), Engine::Vectors::Zero);
     auto& pile = pileObject.AddComponent<AutomatStackBehaviour>();
     std::vector<AutomatMoneyBehaviour*> notes;
     for (int i = 0; i < PileSize; ++i) {
         // Slightly turned each, like a pile put down by hand.
-        GameObject& slot = Child(pileObject, fmt::format("Slot{}", i), Vec3(0.0f, 0.03f * static_cast<float>(i), 0.0f));
+        GameObject& slot =
+            SceneKit::Child(pileObject, fmt::format("Slot{}", i), Vec3(0.0f, 0.03f * static_cast<float>(i), 0.0f));
         slot.GetTransform().SetLocalEulerAngles(Vec3(0.0f, static_cast<float>((i * 7) % 9) - 4.0f, 0.0f));
-        GameObject& noteObject = Child(slot, fmt::format("Money{}", i), Engine::Vectors::Zero);
+        GameObject& noteObject = SceneKit::Child(slot, fmt::format("Money{}", i), Engine::Vectors::Zero);
         noteObject.AddComponent<InputControllers::InputEventHandler>();
         noteObject.AddComponent<Engine::MeshRenderer>(&looks.Note(), &looks.NoteFace(value));
         auto& body = noteObject.AddComponent<Engine::Rigidbody>();
@@ -89,7 +88,7 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
 
     Part(root, "Floor", Vec3(0.0f, -0.06f, 2.0f), Vec3(1.0f), looks.Floor(), looks.FloorTiles());
 
-    GameObject& cameraObject = Child(root, "AutomatShoppingCamera", Vec3(0.0f, 8.6f, -6.8f));
+    GameObject& cameraObject = SceneKit::Child(root, "AutomatShoppingCamera", Vec3(0.0f, 8.6f, -6.8f));
     cameraObject.GetTransform().LookAt(Vec3(0.0f, 1.2f, 0.9f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.Background = Engine::Color::FromHex(0xf3e7cf);
@@ -97,22 +96,22 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
     links.AutomatShoppingCamera = &camera;
 
     // The machine stands behind the piles, its front facing the player.
-    GameObject& machine = Child(root, "Automat", Vec3(0.0f, 0.0f, 3.4f));
+    GameObject& machine = SceneKit::Child(root, "Automat", Vec3(0.0f, 0.0f, 3.4f));
     Part(machine, "Body", Vec3(0.0f, 2.3f, 0.0f), Vec3(4.6f, 4.6f, 1.6f), looks.Box(), looks.MachineRed());
     Part(machine, "Base", Vec3(0.0f, 0.1f, -0.1f), Vec3(4.8f, 0.3f, 1.8f), looks.Box(), looks.Trim());
     Part(machine, "WindowFrame", Vec3(-0.6f, 3.0f, -0.81f), Vec3(2.9f, 2.3f, 0.05f), looks.Box(), looks.Trim());
-    GameObject& window = Child(machine, "Window", Vec3(-0.6f, 3.0f, -0.9f));
+    GameObject& window = SceneKit::Child(machine, "Window", Vec3(-0.6f, 3.0f, -0.9f));
     Part(window, "Glass", Vec3(0.0f, 0.0f, -0.02f), Vec3(2.7f, 2.1f, 0.02f), looks.Box(), looks.Glass());
     Part(window, "Shelf", Vec3(0.0f, -0.75f, 0.0f), Vec3(2.6f, 0.08f, 0.3f), looks.Box(), looks.Trim());
 
-    GameObject& star = Child(window, "YellowStar", Vec3(0.0f, 0.05f, -0.05f));
+    GameObject& star = SceneKit::Child(window, "YellowStar", Vec3(0.0f, 0.05f, -0.05f));
     star.GetTransform().SetLocalScale(Vec3(1.4f));
     star.AddComponent<Engine::MeshRenderer>(&looks.Quad(), &looks.Star());
     links.YellowStar = &star;
-    GameObject& green = Child(window, "GreenDiamond", Vec3(0.0f, 0.05f, 0.0f));
+    GameObject& green = SceneKit::Child(window, "GreenDiamond", Vec3(0.0f, 0.05f, 0.0f));
     Part(green, "Stone", Engine::Vectors::Zero, Vec3(1.1f, 1.3f, 1.1f), looks.Gem(), looks.GreenGem());
     links.GreenDiamond = &green;
-    GameObject& white = Child(window, "WhiteDiamond", Vec3(0.0f, 0.05f, 0.0f));
+    GameObject& white = SceneKit::Child(window, "WhiteDiamond", Vec3(0.0f, 0.05f, 0.0f));
     Part(white, "Stone", Engine::Vectors::Zero, Vec3(1.1f, 1.3f, 1.1f), looks.Gem(), looks.WhiteGem());
     links.WhiteDiamond = &white;
 
@@ -124,15 +123,15 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
     Part(machine, "SlotPlate", Vec3(1.55f, 2.5f, -0.82f), Vec3(1.2f, 0.5f, 0.05f), looks.Box(), looks.Trim());
     Part(machine, "Slot", Vec3(1.55f, 2.5f, -0.86f), Vec3(1.0f, 0.08f, 0.04f), looks.Box(), looks.Slot());
 
-    GameObject& mouth = Child(machine, "InsertMoneyInitialTransform", Vec3(1.55f, 2.5f, -1.0f));
+    GameObject& mouth = SceneKit::Child(machine, "InsertMoneyInitialTransform", Vec3(1.55f, 2.5f, -1.0f));
     mouth.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
     links.InsertMoneyInitialTransform = &mouth;
-    GameObject& end = Child(machine, "InsertMoneyEndTransform", Vec3(1.55f, 2.5f, 0.2f));
+    GameObject& end = SceneKit::Child(machine, "InsertMoneyEndTransform", Vec3(1.55f, 2.5f, 0.2f));
     end.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
     links.InsertMoneyEndTransform = &end;
 
     // Dragging a note onto the green pad in front of the machine puts it in.
-    GameObject& trigger = Child(root, "MachineTrigger", Vec3(0.0f, 0.0f, 1.7f));
+    GameObject& trigger = SceneKit::Child(root, "MachineTrigger", Vec3(0.0f, 0.0f, 1.7f));
     trigger.Tag = AutomatMoneyBehaviour::MachineTag;
     auto& triggerBox = trigger.AddComponent<Engine::BoxCollider>();
     triggerBox.SetSize(Vec3(4.6f, 1.2f, 1.4f));
@@ -142,8 +141,8 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
 
     AutomatStackContainerBehaviour** places[] = {&links.LeftMoneyStack, &links.MidMoneyStack, &links.RightMoneyStack};
     for (int s = 0; s < 3; ++s) {
-        GameObject& placeObject =
-            Child(root, fmt::format("StackPlace{}", s), Vec3(PileSpacing * static_cast<float>(s - 1), 0.0f, PileZ));
+        GameObject& placeObject = SceneKit::Child(root, fmt::format("StackPlace{}", s),
+                                                  Vec3(PileSpacing * static_cast<float>(s - 1), 0.0f, PileZ));
         auto& place = placeObject.AddComponent<AutomatStackContainerBehaviour>();
         place.SetLinks({
             .Price10Stack = &Pile(placeObject, 10, looks),

@@ -1,6 +1,7 @@
 #include "game/minigames/cross_road/CrossRoadTemplate.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
@@ -36,6 +37,7 @@ namespace GameMechBehaviours::MiniGames::CrossRoad {
 namespace {
 
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Paint = CrossRoadLooks::Paint;
 
@@ -47,13 +49,9 @@ constexpr float CameraPitch = 68.0f;
 constexpr float RoadHalfWidth = 7.0f;
 constexpr const char* MoneyLayerName = "RoadMoney";
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
                  const Engine::Mesh& mesh, Paint paint, const CrossRoadLooks& looks) {
-    GameObject& part = Child(parent, name, localPosition);
+    GameObject& part = SceneKit::Child(parent, name, localPosition);
     part.GetTransform().SetLocalScale(scale);
     looks.Dress(part, mesh, paint);
     return part;
@@ -68,7 +66,7 @@ void Strip(GameObject& parent, const char* name, float z0, float z1, Paint paint
 
 RoadMoney& BuildMoney(GameObject& levelRoot, int index, const Vec3& position, const CrossRoadLooks& looks,
                       int moneyLayer) {
-    GameObject& root = Child(levelRoot, "RoadMoney", position);
+    GameObject& root = SceneKit::Child(levelRoot, "RoadMoney", position);
     root.Name = fmt::format("RoadMoney{}", index);
     root.Layer = moneyLayer;
     root.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
@@ -77,9 +75,9 @@ RoadMoney& BuildMoney(GameObject& levelRoot, int index, const Vec3& position, co
     collider.SetCenter(Vec3(0.0f, 0.15f, 0.0f));
     auto& animator = root.AddComponent<Engine::Animator>();
     animator.SetController(looks.MoneyController());
-    GameObject& visual = Child(root, "Visual", Vec3(0.0f));
+    GameObject& visual = SceneKit::Child(root, "Visual", Vec3(0.0f));
     Part(visual, "Shadow", Vec3(0.0f, 0.005f, 0.0f), Vec3(0.66f, 0.005f, 0.34f), looks.Box(), Paint::Shadow, looks);
-    GameObject& note = Child(visual, "Note", Vec3(0.0f, 0.06f, 0.0f));
+    GameObject& note = SceneKit::Child(visual, "Note", Vec3(0.0f, 0.06f, 0.0f));
     note.GetTransform().SetLocalEulerAngles(Vec3(-12.0f, 0.0f, 0.0f));
     looks.Dress(note, looks.Note(), Paint::NoteFace);
     // Two googly eyes at the front edge: the banknote looks where it goes.
@@ -96,7 +94,8 @@ RoadMoney& BuildMoney(GameObject& levelRoot, int index, const Vec3& position, co
 ShredderCars& BuildCar(GameObject& levelRoot, int index, const CrossRoadCar& desc, const CrossRoadLooks& looks,
                        int moneyLayer) {
     const float length = desc.Length;
-    GameObject& root = Child(levelRoot, "ShredderCar", Vec3(desc.X, 0.0f, static_cast<float>(desc.Row) * Step));
+    GameObject& root =
+        SceneKit::Child(levelRoot, "ShredderCar", Vec3(desc.X, 0.0f, static_cast<float>(desc.Row) * Step));
     root.Name = fmt::format("ShredderCar{}", index);
     root.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
     auto& trigger = root.AddComponent<Engine::BoxCollider>();
@@ -108,12 +107,12 @@ ShredderCars& BuildCar(GameObject& levelRoot, int index, const CrossRoadCar& des
     animator.SetController(looks.CarController());
     // The model's front (the shredder mouth) is at -x; the lean lifts it,
     // so the whole model sits a little higher for its rear wheels to touch.
-    GameObject& visual = Child(root, "Visual", Vec3(0.0f, 0.12f * length, 0.0f));
+    GameObject& visual = SceneKit::Child(root, "Visual", Vec3(0.0f, 0.12f * length, 0.0f));
     const Engine::Material& paint = looks.CarPaint(index);
-    GameObject& body = Child(visual, "Body", Vec3(0.0f, 0.3f, 0.0f));
+    GameObject& body = SceneKit::Child(visual, "Body", Vec3(0.0f, 0.3f, 0.0f));
     body.GetTransform().SetLocalScale(Vec3(length, 0.32f, 0.46f));
     body.AddComponent<Engine::MeshRenderer>(&looks.Rounded(), &paint);
-    GameObject& cab = Child(visual, "Cab", Vec3(0.18f * length, 0.54f, 0.0f));
+    GameObject& cab = SceneKit::Child(visual, "Cab", Vec3(0.18f * length, 0.54f, 0.0f));
     cab.GetTransform().SetLocalScale(Vec3(0.42f * length, 0.22f, 0.4f));
     cab.AddComponent<Engine::MeshRenderer>(&looks.Rounded(), &paint);
     Part(visual, "Window", Vec3(-0.03f * length, 0.56f, 0.0f), Vec3(0.02f, 0.14f, 0.34f), looks.Box(), Paint::Pupil,
@@ -136,7 +135,7 @@ ShredderCars& BuildCar(GameObject& levelRoot, int index, const CrossRoadCar& des
         }
     }
     // Shredded paper out of the mouth at every bite.
-    GameObject& particles = Child(root, "ShredParticles", Vec3(-0.5f * length, 0.45f, 0.0f));
+    GameObject& particles = SceneKit::Child(root, "ShredParticles", Vec3(-0.5f * length, 0.45f, 0.0f));
     particles.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
     auto& emitter = particles.AddComponent<Engine::ParticleEmitter>();
     emitter.SetSettings({.Duration = 0.6f,
@@ -202,7 +201,7 @@ void BuildLevel(GameObject& root, const CrossRoadLevel& level, const CrossRoadLo
             Strip(root, "Kerb", z + 0.5f * Step - 0.04f, z + 0.5f * Step + 0.04f, Paint::Curb, looks, 0.015f);
         }
     }
-    GameObject& finish = Child(root, "FinishLine", Vec3(0.0f, 0.0f, finishZ));
+    GameObject& finish = SceneKit::Child(root, "FinishLine", Vec3(0.0f, 0.0f, finishZ));
     Part(finish, "Checker", Vec3(0.0f, 0.005f, 0.0f), Vec3(4.8f, 0.01f, 0.6f), looks.Box(), Paint::Finish, looks);
     data.FinishLine = &finish;
     // The queue: the first on the start, the others waiting to its left,
@@ -219,32 +218,32 @@ void BuildLevel(GameObject& root, const CrossRoadLevel& level, const CrossRoadLo
 }
 
 CrossRoadSuitcase& BuildSuitcase(GameObject& root, GameObject& labelParent, const CrossRoadLooks& looks) {
-    GameObject& suitcase = Child(root, "CrossRoadSuitcase", Vec3(0.0f));
+    GameObject& suitcase = SceneKit::Child(root, "CrossRoadSuitcase", Vec3(0.0f));
     auto& animator = suitcase.AddComponent<Engine::Animator>();
     animator.SetController(looks.SuitcaseController());
-    GameObject& visual = Child(suitcase, "Visual", Vec3(0.0f));
+    GameObject& visual = SceneKit::Child(suitcase, "Visual", Vec3(0.0f));
     Part(visual, "Case", Vec3(0.0f, 0.22f, 0.0f), Vec3(1.5f, 0.44f, 0.8f), looks.Rounded(), Paint::Leather, looks);
     Part(visual, "Inside", Vec3(0.0f, 0.445f, 0.0f), Vec3(1.36f, 0.01f, 0.66f), looks.Box(), Paint::DarkLeather, looks);
     for (float x : {-0.45f, 0.45f}) {
         Part(visual, "Strap", Vec3(x, 0.22f, -0.41f), Vec3(0.1f, 0.46f, 0.02f), looks.Box(), Paint::DarkLeather, looks);
     }
-    GameObject& hinge = Child(visual, "LidHinge", Vec3(0.0f, 0.44f, 0.4f));
+    GameObject& hinge = SceneKit::Child(visual, "LidHinge", Vec3(0.0f, 0.44f, 0.4f));
     hinge.GetTransform().SetLocalEulerAngles(Vec3(105.0f, 0.0f, 0.0f));
     Part(hinge, "Lid", Vec3(0.0f, 0.04f, -0.4f), Vec3(1.5f, 0.09f, 0.8f), looks.Rounded(), Paint::Leather, looks);
     Part(hinge, "Clasp", Vec3(0.0f, 0.04f, -0.81f), Vec3(0.2f, 0.07f, 0.04f), looks.Box(), Paint::Gold, looks);
     CrossRoadSuitcase::Links links;
     const Vec3 slots[] = {Vec3(-0.34f, 0.47f, -0.04f), Vec3(0.0f, 0.49f, 0.05f), Vec3(0.34f, 0.51f, -0.03f)};
     for (int i = 0; i < CrossRoadSuitcase::SlotCount; ++i) {
-        GameObject& slot = Child(visual, "Slot", slots[i]);
+        GameObject& slot = SceneKit::Child(visual, "Slot", slots[i]);
         slot.Name = fmt::format("Slot{}", i);
         slot.GetTransform().SetLocalEulerAngles(Vec3(0.0f, -8.0f + 8.0f * static_cast<float>(i), 0.0f));
         links.Positions[static_cast<std::size_t>(i)] = &slot;
     }
     // The count rides with the camera under the game panel, so it reads
     // wherever the suitcase is.
-    GameObject& board = Child(labelParent, "CollectedBoard", Vec3(0.6f, 0.95f, 3.0f));
+    GameObject& board = SceneKit::Child(labelParent, "CollectedBoard", Vec3(0.6f, 0.95f, 3.0f));
     Part(board, "Plate", Vec3(0.0f, 0.0f, 0.01f), Vec3(0.6f, 0.34f, 1.0f), looks.Quad(), Paint::Shadow, looks);
-    GameObject& label = Child(board, "CollectedText", Vec3(0.0f));
+    GameObject& label = SceneKit::Child(board, "CollectedText", Vec3(0.0f));
     auto& text = label.AddComponent<Engine::TextMesh>();
     text.SetText("0/3");
     text.SetSize(0.26f);
@@ -270,19 +269,20 @@ void BuildRoad(GameObject& root, const CatalogOptions& options) {
     looks.Prepare();
     auto& tutorial = root.AddComponent<Tutorial::EasyTutorialHandler>();
 
-    GameObject& cameraObject = Child(root, "CrossRoadCamera", Vec3(0.0f, CameraHeight, -RoadMoney::CameraBehind));
+    GameObject& cameraObject =
+        SceneKit::Child(root, "CrossRoadCamera", Vec3(0.0f, CameraHeight, -RoadMoney::CameraBehind));
     cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 60.0f;
     camera.Background = Engine::Color::FromHex(0x5fae4e);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     cameraObject.AddComponent<CrossRoadCamera>();
-    GameObject& light = Child(root, "Light", Vec3(0.0f, 10.0f, -5.0f));
+    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 10.0f, -5.0f));
     light.GetTransform().SetLocalEulerAngles(Vec3(50.0f, 25.0f, 0.0f));
     light.AddComponent<Engine::Light>();
 
     // The road button rides with the camera, low on the screen.
-    GameObject& button = Child(cameraObject, "RoadButton", Vec3(0.0f, -1.3f, 3.0f));
+    GameObject& button = SceneKit::Child(cameraObject, "RoadButton", Vec3(0.0f, -1.3f, 3.0f));
     Part(button, "Rim", Vec3(0.0f, 0.0f, 0.03f), Vec3(0.52f, 0.06f, 0.52f), looks.Cylinder(), Paint::ButtonRim, looks)
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));

@@ -1,6 +1,7 @@
 #include "game/minigames/fill_the_sack/FillTheSackTemplate.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/particles/ParticleCounterVolume.h"
@@ -33,6 +34,7 @@ using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorController;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
 using Look = FillTheSackLooks::Look;
@@ -55,10 +57,6 @@ std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
 
 AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
     return AnimatorController::State{.Name = clip->Name, .Clip = clip};
-}
-
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
 }
 
 // The pipe rests over the middle until the pour; each pour state walks the
@@ -122,8 +120,8 @@ struct Sack {
 };
 
 Sack BuildSack(GameObject& root, FillTheSackLooks& looks) {
-    GameObject& sackObject = Child(root, "MoneySack", Vec3(0.0f));
-    GameObject& visual = Child(sackObject, "Visual", Vec3(0.0f));
+    GameObject& sackObject = SceneKit::Child(root, "MoneySack", Vec3(0.0f));
+    GameObject& visual = SceneKit::Child(sackObject, "Visual", Vec3(0.0f));
     auto& animator = visual.AddComponent<Engine::Animator>();
     animator.SetController(SackController());
     const float d = SackRadius * 2.0f;
@@ -150,7 +148,7 @@ Sack BuildSack(GameObject& root, FillTheSackLooks& looks) {
     sack.SetLinks({.Animator = &animator, .FillingMoneys = std::move(fills)});
 
     // Notes count as caught once they drop into the mouth; they vanish in it.
-    GameObject& mouthObject = Child(sackObject, "MouthVolume", Vec3(0.0f, SackHeight - 0.05f, 0.0f));
+    GameObject& mouthObject = SceneKit::Child(sackObject, "MouthVolume", Vec3(0.0f, SackHeight - 0.05f, 0.0f));
     auto& mouth = mouthObject.AddComponent<Engine::ParticleCounterVolume>();
     mouth.Size = Vec3(d * 0.95f, 0.3f, d * 0.95f);
     mouth.KillOnEnter = true;
@@ -164,13 +162,13 @@ void Build(GameObject& root, std::vector<CollectMoneyLevelData> levels, Bots bot
     auto& looks = root.AddComponent<FillTheSackLooks>();
     looks.Prepare();
 
-    GameObject& cameraObject = Child(root, "MainCamera", CameraPosition);
+    GameObject& cameraObject = SceneKit::Child(root, "MainCamera", CameraPosition);
     cameraObject.GetTransform().LookAt(root.GetTransform().Position() + CameraTarget);
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 48.0f;
     camera.Background = Engine::Color::FromHex(0x123d2b);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
-    GameObject& lightObject = Child(root, "Light", Vec3(0.0f, 6.0f, -4.0f));
+    GameObject& lightObject = SceneKit::Child(root, "Light", Vec3(0.0f, 6.0f, -4.0f));
     lightObject.GetTransform().SetLocalEulerAngles(Vec3(50.0f, 25.0f, 0.0f));
     lightObject.AddComponent<Engine::Light>().Intensity = 0.9f;
 
@@ -179,14 +177,14 @@ void Build(GameObject& root, std::vector<CollectMoneyLevelData> levels, Bots bot
     looks.Part(root, "FloorStripe", Shape::Box, Look::Stripe, Vec3(0.0f, 0.005f, 0.0f), Vec3(1.9f, 0.01f, 0.08f));
 
     // The pipe comes down from the ceiling; the nozzle is the pipe's origin.
-    GameObject& pipe = Child(root, "Pipe", Vec3(0.0f, NozzleHeight, 0.0f));
+    GameObject& pipe = SceneKit::Child(root, "Pipe", Vec3(0.0f, NozzleHeight, 0.0f));
     looks.Part(pipe, "Tube", Shape::Cylinder, Look::Pipe, Vec3(0.0f, 1.1f, 0.0f), Vec3(0.2f, 2.0f, 0.2f));
     looks.Part(pipe, "Nozzle", Shape::Cylinder, Look::Pipe, Vec3(0.0f, 0.08f, 0.0f), Vec3(0.3f, 0.18f, 0.3f));
     looks.Part(pipe, "NozzleRim", Shape::Torus, Look::PipeRim, Vec3(0.0f, 0.0f, 0.0f), Vec3(0.3f, 1.0f, 0.3f));
     auto& pipeAnimator = pipe.AddComponent<Engine::Animator>();
     pipeAnimator.SetController(PipeController());
 
-    GameObject& streamObject = Child(pipe, "MoneyParticles", Vec3(0.0f, -0.02f, 0.0f));
+    GameObject& streamObject = SceneKit::Child(pipe, "MoneyParticles", Vec3(0.0f, -0.02f, 0.0f));
     // The particle system throws along its forward axis: turned to point down.
     streamObject.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     auto& stream = streamObject.AddComponent<Engine::ParticleEmitter>();
@@ -211,7 +209,7 @@ void Build(GameObject& root, std::vector<CollectMoneyLevelData> levels, Bots bot
     streamObject.AddComponent<ParticleCollider>().SetLinks(sack.Component, &stream, sack.Mouth);
 
     // A touch area just in front of the lens covers the screen.
-    GameObject& area = Child(cameraObject, "BGButton", Vec3(0.0f, 0.0f, 1.0f));
+    GameObject& area = SceneKit::Child(cameraObject, "BGButton", Vec3(0.0f, 0.0f, 1.0f));
     area.AddComponent<Engine::BoxCollider>().SetSize(Vec3(6.0f, 6.0f, 0.02f));
     area.AddComponent<InputControllers::InputEventHandler>();
     area.AddComponent<BGButtonEventHandler>().SetLinks(sack.Component, &camera);

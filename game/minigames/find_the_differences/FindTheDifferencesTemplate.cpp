@@ -1,6 +1,7 @@
 #include "game/minigames/find_the_differences/FindTheDifferencesTemplate.h"
 
 #include "engine/app/Context.h"
+#include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -28,6 +29,7 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Levels = FindTheDifferencesLevels;
 
@@ -40,20 +42,16 @@ constexpr float MarkSize = 0.3f;
 constexpr float LargeMarkFactor = 1.75f;
 constexpr int PileNotes = 4;
 
-GameObject& Child(GameObject& parent, std::string_view name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 Engine::MeshRenderer& Shape(GameObject& parent, std::string_view name, const Engine::Mesh& mesh,
                             const Engine::Material* material, const Vec3& position, const Vec3& scale) {
-    GameObject& object = Child(parent, name, position);
+    GameObject& object = SceneKit::Child(parent, name, position);
     object.GetTransform().SetLocalScale(scale);
     return object.AddComponent<Engine::MeshRenderer>(&mesh, material);
 }
 
 Engine::TextMesh& Label(GameObject& parent, std::string_view name, std::string text, const Vec3& position, float size,
                         float tilt, const Color& outline = Color::FromHex(0x20302a)) {
-    GameObject& object = Child(parent, name, position);
+    GameObject& object = SceneKit::Child(parent, name, position);
     object.GetTransform().SetLocalEulerAngles(Vec3(tilt, 0.0f, 0.0f));
     auto& label = object.AddComponent<Engine::TextMesh>();
     label.SetText(std::move(text));
@@ -66,7 +64,7 @@ Engine::TextMesh& Label(GameObject& parent, std::string_view name, std::string t
 // pulse scales the mark about its own centre).
 FindTheDifferencesAnimator& Mark(GameObject& note, std::string_view name, const NoteMark& mark, float factor,
                                  FindTheDifferencesLooks& looks) {
-    GameObject& holder = Child(note, name, Levels::LocalPoint(mark.X, mark.Y) + Vec3(0.0f, 0.03f, 0.0f));
+    GameObject& holder = SceneKit::Child(note, name, Levels::LocalPoint(mark.X, mark.Y) + Vec3(0.0f, 0.03f, 0.0f));
     const Engine::Material* paint = looks.Plain(FindTheDifferencesLooks::MarkTint(mark.Color), false);
     const float s = MarkSize * factor;
     switch (mark.Shape) {
@@ -87,7 +85,7 @@ FindTheDifferencesAnimator& Mark(GameObject& note, std::string_view name, const 
 
 GameObject& Note(GameObject& level, std::string_view name, const Vec3& position, int value,
                  FindTheDifferencesLooks& looks) {
-    GameObject& note = Child(level, name, position);
+    GameObject& note = SceneKit::Child(level, name, position);
     Shape(note, "Shadow", looks.BoxMesh(), looks.Plain(Color::FromHex(0x123d28), false), Vec3(0.08f, -0.03f, -0.08f),
           Vec3(FindTheDifferencesLooks::NoteWidth, 0.01f, FindTheDifferencesLooks::NoteDepth));
     Shape(note, "Face", looks.NoteMesh(), looks.NoteMaterial(value), Vec3(0.0f), Vec3(1.0f));
@@ -96,7 +94,7 @@ GameObject& Note(GameObject& level, std::string_view name, const Vec3& position,
 
 DifferenceToTapTrigger& TapArea(GameObject& note, std::string_view name, const NoteMark& mark,
                                 DiffereceToTap& difference) {
-    GameObject& area = Child(note, name, Levels::LocalPoint(mark.X, mark.Y) + Vec3(0.0f, 0.08f, 0.0f));
+    GameObject& area = SceneKit::Child(note, name, Levels::LocalPoint(mark.X, mark.Y) + Vec3(0.0f, 0.08f, 0.0f));
     auto& collider = area.AddComponent<Engine::BoxCollider>();
     collider.SetSize(Vec3(Levels::TapAreaSide, 0.16f, Levels::TapAreaSide));
     auto& trigger = area.AddComponent<DifferenceToTapTrigger>();
@@ -123,15 +121,15 @@ Engine::Template LevelTemplate(const DifferencesLevel& data, int levelIndex, Fin
                     Mark(fake, fmt::format("Ornament{}", i), data.Ornaments[i], 1.0f, *looks);
                 }
 
-                GameObject& tutorialObject = Child(root, "TutorialController", Vec3(0.0f));
+                GameObject& tutorialObject = SceneKit::Child(root, "TutorialController", Vec3(0.0f));
                 auto& handler = tutorialObject.AddComponent<Tutorial::EasyTutorialHandler>();
                 level.tutorialController = &tutorialObject.AddComponent<TutorialController>();
                 std::vector<Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms> phases;
 
-                GameObject& differences = Child(root, "Differences", Vec3(0.0f));
+                GameObject& differences = SceneKit::Child(root, "Differences", Vec3(0.0f));
                 for (std::size_t i = 0; i < data.Differences.size(); ++i) {
                     const DifferenceSpot& spot = data.Differences[i];
-                    GameObject& object = Child(differences, fmt::format("Difference{}", i), Vec3(0.0f));
+                    GameObject& object = SceneKit::Child(differences, fmt::format("Difference{}", i), Vec3(0.0f));
                     auto& difference = object.AddComponent<DiffereceToTap>();
                     DiffereceToTap::Links links;
                     links.index = static_cast<int>(i);
@@ -164,7 +162,7 @@ Engine::Template LevelTemplate(const DifferencesLevel& data, int levelIndex, Fin
                 handler.SetTutorialPhases(std::move(phases));
 
                 // The money pile the real note lands on.
-                GameObject& pile = Child(root, "MoneyBulk", PilePosition);
+                GameObject& pile = SceneKit::Child(root, "MoneyBulk", PilePosition);
                 Shape(pile, "Tray", looks->RoundedBoxMesh(), looks->Plain(Color::FromHex(0xb7831a)),
                       Vec3(0.0f, 0.05f, 0.0f), Vec3(1.9f, 0.1f, 1.05f));
                 for (int n = 0; n < 3; ++n) {
@@ -182,7 +180,7 @@ Engine::Template LevelTemplate(const DifferencesLevel& data, int levelIndex, Fin
 }
 
 void BuildShredder(GameObject& root, FindTheDifferencesLooks& looks, FindDifferencesController::Links& links) {
-    GameObject& shredder = Child(root, "Shredder", ShredderPosition);
+    GameObject& shredder = SceneKit::Child(root, "Shredder", ShredderPosition);
     Shape(shredder, "Body", looks.RoundedBoxMesh(), looks.Plain(Color::FromHex(0x4a5560)), Vec3(0.0f, 0.45f, 0.0f),
           Vec3(1.9f, 0.9f, 1.05f));
     Shape(shredder, "Slot", looks.BoxMesh(), looks.Plain(Color::FromHex(0x111418), false), Vec3(0.0f, 0.91f, 0.05f),
@@ -190,7 +188,7 @@ void BuildShredder(GameObject& root, FindTheDifferencesLooks& looks, FindDiffere
     Shape(shredder, "Lamp", looks.CylinderMesh(), looks.Plain(Color::FromHex(0xe0433a), false),
           Vec3(0.7f, 0.92f, -0.35f), Vec3(0.14f, 0.02f, 0.14f));
     // The note's place in the mouth: the note is parented here and sinks.
-    GameObject& mouth = Child(shredder, "ShredMouth", Vec3(0.0f, 1.0f, 0.05f));
+    GameObject& mouth = SceneKit::Child(shredder, "ShredMouth", Vec3(0.0f, 1.0f, 0.05f));
     mouth.GetTransform().SetLocalEulerAngles(Vec3(70.0f, 0.0f, 0.0f));
     std::vector<GameObject*> strips;
     for (int b = 0; b < 6; ++b) {
@@ -207,7 +205,7 @@ void BuildShredder(GameObject& root, FindTheDifferencesLooks& looks, FindDiffere
     links.moneyToShredParent = &mouth;
     links.moneyToShredPos = &mouth.GetTransform();
     links.shredPosScale = Vec3(0.36f, 1.0f, 0.36f);
-    GameObject& middle = Child(root, "MoneyToShredMiddle", Vec3(1.0f, 1.0f, -1.9f));
+    GameObject& middle = SceneKit::Child(root, "MoneyToShredMiddle", Vec3(1.0f, 1.0f, -1.9f));
     middle.GetTransform().SetLocalEulerAngles(Vec3(30.0f, 0.0f, -8.0f));
     links.moneyToShredMiddleTrans = &middle.GetTransform();
 }
@@ -218,7 +216,7 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
     root.GetTransform().SetPosition(Vec3(WorldOffsetX, 0.0f, 0.0f));
     auto& looks = root.AddComponent<FindTheDifferencesLooks>();
     auto& minigame = root.AddComponent<FindDifferencesMinigame>();
-    GameObject& controllerObject = Child(root, "Controller", Vec3(0.0f));
+    GameObject& controllerObject = SceneKit::Child(root, "Controller", Vec3(0.0f));
     auto& controller = controllerObject.AddComponent<FindDifferencesController>();
     minigame.SetController(&controller);
     FindDifferencesController::Links links;
@@ -233,7 +231,7 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
 
     // Aimed a little above the middle: the game panel covers the top of the
     // screen, so the notes sit below it.
-    GameObject& cameraObject = Child(root, "FindDifferencesCamera", Vec3(0.0f, 10.6f, -3.0f));
+    GameObject& cameraObject = SceneKit::Child(root, "FindDifferencesCamera", Vec3(0.0f, 10.6f, -3.0f));
     cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.75f)));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 50.0f;
@@ -241,7 +239,7 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
     camera.Background = Color::FromHex(0x24483a);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     links.minigameCamera = &camera;
-    GameObject& light = Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
+    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
     light.GetTransform().SetLocalEulerAngles(Vec3(60.0f, 20.0f, 0.0f));
     light.AddComponent<Engine::Light>();
 
@@ -250,7 +248,7 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
     Shape(root, "Felt", looks.BoxMesh(), looks.Plain(Color::FromHex(0x1d6b45)), Vec3(0.0f, 0.01f, 0.5f),
           Vec3(5.2f, 0.02f, 5.4f));
     // Taps that find no difference land on this board under the notes.
-    GameObject& board = Child(root, "InputContainer", Vec3(0.0f, 0.02f, 0.0f));
+    GameObject& board = SceneKit::Child(root, "InputContainer", Vec3(0.0f, 0.02f, 0.0f));
     board.AddComponent<Engine::BoxCollider>().SetSize(Vec3(7.5f, 0.04f, 12.0f));
     board.AddComponent<InputContainer>().SetController(&controller);
 
@@ -260,10 +258,10 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
     Label(root, "FakeTag", "FAKE?", Vec3(-1.75f, 0.1f, 0.45f), 0.26f, 90.0f, Color::FromHex(0x0f3a22));
 
     BuildShredder(root, looks, links);
-    GameObject& bulk = Child(root, "MoneyToBulk", PilePosition + Vec3(0.0f, 0.45f, 0.0f));
+    GameObject& bulk = SceneKit::Child(root, "MoneyToBulk", PilePosition + Vec3(0.0f, 0.45f, 0.0f));
     links.moneyToBulkTrans = &bulk.GetTransform();
     links.bulkPosScale = Vec3(0.4f, 1.0f, 0.4f);
-    GameObject& bulkMiddle = Child(root, "MoneyToBulkMiddle", Vec3(-1.0f, 1.0f, -1.6f));
+    GameObject& bulkMiddle = SceneKit::Child(root, "MoneyToBulkMiddle", Vec3(-1.0f, 1.0f, -1.6f));
     bulkMiddle.GetTransform().SetLocalEulerAngles(Vec3(-20.0f, 0.0f, 8.0f));
     links.moneyToBulkMiddlePos = &bulkMiddle.GetTransform();
     controller.SetLinks(std::move(links));

@@ -1,6 +1,7 @@
 #include "game/minigames/find_the_odd/FindTheOddTemplate.h"
 
 #include "engine/app/Context.h"
+#include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -27,6 +28,7 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 
 // The glow colours of the layers, in the order of LayerColorTypes.
@@ -39,32 +41,20 @@ Vec3 SlotPosition(int slot) {
     return Vec3(x, 0.0f, z);
 }
 
-GameObject& Child(Engine::Scene& scene, GameObject& parent, std::string_view name, const Vec3& localPosition) {
-    GameObject& object = scene.CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
-}
-
-Engine::MeshRenderer& Shape(Engine::Scene& scene, GameObject& parent, std::string_view name, const Engine::Mesh& mesh,
-                            const Engine::Material* material, const Vec3& position, const Vec3& scale) {
-    GameObject& object = Child(scene, parent, name, position);
-    object.GetTransform().SetLocalScale(scale);
-    return object.AddComponent<Engine::MeshRenderer>(&mesh, material);
-}
-
-FindTheOddMoneyBehaviour& BuildNote(Engine::Scene& scene, GameObject& layer, FindTheOddLooks& looks, int slot) {
-    GameObject& note = Child(scene, layer, fmt::format("Money{}", slot), SlotPosition(slot));
+FindTheOddMoneyBehaviour& BuildNote(GameObject& layer, FindTheOddLooks& looks, int slot) {
+    GameObject& note = SceneKit::Child(layer, fmt::format("Money{}", slot), SlotPosition(slot));
     note.AddComponent<InputControllers::InputEventHandler>();
     note.AddComponent<Engine::BoxCollider>().SetSize(Vec3(1.5f, 0.12f, 0.75f));
     auto& animator = note.AddComponent<FindTheOddAnimator>();
     FindTheOddMoneyBehaviour::Links links;
-    GameObject& mesh = Child(scene, note, "Mesh", Vec3(0.0f, 0.02f, 0.0f));
+    GameObject& mesh = SceneKit::Child(note, "Mesh", Vec3(0.0f, 0.02f, 0.0f));
     links.Mesh = &mesh.AddComponent<Engine::MeshRenderer>(&looks.NoteMesh(), looks.NoteMaterial(Engine::Colors::White));
     links.MoneyAnim = &animator;
     const char* names[] = {"ParticleGreen", "ParticleBlue", "ParticleDarkOrange", "ParticleOrange", "ParticlePurple"};
     for (std::size_t c = 0; c < LayerGlows.size(); ++c) {
-        auto& glow = Shape(scene, note, names[c], looks.BoxMesh(), looks.Plain(Color::FromHex(LayerGlows[c]), false),
-                           Vec3(0.0f, -0.01f, 0.0f), Vec3(1.66f, 0.02f, 0.9f));
+        auto& glow =
+            SceneKit::Shape(note, names[c], looks.BoxMesh(), *looks.Plain(Color::FromHex(LayerGlows[c]), false),
+                            Vec3(0.0f, -0.01f, 0.0f), Vec3(0.0f), Vec3(1.66f, 0.02f, 0.9f));
         glow.Owner().SetActive(false);
         links.ColorEffects[c] = &glow.Owner();
     }
@@ -87,7 +77,7 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
         scene.Ctx().GetLog().Error(levels.ErrorMessage());
     }
 
-    GameObject& cameraObject = Child(scene, root, "FindTheOddCamera", Vec3(0.0f, 11.5f, -5.2f));
+    GameObject& cameraObject = SceneKit::Child(root, "FindTheOddCamera", Vec3(0.0f, 11.5f, -5.2f));
     cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, -0.3f)));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 50.0f;
@@ -95,15 +85,15 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
     camera.Background = Color::FromHex(0x24483a);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     links.FindTheOddCamera = &camera;
-    GameObject& light = Child(scene, root, "Light", Vec3(0.0f, 8.0f, -3.0f));
+    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
     light.GetTransform().SetLocalEulerAngles(Vec3(60.0f, 20.0f, 0.0f));
     light.AddComponent<Engine::Light>();
 
-    Shape(scene, root, "Table", looks.BoxMesh(), looks.Plain(Color::FromHex(0x9a5b2c)), Vec3(0.0f, -0.15f, -0.2f),
-          Vec3(7.0f, 0.3f, 9.0f));
-    Shape(scene, root, "Felt", looks.BoxMesh(), looks.Plain(Color::FromHex(0x1d6b45)), Vec3(0.0f, 0.01f, 0.55f),
-          Vec3(4.4f, 0.02f, 3.6f));
-    GameObject& title = Child(scene, root, "Title", Vec3(0.0f, 0.3f, 3.0f));
+    SceneKit::Shape(root, "Table", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x9a5b2c)), Vec3(0.0f, -0.15f, -0.2f),
+                    Vec3(0.0f), Vec3(7.0f, 0.3f, 9.0f));
+    SceneKit::Shape(root, "Felt", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x1d6b45)), Vec3(0.0f, 0.01f, 0.55f),
+                    Vec3(0.0f), Vec3(4.4f, 0.02f, 3.6f));
+    GameObject& title = SceneKit::Child(root, "Title", Vec3(0.0f, 0.3f, 3.0f));
     title.GetTransform().SetLocalEulerAngles(Vec3(66.0f, 0.0f, 0.0f));
     auto& text = title.AddComponent<Engine::TextMesh>();
     text.SetText("Tap the fake note!");
@@ -113,65 +103,65 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
     // The layers, the top one highest; each lower one peeks out beneath.
     for (int i = 0; i < FindTheOddLevelList::MaxLayers; ++i) {
         const float height = 0.06f + 0.07f * static_cast<float>(FindTheOddLevelList::MaxLayers - 1 - i);
-        GameObject& layerObject = Child(scene, root, fmt::format("Layer{}", i), Vec3(0.0f, height, 0.0f));
+        GameObject& layerObject = SceneKit::Child(root, fmt::format("Layer{}", i), Vec3(0.0f, height, 0.0f));
         auto& layer = layerObject.AddComponent<FindTheOddStackBehaviour>();
         for (int slot = 0; slot < FindTheOddLevelList::NotesPerLayer; ++slot) {
-            layer.moneysList.push_back(&BuildNote(scene, layerObject, looks, slot));
+            layer.moneysList.push_back(&BuildNote(layerObject, looks, slot));
         }
         links.LayersObjectsList.push_back(&layer);
     }
 
     // The shredder, bottom left.
-    GameObject& shredderObject = Child(scene, root, "Shredder", Vec3(-1.5f, 0.0f, -2.6f));
+    GameObject& shredderObject = SceneKit::Child(root, "Shredder", Vec3(-1.5f, 0.0f, -2.6f));
     links.ShredderAnimator = &shredderObject.AddComponent<FindTheOddAnimator>();
-    Shape(scene, shredderObject, "Body", looks.RoundedBoxMesh(), looks.Plain(Color::FromHex(0x4a5560)),
-          Vec3(0.0f, 0.5f, 0.0f), Vec3(2.0f, 1.0f, 1.1f));
-    Shape(scene, shredderObject, "Slot", looks.BoxMesh(), looks.Plain(Color::FromHex(0x111418)), Vec3(0.0f, 1.0f, 0.0f),
-          Vec3(1.7f, 0.04f, 0.2f));
-    Shape(scene, shredderObject, "Light", looks.CylinderMesh(), looks.Plain(Color::FromHex(0xe0433a), false),
-          Vec3(0.7f, 0.7f, -0.56f), Vec3(0.16f, 0.02f, 0.16f))
+    SceneKit::Shape(shredderObject, "Body", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0x4a5560)),
+                    Vec3(0.0f, 0.5f, 0.0f), Vec3(0.0f), Vec3(2.0f, 1.0f, 1.1f));
+    SceneKit::Shape(shredderObject, "Slot", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x111418)),
+                    Vec3(0.0f, 1.0f, 0.0f), Vec3(0.0f), Vec3(1.7f, 0.04f, 0.2f));
+    SceneKit::Shape(shredderObject, "Light", looks.CylinderMesh(), *looks.Plain(Color::FromHex(0xe0433a), false),
+                    Vec3(0.7f, 0.7f, -0.56f), Vec3(0.0f), Vec3(0.16f, 0.02f, 0.16f))
         .Owner()
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    auto& fake = Shape(scene, shredderObject, "ShredderFakeMoney", looks.NoteMesh(),
-                       looks.NoteMaterial(Engine::Colors::White), Vec3(0.0f, 1.05f, 0.25f), Vec3(0.9f, 1.0f, 0.9f));
+    auto& fake = SceneKit::Shape(shredderObject, "ShredderFakeMoney", looks.NoteMesh(),
+                                 *looks.NoteMaterial(Engine::Colors::White), Vec3(0.0f, 1.05f, 0.25f), Vec3(0.0f),
+                                 Vec3(0.9f, 1.0f, 0.9f));
     links.ShredderFakeMoney = &fake;
     std::vector<Engine::Renderer*> bits;
     for (int b = 0; b < 6; ++b) {
-        auto& bit =
-            Shape(scene, shredderObject, fmt::format("Strip{}", b), looks.BoxMesh(),
-                  looks.NoteMaterial(Engine::Colors::White),
-                  Vec3(-0.6f + 0.24f * static_cast<float>(b), 0.05f, -0.75f - 0.08f * static_cast<float>(b % 2)),
-                  Vec3(0.12f, 0.03f, 0.5f));
+        auto& bit = SceneKit::Shape(
+            shredderObject, fmt::format("Strip{}", b), looks.BoxMesh(), *looks.NoteMaterial(Engine::Colors::White),
+            Vec3(-0.6f + 0.24f * static_cast<float>(b), 0.05f, -0.75f - 0.08f * static_cast<float>(b % 2)), Vec3(0.0f),
+            Vec3(0.12f, 0.03f, 0.5f));
         bits.push_back(&bit);
     }
     auto& shredder = shredderObject.AddComponent<FindTheOddShredderBehaviour>();
     shredder.SetRenderers(std::move(bits));
     links.Shredder = &shredder;
-    GameObject& shredPoint = Child(scene, shredderObject, "MoneyToShredPoint", Vec3(0.0f, 1.2f, 0.0f));
+    GameObject& shredPoint = SceneKit::Child(shredderObject, "MoneyToShredPoint", Vec3(0.0f, 1.2f, 0.0f));
     links.MoneyToShredInitialTransform = &shredPoint.GetTransform();
 
     // The money stack, bottom right.
-    GameObject& stackObject = Child(scene, root, "MoneyStack", Vec3(1.5f, 0.0f, -2.6f));
+    GameObject& stackObject = SceneKit::Child(root, "MoneyStack", Vec3(1.5f, 0.0f, -2.6f));
     auto& stackAnimator = stackObject.AddComponent<FindTheOddAnimator>();
     auto& detector = stackObject.AddComponent<Utilities::AnimEventTriggerDetector>();
     stackAnimator.SetEndEventDetector(&detector);
     links.MoneyStackAnimator = &stackAnimator;
     links.DeckingEndDetector = &detector;
-    Shape(scene, stackObject, "Tray", looks.RoundedBoxMesh(), looks.Plain(Color::FromHex(0xb7831a)),
-          Vec3(0.0f, 0.06f, 0.0f), Vec3(1.9f, 0.12f, 1.1f));
+    SceneKit::Shape(stackObject, "Tray", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0xb7831a)),
+                    Vec3(0.0f, 0.06f, 0.0f), Vec3(0.0f), Vec3(1.9f, 0.12f, 1.1f));
     std::vector<Engine::Renderer*> deckNotes;
     for (int n = 0; n < 5; ++n) {
-        auto& note = Shape(scene, stackObject, fmt::format("DeckMoney{}", n), looks.NoteMesh(),
-                           looks.NoteMaterial(Engine::Colors::White),
-                           Vec3(0.0f, 0.14f + 0.045f * static_cast<float>(n), 0.0f), Vec3(1.0f));
+        auto& note = SceneKit::Shape(stackObject, fmt::format("DeckMoney{}", n), looks.NoteMesh(),
+                                     *looks.NoteMaterial(Engine::Colors::White),
+                                     Vec3(0.0f, 0.14f + 0.045f * static_cast<float>(n), 0.0f), Vec3(0.0f), Vec3(1.0f));
         deckNotes.push_back(&note);
     }
     links.MoneyDeckFakeMoney = deckNotes.back();
     auto& deck = stackObject.AddComponent<FindTheOddDeckBehaviour>();
     deck.SetRenderers(std::move(deckNotes));
     links.Deck = &deck;
-    GameObject& deckPoint = Child(scene, stackObject, "MoneyToDeckPoint", Vec3(0.0f, 0.45f, 0.0f));
+    GameObject& deckPoint = SceneKit::Child(stackObject, "MoneyToDeckPoint", Vec3(0.0f, 0.45f, 0.0f));
     links.MoneyToDeckInitialTransform = &deckPoint.GetTransform();
 
     manager.SetLinks(std::move(links));

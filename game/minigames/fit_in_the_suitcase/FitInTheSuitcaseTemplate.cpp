@@ -1,6 +1,7 @@
 #include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseTemplate.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/SceneKit.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Context.h"
 #include "engine/input/CameraRaycaster.h"
@@ -30,6 +31,7 @@ using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorController;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
 using Paint = FitInTheSuitcaseLooks::Paint;
@@ -50,13 +52,9 @@ constexpr float WaitingY = 0.2f;
 constexpr float LidOpenDegrees = 104.0f;
 constexpr const char* SlotLayer = "SuitcaseSlots";
 
-GameObject& Child(GameObject& parent, const std::string& name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 GameObject& Part(GameObject& parent, const char* name, const Vec3& position, const Vec3& scale, const Engine::Mesh& mesh,
                  Paint paint, const FitInTheSuitcaseLooks& looks) {
-    GameObject& part = Child(parent, name, position);
+    GameObject& part = SceneKit::Child(parent, name, position);
     part.GetTransform().SetLocalScale(scale);
     looks.Dress(part, mesh, looks.Look(paint));
     return part;
@@ -155,7 +153,7 @@ GameObject& Suitcase(GameObject& root, const FitInTheSuitcaseLooks& looks) {
     constexpr float Depth = 3.5f;
     constexpr float WallHeight = 0.42f;
     constexpr float Wall = 0.14f;
-    GameObject& suitcase = Child(root, "Suitcase", Vec3(0.0f, 0.0f, SuitcaseCentreZ));
+    GameObject& suitcase = SceneKit::Child(root, "Suitcase", Vec3(0.0f, 0.0f, SuitcaseCentreZ));
     Part(suitcase, "Floor", Vec3(0.0f, 0.05f, 0.0f), Vec3(Width, 0.1f, Depth), looks.Box(), Paint::Shell, looks);
     Part(suitcase, "Lining", Vec3(0.0f, 0.105f, 0.0f), Vec3(Width - 2.0f * Wall, 0.01f, Depth - 2.0f * Wall), looks.Box(),
          Paint::Lining, looks);
@@ -178,7 +176,7 @@ GameObject& Suitcase(GameObject& root, const FitInTheSuitcaseLooks& looks) {
 
     // The lid, hinged at the top of the back wall; shut it lies over the
     // base, open it stands up behind it.
-    GameObject& hinge = Child(suitcase, "LidHinge", Vec3(0.0f, WallHeight, Depth * 0.5f));
+    GameObject& hinge = SceneKit::Child(suitcase, "LidHinge", Vec3(0.0f, WallHeight, Depth * 0.5f));
     Part(hinge, "LidShell", Vec3(0.0f, 0.09f, -Depth * 0.5f), Vec3(Width, 0.18f, Depth), looks.Box(), Paint::Shell, looks);
     Part(hinge, "LidLining", Vec3(0.0f, -0.005f, -Depth * 0.5f), Vec3(Width - 2.0f * Wall, 0.01f, Depth - 2.0f * Wall),
          looks.Box(), Paint::Lining, looks);
@@ -207,7 +205,7 @@ void Build(GameObject& root, const std::vector<FitInTheSuitcaseLevel>& levels, A
     controller.SetLevelList(levels);
 
     FitInTheSuitcaseController::Links links;
-    GameObject& cameraObject = Child(root, "FitInTheSuitcaseCamera", Vec3(0.0f, 11.0f, -7.0f));
+    GameObject& cameraObject = SceneKit::Child(root, "FitInTheSuitcaseCamera", Vec3(0.0f, 11.0f, -7.0f));
     cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.9f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 52.0f;
@@ -217,7 +215,7 @@ void Build(GameObject& root, const std::vector<FitInTheSuitcaseLevel>& levels, A
     cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = ~Engine::LayerRegistry::Mask(slotLayer);
     links.MiniGameCamera = &camera;
 
-    GameObject& light = Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
+    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
     light.GetTransform().LookAt(Vec3(1.0f, 0.0f, 1.5f));
     light.AddComponent<Engine::Light>();
 
@@ -227,33 +225,35 @@ void Build(GameObject& root, const std::vector<FitInTheSuitcaseLevel>& levels, A
 
     auto itemController = ItemController();
     for (int spot = 0; spot < ItemCount; ++spot) {
-        links.WaitingSpots[static_cast<std::size_t>(spot)] = &Child(root, fmt::format("WaitingSpot{}", spot), SpotPosition(spot));
+        links.WaitingSpots[static_cast<std::size_t>(spot)] =
+            &SceneKit::Child(root, fmt::format("WaitingSpot{}", spot), SpotPosition(spot));
     }
     for (int i = 0; i < ItemCount; ++i) {
         const Vec3 slotPosition = SlotPosition(i);
         // The slot: the item's dark shape pressed into the lining, its
         // trigger, its ghost and the point the item settles at.
-        GameObject& slotObject = Child(root, fmt::format("Slot{}", i), Vec3(slotPosition.x, 0.3f, slotPosition.z));
+        GameObject& slotObject =
+            SceneKit::Child(root, fmt::format("Slot{}", i), Vec3(slotPosition.x, 0.3f, slotPosition.z));
         slotObject.Layer = slotLayer;
         auto& trigger = slotObject.AddComponent<Engine::BoxCollider>();
         trigger.SetSize(Vec3(0.6f, 2.0f, 0.45f));
         trigger.SetIsTrigger(true);
         slotObject.AddComponent<SuitcaseTrigger>().triggerId = i + 1;
-        GameObject& shape = Child(slotObject, "Shape", Vec3(0.0f, -0.18f, 0.0f));
+        GameObject& shape = SceneKit::Child(slotObject, "Shape", Vec3(0.0f, -0.18f, 0.0f));
         shape.GetTransform().SetLocalScale(Vec3(1.1f, 0.05f, 1.1f));
         looks.DressItem(shape, i, &looks.Look(Paint::Slot));
-        GameObject& ghost = Child(slotObject, "Ghost", Vec3(0.0f, PlacedY - 0.3f, 0.0f));
+        GameObject& ghost = SceneKit::Child(slotObject, "Ghost", Vec3(0.0f, PlacedY - 0.3f, 0.0f));
         ghost.GetTransform().SetLocalScale(Vec3(1.04f));
         looks.DressItem(ghost, i, &looks.Look(Paint::Ghost));
         ghost.SetActive(false);
-        GameObject& placed = Child(root, fmt::format("PlacedLocation{}", i), slotPosition);
+        GameObject& placed = SceneKit::Child(root, fmt::format("PlacedLocation{}", i), slotPosition);
 
-        GameObject& item = Child(root, fmt::format("Item{}", i), slotPosition);
+        GameObject& item = SceneKit::Child(root, fmt::format("Item{}", i), slotPosition);
         auto& body = item.AddComponent<Engine::Rigidbody>();
         body.SetType(Engine::Rigidbody::BodyType::Kinematic);
         body.SetUseGravity(false);
         item.AddComponent<Engine::BoxCollider>().SetSize(Vec3(1.0f, 0.5f, 0.75f));
-        GameObject& visual = Child(item, "Visual", Vec3(0.0f));
+        GameObject& visual = SceneKit::Child(item, "Visual", Vec3(0.0f));
         looks.DressItem(visual, i);
         auto& animator = item.AddComponent<Engine::Animator>();
         animator.SetController(itemController);

@@ -1,4 +1,5 @@
 #include "engine/platform/BuildFolders.h"
+#include "engine/render/SceneKit.h"
 #include "game/minigames/flick_match/FlickMatchTemplate.h"
 
 #include "engine/animation/Animator.h"
@@ -28,6 +29,7 @@ using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorController;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
 using TimingThrowMoney::TimingThrowLevel;
@@ -199,17 +201,13 @@ std::shared_ptr<const AnimatorController> BarController(float visualScale) {
     return controller;
 }
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 FlickMatchBar& BuildBar(GameObject& root, TimingThrowLooks& looks) {
     constexpr float VisualScale = 0.25f;
     using TimingThrowMoney::TimingBar;
-    GameObject& barObject = Child(root, "FlickMatchBar", Vec3(0.0f, 3.1f, 1.8f));
+    GameObject& barObject = SceneKit::Child(root, "FlickMatchBar", Vec3(0.0f, 3.1f, 1.8f));
     barObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
     auto& bar = barObject.AddComponent<FlickMatchBar>();
-    GameObject& visual = Child(barObject, "Visual", Vec3(0.0f));
+    GameObject& visual = SceneKit::Child(barObject, "Visual", Vec3(0.0f));
     visual.GetTransform().SetLocalScale(Vec3(VisualScale));
     auto& animator = visual.AddComponent<Engine::Animator>();
     animator.SetController(BarController(VisualScale));
@@ -218,10 +216,10 @@ FlickMatchBar& BuildBar(GameObject& root, TimingThrowLooks& looks) {
     looks.Part(visual, "Back", Shape::Quad, Look::BarBack, Vec3(0.0f, 0.0f, 0.03f), Vec3(span + 0.4f, 1.5f, 1.0f));
     // The green sprite's own units (GreenBarMaxWidth at 100 %) mapped onto
     // the indicator's range, so what shows green is where a tap hits.
-    GameObject& greenScale = Child(visual, "GreenBarScale", Vec3(0.0f));
+    GameObject& greenScale = SceneKit::Child(visual, "GreenBarScale", Vec3(0.0f));
     greenScale.GetTransform().SetLocalScale(Vec3(span / TimingBar::GreenBarMaxWidth, 1.0f, 1.0f));
     GameObject& green = looks.Part(greenScale, "GreenBar", Shape::Quad, Look::BarGreen, Vec3(0.0f), Vec3(1.0f, 1.5f, 1.0f));
-    GameObject& indicator = Child(visual, "Indicator", Vec3(TimingBar::IndicatorLeftX, 0.0f, -0.04f));
+    GameObject& indicator = SceneKit::Child(visual, "Indicator", Vec3(TimingBar::IndicatorLeftX, 0.0f, -0.04f));
     looks.Part(indicator, "Outline", Shape::Quad, Look::BarFrame, Vec3(0.0f, 0.0f, 0.01f), Vec3(0.55f, 2.6f, 1.0f));
     looks.Part(indicator, "Needle", Shape::Quad, Look::BarIndicator, Vec3(0.0f), Vec3(0.3f, 2.4f, 1.0f));
     bar.SetLinks({.Visual = &visual, .Indicator = &indicator, .GreenBar = &green, .Animator = &animator});
@@ -230,15 +228,15 @@ FlickMatchBar& BuildBar(GameObject& root, TimingThrowLooks& looks) {
 }
 
 GameObject& BuildFlame(GameObject& parent, TimingThrowLooks& looks, const Vec3& localPosition, float size) {
-    GameObject& flame = Child(parent, "Flame", localPosition);
+    GameObject& flame = SceneKit::Child(parent, "Flame", localPosition);
     looks.Part(flame, "Outer", Shape::Cone, Look::Flame, Vec3(0.0f, 0.5f * size, 0.0f), Vec3(0.7f * size, size, 0.7f * size));
     looks.Part(flame, "Core", Shape::Sphere, Look::Flame, Vec3(0.0f, 0.2f * size, 0.0f), Vec3(0.5f * size));
     return flame;
 }
 
 Engine::Animator& BuildStack(GameObject& root, TimingThrowLooks& looks) {
-    GameObject& stack = Child(root, "MoneyStack", StackDropStart);
-    GameObject& bricks = Child(stack, "Bricks", Vec3(0.0f));
+    GameObject& stack = SceneKit::Child(root, "MoneyStack", StackDropStart);
+    GameObject& bricks = SceneKit::Child(stack, "Bricks", Vec3(0.0f));
     for (int i = 0; i < 4; ++i) {
         const float y = 0.175f + 0.35f * static_cast<float>(i);
         looks.Part(bricks, "Brick", Shape::Box, Look::MoneyStack, Vec3(0.04f * static_cast<float>(i % 2), y, 0.0f),
@@ -253,12 +251,12 @@ Engine::Animator& BuildStack(GameObject& root, TimingThrowLooks& looks) {
 }
 
 Engine::Animator& BuildMatchBox(GameObject& root, TimingThrowLooks& looks, std::vector<GameObject*>& matches) {
-    GameObject& box = Child(root, "MatchBox", BoxHidden);
+    GameObject& box = SceneKit::Child(root, "MatchBox", BoxHidden);
     looks.Part(box, "Box", Shape::Box, Look::MatchBox, Vec3(0.0f, BoxSize.y * 0.5f, 0.0f), BoxSize);
     looks.Part(box, "Striker", Shape::Box, Look::Tray, Vec3(StrikerX + 0.1f, BoxSize.y * 0.5f, 0.0f),
                Vec3(0.02f, BoxSize.y * 0.7f, BoxSize.z * 0.9f));
     for (int i = 0; i < MaxMatches; ++i) {
-        GameObject& match = Child(box, "Match", Lowered(i));
+        GameObject& match = SceneKit::Child(box, "Match", Lowered(i));
         match.Name = MatchPath(i);
         looks.Part(match, "Stick", Shape::Cylinder, Look::MatchStick, Vec3(0.0f), Vec3(0.08f, 0.9f, 0.08f));
         looks.Part(match, "Head", Shape::Sphere, Look::MatchHead, Vec3(0.0f, 0.47f, 0.0f), Vec3(0.16f, 0.2f, 0.16f));
@@ -280,17 +278,17 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
     links.Levels = levels;
     links.BarPercentages = TimingThrowLevels::ForIndex(levels, 0).BarPercentages;
 
-    GameObject& cameraObject = Child(root, "FlickMatchCamera", CameraPosition);
+    GameObject& cameraObject = SceneKit::Child(root, "FlickMatchCamera", CameraPosition);
     cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.Background = Engine::Color::FromHex(0x2f5d4a);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     links.Camera = &camera;
-    GameObject& lightObject = Child(root, "Light", Vec3(0.0f, 8.0f, -4.0f));
+    GameObject& lightObject = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -4.0f));
     lightObject.GetTransform().SetLocalEulerAngles(Vec3(50.0f, -25.0f, 0.0f));
     lightObject.AddComponent<Engine::Light>().Intensity = 0.8f;
 
-    GameObject& button = Child(cameraObject, "ThrowMatchInvisButton", Vec3(0.0f, 0.0f, 1.0f));
+    GameObject& button = SceneKit::Child(cameraObject, "ThrowMatchInvisButton", Vec3(0.0f, 0.0f, 1.0f));
     button.AddComponent<Engine::BoxCollider>().SetSize(Vec3(6.0f, 6.0f, 0.02f));
     button.AddComponent<InputControllers::InputEventHandler>();
     auto& invisButton = button.AddComponent<ThrowMatchInvisButton>();

@@ -1,6 +1,7 @@
 #include "game/minigames/framework/GameFieldBuilder.h"
 
 #include "engine/input/CameraRaycaster.h"
+#include "engine/render/SceneKit.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -25,6 +26,7 @@ namespace Utilities {
 namespace {
 
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 
 // The held lamp's height above its rest, where its lit spot lies below it,
@@ -34,16 +36,10 @@ constexpr float LitSpotHeight = 0.25f;
 constexpr float NoteFaceHeight = 0.05f;
 constexpr float LensRadius = 0.7f;
 
-GameObject& Child(Engine::Scene& scene, GameObject& parent, const char* name, const Vec3& localPosition) {
-    GameObject& object = scene.CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
-}
-
-GameObject& Field(Engine::Scene& scene, GameObject& mesh, const char* name, int layer, const GameFieldLooks& looks,
+GameObject& Field(GameObject& mesh, const char* name, int layer, const GameFieldLooks& looks,
                   GameFieldLooks::NoteLook look) {
     // Just above the face, so the look seen through a tool covers it.
-    GameObject& field = Child(scene, mesh, name, Vec3(0.0f, 0.012f, 0.0f));
+    GameObject& field = SceneKit::Child(mesh, name, Vec3(0.0f, 0.012f, 0.0f));
     field.Layer = layer;
     looks.DressNote(field, look);
     field.SetActive(false);
@@ -51,15 +47,6 @@ GameObject& Field(Engine::Scene& scene, GameObject& mesh, const char* name, int 
 }
 
 // A visible part of an item: a child that only carries a renderer.
-GameObject& Part(Engine::Scene& scene, GameObject& parent, const char* name, const Vec3& localPosition,
-                 const Vec3& scale, const Engine::Mesh& mesh, const Engine::Material& material,
-                 const GameFieldLooks& looks) {
-    GameObject& part = Child(scene, parent, name, localPosition);
-    part.GetTransform().SetLocalScale(scale);
-    looks.Dress(part, mesh, material);
-    return part;
-}
-
 void Pickable(GameObject& object, const Vec3& size, const Vec3& center = Vec3(0.0f)) {
     auto& collider = object.AddComponent<Engine::BoxCollider>();
     collider.SetSize(size);
@@ -78,63 +65,64 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     Managers::GameFieldManager::Links links;
     auto& looks = root.AddComponent<GameFieldLooks>();
     looks.Prepare();
-    Part(scene, root, "Table", Vec3(0.0f, -0.05f, 1.0f), Vec3(1.0f), looks.TableMesh(), looks.Felt(), looks);
+    SceneKit::Shape(root, "Table", looks.TableMesh(), looks.Felt(), Vec3(0.0f, -0.05f, 1.0f), Vec3(0.0f), Vec3(1.0f));
 
     // Far enough back that the shredder and the stack both fit across a
     // portrait screen.
-    GameObject& cameraObject = Child(scene, root, "GameFieldCamera", Vec3(0.0f, 12.0f, -7.5f));
+    GameObject& cameraObject = SceneKit::Child(root, "GameFieldCamera", Vec3(0.0f, 12.0f, -7.5f));
     cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, -0.6f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.CullingMask = ~(Engine::LayerRegistry::Mask(uvLayer) | Engine::LayerRegistry::Mask(magnifiedLayer));
     cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = camera.CullingMask;
     links.GameFieldCamera = &camera;
 
-    GameObject& shredderObject = Child(scene, root, "Shredder", Vec3(-3.0f, 0.0f, 0.0f));
+    GameObject& shredderObject = SceneKit::Child(root, "Shredder", Vec3(-3.0f, 0.0f, 0.0f));
     auto& shredderAnimator = shredderObject.AddComponent<AnimatorSeam>();
-    GameObject& shredderFeedback = Child(scene, shredderObject, "Feedback", Engine::Vectors::Zero);
+    GameObject& shredderFeedback = SceneKit::Child(shredderObject, "Feedback", Engine::Vectors::Zero);
     auto& shredderFeedbackAnimator = shredderFeedback.AddComponent<AnimatorSeam>();
-    Part(scene, shredderObject, "Body", Vec3(0.0f, -0.3f, 0.0f), Vec3(2.4f, 0.9f, 1.6f), looks.BoxMesh(),
-         looks.DarkMetal(), looks);
-    Part(scene, shredderObject, "Slot", Vec3(0.0f, 0.16f, 0.0f), Vec3(2.0f, 0.05f, 0.25f), looks.BoxMesh(),
-         looks.Metal(), looks);
-    GameObject& shredStart = Child(scene, shredderObject, "AnimationStartPoint", Vec3(0.0f, 0.6f, 0.0f));
-    GameObject& shredEnd = Child(scene, shredderObject, "AnimationEndPoint", Vec3(0.0f, -1.0f, 0.0f));
+    SceneKit::Shape(shredderObject, "Body", looks.BoxMesh(), looks.DarkMetal(), Vec3(0.0f, -0.3f, 0.0f), Vec3(0.0f),
+                    Vec3(2.4f, 0.9f, 1.6f));
+    SceneKit::Shape(shredderObject, "Slot", looks.BoxMesh(), looks.Metal(), Vec3(0.0f, 0.16f, 0.0f), Vec3(0.0f),
+                    Vec3(2.0f, 0.05f, 0.25f));
+    GameObject& shredStart = SceneKit::Child(shredderObject, "AnimationStartPoint", Vec3(0.0f, 0.6f, 0.0f));
+    GameObject& shredEnd = SceneKit::Child(shredderObject, "AnimationEndPoint", Vec3(0.0f, -1.0f, 0.0f));
     auto& shredder = shredderObject.AddComponent<GameMechBehaviours::Environment::ShredderBehaviour>();
     shredder.SetLinks(&shredderAnimator, &shredderFeedbackAnimator, &shredStart, &shredEnd);
     links.Shredder = &shredder;
 
-    GameObject& stackObject = Child(scene, root, "MoneyStack", Vec3(3.0f, 0.0f, 0.0f));
+    GameObject& stackObject = SceneKit::Child(root, "MoneyStack", Vec3(3.0f, 0.0f, 0.0f));
     auto& stackAnimator = stackObject.AddComponent<AnimatorSeam>();
-    GameObject& stackFeedback = Child(scene, stackObject, "Feedback", Engine::Vectors::Zero);
+    GameObject& stackFeedback = SceneKit::Child(stackObject, "Feedback", Engine::Vectors::Zero);
     auto& stackFeedbackAnimator = stackFeedback.AddComponent<AnimatorSeam>();
     for (int layerIndex = 0; layerIndex < 6; ++layerIndex) {
-        Part(scene, stackObject, "Bundle", Vec3(0.0f, 0.04f * static_cast<float>(layerIndex), 0.0f),
-             Vec3(1.0f), looks.NoteMesh(), looks.StackPaper(), looks);
+        SceneKit::Shape(stackObject, "Bundle", looks.NoteMesh(), looks.StackPaper(),
+                        Vec3(0.0f, 0.04f * static_cast<float>(layerIndex), 0.0f), Vec3(0.0f), Vec3(1.0f));
     }
-    Part(scene, stackObject, "Band", Vec3(0.0f, 0.1f, 0.0f), Vec3(0.3f, 0.26f, 1.04f), looks.BoxMesh(), looks.Gold(),
-         looks);
-    GameObject& stackStart = Child(scene, stackObject, "AnimationStartPoint", Vec3(0.0f, 0.3f, 0.0f));
+    SceneKit::Shape(stackObject, "Band", looks.BoxMesh(), looks.Gold(), Vec3(0.0f, 0.1f, 0.0f), Vec3(0.0f),
+                    Vec3(0.3f, 0.26f, 1.04f));
+    GameObject& stackStart = SceneKit::Child(stackObject, "AnimationStartPoint", Vec3(0.0f, 0.3f, 0.0f));
     auto& stack = stackObject.AddComponent<GameMechBehaviours::Environment::MoneyStackBehaviour>();
     stack.SetLinks(&stackAnimator, &stackFeedbackAnimator, &stackStart);
     links.MoneyStack = &stack;
 
-    GameObject& lampObject = Child(scene, root, "UVLight", Vec3(-1.5f, 0.0f, -2.0f));
+    GameObject& lampObject = SceneKit::Child(root, "UVLight", Vec3(-1.5f, 0.0f, -2.0f));
     lampObject.AddComponent<InputControllers::InputEventHandler>();
-    GameObject& lampMesh = Child(scene, lampObject, "MeshContainer", Engine::Vectors::Zero);
-    Part(scene, lampMesh, "Handle", Vec3(0.0f, 0.2f, -0.4f), Vec3(0.35f, 1.2f, 0.35f), looks.CylinderMesh(),
-         looks.LampPurple(), looks)
+    GameObject& lampMesh = SceneKit::Child(lampObject, "MeshContainer", Engine::Vectors::Zero);
+    SceneKit::Shape(lampMesh, "Handle", looks.CylinderMesh(), looks.LampPurple(), Vec3(0.0f, 0.2f, -0.4f), Vec3(0.0f),
+                    Vec3(0.35f, 1.2f, 0.35f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    Part(scene, lampMesh, "Head", Vec3(0.0f, 0.2f, 0.35f), Vec3(0.7f, 0.45f, 0.7f), looks.CylinderMesh(),
-         looks.DarkMetal(), looks)
+    SceneKit::Shape(lampMesh, "Head", looks.CylinderMesh(), looks.DarkMetal(), Vec3(0.0f, 0.2f, 0.35f), Vec3(0.0f),
+                    Vec3(0.7f, 0.45f, 0.7f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     Pickable(lampObject, Vec3(0.9f, 0.8f, 1.8f), Vec3(0.0f, 0.2f, 0.0f));
     // The lit spot under the finger while the lamp is held, just above the
     // deck: it shows the notes' ultraviolet look within it, glow around it.
-    GameObject& purplePlane = Child(scene, lampObject, "PurplePlane", Vec3(0.65f, -HeldLampLift, -1.0f));
-    GameObject& glow = Part(scene, purplePlane, "Glow", Vec3(0.0f, LitSpotHeight, 0.0f), Vec3(1.6f, 0.01f, 1.6f),
-                            looks.DiscMesh(), looks.UvLight(), looks);
+    GameObject& purplePlane = SceneKit::Child(lampObject, "PurplePlane", Vec3(0.65f, -HeldLampLift, -1.0f));
+    GameObject& glow = SceneKit::Shape(purplePlane, "Glow", looks.DiscMesh(), looks.UvLight(),
+                                       Vec3(0.0f, LitSpotHeight, 0.0f), Vec3(0.0f), Vec3(1.6f, 0.01f, 1.6f))
+                           .Owner();
     purplePlane.SetActive(false);
     lampObject.AddComponent<GameMechBehaviours::GameItems::ToolView>().Configure(
         {.Disc = glow.GetComponent<Engine::MeshRenderer>(),
@@ -146,16 +134,17 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     auto& lamp = lampObject.AddComponent<GameMechBehaviours::GameItems::UVLightBehaviour>();
     lamp.SetLinks({.MeshContainer = &lampMesh, .PurplePlane = &purplePlane, .SmoothDampTime = 0.1f});
 
-    GameObject& glassObject = Child(scene, root, "MagnifyingGlass", Vec3(1.5f, 0.0f, -2.0f));
+    GameObject& glassObject = SceneKit::Child(root, "MagnifyingGlass", Vec3(1.5f, 0.0f, -2.0f));
     glassObject.AddComponent<InputControllers::InputEventHandler>();
-    GameObject& glassMesh = Child(scene, glassObject, "MeshContainer", Engine::Vectors::Zero);
+    GameObject& glassMesh = SceneKit::Child(glassObject, "MeshContainer", Engine::Vectors::Zero);
     // A wide lens on a thin rim, so the magnified note can be read in it.
-    Part(scene, glassMesh, "Rim", Vec3(0.0f, 0.15f, 0.3f), Vec3(LensRadius * 2.0f, 1.0f, LensRadius * 2.0f), looks.RingMesh(),
-         looks.Gold(), looks);
-    GameObject& lens = Part(scene, glassMesh, "Lens", Vec3(0.0f, 0.15f, 0.3f), Vec3(LensRadius * 2.0f, 1.0f, LensRadius * 2.0f),
-                            looks.DiscMesh(), looks.Lens(), looks);
-    Part(scene, glassMesh, "Handle", Vec3(0.0f, 0.15f, -0.6f), Vec3(0.18f, 0.8f, 0.18f), looks.CylinderMesh(),
-         looks.Wood(), looks)
+    SceneKit::Shape(glassMesh, "Rim", looks.RingMesh(), looks.Gold(), Vec3(0.0f, 0.15f, 0.3f), Vec3(0.0f),
+                    Vec3(LensRadius * 2.0f, 1.0f, LensRadius * 2.0f));
+    GameObject& lens = SceneKit::Shape(glassMesh, "Lens", looks.DiscMesh(), looks.Lens(), Vec3(0.0f, 0.15f, 0.3f),
+                                       Vec3(0.0f), Vec3(LensRadius * 2.0f, 1.0f, LensRadius * 2.0f))
+                           .Owner();
+    SceneKit::Shape(glassMesh, "Handle", looks.CylinderMesh(), looks.Wood(), Vec3(0.0f, 0.15f, -0.6f), Vec3(0.0f),
+                    Vec3(0.18f, 0.8f, 0.18f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     Pickable(glassObject, Vec3(1.8f, 0.4f, 2.2f), Vec3(0.0f, 0.15f, -0.1f));
@@ -173,29 +162,29 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
          .ShowWhile = [&glass] { return glass.IsHeld(); }},
         &camera);
 
-    GameObject& deck = Child(scene, root, "MoneyDeck", Engine::Vectors::Zero);
+    GameObject& deck = SceneKit::Child(root, "MoneyDeck", Engine::Vectors::Zero);
     auto& detector = deck.AddComponent<AnimEventTriggerDetector>();
     deck.AddComponent<DeckEntranceClip>().SetDetector(&detector);
     links.MoneyEntranceDetector = &detector;
     for (int i = 0; i < fieldSize; ++i) {
         // Note 0 lies at the bottom of the deck; the last enabled is on top.
-        GameObject& slot = Child(scene, deck, "Slot", Vec3(0.0f, 0.02f * static_cast<float>(i), 0.0f));
+        GameObject& slot = SceneKit::Child(deck, "Slot", Vec3(0.0f, 0.02f * static_cast<float>(i), 0.0f));
         slot.Name = fmt::format("Slot{}", i);
-        GameObject& noteObject = Child(scene, slot, "Money", Engine::Vectors::Zero);
+        GameObject& noteObject = SceneKit::Child(slot, "Money", Engine::Vectors::Zero);
         noteObject.Name = fmt::format("Money{}", i);
         noteObject.AddComponent<InputControllers::InputEventHandler>();
         auto& noteAnimator = noteObject.AddComponent<AnimatorSeam>();
-        GameObject& mesh = Child(scene, noteObject, "MeshContainer", Engine::Vectors::Zero);
-        looks.DressNote(Child(scene, mesh, "Face", Engine::Vectors::Zero), GameFieldLooks::NoteLook::Face);
+        GameObject& mesh = SceneKit::Child(noteObject, "MeshContainer", Engine::Vectors::Zero);
+        looks.DressNote(SceneKit::Child(mesh, "Face", Engine::Vectors::Zero), GameFieldLooks::NoteLook::Face);
         Pickable(noteObject, Vec3(2.0f, 0.06f, 1.0f));
         auto& note = noteObject.AddComponent<GameMechBehaviours::GameItems::MoneyBehaviour>();
         note.SetLinks({
             .MagnifiedDoodleField =
-                &Field(scene, mesh, "MagnifiedDoodleField", magnifiedLayer, looks, GameFieldLooks::NoteLook::Doodled),
+                &Field(mesh, "MagnifiedDoodleField", magnifiedLayer, looks, GameFieldLooks::NoteLook::Doodled),
             .MagnifiedNormalField =
-                &Field(scene, mesh, "MagnifiedNormalField", magnifiedLayer, looks, GameFieldLooks::NoteLook::Face),
-            .UVField = &Field(scene, mesh, "UVField", uvLayer, looks, GameFieldLooks::NoteLook::UvGenuine),
-            .FakeUVField = &Field(scene, mesh, "FakeUVField", uvLayer, looks, GameFieldLooks::NoteLook::UvFake),
+                &Field(mesh, "MagnifiedNormalField", magnifiedLayer, looks, GameFieldLooks::NoteLook::Face),
+            .UVField = &Field(mesh, "UVField", uvLayer, looks, GameFieldLooks::NoteLook::UvGenuine),
+            .FakeUVField = &Field(mesh, "FakeUVField", uvLayer, looks, GameFieldLooks::NoteLook::UvFake),
             .MeshContainer = &mesh,
             .Animator = &noteAnimator,
             .Shredder = &shredder,

@@ -1,6 +1,7 @@
 #include "game/minigames/memory_match/MemoryMatchTemplate.h"
 
 #include "engine/app/Context.h"
+#include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -23,6 +24,7 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 
 constexpr float CellWidth = 1.4f;
@@ -30,47 +32,30 @@ constexpr float CellDepth = 1.05f;
 constexpr float BoardCentreZ = 0.9f;
 constexpr int PileNotes = 8;
 
-GameObject& Child(Engine::Scene& scene, GameObject& parent, std::string_view name, const Vec3& localPosition) {
-    GameObject& object = scene.CreateObject(name, &parent);
-    object.GetTransform().SetLocalPosition(localPosition);
-    return object;
-}
-
-Engine::MeshRenderer& Shape(Engine::Scene& scene, GameObject& parent, std::string_view name, const Engine::Mesh& mesh,
-                            const Engine::Material* material, const Vec3& position, const Vec3& scale) {
-    GameObject& object = Child(scene, parent, name, position);
-    object.GetTransform().SetLocalScale(scale);
-    return object.AddComponent<Engine::MeshRenderer>(&mesh, material);
-}
-
-Engine::TextMesh& Label(Engine::Scene& scene, GameObject& parent, std::string_view name, std::string text,
-                        const Vec3& position, float size, float tilt) {
-    GameObject& object = Child(scene, parent, name, position);
-    object.GetTransform().SetLocalEulerAngles(Vec3(tilt, 0.0f, 0.0f));
-    auto& label = object.AddComponent<Engine::TextMesh>();
-    label.SetText(std::move(text));
-    label.SetSize(size);
-    label.SetOutline(size * 0.08f, Color::FromHex(0x20302a));
-    return label;
-}
-
-MemoryMatchBlock& BuildBlock(Engine::Scene& scene, GameObject& level, MemoryMatchLooks& looks, int matchId,
-                             const Vec3& position, int index) {
-    GameObject& object = Child(scene, level, fmt::format("Block{}", index), position);
+MemoryMatchBlock& BuildBlock(GameObject& level, MemoryMatchLooks& looks, int matchId, const Vec3& position, int index) {
+    GameObject& object = SceneKit::Child(level, fmt::format("Block{}", index), position);
     auto& collider = object.AddComponent<Engine::BoxCollider>();
     collider.SetSize(Vec3(1.25f, 0.5f, 0.9f));
     collider.SetCenter(Vec3(0.0f, 0.2f, 0.0f));
     auto& animator = object.AddComponent<MemoryMatchAnimator>();
-    GameObject& model = Child(scene, object, "BlockModel", Vec3(0.0f));
-    Shape(scene, model, "Base", looks.RoundedBoxMesh(), looks.Plain(Color::FromHex(0x3a2a1e)), Vec3(0.0f, 0.05f, 0.0f),
-          Vec3(1.25f, 0.1f, 0.9f));
-    Shape(scene, model, "Money", looks.NoteMesh(), looks.NoteMaterial(matchId), Vec3(0.0f, 0.12f, 0.0f), Vec3(1.0f));
-    Label(scene, model, "Value", std::to_string(matchId), Vec3(0.0f, 0.14f, 0.0f), 0.32f, 90.0f);
+    GameObject& model = SceneKit::Child(object, "BlockModel", Vec3(0.0f));
+    SceneKit::Shape(model, "Base", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0x3a2a1e)),
+                    Vec3(0.0f, 0.05f, 0.0f), Vec3(0.0f), Vec3(1.25f, 0.1f, 0.9f));
+    SceneKit::Shape(model, "Money", looks.NoteMesh(), *looks.NoteMaterial(matchId), Vec3(0.0f, 0.12f, 0.0f), Vec3(0.0f),
+                    Vec3(1.0f));
+    SceneKit::Label(model, "Value",
+                    {.Text = std::to_string(matchId),
+                     .Size = 0.32f,
+                     .OutlineWidth = 0.32f * 0.08f,
+                     .OutlineColor = Color::FromHex(0x20302a)},
+                    Vec3(0.0f, 0.14f, 0.0f), Vec3(90.0f, 0.0f, 0.0f));
     // The lid turns about its back edge.
-    GameObject& hinge = Child(scene, model, "LidHinge", Vec3(0.0f, 0.2f, 0.45f));
-    Shape(scene, hinge, "Lid", looks.RoundedBoxMesh(), looks.Plain(Color::FromHex(0xf7c531)), Vec3(0.0f, 0.0f, -0.45f),
-          Vec3(1.25f, 0.1f, 0.9f));
-    Label(scene, hinge, "Mark", "?", Vec3(0.0f, 0.06f, -0.45f), 0.5f, 90.0f);
+    GameObject& hinge = SceneKit::Child(model, "LidHinge", Vec3(0.0f, 0.2f, 0.45f));
+    SceneKit::Shape(hinge, "Lid", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0xf7c531)),
+                    Vec3(0.0f, 0.0f, -0.45f), Vec3(0.0f), Vec3(1.25f, 0.1f, 0.9f));
+    SceneKit::Label(hinge, "Mark",
+                    {.Text = "?", .Size = 0.5f, .OutlineWidth = 0.5f * 0.08f, .OutlineColor = Color::FromHex(0x20302a)},
+                    Vec3(0.0f, 0.06f, -0.45f), Vec3(90.0f, 0.0f, 0.0f));
     animator.SetLid(&hinge);
     auto& block = object.AddComponent<MemoryMatchBlock>();
     block.SetLinks({.BlockModel = &model, .BlockAnimator = &animator, .BoxCollider = &collider});
@@ -80,7 +65,6 @@ MemoryMatchBlock& BuildBlock(Engine::Scene& scene, GameObject& level, MemoryMatc
 
 Engine::Template LevelTemplate(const MemoryMatchBoard& board, int index, MemoryMatchLooks* looks) {
     return {.Name = fmt::format("MemoryMatchLevel{}", index), .Build = [board, looks](GameObject& root) {
-                Engine::Scene& scene = root.GetScene();
                 auto& level = root.AddComponent<MemoryMatchLevel>();
                 const int columns = board.Columns;
                 const int rows = (static_cast<int>(board.blocks.size()) + columns - 1) / columns;
@@ -90,8 +74,7 @@ Engine::Template LevelTemplate(const MemoryMatchBoard& board, int index, MemoryM
                     const Vec3 position(
                         (static_cast<float>(column) - 0.5f * static_cast<float>(columns - 1)) * CellWidth, 0.0f,
                         BoardCentreZ + (0.5f * static_cast<float>(rows - 1) - static_cast<float>(row)) * CellDepth);
-                    level.blocks.push_back(
-                        &BuildBlock(scene, root, *looks, board.blocks[i], position, static_cast<int>(i)));
+                    level.blocks.push_back(&BuildBlock(root, *looks, board.blocks[i], position, static_cast<int>(i)));
                 }
             }};
 }
@@ -102,7 +85,7 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
     root.GetTransform().SetPosition(Vec3(WorldOffsetX, 0.0f, 0.0f));
     auto& looks = root.AddComponent<MemoryMatchLooks>();
     auto& minigame = root.AddComponent<MemoryMatchMinigame>();
-    GameObject& controllerObject = Child(scene, root, "Controller", Vec3(0.0f));
+    GameObject& controllerObject = SceneKit::Child(root, "Controller", Vec3(0.0f));
     auto& controller = controllerObject.AddComponent<MemoryMatchController>();
     minigame.SetController(&controller);
     MemoryMatchController::Links links;
@@ -115,7 +98,7 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
         scene.Ctx().GetLog().Error(boards.ErrorMessage());
     }
 
-    GameObject& cameraObject = Child(scene, root, "MemoryMatchCamera", Vec3(0.0f, 12.0f, -5.6f));
+    GameObject& cameraObject = SceneKit::Child(root, "MemoryMatchCamera", Vec3(0.0f, 12.0f, -5.6f));
     cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, -0.4f)));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 50.0f;
@@ -123,36 +106,47 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
     camera.Background = Color::FromHex(0x2b3a55);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     links.minigameCamera = &camera;
-    GameObject& light = Child(scene, root, "Light", Vec3(0.0f, 8.0f, -3.0f));
+    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
     light.GetTransform().SetLocalEulerAngles(Vec3(60.0f, -20.0f, 0.0f));
     light.AddComponent<Engine::Light>();
 
-    Shape(scene, root, "Table", looks.BoxMesh(), looks.Plain(Color::FromHex(0x9a5b2c)), Vec3(0.0f, -0.15f, -0.3f),
-          Vec3(7.5f, 0.3f, 9.5f));
-    Shape(scene, root, "Felt", looks.BoxMesh(), looks.Plain(Color::FromHex(0x1d6b45)), Vec3(0.0f, 0.01f, BoardCentreZ),
-          Vec3(6.0f, 0.02f, 4.6f));
-    Label(scene, root, "Title", "Match the same money!", Vec3(0.0f, 0.3f, 3.55f), 0.45f, 66.0f);
+    SceneKit::Shape(root, "Table", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x9a5b2c)), Vec3(0.0f, -0.15f, -0.3f),
+                    Vec3(0.0f), Vec3(7.5f, 0.3f, 9.5f));
+    SceneKit::Shape(root, "Felt", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x1d6b45)),
+                    Vec3(0.0f, 0.01f, BoardCentreZ), Vec3(0.0f), Vec3(6.0f, 0.02f, 4.6f));
+    SceneKit::Label(root, "Title",
+                    {.Text = "Match the same money!",
+                     .Size = 0.45f,
+                     .OutlineWidth = 0.45f * 0.08f,
+                     .OutlineColor = Color::FromHex(0x20302a)},
+                    Vec3(0.0f, 0.3f, 3.55f), Vec3(66.0f, 0.0f, 0.0f));
 
     for (std::size_t i = 0; i < MemoryMatchController::Denominations.size(); ++i) {
         const int id = MemoryMatchController::Denominations[i];
-        GameObject& pile =
-            Child(scene, root, fmt::format("Money{}Pos", id), Vec3(-2.4f + 1.2f * static_cast<float>(i), 0.0f, -2.6f));
-        Shape(scene, pile, "Tray", looks.RoundedBoxMesh(), looks.Plain(Color::FromHex(0xb7831a)),
-              Vec3(0.0f, 0.04f, 0.0f), Vec3(1.05f, 0.08f, 0.65f));
+        GameObject& pile = SceneKit::Child(root, fmt::format("Money{}Pos", id),
+                                           Vec3(-2.4f + 1.2f * static_cast<float>(i), 0.0f, -2.6f));
+        SceneKit::Shape(pile, "Tray", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0xb7831a)),
+                        Vec3(0.0f, 0.04f, 0.0f), Vec3(0.0f), Vec3(1.05f, 0.08f, 0.65f));
         for (int n = 0; n < PileNotes; ++n) {
-            auto& note = Shape(scene, pile, fmt::format("PileNote{}", n), looks.NoteMesh(), looks.NoteMaterial(id),
-                               Vec3(0.0f, 0.1f + 0.04f * static_cast<float>(n), 0.0f), Vec3(0.88f, 1.0f, 1.0f));
+            auto& note = SceneKit::Shape(pile, fmt::format("PileNote{}", n), looks.NoteMesh(), *looks.NoteMaterial(id),
+                                         Vec3(0.0f, 0.1f + 0.04f * static_cast<float>(n), 0.0f), Vec3(0.0f),
+                                         Vec3(0.88f, 1.0f, 1.0f));
             note.Owner().SetActive(false);
         }
-        Label(scene, pile, "Value", std::to_string(id), Vec3(0.0f, 0.2f, -0.6f), 0.3f, 66.0f);
+        SceneKit::Label(pile, "Value",
+                        {.Text = std::to_string(id),
+                         .Size = 0.3f,
+                         .OutlineWidth = 0.3f * 0.08f,
+                         .OutlineColor = Color::FromHex(0x20302a)},
+                        Vec3(0.0f, 0.2f, -0.6f), Vec3(66.0f, 0.0f, 0.0f));
         auto& animator = pile.AddComponent<MemoryMatchAnimator>();
         links.MoneyPositions[i] = &pile.GetTransform();
         links.MoneyAnimators[i] = &animator;
     }
-    links.middlePointToMove1 = &Child(scene, root, "MiddlePoint1", Vec3(-0.7f, 1.6f, -1.0f)).GetTransform();
-    links.middlePointToMove2 = &Child(scene, root, "MiddlePoint2", Vec3(0.7f, 1.6f, -1.0f)).GetTransform();
-    links.tutorialTransFrom = &Child(scene, root, "TutorialFrom", Vec3(0.0f)).GetTransform();
-    links.tutorialTransTo = &Child(scene, root, "TutorialTo", Vec3(0.0f)).GetTransform();
+    links.middlePointToMove1 = &SceneKit::Child(root, "MiddlePoint1", Vec3(-0.7f, 1.6f, -1.0f)).GetTransform();
+    links.middlePointToMove2 = &SceneKit::Child(root, "MiddlePoint2", Vec3(0.7f, 1.6f, -1.0f)).GetTransform();
+    links.tutorialTransFrom = &SceneKit::Child(root, "TutorialFrom", Vec3(0.0f)).GetTransform();
+    links.tutorialTransTo = &SceneKit::Child(root, "TutorialTo", Vec3(0.0f)).GetTransform();
     controller.SetLinks(std::move(links));
 
     if (bots != CatalogOptions::Autoplay::Off) {

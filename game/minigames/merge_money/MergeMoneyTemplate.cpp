@@ -1,6 +1,7 @@
 #include "game/minigames/merge_money/MergeMoneyTemplate.h"
 
 #include "engine/app/Context.h"
+#include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,6 +26,7 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using GameMechBehaviours::GameItems::MergeMoneyDeckBehaviour;
 using GameMechBehaviours::MiniGames::CatalogOptions;
@@ -39,20 +41,16 @@ constexpr float RowZ[3] = {-2.75f, -1.45f, -0.15f};
 constexpr Vec3 SuitCasePosition{0.0f, 0.0f, 1.75f};
 constexpr float SuitCaseFloor = 0.12f;
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 Engine::Renderer& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
                        const Engine::Mesh& mesh, const Engine::Material& material, const MergeMoneyLooks& looks) {
-    GameObject& part = Child(parent, name, localPosition);
+    GameObject& part = SceneKit::Child(parent, name, localPosition);
     part.GetTransform().SetLocalScale(scale);
     return looks.Dress(part, mesh, material);
 }
 
 Engine::TextMesh& Text(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& euler,
                        float size) {
-    GameObject& label = Child(parent, name, localPosition);
+    GameObject& label = SceneKit::Child(parent, name, localPosition);
     label.GetTransform().SetLocalEulerAngles(euler);
     auto& text = label.AddComponent<Engine::TextMesh>();
     text.SetSize(size);
@@ -89,14 +87,14 @@ WadLooks BuildWadMeshes(GameObject& container, const MergeMoneyLooks& looks, boo
 
 MergeMoneyDeckBehaviour& BuildWad(GameObject& table, int index, const MergeMoneyLooks& looks) {
     const Vec3 spot((index % 2 == 0) ? -ColumnX : ColumnX, 0.0f, RowZ[index / 2]);
-    GameObject& wadObject = Child(table, "Deck", spot);
+    GameObject& wadObject = SceneKit::Child(table, "Deck", spot);
     wadObject.Name = fmt::format("Deck{}", index);
     wadObject.AddComponent<InputControllers::InputEventHandler>();
     auto& collider = wadObject.AddComponent<Engine::BoxCollider>();
     collider.SetSize(Vec3(WadSize.x + 0.1f, WadSize.y + 0.1f, WadSize.z + 0.1f));
     collider.SetCenter(Vec3(0.0f, WadSize.y * 0.5f, 0.0f));
     auto& animator = wadObject.AddComponent<Utilities::AnimatorSeam>();
-    GameObject& meshes = Child(wadObject, "MeshContainers", Vec3(0.0f));
+    GameObject& meshes = SceneKit::Child(wadObject, "MeshContainers", Vec3(0.0f));
     const WadLooks wad = BuildWadMeshes(meshes, looks, true);
     auto& deck = wadObject.AddComponent<MergeMoneyDeckBehaviour>();
     deck.SetLinks({.Holder = wad.Band,
@@ -122,7 +120,7 @@ struct SuitCase {
 
 SuitCase BuildSuitCase(GameObject& root, const MergeMoneyLooks& looks) {
     SuitCase suitCase;
-    GameObject& caseObject = Child(root, "SuitCase", SuitCasePosition);
+    GameObject& caseObject = SceneKit::Child(root, "SuitCase", SuitCasePosition);
     suitCase.Animator = &caseObject.AddComponent<Utilities::AnimatorSeam>();
     constexpr float Width = 3.5f;
     constexpr float Depth = 1.9f;
@@ -150,7 +148,7 @@ SuitCase BuildSuitCase(GameObject& root, const MergeMoneyLooks& looks) {
 
     // The lid stands open behind the case, hinged on its back edge; the
     // "Exit" clip swings it shut.
-    GameObject& lid = Child(caseObject, "Lid", Vec3(0.0f, WallHeight, Depth * 0.5f));
+    GameObject& lid = SceneKit::Child(caseObject, "Lid", Vec3(0.0f, WallHeight, Depth * 0.5f));
     lid.GetTransform().SetLocalEulerAngles(Vec3(100.0f, 0.0f, 0.0f));
     Part(lid, "Shell", Vec3(0.0f, 0.08f, -Depth * 0.5f), Vec3(Width, 0.16f, Depth), looks.RoundedBox(),
          looks.Look(Paint::DarkLeather), looks);
@@ -172,10 +170,10 @@ SuitCase BuildSuitCase(GameObject& root, const MergeMoneyLooks& looks) {
         const int slot = i % 4;
         const Vec3 place((slot % 2 == 0) ? -0.82f : 0.82f, SuitCaseFloor + 0.01f + WadSize.y * static_cast<float>(layer),
                          (slot / 2 == 0) ? -0.42f : 0.42f);
-        GameObject& placeObject = Child(caseObject, "FakeDeck", place);
+        GameObject& placeObject = SceneKit::Child(caseObject, "FakeDeck", place);
         placeObject.Name = fmt::format("FakeDeck{}", i);
         placeObject.GetTransform().SetLocalEulerAngles(Vec3(0.0f, static_cast<float>(i % 3 - 1) * 4.0f, 0.0f));
-        GameObject& container = Child(placeObject, "Container", Vec3(0.0f));
+        GameObject& container = SceneKit::Child(placeObject, "Container", Vec3(0.0f));
         const WadLooks wad = BuildWadMeshes(container, looks, false);
         auto& fake = placeObject.AddComponent<FakeDeckBehaviour>();
         fake.SetLinks(wad.Band, &container);
@@ -194,14 +192,14 @@ void BuildTable(GameObject& root, MergeMoneyLevels levelData, CatalogOptions::Au
     auto& looks = root.AddComponent<MergeMoneyLooks>();
     looks.Prepare();
 
-    GameObject& cameraObject = Child(root, "MergeMoneyCamera", Vec3(0.0f, 10.2f, -7.4f));
+    GameObject& cameraObject = SceneKit::Child(root, "MergeMoneyCamera", Vec3(0.0f, 10.2f, -7.4f));
     cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.75f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 47.0f;
     camera.Background = Color::FromHex(0x155e3a);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
 
-    GameObject& table = Child(root, "Table", Vec3(0.0f));
+    GameObject& table = SceneKit::Child(root, "Table", Vec3(0.0f));
     Part(table, "Felt", Vec3(0.0f, -0.2f, 0.0f), Vec3(6.4f, 0.4f, 8.6f), looks.RoundedBox(), looks.Look(Paint::Table),
          looks);
     Part(table, "Rim", Vec3(0.0f, -0.45f, 0.0f), Vec3(6.8f, 0.4f, 9.0f), looks.RoundedBox(),
@@ -213,7 +211,7 @@ void BuildTable(GameObject& root, MergeMoneyLevels levelData, CatalogOptions::Au
     }
     SuitCase suitCase = BuildSuitCase(root, looks);
     // Goal wads rise over the case's front edge before they drop in.
-    GameObject& waypoint = Child(root, "InitialSequence", SuitCasePosition + Vec3(0.0f, 2.1f, -1.3f));
+    GameObject& waypoint = SceneKit::Child(root, "InitialSequence", SuitCasePosition + Vec3(0.0f, 2.1f, -1.3f));
     waypoint.GetTransform().SetLocalEulerAngles(Vec3(-25.0f, 0.0f, 8.0f));
 
     std::array<const Engine::Material*, 8> holders = looks.Bands();

@@ -1,6 +1,7 @@
 #include "game/minigames/money_cup/MoneyCupTemplate.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
@@ -25,18 +26,15 @@ namespace GameMechBehaviours::MiniGames::MoneyCup {
 namespace {
 
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Paint = MoneyCupLooks::Paint;
 
 constexpr const char* ShuffleKey = "Shuffle";
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
                  const Engine::Mesh& mesh, Paint paint, const MoneyCupLooks& looks) {
-    GameObject& part = Child(parent, name, localPosition);
+    GameObject& part = SceneKit::Child(parent, name, localPosition);
     part.GetTransform().SetLocalScale(scale);
     looks.Dress(part, mesh, paint);
     return part;
@@ -45,19 +43,19 @@ GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition
 // A suitcase lying on the table, lid on top hinged at the back, the handle
 // towards the camera. Under "Visual" so the clips can rock it.
 void CaseModel(GameObject& root, const MoneyCupLooks& looks, bool withCash) {
-    GameObject& visual = Child(root, "Visual", Vec3(0.0f));
+    GameObject& visual = SceneKit::Child(root, "Visual", Vec3(0.0f));
     Part(root, "Shadow", Vec3(0.0f, 0.004f, 0.0f), Vec3(1.1f, 0.004f, 0.8f), looks.Box(), Paint::Shadow, looks);
     Part(visual, "Case", Vec3(0.0f, 0.25f, 0.0f), Vec3(1.0f, 0.5f, 0.7f), looks.Rounded(), Paint::Leather, looks);
     Part(visual, "Inside", Vec3(0.0f, 0.502f, 0.0f), Vec3(0.88f, 0.01f, 0.58f), looks.Box(), Paint::Inside, looks);
     Part(visual, "Band", Vec3(0.0f, 0.25f, 0.0f), Vec3(1.02f, 0.08f, 0.72f), looks.Box(), Paint::DarkLeather, looks);
     Part(visual, "Handle", Vec3(0.0f, 0.32f, -0.39f), Vec3(0.32f, 0.07f, 0.07f), looks.Box(), Paint::DarkLeather, looks);
-    GameObject& hinge = Child(visual, "LidHinge", Vec3(0.0f, 0.5f, 0.35f));
+    GameObject& hinge = SceneKit::Child(visual, "LidHinge", Vec3(0.0f, 0.5f, 0.35f));
     Part(hinge, "Lid", Vec3(0.0f, 0.03f, -0.35f), Vec3(1.0f, 0.08f, 0.7f), looks.Rounded(), Paint::Leather, looks);
     for (float x : {-0.3f, 0.3f}) {
         Part(hinge, "Clasp", Vec3(x, 0.0f, -0.71f), Vec3(0.1f, 0.08f, 0.03f), looks.Box(), Paint::Gold, looks);
     }
     if (withCash) {
-        GameObject& cash = Child(visual, "Cash", Vec3(0.0f, 0.4f, 0.0f));
+        GameObject& cash = SceneKit::Child(visual, "Cash", Vec3(0.0f, 0.4f, 0.0f));
         looks.Dress(cash, looks.Note(), Paint::Cash);
         cash.SetActive(false);
     }
@@ -74,22 +72,23 @@ void BuildLevel(GameObject& root, const MoneyCupLevel& level, const MoneyCupLook
     data.animKey = ShuffleKey;
     data.startAnimTime = MoneyCupLevels::ShuffleTime(level);
 
-    GameObject& rig = Child(root, "Rig", Vec3(0.0f));
+    GameObject& rig = SceneKit::Child(root, "Rig", Vec3(0.0f));
     for (int i = 0; i < level.Suitcases; ++i) {
-        GameObject& standIn = Child(rig, "Case", Vec3(MoneyCupLooks::PlaceX(i, level.Suitcases), 0.0f, 0.0f));
+        GameObject& standIn = SceneKit::Child(rig, "Case", Vec3(MoneyCupLooks::PlaceX(i, level.Suitcases), 0.0f, 0.0f));
         standIn.Name = fmt::format("Case{}", i);
         CaseModel(standIn, looks, false);
     }
-    GameObject& money = Child(rig, "Money", Vec3(MoneyCupLooks::PlaceX(level.Money, level.Suitcases),
-                                                 MoneyCupLooks::MoneyDropHeight, 0.0f));
+    GameObject& money = SceneKit::Child(
+        rig, "Money", Vec3(MoneyCupLooks::PlaceX(level.Money, level.Suitcases), MoneyCupLooks::MoneyDropHeight, 0.0f));
     Part(money, "Stack", Vec3(0.0f), Vec3(1.0f), looks.Note(), Paint::Cash, looks);
     Part(money, "Band", Vec3(0.0f), Vec3(0.08f, 0.13f, 0.31f), looks.Box(), Paint::Gold, looks);
     data.objectsToDisable.push_back(&rig);
 
-    GameObject& pickable = Child(root, "Suitcases", Vec3(0.0f));
+    GameObject& pickable = SceneKit::Child(root, "Suitcases", Vec3(0.0f));
     const int moneyPlace = MoneyCupLevels::FinalMoneyPlace(level);
     for (int i = 0; i < level.Suitcases; ++i) {
-        GameObject& object = Child(pickable, "Suitcase", Vec3(MoneyCupLooks::PlaceX(i, level.Suitcases), 0.0f, 0.0f));
+        GameObject& object =
+            SceneKit::Child(pickable, "Suitcase", Vec3(MoneyCupLooks::PlaceX(i, level.Suitcases), 0.0f, 0.0f));
         object.Name = fmt::format("Suitcase{}", i);
         CaseModel(object, looks, true);
         auto& collider = object.AddComponent<Engine::BoxCollider>();
@@ -121,13 +120,13 @@ void BuildTable(GameObject& root, const CatalogOptions& options) {
     auto& looks = root.AddComponent<MoneyCupLooks>();
     looks.Prepare();
 
-    GameObject& cameraObject = Child(root, "MoneyCupCamera", Vec3(0.0f, 6.6f, -5.6f));
+    GameObject& cameraObject = SceneKit::Child(root, "MoneyCupCamera", Vec3(0.0f, 6.6f, -5.6f));
     cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.2f, 0.1f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 60.0f;
     camera.Background = Engine::Color::FromHex(0x3b2a4d);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
-    GameObject& light = Child(root, "Light", Vec3(0.0f, 8.0f, -5.0f));
+    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -5.0f));
     light.GetTransform().SetLocalEulerAngles(Vec3(50.0f, -20.0f, 0.0f));
     light.AddComponent<Engine::Light>();
 
@@ -140,8 +139,8 @@ void BuildTable(GameObject& root, const CatalogOptions& options) {
     }
     Part(root, "Apron", Vec3(0.0f, -1.2f, -2.0f), Vec3(6.7f, 2.2f, 0.2f), looks.Box(), Paint::Wood, looks);
 
-    GameObject& controllerObject = Child(root, "MoneyCupMiniGameController", Vec3(0.0f));
-    GameObject& anchor = Child(controllerObject, "TutorialTarget", Vec3(0.0f));
+    GameObject& controllerObject = SceneKit::Child(root, "MoneyCupMiniGameController", Vec3(0.0f));
+    GameObject& anchor = SceneKit::Child(controllerObject, "TutorialTarget", Vec3(0.0f));
     auto& tutorial = controllerObject.AddComponent<Tutorial::EasyTutorialHandler>();
     using Hand = Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
     tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,

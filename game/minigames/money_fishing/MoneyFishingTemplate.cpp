@@ -159,7 +159,9 @@ MagneticDecksBehaviour& Note(GameObject& pond, int index, FishingDeckTypes skin,
     capsule.SetDirection(Engine::CapsuleCollider::Axis::X);
     capsule.SetRadius(0.12f);
     capsule.SetHeight(0.9f);
-    GameObject& look = SceneKit::Shape(note, "Look", *art.Note, skin == FishingDeckTypes::Green ? *art.Green : *art.Pink, Vec3(0.0f));
+    GameObject& look =
+        SceneKit::Shape(note, "Look", *art.Note, skin == FishingDeckTypes::Green ? *art.Green : *art.Pink, Vec3(0.0f))
+            .Owner();
     auto& animator = look.AddComponent<Engine::Animator>();
     animator.SetController(art.Controller);
     auto& common = note.AddComponent<CommonFishMoneyBehaviour>();
@@ -197,8 +199,9 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
 
     const Engine::Mesh& box = art.Keep(Engine::Primitives::Box());
     const Engine::Mesh& disk = art.Keep(Engine::Primitives::Cylinder({.Radius = 1.0f, .Height = 1.0f, .Segments = 48}));
-    GameObject& ground = SceneKit::Shape(stage, "Ground", box, art.Lit(Color::FromHex(0x6fb85e)), Vec3(0.0f, -0.25f, 0.0f),
-                               Vec3(0.0f), Vec3(12.0f, 0.5f, 12.0f));
+    GameObject& ground = SceneKit::Shape(stage, "Ground", box, art.Lit(Color::FromHex(0x6fb85e)),
+                                         Vec3(0.0f, -0.25f, 0.0f), Vec3(0.0f), Vec3(12.0f, 0.5f, 12.0f))
+                             .Owner();
     ground.AddComponent<Engine::BoxCollider>();
     SceneKit::Shape(stage, "PondRim", disk, art.Lit(Color::FromHex(0xc9b48a)), PondCentre - Vec3(0.0f, 0.1f, 0.0f), Vec3(0.0f),
           Vec3(2.35f, 0.16f, 2.35f));

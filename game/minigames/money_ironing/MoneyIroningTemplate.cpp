@@ -1,6 +1,7 @@
 #include "game/minigames/money_ironing/MoneyIroningTemplate.h"
 
 #include "engine/app/Context.h"
+#include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/painting/PaintableSurface.h"
@@ -36,6 +37,7 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Material;
+using Engine::SceneKit;
 using Engine::Vec3;
 using GameMechBehaviours::GameItems::IronBehaviour;
 using GameMechBehaviours::GameItems::IroningMoneyBehaviour;
@@ -56,10 +58,6 @@ private:
     std::unique_ptr<Engine::Texture> _face;
 };
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 Engine::MeshRenderer& Draw(GameObject& object, Engine::Mesh mesh, Material material) {
     auto& renderer = object.AddComponent<Engine::MeshRenderer>();
     renderer.SetOwnedMesh(std::make_unique<Engine::Mesh>(std::move(mesh)));
@@ -68,17 +66,20 @@ Engine::MeshRenderer& Draw(GameObject& object, Engine::Mesh mesh, Material mater
 }
 
 IronBehaviour& BuildIron(GameObject& root) {
-    GameObject& iron = Child(root, "Iron", Vec3(2.05f, BoardHeight + 0.16f, -0.2f));
+    GameObject& iron = SceneKit::Child(root, "Iron", Vec3(2.05f, BoardHeight + 0.16f, -0.2f));
     iron.AddComponent<InputControllers::InputEventHandler>();
     iron.AddComponent<Engine::BoxCollider>().SetSize(Vec3(0.8f, 0.6f, 1.1f));
-    GameObject& mesh = Child(iron, "MeshContainer", Vec3(0.0f));
-    Draw(Child(mesh, "Sole", Vec3(0.0f, 0.0f, 0.0f)), Engine::Primitives::RoundedBox({.Size = Vec3(0.62f, 0.08f, 0.95f), .Radius = 0.03f}),
+    GameObject& mesh = SceneKit::Child(iron, "MeshContainer", Vec3(0.0f));
+    Draw(SceneKit::Child(mesh, "Sole", Vec3(0.0f, 0.0f, 0.0f)),
+         Engine::Primitives::RoundedBox({.Size = Vec3(0.62f, 0.08f, 0.95f), .Radius = 0.03f}),
          {.Name = "Steel", .MainColor = Color::FromHex(0xd6dde3), .Rim = true});
-    Draw(Child(mesh, "Body", Vec3(0.0f, 0.12f, -0.04f)), Engine::Primitives::RoundedBox({.Size = Vec3(0.56f, 0.18f, 0.82f), .Radius = 0.08f}),
+    Draw(SceneKit::Child(mesh, "Body", Vec3(0.0f, 0.12f, -0.04f)),
+         Engine::Primitives::RoundedBox({.Size = Vec3(0.56f, 0.18f, 0.82f), .Radius = 0.08f}),
          {.Name = "IronBody", .MainColor = Color::FromHex(0xe0433a)});
-    Draw(Child(mesh, "Handle", Vec3(0.0f, 0.32f, -0.1f)), Engine::Primitives::RoundedBox({.Size = Vec3(0.16f, 0.1f, 0.62f), .Radius = 0.04f}),
+    Draw(SceneKit::Child(mesh, "Handle", Vec3(0.0f, 0.32f, -0.1f)),
+         Engine::Primitives::RoundedBox({.Size = Vec3(0.16f, 0.1f, 0.62f), .Radius = 0.04f}),
          {.Name = "Handle", .MainColor = Color::FromHex(0x20302a)});
-    GameObject& steamObject = Child(iron, "Steam", Vec3(0.0f, 0.1f, 0.3f));
+    GameObject& steamObject = SceneKit::Child(iron, "Steam", Vec3(0.0f, 0.1f, 0.3f));
     steamObject.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
     auto& steam = steamObject.AddComponent<Engine::ParticleEmitter>();
     steam.SetSettings({.PlayOnAwake = false, .RateOverTime = 24.0f, .LifetimeMin = 0.5f, .LifetimeMax = 0.8f,
@@ -93,7 +94,7 @@ IronBehaviour& BuildIron(GameObject& root) {
 }
 
 IroningMoneyBehaviour& BuildNote(GameObject& slot, int index, const MoneyIroningArt& art) {
-    GameObject& noteObject = Child(slot, "Money", Vec3(0.0f));
+    GameObject& noteObject = SceneKit::Child(slot, "Money", Vec3(0.0f));
     noteObject.Name = fmt::format("Money{}", index);
     noteObject.AddComponent<InputControllers::InputEventHandler>();
     noteObject.AddComponent<Engine::BoxCollider>().SetSize(Vec3(NoteSize.x, 0.1f, NoteSize.z));
@@ -103,23 +104,24 @@ IroningMoneyBehaviour& BuildNote(GameObject& slot, int index, const MoneyIroning
     surface.Center = Vec3(0.0f, NoteSize.y * 0.5f, 0.0f);
 
     // Crumpled: greyed, tilted paper with dark creases.
-    GameObject& wrinkled = Child(noteObject, "WrinkledMoney", Vec3(0.0f));
-    GameObject& paper = Child(wrinkled, "Paper", Vec3(0.0f, 0.03f, 0.0f));
+    GameObject& wrinkled = SceneKit::Child(noteObject, "WrinkledMoney", Vec3(0.0f));
+    GameObject& paper = SceneKit::Child(wrinkled, "Paper", Vec3(0.0f, 0.03f, 0.0f));
     paper.GetTransform().SetLocalEulerAngles(Vec3(3.0f, 4.0f, -4.0f));
     Draw(paper, Engine::Primitives::Box({.Size = NoteSize}),
          {.Name = "Crumpled", .MainColor = Color::FromHex(0xb8c4b4), .MainTexture = art.Face()});
     for (int crease = 0; crease < 3; ++crease) {
-        GameObject& line = Child(wrinkled, "Crease", Vec3(-0.45f + 0.45f * static_cast<float>(crease), 0.075f, 0.0f));
+        GameObject& line =
+            SceneKit::Child(wrinkled, "Crease", Vec3(-0.45f + 0.45f * static_cast<float>(crease), 0.075f, 0.0f));
         line.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 18.0f - 14.0f * static_cast<float>(crease), 0.0f));
         Draw(line, Engine::Primitives::Box({.Size = Vec3(0.02f, 0.005f, 0.7f)}),
              {.Name = "Crease", .Kind = Material::Shading::UnlitColor, .MainColor = Color::FromHex(0x4b5a48)});
     }
-    GameObject& trace = Child(wrinkled, "IronTrace", Vec3(0.0f, 0.09f, 0.0f));
+    GameObject& trace = SceneKit::Child(wrinkled, "IronTrace", Vec3(0.0f, 0.09f, 0.0f));
     Draw(trace, Engine::Primitives::Plane({.Size = Engine::Vec2(NoteSize.x, NoteSize.z)}),
          {.Name = "Trace", .Kind = Material::Shading::UnlitTexture, .BlendMode = Material::Blend::Transparent});
     trace.AddComponent<PaintTraceView>().SetSurface(&surface);
 
-    GameObject& flat = Child(noteObject, "FlatMoney", Vec3(0.0f));
+    GameObject& flat = SceneKit::Child(noteObject, "FlatMoney", Vec3(0.0f));
     Draw(flat, Engine::Primitives::Box({.Size = NoteSize}), {.Name = "Banknote", .MainTexture = art.Face()});
     flat.SetActive(false);
 
@@ -149,7 +151,7 @@ void Build(GameObject& root, const Engine::Result<MoneyIroningLevels>& levels,
         context.GetLog().Error(levels.ErrorMessage());
     }
 
-    GameObject& cameraObject = Child(root, "MoneyIroningCamera", Vec3(0.0f, 8.6f, -5.4f));
+    GameObject& cameraObject = SceneKit::Child(root, "MoneyIroningCamera", Vec3(0.0f, 8.6f, -5.4f));
     cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.1f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 50.0f;
@@ -157,34 +159,36 @@ void Build(GameObject& root, const Engine::Result<MoneyIroningLevels>& levels,
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     links.MoneyIroningCamera = &camera;
 
-    Draw(Child(root, "Floor", Vec3(0.0f, -0.3f, 0.0f)), Engine::Primitives::Box({.Size = Vec3(7.0f, 0.2f, 8.0f)}),
+    Draw(SceneKit::Child(root, "Floor", Vec3(0.0f, -0.3f, 0.0f)),
+         Engine::Primitives::Box({.Size = Vec3(7.0f, 0.2f, 8.0f)}),
          {.Name = "Floor", .MainColor = Color::FromHex(0x9a5b2c)});
-    GameObject& board = Child(root, "IroningBoard", Vec3(0.0f, 0.0f, 0.0f));
+    GameObject& board = SceneKit::Child(root, "IroningBoard", Vec3(0.0f, 0.0f, 0.0f));
     Draw(board, Engine::Primitives::RoundedBox({.Size = Vec3(3.4f, 0.16f, 1.5f), .Radius = 0.07f}),
          {.Name = "BoardCover", .MainColor = Color::FromHex(0xdbe8f0)});
-    Draw(Child(board, "Nose", Vec3(-1.85f, 0.0f, 0.0f)), Engine::Primitives::Cylinder({.Radius = 0.75f, .Height = 0.16f}),
+    Draw(SceneKit::Child(board, "Nose", Vec3(-1.85f, 0.0f, 0.0f)),
+         Engine::Primitives::Cylinder({.Radius = 0.75f, .Height = 0.16f}),
          {.Name = "BoardCover", .MainColor = Color::FromHex(0xdbe8f0)});
-    links.MoneyIroningPoint = &Child(root, "MoneyIroningPoint", Vec3(0.0f, BoardHeight, 0.0f));
+    links.MoneyIroningPoint = &SceneKit::Child(root, "MoneyIroningPoint", Vec3(0.0f, BoardHeight, 0.0f));
 
-    GameObject& container = Child(root, "StackContainer", Vec3(0.0f, 0.0f, 2.5f));
+    GameObject& container = SceneKit::Child(root, "StackContainer", Vec3(0.0f, 0.0f, 2.5f));
     links.StackContainerAnimator = &container.AddComponent<Utilities::AnimatorSeam>();
-    GameObject& pileObject = Child(container, "MoneyStack", Vec3(0.0f));
-    Draw(Child(pileObject, "Tray", Vec3(0.0f, 0.05f, 0.0f)),
+    GameObject& pileObject = SceneKit::Child(container, "MoneyStack", Vec3(0.0f));
+    Draw(SceneKit::Child(pileObject, "Tray", Vec3(0.0f, 0.05f, 0.0f)),
          Engine::Primitives::RoundedBox({.Size = Vec3(1.8f, 0.1f, 1.0f), .Radius = 0.04f}),
          {.Name = "Tray", .MainColor = Color::FromHex(0x5e3415)});
-    Draw(Child(pileObject, "Notes", Vec3(0.0f, 0.22f, 0.0f)), Engine::Primitives::Box({.Size = Vec3(1.5f, 0.25f, 0.75f)}),
-         {.Name = "PileNotes", .MainTexture = art.Face()});
-    GameObject& landing = Child(pileObject, "AnimationStartPoint", Vec3(0.0f, 0.38f, 0.0f));
+    Draw(SceneKit::Child(pileObject, "Notes", Vec3(0.0f, 0.22f, 0.0f)),
+         Engine::Primitives::Box({.Size = Vec3(1.5f, 0.25f, 0.75f)}), {.Name = "PileNotes", .MainTexture = art.Face()});
+    GameObject& landing = SceneKit::Child(pileObject, "AnimationStartPoint", Vec3(0.0f, 0.38f, 0.0f));
     auto& pile = pileObject.AddComponent<IroningMoneyStackBehaviour>();
     pile.SetLinks(&pileObject.AddComponent<Utilities::AnimatorSeam>(), &landing);
     links.MoneyStackBehaviour = &pile;
 
-    GameObject& deck = Child(root, "MoneyDeck", Vec3(0.0f, 0.0f, -2.4f));
+    GameObject& deck = SceneKit::Child(root, "MoneyDeck", Vec3(0.0f, 0.0f, -2.4f));
     auto& detector = deck.AddComponent<Utilities::AnimEventTriggerDetector>();
     deck.AddComponent<Utilities::DeckEntranceClip>().SetDetector(&detector);
     links.MoneyEnteranceAnimEventTriggerDetector = &detector;
     for (int i = 0; i < DeckNoteCount; ++i) {
-        GameObject& slot = Child(deck, "Slot", Vec3(0.0f, 0.04f + 0.05f * static_cast<float>(i), 0.0f));
+        GameObject& slot = SceneKit::Child(deck, "Slot", Vec3(0.0f, 0.04f + 0.05f * static_cast<float>(i), 0.0f));
         slot.Name = fmt::format("Slot{}", i);
         links.MoneyBehaviours.push_back(&BuildNote(slot, i, art));
     }

@@ -1,6 +1,7 @@
 #include "game/minigames/money_run/MoneyRunTemplate.h"
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/render/SceneKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Context.h"
@@ -31,6 +32,7 @@ namespace GameMechBehaviours::MiniGames::MoneyRun {
 namespace {
 
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Paint = MoneyRunLooks::Paint;
 using L = MoneyRunLevels;
@@ -41,13 +43,9 @@ constexpr float CameraPitch = 42.0f;
 // One stacked bundle's height on the runner's back.
 constexpr float BundleHeight = 0.16f;
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
                  const Engine::Mesh& mesh, Paint paint, const MoneyRunLooks& looks) {
-    GameObject& part = Child(parent, name, localPosition);
+    GameObject& part = SceneKit::Child(parent, name, localPosition);
     part.GetTransform().SetLocalScale(scale);
     looks.Dress(part, mesh, paint);
     return part;
@@ -89,7 +87,7 @@ void BuildTrack(GameObject& level, const MoneyRunLevel& data, const MoneyRunLook
 
     for (std::size_t i = 0; i < data.MoneyItems.size(); ++i) {
         const auto& money = data.MoneyItems[i];
-        GameObject& item = Child(level, "Money", Vec3(money.X, 0.02f, money.Z));
+        GameObject& item = SceneKit::Child(level, "Money", Vec3(money.X, 0.02f, money.Z));
         item.Name = fmt::format("Money{}", i);
         Bundle(item, looks);
         item.AddComponent<ObjectToPickTrigger>();
@@ -98,7 +96,7 @@ void BuildTrack(GameObject& level, const MoneyRunLevel& data, const MoneyRunLook
 
     for (std::size_t i = 0; i < data.Shredders.size(); ++i) {
         const auto& shredder = data.Shredders[i];
-        GameObject& object = Child(level, "Shredder", Vec3(shredder.X, 0.0f, shredder.Z));
+        GameObject& object = SceneKit::Child(level, "Shredder", Vec3(shredder.X, 0.0f, shredder.Z));
         object.Name = fmt::format("Shredder{}", i);
         const float w = shredder.Width;
         const float d = L::ShredderDepth;
@@ -121,7 +119,7 @@ void BuildTrack(GameObject& level, const MoneyRunLevel& data, const MoneyRunLook
         TriggerBox(object, Vec3(w * 0.5f, 0.5f, d * 0.5f));
     }
 
-    GameObject& finish = Child(level, "Finish", Vec3(0.0f, 0.0f, data.Length));
+    GameObject& finish = SceneKit::Child(level, "Finish", Vec3(0.0f, 0.0f, data.Length));
     Part(finish, "Strip", Vec3(0.0f, 0.01f, 0.0f), Vec3(L::TrackHalfWidth * 2.0f, 0.02f, 0.9f), looks.Box(),
          Paint::Finish, looks);
     for (float side : {-1.0f, 1.0f}) {
@@ -200,20 +198,21 @@ struct RunnerParts {
 };
 
 RunnerParts Runner(GameObject& root, const MoneyRunLooks& looks) {
-    GameObject& runner = Child(root, "PlayerCharacter", Vec3(0.0f));
-    GameObject& model = Child(runner, "CharacterModel", Vec3(0.0f));
-    GameObject& body = Child(model, "Body", Vec3(0.0f));
+    GameObject& runner = SceneKit::Child(root, "PlayerCharacter", Vec3(0.0f));
+    GameObject& model = SceneKit::Child(runner, "CharacterModel", Vec3(0.0f));
+    GameObject& body = SceneKit::Child(model, "Body", Vec3(0.0f));
     Part(body, "Torso", Vec3(0.0f, 1.05f, 0.0f), Vec3(0.62f, 0.34f, 0.42f), looks.Capsule(), Paint::Shirt, looks);
     Part(body, "Head", Vec3(0.0f, 1.72f, 0.0f), Vec3(0.46f), looks.Sphere(), Paint::Skin, looks);
     Part(body, "Cap", Vec3(0.0f, 1.86f, 0.04f), Vec3(0.48f, 0.16f, 0.5f), looks.Sphere(), Paint::Rail, looks);
     for (float side : {-1.0f, 1.0f}) {
         // Legs and arms hang from pivots at the hip and the shoulder, so the
         // run swings them.
-        GameObject& hip = Child(body, side < 0.0f ? "HipL" : "HipR", Vec3(side * 0.16f, 0.76f, 0.0f));
+        GameObject& hip = SceneKit::Child(body, side < 0.0f ? "HipL" : "HipR", Vec3(side * 0.16f, 0.76f, 0.0f));
         Part(hip, "Leg", Vec3(0.0f, -0.38f, 0.0f), Vec3(0.2f, 0.76f, 0.22f), looks.RoundedBox(), Paint::Trousers,
              looks);
         Part(hip, "Shoe", Vec3(0.0f, -0.71f, 0.06f), Vec3(0.22f, 0.1f, 0.32f), looks.RoundedBox(), Paint::Dark, looks);
-        GameObject& shoulder = Child(body, side < 0.0f ? "ShoulderL" : "ShoulderR", Vec3(side * 0.4f, 1.34f, 0.0f));
+        GameObject& shoulder =
+            SceneKit::Child(body, side < 0.0f ? "ShoulderL" : "ShoulderR", Vec3(side * 0.4f, 1.34f, 0.0f));
         shoulder.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, side * 12.0f));
         Part(shoulder, "Arm", Vec3(0.0f, -0.26f, 0.0f), Vec3(0.16f, 0.56f, 0.16f), looks.RoundedBox(), Paint::Shirt,
              looks);
@@ -222,9 +221,9 @@ RunnerParts Runner(GameObject& root, const MoneyRunLooks& looks) {
     animator.SetController(RunnerController());
     // The bundles ride on a tray on the runner's back and pile up from it.
     Part(body, "Tray", Vec3(0.0f, 0.78f, -0.36f), Vec3(0.82f, 0.05f, 0.44f), looks.RoundedBox(), Paint::Rail, looks);
-    GameObject& stack = Child(runner, "PickedObjectsStartTrans", Vec3(0.0f, 0.8f - BundleHeight, -0.36f));
+    GameObject& stack = SceneKit::Child(runner, "PickedObjectsStartTrans", Vec3(0.0f, 0.8f - BundleHeight, -0.36f));
 
-    GameObject& burst = Child(runner, "DieParticle", Vec3(0.0f, 1.2f, -0.4f));
+    GameObject& burst = SceneKit::Child(runner, "DieParticle", Vec3(0.0f, 1.2f, -0.4f));
     burst.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
     auto& emitter = burst.AddComponent<Engine::ParticleEmitter>();
     emitter.SetSettings({.Duration = 0.6f,
@@ -247,7 +246,7 @@ RunnerParts Runner(GameObject& root, const MoneyRunLooks& looks) {
     burst.AddComponent<Engine::ParticleRenderer>();
     burst.SetActive(false);
 
-    GameObject& follow = Child(runner, "PlayerCameraTrans", CameraOffset);
+    GameObject& follow = SceneKit::Child(runner, "PlayerCameraTrans", CameraOffset);
 
     // A kinematic body: the runner is moved by its own code, and the body
     // carries its box into the track's triggers.
@@ -280,7 +279,7 @@ void BuildRun(GameObject& root, const CatalogOptions& options) {
     const RunnerParts runner = Runner(root, looks);
     PlayerCharacter& character = *runner.Character;
 
-    GameObject& cameraObject = Child(root, "MoneyRunCamera", CameraOffset);
+    GameObject& cameraObject = SceneKit::Child(root, "MoneyRunCamera", CameraOffset);
     cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 62.0f;
@@ -290,11 +289,11 @@ void BuildRun(GameObject& root, const CatalogOptions& options) {
     playerCamera.playerCameraTrans = runner.CameraTarget;
 
     // The drag area fills the screen just in front of the camera.
-    GameObject& dragArea = Child(cameraObject, "InputArea", Vec3(0.0f, 0.0f, 1.0f));
+    GameObject& dragArea = SceneKit::Child(cameraObject, "InputArea", Vec3(0.0f, 0.0f, 1.0f));
     dragArea.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
     auto& inputArea = dragArea.AddComponent<InputArea>();
 
-    GameObject& controllerObject = Child(root, "MoneyRunMiniGameController", Vec3(0.0f));
+    GameObject& controllerObject = SceneKit::Child(root, "MoneyRunMiniGameController", Vec3(0.0f));
     auto& controller = controllerObject.AddComponent<MoneyRunMiniGameController>();
     controller.minigame = &game;
     controller.playerCharacter = &character;

@@ -1,6 +1,7 @@
 #include "game/minigames/money_slap/MoneySlapTemplate.h"
 
 #include "engine/app/Context.h"
+#include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
@@ -23,16 +24,13 @@ namespace GameMechBehaviours::MiniGames::MoneySlap {
 namespace {
 
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Paint = MoneySlapLooks::Paint;
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
                  const Engine::Mesh& mesh, Paint paint, const MoneySlapLooks& looks) {
-    GameObject& part = Child(parent, name, localPosition);
+    GameObject& part = SceneKit::Child(parent, name, localPosition);
     part.GetTransform().SetLocalScale(scale);
     looks.Dress(part, mesh, paint);
     return part;
@@ -42,14 +40,14 @@ GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition
 // the feet (so a hit leans the whole figure) and a raised arm holding a note.
 CharactersController::Character Duellist(GameObject& stage, const char* name, float x, float facing, Paint shirt,
                                          const MoneySlapLooks& looks) {
-    GameObject& root = Child(stage, name, Vec3(x, 0.0f, 0.0f));
+    GameObject& root = SceneKit::Child(stage, name, Vec3(x, 0.0f, 0.0f));
     auto& animator = root.AddComponent<Utilities::AnimatorSeam>();
-    GameObject& body = Child(root, "Body", Vec3(0.0f));
+    GameObject& body = SceneKit::Child(root, "Body", Vec3(0.0f));
     Part(body, "Torso", Vec3(0.0f, 0.95f, 0.0f), Vec3(0.9f, 0.75f, 0.7f), looks.Capsule(), shirt, looks);
     Part(body, "Head", Vec3(0.0f, 2.05f, 0.0f), Vec3(0.78f), looks.Sphere(), Paint::Skin, looks);
     Part(body, "Eye", Vec3(0.14f * facing, 2.12f, -0.33f), Vec3(0.09f), looks.Sphere(), Paint::Dark, looks);
     Part(body, "Eye", Vec3(-0.06f * facing, 2.12f, -0.36f), Vec3(0.09f), looks.Sphere(), Paint::Dark, looks);
-    GameObject& arm = Child(body, "Arm", Vec3(0.45f * facing, 1.45f, -0.2f));
+    GameObject& arm = SceneKit::Child(body, "Arm", Vec3(0.45f * facing, 1.45f, -0.2f));
     arm.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 20.0f * facing));
     Part(arm, "Sleeve", Vec3(0.0f, 0.35f, 0.0f), Vec3(0.22f, 0.8f, 0.22f), looks.Box(), shirt, looks);
     Part(arm, "Hand", Vec3(0.0f, 0.8f, 0.0f), Vec3(0.24f), looks.Sphere(), Paint::Skin, looks);
@@ -60,7 +58,7 @@ CharactersController::Character Duellist(GameObject& stage, const char* name, fl
 }
 
 std::array<GameObject*, 3> Hearts(GameObject& stage, const char* name, float x, const MoneySlapLooks& looks) {
-    GameObject& row = Child(stage, name, Vec3(x, 3.05f, -0.3f));
+    GameObject& row = SceneKit::Child(stage, name, Vec3(x, 3.05f, -0.3f));
     std::array<GameObject*, 3> hearts{};
     for (int i = 0; i < 3; ++i) {
         hearts[static_cast<std::size_t>(i)] = &Part(row, "Heart", Vec3(-0.5f + 0.5f * static_cast<float>(i), 0.0f, 0.0f),
@@ -82,13 +80,13 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
     auto& looks = root.AddComponent<MoneySlapLooks>();
     looks.Prepare();
 
-    GameObject& cameraObject = Child(root, "MoneySlapCamera", Vec3(0.0f, 1.4f, -8.0f));
+    GameObject& cameraObject = SceneKit::Child(root, "MoneySlapCamera", Vec3(0.0f, 1.4f, -8.0f));
     cameraObject.GetTransform().LookAt(cameraObject.GetTransform().Position() + Vec3(0.0f, 0.0f, 1.0f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 58.0f;
     cameraObject.AddComponent<Engine::CameraRaycaster>();
 
-    GameObject& stage = Child(root, "Stage", Vec3(0.0f));
+    GameObject& stage = SceneKit::Child(root, "Stage", Vec3(0.0f));
     Part(stage, "Floor", Vec3(0.0f, 0.0f, 3.0f), Vec3(1.0f), looks.Floor(), Paint::Floor, looks);
     Part(stage, "Backdrop", Vec3(0.0f, 3.0f, 4.0f), Vec3(14.0f, 10.0f, 1.0f), looks.Quad(), Paint::Backdrop, looks);
     Part(stage, "Rug", Vec3(0.0f, 0.01f, 0.0f), Vec3(4.2f, 0.02f, 1.6f), looks.Box(), Paint::Purple, looks);
@@ -126,22 +124,23 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
     const std::array<GameObject*, 3> enemyHearts = Hearts(stage, "EnemyHearts", 1.3f, looks);
 
     // The dial sits low and near the camera, big enough to read on a phone.
-    GameObject& dial = Child(root, "Indicator", Vec3(0.0f, -0.35f, -3.0f));
+    GameObject& dial = SceneKit::Child(root, "Indicator", Vec3(0.0f, -0.35f, -3.0f));
     Part(root, "Console", Vec3(0.0f, -1.03f, -2.85f), Vec3(6.0f, 2.95f, 0.2f), looks.Box(), Paint::Dark, looks);
     Part(root, "ConsoleTrim", Vec3(0.0f, 0.45f, -2.9f), Vec3(6.0f, 0.08f, 0.25f), looks.Box(), Paint::Gold, looks);
     constexpr float DialWidth = 2.6f;
     constexpr float DialHeight = DialWidth * DialFace::TextureHeight / DialFace::TextureWidth;
-    GameObject& pivot = Child(dial, "NeedlePivot", Vec3(0.0f, -DialHeight * (0.5f - DialFace::PivotFromBottom), -0.02f));
+    GameObject& pivot =
+        SceneKit::Child(dial, "NeedlePivot", Vec3(0.0f, -DialHeight * (0.5f - DialFace::PivotFromBottom), -0.02f));
     pivot.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, MoneySlapLevels::SweepDegrees * 0.5f));
-    GameObject& startPos = Child(pivot, "IndicatorStartPos", Vec3(0.0f));
-    GameObject& needle = Child(pivot, "Needle", Vec3(0.0f));
+    GameObject& startPos = SceneKit::Child(pivot, "IndicatorStartPos", Vec3(0.0f));
+    GameObject& needle = SceneKit::Child(pivot, "Needle", Vec3(0.0f));
     Part(needle, "Shaft", Vec3(0.0f, DialHeight * 0.42f, 0.0f), Vec3(0.06f, DialHeight * 0.84f, 0.04f), looks.Box(),
          Paint::Needle, looks);
     Part(needle, "Tip", Vec3(0.0f, DialHeight * 0.84f, 0.0f), Vec3(0.12f), looks.Sphere(), Paint::Gold, looks);
     Part(needle, "Hub", Vec3(0.0f), Vec3(0.18f), looks.Sphere(), Paint::Gold, looks);
     std::vector<IndicatorValues> dials;
     for (int i = 0; i < MoneySlapLevels::MaxDials; ++i) {
-        GameObject& face = Child(dial, "DialFace", Vec3(0.0f));
+        GameObject& face = SceneKit::Child(dial, "DialFace", Vec3(0.0f));
         face.Name = fmt::format("DialFace{}", i);
         face.GetTransform().SetLocalScale(Vec3(DialWidth, DialHeight, 1.0f));
         face.AddComponent<DialFace>().SetMesh(&looks.Quad());
@@ -151,7 +150,7 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
     needle.SetActive(false);
 
     // The tap area covers the screen just in front of the camera.
-    GameObject& tapArea = Child(cameraObject, "InputField", Vec3(0.0f, 0.0f, 1.0f));
+    GameObject& tapArea = SceneKit::Child(cameraObject, "InputField", Vec3(0.0f, 0.0f, 1.0f));
     tapArea.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
     auto& inputField = tapArea.AddComponent<InputField>();
 
@@ -159,7 +158,7 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
     indicator.SetLinks({.Needle = &needle, .IndicatorStartPos = &startPos, .IndicatorValuesList = std::move(dials),
                         .Input = &inputField});
 
-    GameObject& controllerObject = Child(root, "MoneySlapMinigameController", Vec3(0.0f));
+    GameObject& controllerObject = SceneKit::Child(root, "MoneySlapMinigameController", Vec3(0.0f));
     auto& controller = controllerObject.AddComponent<MoneySlapMinigameController>();
     controller.SetLinks({
         .MoneySlapMiniGame = &game,

@@ -1,6 +1,7 @@
 #include "game/minigames/money_slicing/MoneySlicingTemplate.h"
 
 #include "engine/app/Context.h"
+#include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRenderer.h"
@@ -31,18 +32,15 @@ namespace GameMechBehaviours::MiniGames::MoneySlicing {
 namespace {
 
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Paint = MoneySlicingLooks::Paint;
 
 constexpr float NoteWidth = 1.0f;
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
                  const Engine::Mesh& mesh, const Engine::Material& material, const MoneySlicingLooks& looks) {
-    GameObject& part = Child(parent, name, localPosition);
+    GameObject& part = SceneKit::Child(parent, name, localPosition);
     part.GetTransform().SetLocalScale(scale);
     looks.Dress(part, mesh, material);
     return part;
@@ -61,16 +59,16 @@ void BuildNote(GameObject& root, MoneySlicingLooks& looks, int value, int moneyL
     root.Layer = moneyLayer;
     auto& detector = root.AddComponent<Utilities::AnimEventTriggerDetector>();
     Kinematic(root, Vec3(1.8f, 0.06f, NoteWidth * 0.9f), Vec3(0.0f, 0.03f, NoteWidth * 0.5f));
-    GameObject& normal = Child(root, "NormalMoney", Vec3(0.0f, 0.03f, NoteWidth * 0.5f));
+    GameObject& normal = SceneKit::Child(root, "NormalMoney", Vec3(0.0f, 0.03f, NoteWidth * 0.5f));
     looks.Dress(normal, looks.Note(), looks.NoteFace(value));
-    GameObject& ruined = Child(root, "Ruined", Vec3(0.0f, 0.06f, NoteWidth * 0.5f));
+    GameObject& ruined = SceneKit::Child(root, "Ruined", Vec3(0.0f, 0.06f, NoteWidth * 0.5f));
     Part(ruined, "Crumple", Vec3(0.0f), Vec3(1.2f, 0.18f, 0.7f), looks.Box(), looks.Look(Paint::Ruined), looks)
         .GetTransform()
         .SetLocalEulerAngles(Vec3(8.0f, 25.0f, -6.0f));
     ruined.SetActive(false);
-    GameObject& next = Child(root, "NextMoneyPlacementPosition", Vec3(0.0f, 0.0f, NoteWidth));
-    GameObject& slicable = Child(root, "SlicablePoint", Vec3(0.0f));
-    GameObject& seam = Child(root, "Separation", Vec3(0.0f, 0.03f, NoteWidth));
+    GameObject& next = SceneKit::Child(root, "NextMoneyPlacementPosition", Vec3(0.0f, 0.0f, NoteWidth));
+    GameObject& slicable = SceneKit::Child(root, "SlicablePoint", Vec3(0.0f));
+    GameObject& seam = SceneKit::Child(root, "Separation", Vec3(0.0f, 0.03f, NoteWidth));
     seam.Layer = seamLayer;
     Kinematic(seam, Vec3(1.8f, 0.08f, 0.1f), Vec3(0.0f));
     Part(seam, "Dash", Vec3(0.0f, 0.015f, 0.0f), Vec3(1.9f, 0.012f, 0.04f), looks.Box(), looks.Look(Paint::Seam), looks);
@@ -114,16 +112,16 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
         mostNotes = std::max(mostNotes, level.TargetMoneyCount);
     }
 
-    GameObject& cameraObject = Child(root, "MoneySlicingCamera", Vec3(0.0f, 10.5f, -7.0f));
+    GameObject& cameraObject = SceneKit::Child(root, "MoneySlicingCamera", Vec3(0.0f, 10.5f, -7.0f));
     cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.8f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     cameraObject.AddComponent<Engine::CameraRaycaster>();
-    GameObject& tapArea = Child(cameraObject, "TouchArea", Vec3(0.0f, 0.0f, 1.0f));
+    GameObject& tapArea = SceneKit::Child(cameraObject, "TouchArea", Vec3(0.0f, 0.0f, 1.0f));
     tapArea.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
     auto& input = tapArea.AddComponent<InputControllers::InputEventHandler>();
 
     Part(root, "Table", Vec3(0.0f, -0.3f, 8.0f), Vec3(3.0f), looks.Plane(), looks.Look(Paint::Table), looks);
-    GameObject& belt = Child(root, "Treadmill", Vec3(0.0f));
+    GameObject& belt = SceneKit::Child(root, "Treadmill", Vec3(0.0f));
     Part(belt, "BeltSurface", Vec3(0.0f, -0.06f, 1.5f), Vec3(2.3f, 0.1f, 13.0f), looks.Box(), looks.Look(Paint::Belt),
          looks);
     Part(belt, "RailLeft", Vec3(-1.25f, -0.02f, 1.5f), Vec3(0.15f, 0.18f, 13.0f), looks.Box(),
@@ -131,16 +129,16 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
     Part(belt, "RailRight", Vec3(1.25f, -0.02f, 1.5f), Vec3(0.15f, 0.18f, 13.0f), looks.Box(),
          looks.Look(Paint::Metal), looks);
     auto& beltAnimator = belt.AddComponent<Utilities::AnimatorSeam>();
-    GameObject& entry = Child(belt, "MoneyInitPoint", Vec3(0.0f, 0.0f, 5.0f));
-    GameObject& end = Child(belt, "BeltEndPoint", Vec3(0.0f, 0.0f, -4.5f));
-    GameObject& container = Child(belt, "MoneyContainer", Vec3(0.0f));
+    GameObject& entry = SceneKit::Child(belt, "MoneyInitPoint", Vec3(0.0f, 0.0f, 5.0f));
+    GameObject& end = SceneKit::Child(belt, "BeltEndPoint", Vec3(0.0f, 0.0f, -4.5f));
+    GameObject& container = SceneKit::Child(belt, "MoneyContainer", Vec3(0.0f));
     // The feeder the strip comes out of hides where new notes appear.
     Part(belt, "Feeder", Vec3(0.0f, 0.45f, 5.6f), Vec3(2.9f, 1.0f, 1.8f), looks.Box(), looks.Look(Paint::DarkMetal),
          looks);
     Part(belt, "FeederLip", Vec3(0.0f, 0.2f, 4.68f), Vec3(2.9f, 0.5f, 0.1f), looks.Box(), looks.Look(Paint::Band),
          looks);
 
-    GameObject& line = Child(belt, "SliceLine", Vec3(0.0f, 0.05f, 0.0f));
+    GameObject& line = SceneKit::Child(belt, "SliceLine", Vec3(0.0f, 0.05f, 0.0f));
     auto& trigger = line.AddComponent<Engine::BoxCollider>();
     trigger.SetIsTrigger(true);
     trigger.SetSize(Vec3(2.2f, 0.4f, 0.3f));
@@ -148,14 +146,14 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
     Part(line, "LineLook", Vec3(0.0f, 0.04f, 0.0f), Vec3(2.4f, 0.02f, 0.07f), looks.Box(), looks.Look(Paint::Line),
          looks);
 
-    GameObject& guillotineObject = Child(root, "Guillotine", Vec3(0.0f, 0.0f, 0.0f));
+    GameObject& guillotineObject = SceneKit::Child(root, "Guillotine", Vec3(0.0f, 0.0f, 0.0f));
     Part(guillotineObject, "PostLeft", Vec3(-1.5f, 1.2f, 0.0f), Vec3(0.22f, 2.6f, 0.22f), looks.Box(),
          looks.Look(Paint::Wood), looks);
     Part(guillotineObject, "PostRight", Vec3(1.5f, 1.2f, 0.0f), Vec3(0.22f, 2.6f, 0.22f), looks.Box(),
          looks.Look(Paint::Wood), looks);
     Part(guillotineObject, "Crossbar", Vec3(0.0f, 2.5f, 0.0f), Vec3(3.3f, 0.25f, 0.3f), looks.Box(),
          looks.Look(Paint::Wood), looks);
-    GameObject& blade = Child(guillotineObject, "Blade", Vec3(0.0f, 1.35f, 0.0f));
+    GameObject& blade = SceneKit::Child(guillotineObject, "Blade", Vec3(0.0f, 1.35f, 0.0f));
     Part(blade, "Steel", Vec3(0.0f), Vec3(2.7f, 0.5f, 0.06f), looks.Box(), looks.Look(Paint::Blade), looks);
     Part(blade, "Weight", Vec3(0.0f, 0.45f, 0.0f), Vec3(2.7f, 0.4f, 0.14f), looks.Box(), looks.Look(Paint::DarkMetal),
          looks);
@@ -168,7 +166,7 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
                          .DropDistance = 1.15f});
 
     // The cut effect: a burst of note flecks, put away by itself.
-    GameObject& particles = Child(root, "CutParticles", Vec3(0.0f, 0.2f, 0.0f));
+    GameObject& particles = SceneKit::Child(root, "CutParticles", Vec3(0.0f, 0.2f, 0.0f));
     particles.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
     auto& emitter = particles.AddComponent<Engine::ParticleEmitter>();
     emitter.SetSettings({.Duration = 0.5f,
@@ -194,14 +192,15 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
     const int trioCount = (mostNotes + 2) / 3;
     for (int i = 0; i < trioCount; ++i) {
         const bool right = i % 2 == 0;
-        GameObject& trioObject =
-            Child(root, "MoneyTrio", Vec3(right ? 2.6f : -2.6f, 0.0f, -1.6f + 1.3f * static_cast<float>(i / 2)));
+        GameObject& trioObject = SceneKit::Child(
+            root, "MoneyTrio", Vec3(right ? 2.6f : -2.6f, 0.0f, -1.6f + 1.3f * static_cast<float>(i / 2)));
         trioObject.Name = fmt::format("MoneyTrio{}", i);
         Part(trioObject, "Tray", Vec3(0.0f, -0.05f, 0.0f), Vec3(2.1f, 0.06f, 1.1f), looks.Box(),
              looks.Look(Paint::DarkMetal), looks);
         std::vector<GameObject*> slots;
         for (int s = 0; s < 3; ++s) {
-            GameObject& slot = Child(trioObject, "Slot", Vec3(0.0f, 0.03f + 0.035f * static_cast<float>(s), -0.48f));
+            GameObject& slot =
+                SceneKit::Child(trioObject, "Slot", Vec3(0.0f, 0.03f + 0.035f * static_cast<float>(s), -0.48f));
             slot.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 0.0f));
             slots.push_back(&slot);
         }

@@ -1,6 +1,7 @@
 #include "game/minigames/money_sorting/MoneySortingTemplate.h"
 
 #include "engine/app/Context.h"
+#include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -35,6 +36,7 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Material;
+using Engine::SceneKit;
 using Engine::Vec3;
 
 constexpr std::array<PriceTypes, 5> AllPrices{PriceTypes::Price_50, PriceTypes::Price_100, PriceTypes::Price_200,
@@ -73,10 +75,6 @@ private:
     std::array<std::unique_ptr<Engine::Texture>, 5> _faces;
 };
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 Engine::MeshRenderer& Draw(GameObject& object, Engine::Mesh mesh, Material material) {
     auto& renderer = object.AddComponent<Engine::MeshRenderer>();
     renderer.SetOwnedMesh(std::make_unique<Engine::Mesh>(std::move(mesh)));
@@ -85,7 +83,7 @@ Engine::MeshRenderer& Draw(GameObject& object, Engine::Mesh mesh, Material mater
 }
 
 void Label(GameObject& parent, const std::string& text, const Vec3& localPosition, float size, const Color& color) {
-    GameObject& label = Child(parent, "Label", localPosition);
+    GameObject& label = SceneKit::Child(parent, "Label", localPosition);
     // Lying on the table, read from the player's side.
     label.GetTransform().SetLocalEulerAngles(Vec3(70.0f, 0.0f, 0.0f));
     auto& mesh = label.AddComponent<Engine::TextMesh>();
@@ -96,20 +94,21 @@ void Label(GameObject& parent, const std::string& text, const Vec3& localPositio
 }
 
 SortingAreasBehaviour& BuildArea(GameObject& container, const char* name, float x, const MoneySortingArt& art) {
-    GameObject& areaObject = Child(container, name, Vec3(x, 0.0f, 0.0f));
+    GameObject& areaObject = SceneKit::Child(container, name, Vec3(x, 0.0f, 0.0f));
     std::array<SortingMoneyStackBehaviour*, 5> stacks{};
     for (std::size_t i = 0; i < AllPrices.size(); ++i) {
         const int value = static_cast<int>(AllPrices[i]);
-        GameObject& pile = Child(areaObject, "Pile", Vec3(0.0f));
+        GameObject& pile = SceneKit::Child(areaObject, "Pile", Vec3(0.0f));
         pile.Name = fmt::format("Pile{}", value);
         // A tray under a pile of notes of this value, its value written in front.
-        Draw(Child(pile, "Tray", Vec3(0.0f, 0.05f, 0.0f)),
+        Draw(SceneKit::Child(pile, "Tray", Vec3(0.0f, 0.05f, 0.0f)),
              Engine::Primitives::RoundedBox({.Size = Vec3(1.7f, 0.1f, 0.95f), .Radius = 0.04f}),
              {.Name = "Tray", .MainColor = Color::FromHex(0x5e3415)});
-        Draw(Child(pile, "Notes", Vec3(0.0f, 0.25f, 0.0f)), Engine::Primitives::Box({.Size = Vec3(1.5f, 0.3f, 0.75f)}),
+        Draw(SceneKit::Child(pile, "Notes", Vec3(0.0f, 0.25f, 0.0f)),
+             Engine::Primitives::Box({.Size = Vec3(1.5f, 0.3f, 0.75f)}),
              {.Name = "PileNotes", .MainTexture = art.Face(static_cast<int>(i))});
         Label(pile, fmt::format("{}", value), Vec3(0.0f, 0.12f, -0.75f), 0.42f, Color::FromHex(0xffe58a));
-        GameObject& landing = Child(pile, "AnimationStartPoint", Vec3(0.0f, 0.42f, 0.0f));
+        GameObject& landing = SceneKit::Child(pile, "AnimationStartPoint", Vec3(0.0f, 0.42f, 0.0f));
         auto& animator = pile.AddComponent<Utilities::AnimatorSeam>();
         auto& stack = pile.AddComponent<SortingMoneyStackBehaviour>();
         stack.SetLinks({.Animator = &animator, .AnimationStartPoint = &landing, .AreaType = AllPrices[i]});
@@ -140,7 +139,7 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
         context.GetLog().Error(levels.ErrorMessage());
     }
 
-    GameObject& cameraObject = Child(root, "MoneySortCamera", Vec3(0.0f, 8.6f, -5.2f));
+    GameObject& cameraObject = SceneKit::Child(root, "MoneySortCamera", Vec3(0.0f, 8.6f, -5.2f));
     cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.0f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 50.0f;
@@ -148,21 +147,22 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     links.MoneySortCamera = &camera;
 
-    Draw(Child(root, "Table", Vec3(0.0f, -0.2f, 0.0f)),
+    Draw(SceneKit::Child(root, "Table", Vec3(0.0f, -0.2f, 0.0f)),
          Engine::Primitives::RoundedBox({.Size = Vec3(6.6f, 0.4f, 7.4f), .Radius = 0.2f}),
          {.Name = "Felt", .MainColor = Color::FromHex(0x2f8f5b)});
-    Draw(Child(root, "Rim", Vec3(0.0f, -0.45f, 0.0f)),
+    Draw(SceneKit::Child(root, "Rim", Vec3(0.0f, -0.45f, 0.0f)),
          Engine::Primitives::RoundedBox({.Size = Vec3(7.0f, 0.4f, 7.8f), .Radius = 0.22f}),
          {.Name = "Wood", .MainColor = Color::FromHex(0x9a5b2c)});
 
-    GameObject& container = Child(root, "StackContainer", Vec3(0.0f, 0.0f, PileDepth));
+    GameObject& container = SceneKit::Child(root, "StackContainer", Vec3(0.0f, 0.0f, PileDepth));
     links.StackContainerAnimator = &container.AddComponent<Utilities::AnimatorSeam>();
     links.LeftStack = &BuildArea(container, "LeftStack", -PileSpacing, art);
     links.MidStack = &BuildArea(container, "MidStack", 0.0f, art);
     links.RightStack = &BuildArea(container, "RightStack", PileSpacing, art);
 
-    GameObject& deck = Child(root, "MoneyDeck", Vec3(0.0f, 0.0f, DeckDepth));
-    Draw(Child(deck, "Mat", Vec3(0.0f, 0.005f, 0.0f)), Engine::Primitives::Box({.Size = Vec3(1.9f, 0.01f, 1.15f)}),
+    GameObject& deck = SceneKit::Child(root, "MoneyDeck", Vec3(0.0f, 0.0f, DeckDepth));
+    Draw(SceneKit::Child(deck, "Mat", Vec3(0.0f, 0.005f, 0.0f)),
+         Engine::Primitives::Box({.Size = Vec3(1.9f, 0.01f, 1.15f)}),
          {.Name = "Mat", .MainColor = Color::FromHex(0x17613a)});
     auto& detector = deck.AddComponent<Utilities::AnimEventTriggerDetector>();
     deck.AddComponent<Utilities::DeckEntranceClip>().SetDetector(&detector);
@@ -170,16 +170,16 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
     const Engine::Mesh noteMesh = Engine::Primitives::Box({.Size = NoteSize});
     for (int i = 0; i < DeckNoteCount; ++i) {
         // Note 0 lies at the bottom; the deck is played from the top down.
-        GameObject& slot = Child(deck, "Slot", Vec3(0.0f, 0.03f + 0.035f * static_cast<float>(i), 0.0f));
+        GameObject& slot = SceneKit::Child(deck, "Slot", Vec3(0.0f, 0.03f + 0.035f * static_cast<float>(i), 0.0f));
         slot.Name = fmt::format("Slot{}", i);
-        GameObject& noteObject = Child(slot, "Money", Vec3(0.0f));
+        GameObject& noteObject = SceneKit::Child(slot, "Money", Vec3(0.0f));
         noteObject.Name = fmt::format("Money{}", i);
         noteObject.AddComponent<InputControllers::InputEventHandler>();
         noteObject.AddComponent<Engine::BoxCollider>().SetSize(Vec3(NoteSize.x, 0.1f, NoteSize.z));
         auto& animator = noteObject.AddComponent<Utilities::AnimatorSeam>();
         SortableMoneyBehaviour::Links noteLinks{.Animator = &animator};
         for (std::size_t p = 0; p < AllPrices.size(); ++p) {
-            GameObject& skin = Child(noteObject, "Skin", Vec3(0.0f));
+            GameObject& skin = SceneKit::Child(noteObject, "Skin", Vec3(0.0f));
             skin.Name = fmt::format("Skin{}", static_cast<int>(AllPrices[p]));
             Draw(skin, noteMesh, {.Name = "Banknote", .MainTexture = art.Face(static_cast<int>(p))});
             skin.SetActive(false);

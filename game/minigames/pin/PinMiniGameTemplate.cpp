@@ -1,6 +1,7 @@
 #include "game/minigames/pin/PinMiniGameTemplate.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
@@ -43,6 +44,7 @@ using Engine::AnimationCurve;
 using Engine::AnimatorController;
 using Engine::Color;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
 using Property = AnimationClip::Property;
@@ -57,14 +59,10 @@ public:
     Engine::Material Green;
 };
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 // Confetti thrown up where a bale lands, in the bale's colour; hidden until
 // then. The burst component sits on the landing place, which stays active.
 PinDropBurst& DropBurst(GameObject& place, const char* name, const Vec3& at, int count, float speed) {
-    GameObject& object = Child(place, name, at);
+    GameObject& object = SceneKit::Child(place, name, at);
     object.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f)); // the cone opens upwards
     auto& emitter = object.AddComponent<Engine::ParticleEmitter>();
     emitter.SetSettings({.Duration = 0.3f,
@@ -99,7 +97,7 @@ Engine::MeshRenderer& Look(GameObject& object, Engine::Mesh mesh, const Color& c
 }
 
 GameObject& Placed(GameObject& parent, const char* name, const PinLevel::Box& box) {
-    GameObject& object = Child(parent, name, Vec3(box.Center.x, box.Center.y, 0.0f));
+    GameObject& object = SceneKit::Child(parent, name, Vec3(box.Center.x, box.Center.y, 0.0f));
     object.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, box.Angle));
     return object;
 }
@@ -179,14 +177,14 @@ void BuildLevel(GameObject& root, const PinLevel& level, const PinLooks& looks) 
         const PinLevel::PinDesc& desc = level.Pins[i];
         GameObject& holder = Placed(root, "PinHolder", desc.Shape);
         holder.Name = fmt::format("PinHolder{}", i);
-        GameObject& pinObject = Child(holder, "Pin", Vec3(0.0f));
+        GameObject& pinObject = SceneKit::Child(holder, "Pin", Vec3(0.0f));
         pinObject.Layer = pinLayer;
         pinObject.AddComponent<Engine::Rigidbody>().SetType(Engine::Rigidbody::BodyType::Kinematic);
         pinObject.AddComponent<Engine::BoxCollider>().SetSize(Vec3(desc.Shape.Size.x, desc.Shape.Size.y, 1.0f));
         Look(pinObject,
              Engine::Primitives::RoundedBox({.Size = Vec3(desc.Shape.Size.x, desc.Shape.Size.y, 0.3f), .Radius = 0.08f}),
              palette.Gold);
-        GameObject& knob = Child(pinObject, "Knob", Vec3(0.5f * desc.Shape.Size.x + 0.15f, 0.0f, 0.0f));
+        GameObject& knob = SceneKit::Child(pinObject, "Knob", Vec3(0.5f * desc.Shape.Size.x + 0.15f, 0.0f, 0.0f));
         Look(knob, Engine::Primitives::Torus({.Radius = 0.22f, .TubeRadius = 0.07f}), palette.DarkGold)
             .Owner()
             .GetTransform()
@@ -199,18 +197,18 @@ void BuildLevel(GameObject& root, const PinLevel& level, const PinLooks& looks) 
     }
     for (std::size_t i = 0; i < level.Bales.size(); ++i) {
         const PinLevel::Bale& desc = level.Bales[i];
-        GameObject& object = Child(root, "MoneyBale", Vec3(desc.Position.x, desc.Position.y, 0.0f));
+        GameObject& object = SceneKit::Child(root, "MoneyBale", Vec3(desc.Position.x, desc.Position.y, 0.0f));
         object.Name = fmt::format("MoneyBale{}", i);
         object.Layer = moneyLayer;
         auto& body = object.AddComponent<Engine::Rigidbody>();
         body.SetMass(1.0f);
         body.SetAngularDrag(0.5f);
         object.AddComponent<Engine::SphereCollider>().SetRadius(BaleRadius);
-        GameObject& visual = Child(object, "Visual", Vec3(0.0f));
+        GameObject& visual = SceneKit::Child(object, "Visual", Vec3(0.0f));
         auto& renderer = visual.AddComponent<Engine::MeshRenderer>();
         renderer.SetOwnedMesh(std::make_unique<Engine::Mesh>(
             Engine::Primitives::RoundedBox({.Size = Vec3(0.58f, 0.4f, 0.5f), .Radius = 0.12f})));
-        GameObject& band = Child(visual, "Band", Vec3(0.0f));
+        GameObject& band = SceneKit::Child(visual, "Band", Vec3(0.0f));
         Look(band, Engine::Primitives::Box({.Size = Vec3(0.14f, 0.42f, 0.52f)}), palette.LightGold);
         auto& bale = object.AddComponent<MoneyBale>();
         bale.ThisIsGrey = desc.Grey;
@@ -227,12 +225,12 @@ void BuildLevel(GameObject& root, const PinLevel& level, const PinLooks& looks) 
     auto& suitcaseTrigger = suitcase.AddComponent<Engine::BoxCollider>();
     suitcaseTrigger.SetSize(Vec3(level.Suitcase.Size.x, level.Suitcase.Size.y, 2.0f));
     suitcaseTrigger.SetIsTrigger(true);
-    GameObject& suitcaseVisual = Child(suitcase, "Visual", Vec3(0.0f));
-    Look(Child(suitcaseVisual, "Case", Vec3(0.0f, -0.1f, 0.0f)),
-         Engine::Primitives::RoundedBox({.Size = Vec3(level.Suitcase.Size.x, level.Suitcase.Size.y * 0.8f, 0.9f),
-                                         .Radius = 0.12f}),
+    GameObject& suitcaseVisual = SceneKit::Child(suitcase, "Visual", Vec3(0.0f));
+    Look(SceneKit::Child(suitcaseVisual, "Case", Vec3(0.0f, -0.1f, 0.0f)),
+         Engine::Primitives::RoundedBox(
+             {.Size = Vec3(level.Suitcase.Size.x, level.Suitcase.Size.y * 0.8f, 0.9f), .Radius = 0.12f}),
          palette.Wood);
-    Look(Child(suitcaseVisual, "Handle", Vec3(0.0f, level.Suitcase.Size.y * 0.35f, 0.0f)),
+    Look(SceneKit::Child(suitcaseVisual, "Handle", Vec3(0.0f, level.Suitcase.Size.y * 0.35f, 0.0f)),
          Engine::Primitives::Torus({.Radius = 0.3f, .TubeRadius = 0.06f}), palette.DarkWood)
         .Owner()
         .GetTransform()
@@ -242,9 +240,9 @@ void BuildLevel(GameObject& root, const PinLevel& level, const PinLooks& looks) 
     std::vector<GameObject*> texts;
     auto textController = MoneyTextController();
     for (int i = 0; i < 4; ++i) {
-        GameObject& label = Child(suitcase, "MoneyText", Vec3(0.0f, 0.6f, -0.8f));
+        GameObject& label = SceneKit::Child(suitcase, "MoneyText", Vec3(0.0f, 0.6f, -0.8f));
         label.AddComponent<Engine::Animator>().SetController(textController);
-        GameObject& visual = Child(label, "Visual", Vec3(0.0f));
+        GameObject& visual = SceneKit::Child(label, "Visual", Vec3(0.0f));
         auto& text = visual.AddComponent<Engine::TextMesh>();
         text.SetText("+10");
         text.SetSize(0.6f);
@@ -262,15 +260,16 @@ void BuildLevel(GameObject& root, const PinLevel& level, const PinLooks& looks) 
     auto& shredderTrigger = shredder.AddComponent<Engine::BoxCollider>();
     shredderTrigger.SetSize(Vec3(level.Shredder.Size.x, level.Shredder.Size.y, 2.0f));
     shredderTrigger.SetIsTrigger(true);
-    GameObject& shredderVisual = Child(shredder, "Visual", Vec3(0.0f));
-    Look(Child(shredderVisual, "Body", Vec3(0.0f, -0.1f, 0.0f)),
-         Engine::Primitives::RoundedBox({.Size = Vec3(level.Shredder.Size.x, level.Shredder.Size.y * 0.8f, 0.9f),
-                                         .Radius = 0.08f}),
+    GameObject& shredderVisual = SceneKit::Child(shredder, "Visual", Vec3(0.0f));
+    Look(SceneKit::Child(shredderVisual, "Body", Vec3(0.0f, -0.1f, 0.0f)),
+         Engine::Primitives::RoundedBox(
+             {.Size = Vec3(level.Shredder.Size.x, level.Shredder.Size.y * 0.8f, 0.9f), .Radius = 0.08f}),
          Color::FromHex(0x3c4450));
     const int teeth = std::max(2, static_cast<int>(level.Shredder.Size.x / 0.25f));
     for (int i = 0; i < teeth; ++i) {
         const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(teeth) - 0.5f;
-        Look(Child(shredderVisual, "Tooth", Vec3(x * level.Shredder.Size.x, level.Shredder.Size.y * 0.32f, -0.2f)),
+        Look(SceneKit::Child(shredderVisual, "Tooth",
+                             Vec3(x * level.Shredder.Size.x, level.Shredder.Size.y * 0.32f, -0.2f)),
              Engine::Primitives::Cone({.Radius = 0.1f, .Height = 0.25f}), palette.Red);
     }
     auto& shredderAnim = shredder.AddComponent<Engine::Animator>();
@@ -290,18 +289,18 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
     looks.Green.MainColor = palette.Green;
     auto& manager = root.AddComponent<PinMiniGameManager>();
 
-    GameObject& cameraObject = Child(root, "PinCamera", Vec3(0.0f, 0.0f, -12.0f));
+    GameObject& cameraObject = SceneKit::Child(root, "PinCamera", Vec3(0.0f, 0.0f, -12.0f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.Orthographic = true;
     camera.OrthographicSize = 5.2f;
     camera.Background = Color::FromHex(0xf3e3c3);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     manager.SetMainCamera(&camera);
-    GameObject& light = Child(root, "Light", Vec3(0.0f, 5.0f, -5.0f));
+    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 5.0f, -5.0f));
     light.GetTransform().SetLocalEulerAngles(Vec3(35.0f, 20.0f, 0.0f));
     light.AddComponent<Engine::Light>();
-    Look(Child(root, "Board", Vec3(0.0f, 0.0f, 0.8f)), Engine::Primitives::Quad({.Size = Engine::Vec2(7.0f, 11.0f)}),
-         Color::FromHex(0xfff4dc));
+    Look(SceneKit::Child(root, "Board", Vec3(0.0f, 0.0f, 0.8f)),
+         Engine::Primitives::Quad({.Size = Engine::Vec2(7.0f, 11.0f)}), Color::FromHex(0xfff4dc));
 
     auto levels = LoadPinLevels(DefaultPinLevelsFile());
     if (!levels) {

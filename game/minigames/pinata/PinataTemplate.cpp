@@ -164,9 +164,10 @@ GameObject& Model(GameObject& parent, int damage, const ModelArt& art,
         const float angle = 90.0f + 72.0f * static_cast<float>(i);
         const float radians = angle * 3.14159265f / 180.0f;
         const Vec3 direction(std::cos(radians), std::sin(radians), 0.0f);
-        GameObject& spike = SceneKit::Shape(model, fmt::format("Point{}", i), *art.Spike,
-                                  *art.SpikePaper[static_cast<std::size_t>(i)], direction * 1.05f,
-                                  Vec3(0.0f, 0.0f, angle - 90.0f));
+        GameObject& spike =
+            SceneKit::Shape(model, fmt::format("Point{}", i), *art.Spike, *art.SpikePaper[static_cast<std::size_t>(i)],
+                            direction * 1.05f, Vec3(0.0f, 0.0f, angle - 90.0f))
+                .Owner();
         SceneKit::Shape(spike, "Tassel", *art.Tassel, *art.TasselPaper, Vec3(0.0f, 0.62f, 0.0f));
     }
     if (damage >= 1) {

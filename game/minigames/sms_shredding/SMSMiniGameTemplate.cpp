@@ -1,6 +1,7 @@
 #include "game/minigames/sms_shredding/SMSMiniGameTemplate.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
@@ -37,6 +38,7 @@ using Engine::AnimationCurve;
 using Engine::AnimatorController;
 using Engine::Color;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
 using Property = AnimationClip::Property;
@@ -51,10 +53,6 @@ class SMSArtHolder : public Engine::Component {
 public:
     std::vector<std::unique_ptr<Engine::Texture>> Textures;
 };
-
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
 
 struct LookDesc {
     Engine::Material::Shading Shading = Engine::Material::Shading::Lit;
@@ -75,7 +73,7 @@ Engine::MeshRenderer& Look(GameObject& object, Engine::Mesh mesh, const Color& c
 }
 
 GameObject& Block(GameObject& parent, const char* name, const Vec3& at, const Vec3& size, const Color& color) {
-    GameObject& object = Child(parent, name, at);
+    GameObject& object = SceneKit::Child(parent, name, at);
     Look(object, Engine::Primitives::RoundedBox({.Size = size, .Radius = 0.06f}), color);
     return object;
 }
@@ -190,7 +188,7 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
     auto& manager = root.AddComponent<SMSMiniGameManager>();
     SMSMiniGameManager::Links links;
 
-    GameObject& cameraObject = Child(root, "SMSGameCamera", Vec3(0.0f, 7.8f, -3.9f));
+    GameObject& cameraObject = SceneKit::Child(root, "SMSGameCamera", Vec3(0.0f, 7.8f, -3.9f));
     cameraObject.GetTransform().LookAt(Vec3(0.0f, 2.0f, 3.9f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 64.0f;
@@ -200,51 +198,51 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
 
     // The tap target: a thin trigger just in front of the lens, wider than
     // the view, so any press on the screen lands on it first.
-    GameObject& button = Child(cameraObject, "SMSMiniGameInvisButton", Vec3(0.0f, 0.0f, 1.0f));
+    GameObject& button = SceneKit::Child(cameraObject, "SMSMiniGameInvisButton", Vec3(0.0f, 0.0f, 1.0f));
     Trigger(button, Vec3(6.0f, 6.0f, 0.02f));
     button.AddComponent<InputControllers::InputEventHandler>();
     button.AddComponent<SMSMiniGameInvisButton>().SetManager(&manager);
 
-    GameObject& light = Child(root, "Light", Vec3(0.0f, 6.0f, 0.0f));
+    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 6.0f, 0.0f));
     light.GetTransform().SetLocalEulerAngles(Vec3(55.0f, -25.0f, 0.0f));
     light.AddComponent<Engine::Light>().Intensity = 1.05f;
 
-    GameObject& floor = Child(root, "Floor", Vec3(0.0f, 0.0f, 4.0f));
+    GameObject& floor = SceneKit::Child(root, "Floor", Vec3(0.0f, 0.0f, 4.0f));
     Look(floor, Engine::Primitives::Plane({.Size = Engine::Vec2(16.0f, 18.0f)}), palette.Wood);
     Block(root, "Desk", Vec3(0.0f, 0.05f, 1.4f), Vec3(7.0f, 0.1f, 2.6f), palette.DarkWood);
 
     // The shredder: its body is what grows; the mouth, its borders and the
     // entry and end points ride on it.
-    GameObject& shredderObject = Child(root, "Shredder", Vec3(0.0f, 0.0f, 4.0f));
+    GameObject& shredderObject = SceneKit::Child(root, "Shredder", Vec3(0.0f, 0.0f, 4.0f));
     auto& shredderAnim = shredderObject.AddComponent<Engine::Animator>();
     shredderAnim.SetController(ShredderController());
     auto& shredder = shredderObject.AddComponent<SMSShredderData>();
     shredder.SetAnimator(&shredderAnim);
-    GameObject& body = Child(shredderObject, "Body", Vec3(0.0f, 0.0f, 0.0f));
+    GameObject& body = SceneKit::Child(shredderObject, "Body", Vec3(0.0f, 0.0f, 0.0f));
     GameObject& casing = Block(body, "Case", Vec3(0.0f, 1.3f, 0.0f), Vec3(3.0f, 2.6f, 1.6f), Color::FromHex(0x3c4450));
     Block(casing, "Band", Vec3(0.0f, 0.75f, -0.8f), Vec3(3.02f, 0.3f, 0.04f), palette.Gold);
     Block(casing, "Foot", Vec3(0.0f, -1.25f, 0.0f), Vec3(3.2f, 0.12f, 1.8f), Color::FromHex(0x23272e));
-    GameObject& mouth = Child(body, "Mouth", Vec3(0.0f, 2.61f, 0.0f));
+    GameObject& mouth = SceneKit::Child(body, "Mouth", Vec3(0.0f, 2.61f, 0.0f));
     Look(mouth, Engine::Primitives::Box({.Size = Vec3(1.9f, 0.04f, 0.38f)}), Color::FromHex(0x0b0d10),
          {.Shading = Engine::Material::Shading::UnlitColor});
-    GameObject& left = Child(body, "LeftBorder", Vec3(-0.95f, 2.62f, 0.0f));
-    GameObject& right = Child(body, "RightBorder", Vec3(0.95f, 2.62f, 0.0f));
+    GameObject& left = SceneKit::Child(body, "LeftBorder", Vec3(-0.95f, 2.62f, 0.0f));
+    GameObject& right = SceneKit::Child(body, "RightBorder", Vec3(0.95f, 2.62f, 0.0f));
     for (GameObject* border : {&left, &right}) {
         Look(*border, Engine::Primitives::Cylinder({.Radius = 0.07f, .Height = 0.16f}), palette.Red);
     }
     shredder.LeftSuccessBorder = &left;
     shredder.RightSuccessBorder = &right;
-    GameObject& entry = Child(body, "ShredderInitialTransform", Vec3(0.0f, 3.2f, 0.0f));
+    GameObject& entry = SceneKit::Child(body, "ShredderInitialTransform", Vec3(0.0f, 3.2f, 0.0f));
     entry.GetTransform().SetLocalEulerAngles(Vec3(80.0f, 0.0f, 0.0f));
-    GameObject& end = Child(body, "ShredderEndTransorm", Vec3(0.0f, 0.9f, 0.0f));
+    GameObject& end = SceneKit::Child(body, "ShredderEndTransorm", Vec3(0.0f, 0.9f, 0.0f));
     end.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    GameObject& counter = Child(body, "TextRemain", Vec3(0.0f, 1.35f, -0.83f));
+    GameObject& counter = SceneKit::Child(body, "TextRemain", Vec3(0.0f, 1.35f, -0.83f));
     auto& text = counter.AddComponent<Engine::TextMesh>();
     text.SetSize(0.9f);
     text.SetOutline(0.05f, Color::FromHex(0x101418));
     text.SetColor(palette.LightGold);
     // The edge a mistimed note crashes into: the front of the casing.
-    GameObject& edge = Child(shredderObject, "ShredderEdge", Vec3(0.0f, 1.65f, 0.0f));
+    GameObject& edge = SceneKit::Child(shredderObject, "ShredderEdge", Vec3(0.0f, 1.65f, 0.0f));
     edge.Tag = "Shredder";
     Trigger(edge, Vec3(3.0f, 3.3f, 1.6f));
 
@@ -257,10 +255,10 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
     links.Shredder = &shredder;
 
     // The back net catches the notes that fly past.
-    GameObject& net = Child(root, "BackNet", Vec3(0.0f, 2.0f, 7.6f));
+    GameObject& net = SceneKit::Child(root, "BackNet", Vec3(0.0f, 2.0f, 7.6f));
     net.Tag = "BackNet";
     Trigger(net, Vec3(14.0f, 6.0f, 1.2f));
-    GameObject& mesh = Child(net, "Mesh", Vec3(0.0f, 0.4f, 0.3f));
+    GameObject& mesh = SceneKit::Child(net, "Mesh", Vec3(0.0f, 0.4f, 0.3f));
     Look(mesh, Engine::Primitives::Quad({.Size = Engine::Vec2(9.0f, 3.6f)}), Color::FromHex(0xd9ebff, 0.35f),
          {.Shading = Engine::Material::Shading::UnlitColor,
           .Blend = Engine::Material::Blend::Transparent,
@@ -270,18 +268,18 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
     }
     Block(net, "Bar", Vec3(0.0f, 2.2f, 0.3f), Vec3(9.2f, 0.14f, 0.14f), palette.White);
 
-    GameObject& throwPoint = Child(root, "InitialThrowPosition", Vec3(-SlideReach, SlideHeight, SlideDepth));
+    GameObject& throwPoint = SceneKit::Child(root, "InitialThrowPosition", Vec3(-SlideReach, SlideHeight, SlideDepth));
     links.InitialThrowPosition = &throwPoint;
 
     // The notes wait in a stack on the desk, the first on top.
     auto noteController = MoneyController();
     auto normalCurve = [](float t) { return Engine::Evaluate(Engine::Ease::OutQuad, t); };
     auto bounceCurve = [](float t) { return Engine::Evaluate(Engine::Ease::OutBack, t); };
-    GameObject& moneys = Child(root, "Moneys", Vec3(0.0f, 0.0f, 0.0f));
+    GameObject& moneys = SceneKit::Child(root, "Moneys", Vec3(0.0f, 0.0f, 0.0f));
     const int values[] = {100, 50, 20, 100, 10, 50};
     for (int i = 0; i < MaxMoneyCount; ++i) {
         const float height = 0.12f + 0.035f * static_cast<float>(MaxMoneyCount - i);
-        GameObject& note = Child(moneys, "Money", Vec3(-1.6f, height, 1.3f));
+        GameObject& note = SceneKit::Child(moneys, "Money", Vec3(-1.6f, height, 1.3f));
         note.Name = fmt::format("Money{}", i);
         note.GetTransform().SetLocalEulerAngles(Vec3(0.0f, static_cast<float>((i * 37) % 21 - 10), 0.0f));
         auto& body = note.AddComponent<Engine::Rigidbody>();
@@ -291,7 +289,7 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
         collider.SetEnabled(false);
         auto& anim = note.AddComponent<Engine::Animator>();
         anim.SetController(noteController);
-        GameObject& visual = Child(note, "Visual", Vec3(0.0f, 0.0f, 0.0f));
+        GameObject& visual = SceneKit::Child(note, "Visual", Vec3(0.0f, 0.0f, 0.0f));
         visual.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
         auto& face = Look(visual, Engine::Primitives::Quad({.Size = Engine::Vec2(1.5f, 0.75f)}), palette.White,
                           {.Shading = Engine::Material::Shading::UnlitTexture, .DoubleSided = true});

@@ -1,6 +1,7 @@
 #include "game/minigames/sort_in_bank/SortInBankTemplate.h"
 
 #include "engine/app/Context.h"
+#include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,6 +26,7 @@ namespace SortInBankMiniGame {
 namespace {
 
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 
 constexpr float SlotSpacingX = 1.4f;
@@ -32,13 +34,9 @@ constexpr float GroupSpacingY = 1.7f;
 constexpr float TopGroupY = 2.4f;
 constexpr const char* SlotLayer = "DepositSlots";
 
-GameObject& Child(GameObject& parent, const std::string& name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 GameObject& Part(GameObject& parent, const char* name, const Vec3& position, const Vec3& scale, const Engine::Mesh& mesh,
                  const Engine::Material& material) {
-    GameObject& part = Child(parent, name, position);
+    GameObject& part = SceneKit::Child(parent, name, position);
     part.GetTransform().SetLocalScale(scale);
     SortInBankLooks::Dress(part, mesh, material);
     return part;
@@ -53,13 +51,13 @@ GameObject& Ring(GameObject& parent, const char* name, float radius, const Engin
 }
 
 ObjectToSort& MakeItem(GameObject& level, int objectId, const SortInBankLooks& looks) {
-    GameObject& item = Child(level, fmt::format("Item{}", objectId), Engine::Vectors::Zero);
+    GameObject& item = SceneKit::Child(level, fmt::format("Item{}", objectId), Engine::Vectors::Zero);
     auto& body = item.AddComponent<Engine::Rigidbody>();
     body.SetType(Engine::Rigidbody::BodyType::Kinematic);
     body.SetUseGravity(false);
     auto& sortable = item.AddComponent<ObjectToSort>();
     looks.DressItem(item, objectId);
-    GameObject& handle = Child(item, "Handle", Engine::Vectors::Zero);
+    GameObject& handle = SceneKit::Child(item, "Handle", Engine::Vectors::Zero);
     handle.AddComponent<Engine::BoxCollider>().SetSize(Vec3(0.8f, 0.8f, 0.5f));
     handle.AddComponent<InputControllers::InputEventHandler>();
     handle.AddComponent<ObjectToSortDrag>().SetObjectToSort(&sortable);
@@ -77,7 +75,7 @@ void Build(GameObject& root, const std::vector<SortInBankLevel>& levels,
     controller.SetLevelList(levels);
 
     SortItemsInSafeDepositController::Links links;
-    GameObject& cameraObject = Child(root, "SortInBankCamera", Vec3(0.0f, 0.3f, -9.5f));
+    GameObject& cameraObject = SceneKit::Child(root, "SortInBankCamera", Vec3(0.0f, 0.3f, -9.5f));
     cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.3f, 0.45f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.Background = Engine::Color::FromHex(0x2b3138);
@@ -86,7 +84,7 @@ void Build(GameObject& root, const std::vector<SortInBankLevel>& levels,
     cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = ~Engine::LayerRegistry::Mask(slotLayer);
     links.MiniGameCamera = &camera;
 
-    GameObject& wall = Child(root, "Wall", Vec3(0.0f, 0.0f, 1.2f));
+    GameObject& wall = SceneKit::Child(root, "Wall", Vec3(0.0f, 0.0f, 1.2f));
     links.EnterExitAnimator = &wall.AddComponent<Utilities::AnimatorSeam>();
     Part(wall, "Back", Vec3(0.0f, 0.3f, 0.3f), Vec3(6.4f, 8.6f, 0.4f), looks.Box(), looks.Wall());
 
@@ -95,7 +93,8 @@ void Build(GameObject& root, const std::vector<SortInBankLevel>& levels,
         Part(wall, "GroupPanel", Vec3(0.0f, y, 0.0f), Vec3(5.9f, 1.5f, 0.2f), looks.Box(), looks.GroupPanel());
         for (int i = 0; i < SlotsPerGroup; ++i) {
             const float x = SlotSpacingX * (static_cast<float>(i) - 1.5f);
-            GameObject& slotObject = Child(root, fmt::format("Slot{}", g * SlotsPerGroup + i), Vec3(x, y, ObjectToSortDrag::ZPosOnHold));
+            GameObject& slotObject = SceneKit::Child(root, fmt::format("Slot{}", g * SlotsPerGroup + i),
+                                                     Vec3(x, y, ObjectToSortDrag::ZPosOnHold));
             Part(slotObject, "Door", Vec3(0.0f, 0.0f, 0.45f), Vec3(1.2f, 1.2f, 0.1f), looks.Box(), looks.Door());
             Ring(slotObject, "Ring", 1.0f, looks.DarkRing(), looks);
             GameObject& white = Ring(slotObject, "WhiteRing", 1.08f, looks.WhiteRing(), looks);

@@ -71,7 +71,7 @@ Engine::GameObject& ThrowBulkLooks::Part(Engine::GameObject& parent, const char*
                                          const Engine::Vec3& localPosition, const Engine::Vec3& scale,
                                          const Engine::Vec3& eulerAngles) {
     Prepare();
-    return SceneKit::Shape(parent, name, _shapes[shape], _looks[look], localPosition, eulerAngles, scale);
+    return SceneKit::Shape(parent, name, _shapes[shape], _looks[look], localPosition, eulerAngles, scale).Owner();
 }
 
 } // namespace ThrowBulk

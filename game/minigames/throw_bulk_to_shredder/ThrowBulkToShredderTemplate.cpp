@@ -1,6 +1,7 @@
 #include "game/minigames/throw_bulk_to_shredder/ThrowBulkToShredderTemplate.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
@@ -35,6 +36,7 @@ using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorController;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
 using Look = ThrowBulkLooks::Look;
@@ -60,10 +62,6 @@ std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
 
 AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
     return AnimatorController::State{.Name = clip->Name, .Clip = clip};
-}
-
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
 }
 
 std::shared_ptr<const AnimatorController> ShredderController() {
@@ -124,20 +122,20 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
     looks.Prepare();
     auto& controller = root.AddComponent<ThrowBulkToShredderController>();
 
-    GameObject& cameraObject = Child(root, "MiniGameCamera", CameraPosition);
+    GameObject& cameraObject = SceneKit::Child(root, "MiniGameCamera", CameraPosition);
     cameraObject.GetTransform().LookAt(root.GetTransform().Position() + CameraTarget);
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 56.0f;
     camera.Background = Engine::Color::FromHex(0x3a4652);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
-    GameObject& lightObject = Child(root, "Light", Vec3(0.0f, 7.0f, -3.0f));
+    GameObject& lightObject = SceneKit::Child(root, "Light", Vec3(0.0f, 7.0f, -3.0f));
     lightObject.GetTransform().SetLocalEulerAngles(Vec3(55.0f, 20.0f, 0.0f));
     lightObject.AddComponent<Engine::Light>().Intensity = 0.9f;
 
     looks.Part(root, "Floor", Shape::Plane, Look::Floor, Vec3(0.0f, 0.0f, 4.0f), Vec3(12.0f, 1.0f, 16.0f));
     looks.Part(root, "Backdrop", Shape::Quad, Look::Backdrop, Vec3(0.0f, 3.0f, 9.5f), Vec3(16.0f, 7.0f, 1.0f));
     // The floor catches every throw that misses.
-    GameObject& missArea = Child(root, "MissArea", Vec3(0.0f, -0.25f, 4.0f));
+    GameObject& missArea = SceneKit::Child(root, "MissArea", Vec3(0.0f, -0.25f, 4.0f));
     auto& missCollider = missArea.AddComponent<Engine::BoxCollider>();
     missCollider.SetSize(Vec3(14.0f, 0.5f, 20.0f));
     missCollider.SetIsTrigger(true);
@@ -145,10 +143,10 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
 
     // The table with the row of bundles waiting, front bundle nearest the hand.
     looks.Part(root, "Table", Shape::Box, Look::Table, Vec3(-0.2f, 0.4f, -0.3f), Vec3(3.2f, 0.8f, 0.8f));
-    GameObject& pile = Child(root, "BulkPositions", Vec3(1.0f, 0.87f, -0.3f));
+    GameObject& pile = SceneKit::Child(root, "BulkPositions", Vec3(1.0f, 0.87f, -0.3f));
     std::vector<GameObject*> bulks;
     for (int i = 0; i < PileCount; ++i) {
-        GameObject& bulk = Child(pile, "Bulk", Vec3(-PileSpacing * static_cast<float>(i), 0.0f, 0.0f));
+        GameObject& bulk = SceneKit::Child(pile, "Bulk", Vec3(-PileSpacing * static_cast<float>(i), 0.0f, 0.0f));
         bulk.Name = fmt::format("Bulk{}", i);
         bulk.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 90.0f, 0.0f));
         BundleLook(bulk, looks);
@@ -158,8 +156,8 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
     pileController.SetLinks(std::move(bulks), PileSpacing);
 
     // The shredder and its mouth.
-    GameObject& shredder = Child(root, "Shredder", Vec3(0.0f, 0.0f, 4.0f));
-    GameObject& shredderVisual = Child(shredder, "Visual", Vec3(0.0f));
+    GameObject& shredder = SceneKit::Child(root, "Shredder", Vec3(0.0f, 0.0f, 4.0f));
+    GameObject& shredderVisual = SceneKit::Child(shredder, "Visual", Vec3(0.0f));
     looks.Part(shredderVisual, "Body", Shape::Box, Look::ShredderBody, Vec3(0.0f, ShredderHeight * 0.5f, 0.0f), ShredderSize);
     looks.Part(shredderVisual, "Slot", Shape::Box, Look::ShredderSlot, Vec3(0.0f, ShredderHeight + 0.005f, 0.0f),
                Vec3(ShredderSize.x * 0.8f, 0.02f, ShredderSize.z * 0.55f));
@@ -169,33 +167,33 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
                Vec3(ShredderSize.x * 1.08f, 0.08f, ShredderSize.z * 1.08f));
     auto& shredderAnimator = shredderVisual.AddComponent<Engine::Animator>();
     shredderAnimator.SetController(ShredderController());
-    GameObject& mouth = Child(shredder, "ShredTrigger", Vec3(0.0f, ShredderHeight - 0.05f, 0.0f));
+    GameObject& mouth = SceneKit::Child(shredder, "ShredTrigger", Vec3(0.0f, ShredderHeight - 0.05f, 0.0f));
     auto& mouthCollider = mouth.AddComponent<Engine::BoxCollider>();
     mouthCollider.SetSize(Vec3(ShredderSize.x * 0.85f, 0.3f, ShredderSize.z * 0.8f));
     mouthCollider.SetIsTrigger(true);
-    GameObject& shreddedPos = Child(shredder, "MoneyShreddedPos", Vec3(0.0f, ShredderHeight * 0.4f, 0.0f));
+    GameObject& shreddedPos = SceneKit::Child(shredder, "MoneyShreddedPos", Vec3(0.0f, ShredderHeight * 0.4f, 0.0f));
     auto& shredTrigger = mouth.AddComponent<ShredTrigger>();
     shredTrigger.SetLinks(&shredderAnimator, &shreddedPos);
     auto& shredderPositions = root.AddComponent<ShredderPositionController>();
     shredderPositions.SetLinks(&shredder, {Vec3(0.0f, 0.0f, 4.0f)});
 
     // The guide points: start at the hand, middle and end placed by the aim.
-    GameObject& parabolaRoot = Child(root, "ParabolaRoot", StartPoint);
-    GameObject& start = Child(parabolaRoot, "0_StartPoint", Vec3(0.0f));
-    GameObject& mid = Child(parabolaRoot, "1_MidPoint", Vec3(0.0f, 0.5f, 1.0f));
-    GameObject& end = Child(parabolaRoot, "2_EndPoint", Vec3(0.0f, -1.0f, 2.0f));
-    GameObject& dots = Child(root, "GuideDots", Vec3(0.0f));
+    GameObject& parabolaRoot = SceneKit::Child(root, "ParabolaRoot", StartPoint);
+    GameObject& start = SceneKit::Child(parabolaRoot, "0_StartPoint", Vec3(0.0f));
+    GameObject& mid = SceneKit::Child(parabolaRoot, "1_MidPoint", Vec3(0.0f, 0.5f, 1.0f));
+    GameObject& end = SceneKit::Child(parabolaRoot, "2_EndPoint", Vec3(0.0f, -1.0f, 2.0f));
+    GameObject& dots = SceneKit::Child(root, "GuideDots", Vec3(0.0f));
     ThrowBulkLooks* looksPtr = &looks;
     const Engine::Template dot{.Name = "GuideDot", .Build = [looksPtr](GameObject& dotRoot) {
                                    looksPtr->Part(dotRoot, "Dot", Shape::Sphere, Look::Dot, Vec3(0.0f), Vec3(0.09f));
                                }};
 
     // The bundle in flight: moved by its parabola, caught by triggers.
-    GameObject& bulkObject = Child(root, "BulkThrowed", StartPoint);
+    GameObject& bulkObject = SceneKit::Child(root, "BulkThrowed", StartPoint);
     auto& body = bulkObject.AddComponent<Engine::Rigidbody>();
     body.SetType(Engine::Rigidbody::BodyType::Kinematic);
     bulkObject.AddComponent<Engine::BoxCollider>().SetSize(BulkSize);
-    GameObject& model = Child(bulkObject, "BulkModel", Vec3(0.0f));
+    GameObject& model = SceneKit::Child(bulkObject, "BulkModel", Vec3(0.0f));
     BundleLook(model, looks);
     auto& bulkAnimator = model.AddComponent<Engine::Animator>();
     bulkAnimator.SetController(BulkController());
@@ -215,15 +213,15 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
                     .Bulk = &bulkThrowed, .Pile = &pileController});
 
     // The score over the room, facing the camera.
-    GameObject& canvas = Child(root, "ThrowBulkCanvas", Vec3(0.0f));
-    GameObject& label = Child(canvas, "TextRemain", Vec3(0.0f, 1.35f, 9.4f));
+    GameObject& canvas = SceneKit::Child(root, "ThrowBulkCanvas", Vec3(0.0f));
+    GameObject& label = SceneKit::Child(canvas, "TextRemain", Vec3(0.0f, 1.35f, 9.4f));
     auto& text = label.AddComponent<Engine::TextMesh>();
     text.SetSize(0.95f);
     text.SetOutline(0.06f, Engine::Color::FromHex(0x20302a));
     text.SetText("0/3");
 
     // A touch area just in front of the lens covers the screen.
-    GameObject& area = Child(cameraObject, "InputEventHandler", Vec3(0.0f, 0.0f, 1.0f));
+    GameObject& area = SceneKit::Child(cameraObject, "InputEventHandler", Vec3(0.0f, 0.0f, 1.0f));
     area.AddComponent<Engine::BoxCollider>().SetSize(Vec3(6.0f, 6.0f, 0.02f));
     auto& input = area.AddComponent<InputControllers::InputEventHandler>();
 

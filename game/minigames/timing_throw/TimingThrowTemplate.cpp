@@ -1,6 +1,7 @@
 #include "game/minigames/timing_throw/TimingThrowTemplate.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
@@ -31,6 +32,7 @@ using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorController;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
 using Look = TimingThrowLooks::Look;
@@ -183,17 +185,13 @@ std::shared_ptr<const AnimatorController> BarController(float visualScale) {
     return controller;
 }
 
-GameObject& Child(GameObject& parent, const char* name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 TimingThrowBar& BuildBar(GameObject& canvas, TimingThrowLooks& looks) {
     constexpr float VisualScale = 0.36f;
-    GameObject& barObject = Child(canvas, "TimingThrowBar", Vec3(0.0f, 4.7f, 2.6f));
+    GameObject& barObject = SceneKit::Child(canvas, "TimingThrowBar", Vec3(0.0f, 4.7f, 2.6f));
     // Square to the camera.
     barObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
     auto& bar = barObject.AddComponent<TimingThrowBar>();
-    GameObject& visual = Child(barObject, "Visual", Vec3(0.0f));
+    GameObject& visual = SceneKit::Child(barObject, "Visual", Vec3(0.0f));
     visual.GetTransform().SetLocalScale(Vec3(VisualScale));
     auto& animator = visual.AddComponent<Engine::Animator>();
     animator.SetController(BarController(VisualScale));
@@ -203,11 +201,11 @@ TimingThrowBar& BuildBar(GameObject& canvas, TimingThrowLooks& looks) {
     // The green sprite is sized in its own units (GreenBarMaxWidth at 100 %);
     // this scale maps them onto the indicator's range so that what shows
     // green is exactly where a tap hits.
-    GameObject& greenScale = Child(visual, "GreenBarScale", Vec3(0.0f));
+    GameObject& greenScale = SceneKit::Child(visual, "GreenBarScale", Vec3(0.0f));
     greenScale.GetTransform().SetLocalScale(Vec3(span / TimingBar::GreenBarMaxWidth, 1.0f, 1.0f));
     GameObject& green =
         looks.Part(greenScale, "GreenBar", Shape::Quad, Look::BarGreen, Vec3(0.0f, 0.0f, 0.0f), Vec3(1.0f, 1.5f, 1.0f));
-    GameObject& indicator = Child(visual, "Indicator", Vec3(TimingBar::IndicatorLeftX, 0.0f, -0.04f));
+    GameObject& indicator = SceneKit::Child(visual, "Indicator", Vec3(TimingBar::IndicatorLeftX, 0.0f, -0.04f));
     looks.Part(indicator, "Outline", Shape::Quad, Look::BarFrame, Vec3(0.0f, 0.0f, 0.01f), Vec3(0.55f, 2.6f, 1.0f));
     looks.Part(indicator, "Needle", Shape::Quad, Look::BarIndicator, Vec3(0.0f), Vec3(0.3f, 2.4f, 1.0f));
     bar.SetLinks({.Visual = &visual, .Indicator = &indicator, .GreenBar = &green, .Animator = &animator});
@@ -216,7 +214,7 @@ TimingThrowBar& BuildBar(GameObject& canvas, TimingThrowLooks& looks) {
 }
 
 void BuildShredder(GameObject& root, TimingThrowLooks& looks, Engine::Animator*& animator) {
-    GameObject& shredder = Child(root, "Shredder", ShredderPosition);
+    GameObject& shredder = SceneKit::Child(root, "Shredder", ShredderPosition);
     looks.Part(shredder, "Body", Shape::Box, Look::ShredderBody, Vec3(0.0f, 0.9f, 0.0f), Vec3(2.8f, 1.8f, 1.4f));
     looks.Part(shredder, "Slot", Shape::Box, Look::ShredderSlot, Vec3(0.0f, ShredderTop + 0.01f, 0.0f),
                Vec3(2.2f, 0.04f, 0.35f));
@@ -238,18 +236,18 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
     links.Levels = levels;
     links.BarPercentages = TimingThrowLevels::ForIndex(levels, 0).BarPercentages;
 
-    GameObject& cameraObject = Child(root, "TimingThrowRollCamera", CameraPosition);
+    GameObject& cameraObject = SceneKit::Child(root, "TimingThrowRollCamera", CameraPosition);
     cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.Background = Engine::Color::FromHex(0x2f5d4a);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     links.TimingThrowRollCamera = &camera;
-    GameObject& lightObject = Child(root, "Light", Vec3(0.0f, 8.0f, -4.0f));
+    GameObject& lightObject = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -4.0f));
     lightObject.GetTransform().SetLocalEulerAngles(Vec3(50.0f, 20.0f, 0.0f));
     lightObject.AddComponent<Engine::Light>().Intensity = 0.8f;
 
     // A full-screen target just in front of the lens: every press lands on it.
-    GameObject& button = Child(cameraObject, "TimingThrowInvisButton", Vec3(0.0f, 0.0f, 1.0f));
+    GameObject& button = SceneKit::Child(cameraObject, "TimingThrowInvisButton", Vec3(0.0f, 0.0f, 1.0f));
     button.AddComponent<Engine::BoxCollider>().SetSize(Vec3(6.0f, 6.0f, 0.02f));
     button.AddComponent<InputControllers::InputEventHandler>();
     auto& invisButton = button.AddComponent<TimingThrowInvisButton>();
@@ -258,7 +256,7 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
     looks.Part(root, "Wall", Shape::Box, Look::Wall, Vec3(0.0f, 4.0f, 8.0f), Vec3(16.0f, 8.0f, 0.2f));
     BuildShredder(root, looks, links.ShredderAnim);
 
-    GameObject& tray = Child(root, "MoneyContainer", TrayEntranceStart);
+    GameObject& tray = SceneKit::Child(root, "MoneyContainer", TrayEntranceStart);
     looks.Part(tray, "Tray", Shape::Box, Look::Tray, Vec3(0.0f, 0.1f, 0.0f), Vec3(5.4f, 0.2f, 1.3f));
     auto& trayAnimator = tray.AddComponent<Engine::Animator>();
     trayAnimator.SetController(TrayController());
@@ -266,12 +264,12 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
     tray.AddComponent<AnimationEventRelay>().SetLinks(&trayAnimator, &detector, "EntranceEnded");
     links.MoneyContainerAnim = &trayAnimator;
     links.EntranceAnimEnded = &detector;
-    links.RollThrowPosition = &Child(tray, "RollThrowPosition", ThrowPoint);
+    links.RollThrowPosition = &SceneKit::Child(tray, "RollThrowPosition", ThrowPoint);
     const auto rollController = RollController();
     for (int i = 0; i < RollCount; ++i) {
-        GameObject& rollObject = Child(tray, "Roll", Slot(i));
+        GameObject& rollObject = SceneKit::Child(tray, "Roll", Slot(i));
         rollObject.Name = fmt::format("Roll{}", i + 1);
-        GameObject& mesh = Child(rollObject, "Mesh", Vec3(0.0f));
+        GameObject& mesh = SceneKit::Child(rollObject, "Mesh", Vec3(0.0f));
         // Lying across the tray: the cylinder's axis along x.
         looks.Part(mesh, "Paper", Shape::Cylinder, Look::Roll, Vec3(0.0f), Vec3(0.5f, 0.66f, 0.5f),
                    Vec3(0.0f, 0.0f, 90.0f));
@@ -285,12 +283,12 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
         rollObject.SetActive(false);
     }
 
-    GameObject& canvas = Child(root, "TimingThrowRollCanvas", Vec3(0.0f));
+    GameObject& canvas = SceneKit::Child(root, "TimingThrowRollCanvas", Vec3(0.0f));
     links.TimingThrowRollCanvas = &canvas;
     TimingThrowBar& bar = BuildBar(canvas, looks);
     links.Bar = &bar;
     invisButton.SetBar(&bar);
-    GameObject& counter = Child(canvas, "TextRemain", ShredderPosition + Vec3(0.0f, 0.8f, -0.75f));
+    GameObject& counter = SceneKit::Child(canvas, "TextRemain", ShredderPosition + Vec3(0.0f, 0.8f, -0.75f));
     auto& text = counter.AddComponent<Engine::TextMesh>();
     text.SetSize(0.9f);
     text.SetOutline(0.06f, Engine::Color::FromHex(0x20302a));

@@ -1,6 +1,7 @@
 #include "game/minigames/wobble_money/WobbleMoneyTemplate.h"
 
 #include "engine/app/Context.h"
+#include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -34,6 +35,7 @@ namespace {
 
 using Engine::Color;
 using Engine::GameObject;
+using Engine::SceneKit;
 using Engine::Vec3;
 using Cell = WobbleMoneyMaze::Cell;
 
@@ -43,13 +45,9 @@ constexpr float WallHeight = 0.8f;
 constexpr float PickupSide = 0.6f;
 constexpr float SwingDegrees = 100.0f;
 
-GameObject& Child(GameObject& parent, std::string_view name, const Vec3& localPosition) {
-    return parent.CreateChild(name, localPosition);
-}
-
 GameObject& Part(GameObject& parent, std::string_view name, const Engine::Mesh& mesh, const Engine::Material* material,
                  const Vec3& position, const Vec3& scale) {
-    GameObject& part = Child(parent, name, position);
+    GameObject& part = SceneKit::Child(parent, name, position);
     part.GetTransform().SetLocalScale(scale);
     WobbleMoneyLooks::Dress(part, mesh, material);
     return part;
@@ -57,7 +55,7 @@ GameObject& Part(GameObject& parent, std::string_view name, const Engine::Mesh& 
 
 Engine::TextMesh& Label(GameObject& parent, std::string_view name, std::string text, const Vec3& position, float size,
                         float tilt) {
-    GameObject& object = Child(parent, name, position);
+    GameObject& object = SceneKit::Child(parent, name, position);
     object.GetTransform().SetLocalEulerAngles(Vec3(tilt, 0.0f, 0.0f));
     auto& label = object.AddComponent<Engine::TextMesh>();
     label.SetText(std::move(text));
@@ -76,7 +74,7 @@ Engine::BoxCollider& Trigger(GameObject& object, float side) {
 
 CharacterMain& BuildCharacter(GameObject& level, const Vec3& position, Engine::Camera* camera,
                               WobbleMoneyLooks& looks) {
-    GameObject& object = Child(level, "Character", position + Vec3(0.0f, CharacterHeight, 0.0f));
+    GameObject& object = SceneKit::Child(level, "Character", position + Vec3(0.0f, CharacterHeight, 0.0f));
     auto& body = object.AddComponent<Engine::Rigidbody>();
     body.SetUseGravity(false);
     body.SetConstraints(Engine::Rigidbody::Constraint::FreezePositionY | Engine::Rigidbody::Constraint::FreezeRotation);
@@ -87,7 +85,7 @@ CharacterMain& BuildCharacter(GameObject& level, const Vec3& position, Engine::C
     capsule.SetHeight(0.7f);
 
     // Drawn larger than its body, so it reads at phone size.
-    GameObject& visual = Child(object, "Visual", Vec3(0.0f, -CharacterHeight, 0.0f));
+    GameObject& visual = SceneKit::Child(object, "Visual", Vec3(0.0f, -CharacterHeight, 0.0f));
     visual.GetTransform().SetLocalScale(Vec3(1.5f));
     const Engine::Material* suit = looks.Plain(Color::FromHex(0x2f5fa8));
     Part(visual, "Body", looks.Capsule(), suit, Vec3(0.0f, 0.32f, 0.0f), Vec3(0.42f, 0.2f, 0.36f));
@@ -119,14 +117,15 @@ CharacterMain& BuildCharacter(GameObject& level, const Vec3& position, Engine::C
 
 IDoor& BuildDoor(GameObject& level, const WobbleMoneyMaze& maze, const Cell& cell, WobbleMoneyLooks& looks) {
     const char letter = maze.At(cell);
-    GameObject& door = Child(level, fmt::format("Door{}", letter), WobbleMoneyLevel::LocalCellCentre(maze, cell));
+    GameObject& door =
+        SceneKit::Child(level, fmt::format("Door{}", letter), WobbleMoneyLevel::LocalCellCentre(maze, cell));
     // Built for a way through that runs up and down; turned for one across.
     if (!maze.DoorRunsVertically(cell)) {
         door.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 90.0f, 0.0f));
     }
     const Engine::Material* paint = looks.Plain(WobbleMoneyLooks::DoorTint(letter));
     if (maze.TypeOf(letter) == WobbleMoneyMaze::DoorType::Slide) {
-        GameObject& gate = Child(door, "Gate", Vec3(0.0f));
+        GameObject& gate = SceneKit::Child(door, "Gate", Vec3(0.0f));
         gate.AddComponent<Engine::Rigidbody>().SetType(Engine::Rigidbody::BodyType::Kinematic);
         auto& collider = gate.AddComponent<Engine::BoxCollider>();
         collider.SetSize(Vec3(1.0f, WallHeight, 0.2f));
@@ -141,7 +140,7 @@ IDoor& BuildDoor(GameObject& level, const WobbleMoneyMaze& maze, const Cell& cel
     std::array<GameObject*, 2> hinges{};
     for (int side = 0; side < 2; ++side) {
         const float sign = side == 0 ? -1.0f : 1.0f;
-        GameObject& hinge = Child(door, side == 0 ? "Door1" : "Door2", Vec3(0.5f * sign, 0.0f, 0.0f));
+        GameObject& hinge = SceneKit::Child(door, side == 0 ? "Door1" : "Door2", Vec3(0.5f * sign, 0.0f, 0.0f));
         hinge.AddComponent<Engine::Rigidbody>().SetType(Engine::Rigidbody::BodyType::Kinematic);
         GameObject& leaf = Part(hinge, "Leaf", looks.RoundedBox(), paint, Vec3(-0.25f * sign, WallHeight * 0.5f, 0.0f),
                                 Vec3(0.5f, WallHeight, 0.12f));
@@ -201,7 +200,7 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
                         } else if (symbol == 'S') {
                             level.Character = &BuildCharacter(root, at, camera, *looks);
                         } else if (symbol == 'E') {
-                            GameObject& exit = Child(root, "Exit", at);
+                            GameObject& exit = SceneKit::Child(root, "Exit", at);
                             Part(exit, "Mat", looks->Box(), looks->Plain(Color::FromHex(0x3ddc6e), false),
                                  Vec3(0.0f, 0.01f, 0.0f), Vec3(0.95f, 0.02f, 0.95f));
                             Label(exit, "Sign", "EXIT", Vec3(0.0f, 0.05f, 0.0f), 0.28f, 90.0f);
@@ -209,9 +208,9 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
                             exit.AddComponent<FinishTrigger>();
                             placed = &exit;
                         } else if (WobbleMoneyMaze::IsMoney(symbol)) {
-                            GameObject& money = Child(root, fmt::format("Money{}_{}", r, c), at);
+                            GameObject& money = SceneKit::Child(root, fmt::format("Money{}_{}", r, c), at);
                             DoorTag(money, maze.DoorOpenedBy(symbol), *looks);
-                            GameObject& bundle = Child(money, "Bundle", Vec3(0.0f, 0.05f, 0.0f));
+                            GameObject& bundle = SceneKit::Child(money, "Bundle", Vec3(0.0f, 0.05f, 0.0f));
                             for (int n = 0; n < 3; ++n) {
                                 Part(bundle, fmt::format("Note{}", n), looks->NoteBox(), looks->Note(),
                                      Vec3(0.0f, 0.03f + 0.055f * static_cast<float>(n), 0.0f), Vec3(1.0f));
@@ -229,10 +228,10 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
                             trigger.SetLinks(std::move(links));
                             placed = &money;
                         } else if (WobbleMoneyMaze::IsKey(symbol)) {
-                            GameObject& holder = Child(root, fmt::format("Key{}_{}", r, c), at);
+                            GameObject& holder = SceneKit::Child(root, fmt::format("Key{}_{}", r, c), at);
                             const char door = maze.DoorOpenedBy(symbol);
                             DoorTag(holder, door, *looks);
-                            GameObject& key = Child(holder, "Key", Vec3(0.0f, 0.25f, 0.0f));
+                            GameObject& key = SceneKit::Child(holder, "Key", Vec3(0.0f, 0.25f, 0.0f));
                             const Engine::Material* gold = looks->Plain(Color::FromHex(0xf7c531));
                             Part(key, "Bow", looks->Ring(), gold, Vec3(-0.12f, 0.0f, 0.0f), Vec3(0.22f, 0.3f, 0.22f));
                             Part(key, "Blade", looks->Box(), gold, Vec3(0.1f, 0.0f, 0.0f), Vec3(0.26f, 0.05f, 0.06f));
@@ -261,25 +260,25 @@ void Build(GameObject& root, const Engine::Result<std::vector<WobbleMoneyMaze>>&
     auto& minigame = root.AddComponent<WobbleMoneyMinigame>();
 
     // Straight down, a little tilted, with room under the game panel.
-    GameObject& cameraObject = Child(root, "WobbleMoneyCamera", Vec3(0.0f, 15.0f, -2.0f));
+    GameObject& cameraObject = SceneKit::Child(root, "WobbleMoneyCamera", Vec3(0.0f, 15.0f, -2.0f));
     cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.9f)));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 50.0f;
     camera.Depth = 1.0f;
     camera.Background = Color::FromHex(0x2b3a55);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
-    GameObject& light = Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
+    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
     light.GetTransform().SetLocalEulerAngles(Vec3(60.0f, -25.0f, 0.0f));
     light.AddComponent<Engine::Light>();
     // Presses anywhere on the screen land on this pane just in front of the lens.
-    GameObject& pane = Child(cameraObject, "InputContainer", Vec3(0.0f, 0.0f, 1.0f));
+    GameObject& pane = SceneKit::Child(cameraObject, "InputContainer", Vec3(0.0f, 0.0f, 1.0f));
     pane.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
     auto& input = pane.AddComponent<InputContainer>();
 
     Part(root, "Ground", looks.Box(), looks.Plain(Color::FromHex(0x7fb069)), Vec3(0.0f, -0.2f, 0.0f),
          Vec3(14.0f, 0.2f, 20.0f));
 
-    GameObject& controllerObject = Child(root, "Controller", Vec3(0.0f));
+    GameObject& controllerObject = SceneKit::Child(root, "Controller", Vec3(0.0f));
     auto& controller = controllerObject.AddComponent<WobbleMoneyMinigameController>();
     auto& tutorial = controllerObject.AddComponent<Tutorial::EasyTutorialHandler>();
     minigame.SetLinks(&controller, nullptr);

@@ -60,17 +60,17 @@ TEST_F(SceneKitTest, MaterialsAreShadedAsAsked) {
 TEST_F(SceneKitTest, ShapeIsAPlacedChildDrawnWithItsMeshAndMaterial) {
     const Engine::Mesh& box = _kit->Keep(Engine::Primitives::Box());
     const Material& paint = _kit->Lit(Engine::Colors::Green);
-    Engine::GameObject& shape =
+    Engine::MeshRenderer& renderer =
         SceneKit::Shape(*_root, "Crate", box, paint, Vec3(1.0f, 2.0f, 3.0f), Vec3(0.0f, 90.0f, 0.0f), Vec3(2.0f));
+    Engine::GameObject& shape = renderer.Owner();
     EXPECT_EQ(shape.Name, "Crate");
     EXPECT_EQ(shape.GetTransform().Parent(), &_root->GetTransform());
     EXPECT_EQ(shape.GetTransform().LocalPosition(), Vec3(1.0f, 2.0f, 3.0f));
     EXPECT_EQ(shape.GetTransform().LocalScale(), Vec3(2.0f));
     EXPECT_NEAR(shape.GetTransform().LocalEulerAngles().y, 90.0f, 1e-3f);
-    auto* renderer = shape.GetComponent<Engine::MeshRenderer>();
-    ASSERT_NE(renderer, nullptr);
-    EXPECT_EQ(renderer->DrawnMesh(), &box);
-    EXPECT_EQ(renderer->GetMaterial(), &paint);
+    EXPECT_EQ(shape.GetComponent<Engine::MeshRenderer>(), &renderer);
+    EXPECT_EQ(renderer.DrawnMesh(), &box);
+    EXPECT_EQ(renderer.GetMaterial(), &paint);
 }
 
 TEST_F(SceneKitTest, ChildWithoutPlacementSitsOnItsParentUnturnedAndUnscaled) {
