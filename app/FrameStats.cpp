@@ -43,6 +43,11 @@ void FrameStats::AddFrame(double logicSeconds, double renderSeconds, double tota
     _over700 += std::max(totalSeconds, intervalSeconds) > Hitch ? 1 : 0;
 }
 
+void FrameStats::AddFrameCpu(double seconds) {
+    _byKind[_label].Cpu.Add(seconds);
+    _all.Cpu.Add(seconds);
+}
+
 void FrameStats::SetLevel(std::string level) {
     _level = &_levels[std::move(level)];
     _level->Kind = _label;
@@ -79,6 +84,9 @@ Engine::Json FrameStats::Summary() const {
                        {"logic_ms", ToJson(samples.Logic)},
                        {"render_ms", ToJson(samples.Render)},
                        {"frame_ms", ToJson(samples.Total)}};
+        if (samples.Cpu.Count() > 0) {
+            kinds[kind]["cpu_ms"] = ToJson(samples.Cpu);
+        }
     }
     Engine::Json levels = Engine::Json::object();
     for (const auto& [level, peak] : _levels) {

@@ -39,6 +39,10 @@ public:
     // interval is the wall time since the previous frame began (0 for the first).
     void AddFrame(double logicSeconds, double renderSeconds, double totalSeconds, double intervalSeconds);
 
+    // The process's CPU time over the frame just added (every thread), for
+    // the kind now being played.
+    void AddFrameCpu(double seconds);
+
     void SetBareStart(double seconds) { _bareStartSeconds = seconds; }
     void AddBareFrame(double seconds) { _bareFrames.push_back(seconds); }
     // Seconds from process start to the first frame a level can be played in.
@@ -55,6 +59,7 @@ private:
         FrameTimeHistogram Logic;
         FrameTimeHistogram Render;
         FrameTimeHistogram Total;
+        FrameTimeHistogram Cpu;
     };
 
     std::string _label = "StartUp";

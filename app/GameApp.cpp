@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include "app/FrameStatsProbe.h"
+#include "app/ProcessCpuClock.h"
 #include "app/LayoutReport.h"
 #include "app/SceneAssembly.h"
 #include "engine/app/Context.h"
@@ -322,6 +323,7 @@ bool GameApp::StepWindowed() {
     }
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 now = SDL_GetPerformanceCounter();
+    const double cpuBegan = _frameStats ? ProcessCpuSeconds() : 0.0;
     const double delta = static_cast<double>(now - _lastFrameCounter) / frequency;
     _lastFrameCounter = now;
     context.RunFrame(delta);
@@ -334,6 +336,7 @@ bool GameApp::StepWindowed() {
     if (_frameStats) {
         RecordFrame(static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency,
                     _windowedFrames == 0 ? 0.0 : delta);
+        _frameStats->AddFrameCpu(ProcessCpuSeconds() - cpuBegan);
         _frameStats->NoteTriangles(context.GetSystem<Engine::RenderSystem>()->LastFrame().Triangles);
     }
     ++_windowedFrames;

@@ -4,6 +4,7 @@
 // the game is, so dynamic loading, window and context creation count alike.
 //   money-arcade-bare-loop [--frames N] [--first-frame-fd FD] [--frame-stats FILE]
 #include "app/FrameTimeHistogram.h"
+#include "app/ProcessCpuClock.h"
 #include "engine/core/Color.h"
 #include "engine/platform/Window.h"
 
@@ -49,13 +50,16 @@ int main(int argc, char** argv) {
     Engine::Window& window = *created.Value();
     const Engine::Color backdrop = Engine::Color::FromHex(0x1f7a4d);
     App::FrameTimeHistogram times;
+    App::FrameTimeHistogram cpu;
     for (int frame = 0; frame < frames; ++frame) {
         const auto began = std::chrono::steady_clock::now();
+        const double cpuBegan = App::ProcessCpuSeconds();
         window.Clear(backdrop);
         glFinish();
         window.Present();
         const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         times.Add(spent);
+        cpu.Add(App::ProcessCpuSeconds() - cpuBegan);
         if (frame == 0 && firstFrameFd >= 0) {
             const char shown = '1';
             if (::write(firstFrameFd, &shown, 1) != 1) {
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
         std::ofstream out(statsFile, std::ios::trunc);
         out << "{\"frames\": " << times.Count() << ", \"frame_ms\": {\"p50\": " << times.Quantile(0.5) * 1000.0
             << ", \"p99\": " << times.Quantile(0.99) * 1000.0 << ", \"max\": " << times.Max() * 1000.0
+            << "}, \"cpu_ms\": {\"p50\": " << cpu.Quantile(0.5) * 1000.0 << ", \"p99\": " << cpu.Quantile(0.99) * 1000.0
             << "}, \"peak_rss_kb\": " << PeakRssKilobytes() << "}\n";
         if (!out) {
             std::fprintf(stderr, "money-arcade-bare-loop: cannot write %s\n", statsFile.c_str());

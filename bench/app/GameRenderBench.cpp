@@ -2,6 +2,7 @@
 // the GPU each frame), beside a bare clear on the same context: the
 // yardstick the render frame is read against.
 #include "app/GameApp.h"
+#include "app/ProcessCpuClock.h"
 #include "engine/app/Context.h"
 #include "engine/render/RenderSystem.h"
 
@@ -11,21 +12,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <ctime>
 #include <unistd.h>
 
 namespace {
 
 // One game a process (the game's managers are one of a kind): the level is
 // MA_BENCH_LEVEL (default Aa), played by its bot for four seconds first.
-// CPU seconds of the whole process, the rasteriser's threads included: on a
-// machine others are using too, the work done is steadier than wall time.
-double ProcessCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 App::GameApp* Game() {
     static std::unique_ptr<App::GameApp> app = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -61,14 +53,14 @@ void RenderLevel(benchmark::State& state) {
         return;
     }
     Engine::RenderSystem& render = *game->Ctx().GetSystem<Engine::RenderSystem>();
-    const double cpuBegan = ProcessCpuSeconds();
+    const double cpuBegan = App::ProcessCpuSeconds();
     for (auto _ : state) {
         const auto began = std::chrono::steady_clock::now();
         render.Render();
         render.Backend().Finish();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     }
-    state.counters["cpu_ms"] = (ProcessCpuSeconds() - cpuBegan) * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = (App::ProcessCpuSeconds() - cpuBegan) * 1000.0 / static_cast<double>(state.iterations());
     state.counters["draws"] = render.LastFrame().DrawCalls;
     state.counters["tris"] = render.LastFrame().Triangles;
 }

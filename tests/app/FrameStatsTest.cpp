@@ -40,6 +40,20 @@ TEST(FrameStatsTest, FramesAreGroupedByKindAndCountedAgainstTheBudgetAndHitches)
     EXPECT_GT(summary["peak_rss_kb"].get<long>(), 0);
 }
 
+TEST(FrameStatsTest, ProcessCpuTimeIsKeptPerKindOnlyWhereMeasured) {
+    App::FrameStats stats;
+    stats.AddFrame(0.001, 0.001, 0.002, 0.0); // StartUp: no CPU figure
+    stats.SetLabel("Pinata");
+    for (int i = 1; i <= 100; ++i) {
+        stats.AddFrame(0.001, 0.001, 0.002, 0.016);
+        stats.AddFrameCpu(i / 1000.0);
+    }
+    const auto kinds = stats.Summary()["kinds"];
+    EXPECT_FALSE(kinds["StartUp"].contains("cpu_ms"));
+    EXPECT_NEAR(kinds["Pinata"]["cpu_ms"]["p50"].get<double>(), 50.0, 0.5);
+    EXPECT_DOUBLE_EQ(kinds["Pinata"]["cpu_ms"]["max"].get<double>(), 100.0);
+}
+
 TEST(FrameStatsTest, EachLevelKeepsItsKindAndMostTrianglesDrawn) {
     App::FrameStats stats;
     stats.NoteTriangles(999); // before any level: counted nowhere
