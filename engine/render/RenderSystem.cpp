@@ -125,8 +125,8 @@ void RenderSystem::Render(RenderTexture* screenTarget) {
 
 bool RenderSystem::FirstScreenCameraClearsAll() const {
     for (const Camera* camera : _cameras) {
-        if (camera->TargetTexture != nullptr) {
-            continue; // draws into its own texture, never the screen
+        if (camera->TargetTexture != nullptr || camera->OverScreenUi) {
+            continue; // draws into its own texture, or last, over the UI
         }
         const Camera::ViewportRect& r = camera->Viewport;
         const bool whole = r.X <= 0.0f && r.Y <= 0.0f && r.X + r.Width >= 1.0f && r.Y + r.Height >= 1.0f;

@@ -332,3 +332,67 @@ TEST_F(RenderSystemLodTest, AMeshChangedByHandDropsTheVersionsMadeBeforeTheChang
 }
 
 } // namespace
+
+namespace {
+
+// Counts the colour clears in the backdrop's colour: the frame's own clear
+// of the screen, as opposed to a camera's.
+class ClearCountingBackend final : public Engine::RenderBackend {
+public:
+    explicit ClearCountingBackend(int& backdropClears) : _backdropClears(backdropClears) {}
+    bool IsNull() const override { return true; }
+    void BeginTarget(Engine::RenderTexture*, int, int, const PixelRect&) override {}
+    void Clear(bool color, bool, const Engine::Color& clearColor) override {
+        _backdropClears += color && clearColor == Backdrop ? 1 : 0;
+    }
+    void BeginPass(const PassState&) override {}
+    void BindMaterial(const Material&) override {}
+    void UploadInstances(const std::vector<Instance>&) override {}
+    void DrawMesh(const Engine::Mesh&, const Engine::Texture*, std::uint32_t, std::uint32_t) override {}
+    void DrawQuads(const Engine::QuadBatch&, const Engine::Mat4&, bool) override {}
+    bool ReadPixels(Engine::RenderTexture*, int, int, std::vector<std::uint8_t>&) override { return false; }
+
+    static inline const Engine::Color Backdrop = Engine::Color::FromHex(0x123456);
+
+private:
+    int& _backdropClears;
+};
+
+class RenderSystemClearTest : public Testing::HeadlessFixture {};
+
+TEST_F(RenderSystemClearTest, TheScreenIsClearedOnceWhenTheFirstCameraClearsAllOfIt) {
+    struct Case {
+        const char* Name;
+        Camera::ClearMode Clear;
+        float ViewportWidth;
+        bool FirstDrawsOverTheUi;
+        int BackdropClears;
+    };
+    const Case cases[] = {
+        {"whole screen, solid colour", Camera::ClearMode::SolidColor, 1.0f, false, 0},
+        {"half the screen", Camera::ClearMode::SolidColor, 0.5f, false, 1},
+        {"depth only", Camera::ClearMode::DepthOnly, 1.0f, false, 1},
+        {"the first camera draws last, over the UI", Camera::ClearMode::SolidColor, 1.0f, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MakeContext(Engine::Context::Options{});
+        int backdropClears = 0;
+        auto& render = Ctx().AddSystem<RenderSystem>(Ctx(), std::make_unique<ClearCountingBackend>(backdropClears));
+        render.Backdrop = ClearCountingBackend::Backdrop;
+        Camera& first = GetScene().CreateObject("First").AddComponent<Camera>();
+        first.Clear = c.Clear;
+        first.Background = Engine::Colors::Red;
+        first.Viewport.Width = c.ViewportWidth;
+        first.OverScreenUi = c.FirstDrawsOverTheUi;
+        if (c.FirstDrawsOverTheUi) {
+            Camera& second = GetScene().CreateObject("Second").AddComponent<Camera>();
+            second.Depth = 1.0f;
+            second.Clear = Camera::ClearMode::DepthOnly;
+        }
+        render.Render();
+        EXPECT_EQ(backdropClears, c.BackdropClears);
+    }
+}
+
+} // namespace
