@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/AnimatorSeam.h"
@@ -29,6 +30,7 @@ MoneySortMiniGameManager::~MoneySortMiniGameManager() {
 void MoneySortMiniGameManager::Awake() { _instance = this; }
 
 void MoneySortMiniGameManager::SetLinks(Links links) {
+    _tutorialHandler = links.TutorialHandler;
     _moneyBehaviours = std::move(links.MoneyBehaviours);
     _moneyEnteranceAnimEventTriggerDetector = links.MoneyEnteranceAnimEventTriggerDetector;
     _moneySortCamera = links.MoneySortCamera;
@@ -53,7 +55,9 @@ SortingMoneyStackBehaviour* MoneySortMiniGameManager::RightStack() {
 }
 
 void MoneySortMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
-    _tutorialHandler.Finish();
+    if (_tutorialHandler != nullptr) {
+        _tutorialHandler->Finish();
+    }
     InitializeMiniGame(minigameLevelIndex);
     StartMiniGame();
 }
@@ -119,7 +123,28 @@ void MoneySortMiniGameManager::InitializeMiniGame(int levelIndex) {
         const PriceTypes price = Utilities::Extensions::PickRandom(prices, false, Ctx().GetRandom(), Ctx().GetLog());
         _moneyBehaviours[static_cast<std::size_t>(i)]->SetData(price);
     }
-    _tutorialHandler.ShowTutorial(0, TutorialDelay);
+    ShowTutorialHand();
+}
+
+void MoneySortMiniGameManager::ShowTutorialHand() {
+    if (_tutorialHandler == nullptr || _currentSessionLeftMoney <= 0 || _tutorialHandler->TutorialPhases().empty()) {
+        return;
+    }
+    // The top note of the deck, dragged onto the pile of its own value.
+    SortableMoneyBehaviour* top = _moneyBehaviours[static_cast<std::size_t>(_currentSessionLeftMoney - 1)];
+    auto& phase = _tutorialHandler->TutorialPhases().front();
+    phase.FromObject = &top->Owner();
+    phase.ToObject = nullptr;
+    for (SortingAreasBehaviour* area : {_leftStack, _midStack, _rightStack}) {
+        if (area->Stack() != nullptr && area->Stack()->AreaType() == top->PriceType()) {
+            phase.ToObject = &area->Stack()->Owner();
+            break;
+        }
+    }
+    if (phase.ToObject == nullptr) {
+        phase.ToObject = &_midStack->Owner();
+    }
+    _tutorialHandler->ShowTutorial(0, TutorialDelay);
 }
 
 void MoneySortMiniGameManager::OnAnimEvent(const std::string& key) {
@@ -169,7 +194,9 @@ void MoneySortMiniGameManager::OnFirstInput() {
         return;
     }
     _firstInputTaken = true;
-    _tutorialHandler.Finish();
+    if (_tutorialHandler != nullptr) {
+        _tutorialHandler->Finish();
+    }
 }
 
 void MoneySortMiniGameManager::LandAll() {

@@ -3,13 +3,15 @@
 #include "engine/events/Subscription.h"
 #include "game/minigames/framework/MiniGameManager.h"
 #include "game/minigames/money_sorting/MoneySortingTypes.h"
-#include "game/minigames/money_sorting/SortingTutorialSeam.h"
 
 #include <string>
 #include <vector>
 
 namespace Engine {
 class Transform;
+}
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
 }
 namespace Utilities {
 class AnimEventTriggerDetector;
@@ -40,6 +42,7 @@ public:
 
     // What the template sets, as the editor would.
     struct Links {
+        GameMechBehaviours::Tutorial::EasyTutorialHandler* TutorialHandler = nullptr;
         std::vector<SortableMoneyBehaviour*> MoneyBehaviours;
         Utilities::AnimEventTriggerDetector* MoneyEnteranceAnimEventTriggerDetector = nullptr;
         Engine::Camera* MoneySortCamera = nullptr;
@@ -86,7 +89,9 @@ public:
     // The note the player may move now, or nullptr.
     SortableMoneyBehaviour* ActiveMoney() const;
     bool IsLevelOver() const { return _levelOver; }
-    const SortingTutorialSeam& Tutorial() const { return _tutorialHandler; }
+    bool FirstInputTaken() const { return _firstInputTaken; }
+    // Phase 0 drags the top note onto the pile of its own value.
+    GameMechBehaviours::Tutorial::EasyTutorialHandler* Tutorial() const { return _tutorialHandler; }
 
 protected:
     void Awake() override;
@@ -98,11 +103,12 @@ private:
     void OnMoneyPlaced(bool isCorrect);
     void OnFirstInput();
     void LandAll();
+    void ShowTutorialHand();
     void ScheduleFinish();
 
     static inline MoneySortMiniGameManager* _instance = nullptr;
 
-    SortingTutorialSeam _tutorialHandler;
+    GameMechBehaviours::Tutorial::EasyTutorialHandler* _tutorialHandler = nullptr;
     std::vector<SortableMoneyBehaviour*> _moneyBehaviours;
     Utilities::AnimEventTriggerDetector* _moneyEnteranceAnimEventTriggerDetector = nullptr;
     Engine::Camera* _moneySortCamera = nullptr;

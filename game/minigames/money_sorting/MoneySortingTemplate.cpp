@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
@@ -146,6 +147,12 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
     camera.Background = Color::FromHex(0x155e3a);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     links.MoneySortCamera = &camera;
+    using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Drag,
+                                     .LoopType = Managers::TutorialManager::LoopType::Normal}});
+    links.TutorialHandler = &tutorial;
 
     Draw(SceneKit::Child(root, "Table", Vec3(0.0f, -0.2f, 0.0f)),
          Engine::Primitives::RoundedBox({.Size = Vec3(6.6f, 0.4f, 7.4f), .Radius = 0.2f}),

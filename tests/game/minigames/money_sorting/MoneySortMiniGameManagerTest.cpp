@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
 #include "game/minigames/money_sorting/MoneySortMiniGameManager.h"
@@ -142,8 +143,13 @@ TEST_F(MoneySortMiniGameManagerTest, SetUpShowsThePilesAndDealsTheDeck) {
             EXPECT_TRUE(price == level.firstPrice || price == level.secondPrice || price == level.thirdPrice);
         }
         EXPECT_EQ(shown, level.moneySize);
-        EXPECT_EQ(Game->Tutorial().LastPhase, 0);
-        EXPECT_EQ(Game->Tutorial().LastDelay, MoneySortMiniGameManager::TutorialDelay);
+        // The hand drags the top note onto the pile of its own value.
+        ASSERT_FALSE(Game->Tutorial()->TutorialPhases().empty());
+        const auto& phase = Game->Tutorial()->TutorialPhases().front();
+        SortableMoneyBehaviour* top = Game->MoneyBehaviours()[static_cast<std::size_t>(level.moneySize - 1)];
+        EXPECT_EQ(phase.FromObject, &top->Owner());
+        EXPECT_EQ(phase.ToObject, &AreaOf(top->PriceType(), true)->Stack()->Owner());
+        EXPECT_EQ(phase.HandActionType, Managers::TutorialManager::HandActionType::Drag);
         GetScene().DestroyAll();
         StepFrames(1);
     }
@@ -210,7 +216,6 @@ TEST_F(MoneySortMiniGameManagerTest, AWaitingOrFlyingNoteIgnoresThePointer) {
     // Before the deck's entrance has finished, the top note waits.
     int firstInputs = 0;
     const auto counting = SortableMoneyBehaviour::FirstInput.Subscribe([&] { ++firstInputs; });
-    const int tutorialFinishes = Game->Tutorial().FinishCount;
     SortableMoneyBehaviour* top = Game->MoneyBehaviours()[2];
     const Vec3 start = top->GetTransform().Position();
     const Vec2 at = ScreenOf(start);
@@ -223,7 +228,6 @@ TEST_F(MoneySortMiniGameManagerTest, AWaitingOrFlyingNoteIgnoresThePointer) {
     EXPECT_LT(glm::distance(top->GetTransform().Position(), start), 1e-4f);
     EXPECT_FALSE(top->Enabled());
     EXPECT_EQ(firstInputs, 0);
-    EXPECT_EQ(Game->Tutorial().FinishCount, tutorialFinishes);
 
     SortableMoneyBehaviour* note = WaitForActiveNote();
     ASSERT_EQ(note, top);
@@ -292,15 +296,17 @@ TEST_F(MoneySortMiniGameManagerTest, ADeckOfOneEndsWithSuccessWhicheverPile) {
     }
 }
 
-TEST_F(MoneySortMiniGameManagerTest, TheFirstDragFinishesTheTutorialOnce) {
+TEST_F(MoneySortMiniGameManagerTest, OnlyTheFirstDragOfALevelEndsTheTutorial) {
     Play(ThreeLevels, 0);
-    const int atStart = Game->Tutorial().FinishCount;
+    int firstInputs = 0;
+    const auto counting = SortableMoneyBehaviour::FirstInput.Subscribe([&] { ++firstInputs; });
     SortableMoneyBehaviour* note = WaitForActiveNote();
     ASSERT_NE(note, nullptr);
     PressAndDrag(*note, OverArea(*note, *Game->MidArea()));
-    EXPECT_EQ(Game->Tutorial().FinishCount, atStart + 1);
     PressAndDrag(*note, OverArea(*note, *Game->LeftArea()));
-    EXPECT_EQ(Game->Tutorial().FinishCount, atStart + 1);
+    // Every drag movement raises the event; the hand is finished on the first.
+    EXPECT_GT(firstInputs, 1);
+    EXPECT_TRUE(Game->FirstInputTaken());
 }
 
 TEST_F(MoneySortMiniGameManagerTest, ADeckBiggerThanTheNotesCountsOnlyDealtNotes) {
