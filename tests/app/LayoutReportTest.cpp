@@ -39,7 +39,7 @@ const std::set<std::string> KnownCovered = {
 };
 // Kinds that do not yet show a hand of their own on one of their objects.
 const std::set<std::string> KnownWithoutOwnHand = {
-    "SuitCaseInPlacement", "FlickMatch", "MoneyIroning", "SortInBank",
+    "SuitCaseInPlacement", "FlickMatch", "SortInBank",
     "MoneySlicing", "AutomatShopping", "Pin", "ThrowBulkToShredder", "MemoryMatch",
     "FillTheSack", "FindTheOdd", "WheelOfFortune", "ThrowMoneyOnTime", "MoneyRun",
     "SMSMiniGame", "MoneySlap", "MergeMoney", "MoneyFishing", "CupMoney", "Pinata",

@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/AnimatorSeam.h"
@@ -29,6 +30,7 @@ IroningMoneyMiniGameManager::~IroningMoneyMiniGameManager() {
 void IroningMoneyMiniGameManager::Awake() { _instance = this; }
 
 void IroningMoneyMiniGameManager::SetLinks(Links links) {
+    _tutorialHandler = links.TutorialHandler;
     _moneyIroningCamera = links.MoneyIroningCamera;
     _moneyBehaviours = std::move(links.MoneyBehaviours);
     _moneyEnteranceAnimEventTriggerDetector = links.MoneyEnteranceAnimEventTriggerDetector;
@@ -106,7 +108,9 @@ void IroningMoneyMiniGameManager::InitializeMiniGame(int levelIndex) {
     _subscriptions.push_back(IronBehaviour::ironDragged.Subscribe([this] {
         if (!isTutorialFinihed) {
             isTutorialFinihed = true;
-            _tutorialHandler.Finish();
+            if (_tutorialHandler != nullptr) {
+                _tutorialHandler->Finish();
+            }
         }
     }));
 
@@ -124,7 +128,9 @@ void IroningMoneyMiniGameManager::InitializeMiniGame(int levelIndex) {
     for (int i = 0; i < moneySize; ++i) {
         _moneyBehaviours[static_cast<std::size_t>(i)]->Initialize();
     }
-    _tutorialHandler.ShowTutorial(0, TutorialDelay);
+    if (_tutorialHandler != nullptr) {
+        _tutorialHandler->ShowTutorial(0, TutorialDelay);
+    }
 }
 
 void IroningMoneyMiniGameManager::OnAnimEvent(const std::string& key) {

@@ -2,13 +2,15 @@
 
 #include "engine/events/Subscription.h"
 #include "game/minigames/framework/MiniGameManager.h"
-#include "game/minigames/money_ironing/IroningTutorialSeam.h"
 
 #include <string>
 #include <vector>
 
 namespace Engine {
 class PaintableSurface;
+}
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
 }
 namespace Utilities {
 class AnimEventTriggerDetector;
@@ -35,6 +37,7 @@ public:
         int moneySize = 1;
     };
     struct Links {
+        GameMechBehaviours::Tutorial::EasyTutorialHandler* TutorialHandler = nullptr;
         Engine::Camera* MoneyIroningCamera = nullptr;
         std::vector<IroningMoneyBehaviour*> MoneyBehaviours;
         Utilities::AnimEventTriggerDetector* MoneyEnteranceAnimEventTriggerDetector = nullptr;
@@ -73,7 +76,9 @@ public:
     const std::vector<IroningMoneyBehaviour*>& MoneyBehaviours() const { return _moneyBehaviours; }
     // The note that is (or is coming) on the board, or nullptr.
     IroningMoneyBehaviour* ActiveMoney() const;
-    const IroningTutorialSeam& Tutorial() const { return _tutorialHandler; }
+    // Phase 0 drags the iron onto the board.
+    GameMechBehaviours::Tutorial::EasyTutorialHandler* Tutorial() const { return _tutorialHandler; }
+    bool IsTutorialFinished() const { return isTutorialFinihed; }
 
 protected:
     void Awake() override;
@@ -94,7 +99,7 @@ private:
     std::vector<IroningMoneyLevel> _ironingMoneyLevelsList;
     int scoreAmount = 10;
     Utilities::AnimatorSeam* _stackContainerAnimator = nullptr;
-    IroningTutorialSeam _tutorialHandler;
+    GameMechBehaviours::Tutorial::EasyTutorialHandler* _tutorialHandler = nullptr;
     Engine::GameObject* _moneyIroningPoint = nullptr;
     IroningMoneyStackBehaviour* _moneyStackBehaviour = nullptr;
     int _currentLevelMoneyCount = 0;

@@ -17,6 +17,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
@@ -192,7 +193,15 @@ void Build(GameObject& root, const Engine::Result<MoneyIroningLevels>& levels,
         slot.Name = fmt::format("Slot{}", i);
         links.MoneyBehaviours.push_back(&BuildNote(slot, i, art));
     }
-    BuildIron(root);
+    IronBehaviour& iron = BuildIron(root);
+    using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Drag,
+                                     .FromObject = &iron.Owner(),
+                                     .ToObject = links.MoneyIroningPoint,
+                                     .LoopType = Managers::TutorialManager::LoopType::Normal}});
+    links.TutorialHandler = &tutorial;
     manager.SetLinks(std::move(links));
 
     using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;

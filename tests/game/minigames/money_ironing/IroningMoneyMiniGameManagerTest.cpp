@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/money_ironing/IronBehaviour.h"
 #include "game/minigames/money_ironing/IroningMoneyBehaviour.h"
@@ -229,15 +230,19 @@ TEST_F(IroningMoneyMiniGameManagerTest, ANoteReleasedNearerTheBoardGoesBack) {
 
 TEST_F(IroningMoneyMiniGameManagerTest, TheFirstIronDragEndsTheTutorialOnce) {
     Play({1}, 0);
-    EXPECT_EQ(Game->Tutorial().ShowCount, 1);
-    EXPECT_EQ(Game->Tutorial().FinishCount, 0);
+    // The hand drags the iron onto the board.
+    ASSERT_EQ(Game->Tutorial()->TutorialPhases().size(), 1u);
+    EXPECT_EQ(Game->Tutorial()->TutorialPhases().front().FromObject->Name, "Iron");
+    EXPECT_EQ(Game->Tutorial()->TutorialPhases().front().ToObject->Name, "MoneyIroningPoint");
+    EXPECT_FALSE(Game->IsTutorialFinished());
     IroningMoneyBehaviour* note = WaitForNoteOnBoard();
     ASSERT_NE(note, nullptr);
     SweepIron(*note, 1);
     LiftIron();
+    EXPECT_TRUE(Game->IsTutorialFinished());
     SweepIron(*note, 1);
     LiftIron();
-    EXPECT_EQ(Game->Tutorial().FinishCount, 1);
+    EXPECT_TRUE(Game->IsTutorialFinished());
 }
 
 TEST_F(IroningMoneyMiniGameManagerTest, AFlyingNoteIsNeitherGrabbedNorIroned) {
