@@ -41,7 +41,7 @@ const std::set<std::string> KnownCovered = {
 const std::set<std::string> KnownWithoutOwnHand = {
     "SuitCaseInPlacement", "FlickMatch", "SortInBank",
     "MoneySlicing", "AutomatShopping", "Pin", "ThrowBulkToShredder", "MemoryMatch",
-    "FillTheSack", "FindTheOdd", "WheelOfFortune", "ThrowMoneyOnTime", "MoneyRun",
+    "FillTheSack", "WheelOfFortune", "ThrowMoneyOnTime", "MoneyRun",
     "SMSMiniGame", "MoneySlap", "MergeMoney", "MoneyFishing", "CupMoney", "Pinata",
 };
 

@@ -3,6 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/find_the_odd/FindTheOddAnimator.h"
 #include "game/minigames/find_the_odd/FindTheOddDeckBehaviour.h"
@@ -10,13 +11,13 @@
 #include "game/minigames/find_the_odd/FindTheOddMoneyBehaviour.h"
 #include "game/minigames/find_the_odd/FindTheOddShredderBehaviour.h"
 #include "game/minigames/find_the_odd/FindTheOddStackBehaviour.h"
-#include "game/minigames/find_the_odd/FindTheOddTutorial.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 
 #include <algorithm>
 
 namespace GameMechBehaviours::MiniGames::FindTheOdd {
 
+using GameMechBehaviours::Tutorial::EasyTutorialHandler;
 using Haptics::HapticTypes;
 using Managers::VibrationManager;
 using Money = FindTheOddMoneyBehaviour;
@@ -127,25 +128,22 @@ void FindTheOddMiniGameManager::InitializeMiniGame(int levelIndex) {
 
     SetNewLayerConditions();
 
-    Engine::TweenHandle delayed = Ctx().Tweens().DelayedCall(Owner(), TutorialDelay, [this] {
-        if (isTutorialFinished) {
-            return;
-        }
-        Engine::Vec3 point = GetTransform().Position();
-        if (!_links.LayersObjectsList.empty() && _links.LayersObjectsList[0] != nullptr &&
-            _links.LayersObjectsList[0]->OddMoney() != nullptr) {
-            point = _links.LayersObjectsList[0]->OddMoney()->GetTransform().Position();
-        }
-        FindTheOddTutorial::ShowHand(Ctx(), _links.FindTheOddCamera, point);
-    });
-    tutorialWrapper = Utilities::TweenWrapper(Ctx().Tweens(), delayed, &Owner());
     isTutorialFinished = false;
+    if (EasyTutorialHandler* tutorial = _links.TutorialHandler; tutorial != nullptr && !tutorial->TutorialPhases().empty() &&
+                                                              !_links.LayersObjectsList.empty() &&
+                                                              _links.LayersObjectsList[0] != nullptr &&
+                                                              _links.LayersObjectsList[0]->OddMoney() != nullptr) {
+        auto& phase = tutorial->TutorialPhases().front();
+        phase.FromObject = phase.ToObject = &_links.LayersObjectsList[0]->OddMoney()->Owner();
+        tutorial->ShowTutorial(0, TutorialDelay);
+    }
 }
 
 void FindTheOddMiniGameManager::FinishTutorial() {
     isTutorialFinished = true;
-    tutorialWrapper.Cancel(false);
-    FindTheOddTutorial::HideHand();
+    if (_links.TutorialHandler != nullptr) {
+        _links.TutorialHandler->Finish();
+    }
 }
 
 void FindTheOddMiniGameManager::SetNewLayerConditions() {

@@ -15,6 +15,9 @@ namespace Utilities {
 class AnimEventTriggerDetector;
 }
 
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
 namespace GameMechBehaviours::MiniGames::FindTheOdd {
 
 class FindTheOddAnimator;
@@ -49,6 +52,8 @@ public:
         FindTheOddShredderBehaviour* Shredder = nullptr;
         Utilities::AnimEventTriggerDetector* DeckingEndDetector = nullptr;
         FindTheOddLooks* Looks = nullptr;
+        // Phase 0 taps the counterfeit of the first layer.
+        GameMechBehaviours::Tutorial::EasyTutorialHandler* TutorialHandler = nullptr;
     };
 
     FindTheOddMiniGameManager() : MiniGameManager(MiniGameTypes::FindTheOdd) {}
@@ -76,6 +81,7 @@ public:
     int CurrentLevel() const { return _currentLevel; }
     int ScoreAmount() const { return scoreAmount; }
     bool IsTutorialFinished() const { return isTutorialFinished; }
+    GameMechBehaviours::Tutorial::EasyTutorialHandler* Tutorial() const { return _links.TutorialHandler; }
     // The layer being played, or nullptr once all are done.
     FindTheOddStackBehaviour* CurrentLayerObject() const;
     // True while a tap on a note of the current layer would count.
@@ -110,7 +116,6 @@ private:
     // (a stray or a second one) is ignored, so no layer is scored twice.
     bool _awaitingStack = false;
     bool _finishing = false;
-    Utilities::TweenWrapper tutorialWrapper;
     std::vector<Engine::Subscription> _subscriptions;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/find_the_odd/FindTheOddAnimator.h"
 #include "game/minigames/find_the_odd/FindTheOddBot.h"
 #include "game/minigames/find_the_odd/FindTheOddDeckBehaviour.h"
@@ -85,6 +86,13 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
     camera.Background = Color::FromHex(0x24483a);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     links.FindTheOddCamera = &camera;
+    using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Click,
+                                     .LoopType = Managers::TutorialManager::LoopType::Normal,
+                                     .Time = 0.6f}});
+    links.TutorialHandler = &tutorial;
     GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
     light.GetTransform().SetLocalEulerAngles(Vec3(60.0f, 20.0f, 0.0f));
     light.AddComponent<Engine::Light>();

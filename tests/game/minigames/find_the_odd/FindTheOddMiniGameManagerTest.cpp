@@ -3,6 +3,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/ExternalEvents.h"
 #include "game/minigames/find_the_odd/FindTheOddAnimator.h"
 #include "game/minigames/find_the_odd/FindTheOddMiniGameManager.h"
@@ -172,29 +173,18 @@ TEST_F(FindTheOddTest, EveryLevelTakesTapsOnlyOnceItsLayerIsReady) {
     }
 }
 
-TEST_F(FindTheOddTest, TheTutorialHandShowsAtFourSecondsUnlessTheLevelWasTapped) {
+TEST_F(FindTheOddTest, TheTutorialHandTapsTheFirstLayersCounterfeitUntilTheLevelIsTapped) {
     Play({{.layersList = {Layer(4, 3), Layer(4, 1)}}});
-    StepSeconds(3.9);
-    EXPECT_EQ(Count("TutorialHandShown"), 0);
-    StepSeconds(0.2);
-    ASSERT_EQ(Count("TutorialHandShown"), 1);
-    const auto shown = Ctx().Trace().RecordedOf("TutorialHandShown")[0];
-    const Engine::Vec2 odd = ScreenOf(Note(0, 2));
-    EXPECT_NEAR(shown["x"].get<float>(), odd.x, 1.0f) << "over the first layer's counterfeit";
-    EXPECT_NEAR(shown["y"].get<float>(), odd.y, 1.0f);
-    EXPECT_FALSE(Game->IsTutorialFinished());
-    TapNote(0, 2);
-    EXPECT_TRUE(Game->IsTutorialFinished());
-
-    GetScene().DestroyAll();
-    Managers::GameStatics::ResetAll();
-    Managers::VibrationManager::SetUp(Ctx(), Haptics());
-    Ctx().Trace().ClearRecorded();
-    Play({{.layersList = {Layer(4, 3), Layer(4, 1)}}});
+    ASSERT_NE(Game->Tutorial(), nullptr);
+    ASSERT_EQ(Game->Tutorial()->TutorialPhases().size(), 1u);
+    const auto& phase = Game->Tutorial()->TutorialPhases().front();
+    EXPECT_EQ(phase.HandActionType, Managers::TutorialManager::HandActionType::Click);
+    EXPECT_EQ(phase.FromObject, &Note(0, 2).Owner()) << "over the first layer's counterfeit";
+    EXPECT_EQ(phase.ToObject, phase.FromObject);
     StepSeconds(2.0);
+    EXPECT_FALSE(Game->IsTutorialFinished());
     TapNote(0, 0);
-    StepSeconds(5.0);
-    EXPECT_EQ(Count("TutorialHandShown"), 0) << "a tap before 4 s cancels the hand for the level";
+    EXPECT_TRUE(Game->IsTutorialFinished()) << "any tap ends the hand for the level";
 }
 
 TEST_F(FindTheOddTest, AnIndexOutsideTheListPlaysTheNearestLevel) {
