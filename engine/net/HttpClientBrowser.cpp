@@ -25,6 +25,17 @@ struct PendingFetch {
     MainThreadQueue* Queue = nullptr;
 };
 
+// Hands an answer to the main thread's queue; it is dropped if the client
+// has gone by then.
+void AnswerLater(MainThreadQueue& queue, const std::shared_ptr<std::atomic<bool>>& alive, HttpClient::Callback onDone,
+                 HttpResponse response) {
+    queue.Post([alive, onDone = std::move(onDone), response = std::move(response)]() {
+        if (alive->load()) {
+            onDone(response);
+        }
+    });
+}
+
 HttpResponse ResponseOf(const emscripten_fetch_t& fetch, const HttpRequest& request) {
     HttpResponse response;
     if (fetch.status == 0) {
@@ -48,12 +59,7 @@ void Completed(emscripten_fetch_t* fetch) {
         HttpResponse response = ResponseOf(*fetch, pending->Request);
         pending->Fetching->fetch_sub(1);
         pending->Queue->EndAwaited();
-        pending->Queue->Post([alive = pending->Alive, onDone = std::move(pending->OnDone),
-                              response = std::move(response)]() {
-            if (alive->load()) {
-                onDone(response);
-            }
-        });
+        AnswerLater(*pending->Queue, pending->Alive, std::move(pending->OnDone), std::move(response));
     }
     emscripten_fetch_close(fetch);
 }
@@ -80,11 +86,7 @@ void HttpClient::Send(HttpRequest request, Callback onDone) {
     if (!url) {
         HttpResponse response;
         response.Error = url.ErrorMessage();
-        _mainThread.Post([alive = _alive, onDone = std::move(onDone), response = std::move(response)]() {
-            if (alive->load()) {
-                onDone(response);
-            }
-        });
+        AnswerLater(_mainThread, _alive, std::move(onDone), std::move(response));
         return;
     }
     auto pending = std::make_unique<PendingFetch>();
@@ -134,11 +136,7 @@ void HttpClient::Send(HttpRequest request, Callback onDone) {
         _mainThread.EndAwaited();
         HttpResponse response;
         response.Error = "the browser refused to start the request";
-        _mainThread.Post([alive = _alive, onDone = std::move(failed->OnDone), response = std::move(response)]() {
-            if (alive->load()) {
-                onDone(response);
-            }
-        });
+        AnswerLater(_mainThread, _alive, std::move(failed->OnDone), std::move(response));
     }
 }
 
