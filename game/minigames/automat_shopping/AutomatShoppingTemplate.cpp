@@ -19,6 +19,7 @@
 #include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindPrefab.h"
 
 #include <fmt/format.h>
 #include <memory>
@@ -168,21 +169,9 @@ namespace {
 
 Managers::MiniGameSystemManager::MiniGamePrefab Prefab(GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots,
                                                        std::vector<AutomatShoppingLevel> list, std::string loadError) {
-    // The list is read once and shared by the template and every copy the
-    // host builds from it, hence shared_ptr.
-    auto levels = std::make_shared<const std::vector<AutomatShoppingLevel>>(std::move(list));
-    auto error = std::make_shared<const std::string>(std::move(loadError));
-    return {
-        .GameType = Managers::MiniGameTypes::AutomatShopping,
-        .Template = {.Name = "AutomatShopping",
-                     .Build =
-                         [levels, error, bots](GameObject& root) {
-                             if (!error->empty()) {
-                                 root.GetScene().Ctx().GetLog().Error(*error);
-                             }
-                             Build(root, *levels, bots);
-                         }},
-    };
+    return GameMechBehaviours::MiniGames::KindPrefab(
+        Managers::MiniGameTypes::AutomatShopping, "AutomatShopping", std::move(list), std::move(loadError),
+        [bots](GameObject& root, const std::vector<AutomatShoppingLevel>& levels) { Build(root, levels, bots); });
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/fill_the_sack/BGButtonEventHandler.h"
 #include "game/minigames/fill_the_sack/CollectMoneyMiniGameManager.h"
@@ -233,16 +234,11 @@ Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehavio
     auto loaded = FillTheSackLevels::Load(FillTheSackLevels::DefaultFile());
     // Not a structured binding: the browser build's compiler cannot capture one.
     auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), FillTheSackLevels::Fallback());
-    auto levels = std::move(chosen.Levels);
-    auto error = std::move(chosen.Error);
     const Bots bots = options.Bots;
-    return {.GameType = Managers::MiniGameTypes::FillTheSack,
-            .Template = {.Name = "FillTheSack", .Build = [levels, bots, error](GameObject& root) {
-                             if (!error.empty()) {
-                                 root.GetScene().Ctx().GetLog().Error(fmt::format("FillTheSack: {}", error));
-                             }
-                             Build(root, levels, bots);
-                         }}};
+    return GameMechBehaviours::MiniGames::KindPrefab(
+        Managers::MiniGameTypes::FillTheSack, "FillTheSack", std::move(chosen.Levels),
+        chosen.Error.empty() ? std::string() : fmt::format("FillTheSack: {}", chosen.Error),
+        [bots](GameObject& root, const auto& levels) { Build(root, levels, bots); });
 }
 
 } // namespace FillTheSack

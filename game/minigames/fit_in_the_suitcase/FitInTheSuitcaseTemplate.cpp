@@ -20,6 +20,7 @@
 #include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseLooks.h"
 #include "game/minigames/fit_in_the_suitcase/ObjectToFit.h"
 #include "game/minigames/fit_in_the_suitcase/SuitcaseTrigger.h"
+#include "game/minigames/framework/KindPrefab.h"
 
 #include <fmt/format.h>
 #include <memory>
@@ -290,21 +291,9 @@ void Build(GameObject& root, const std::vector<FitInTheSuitcaseLevel>& levels, A
 
 Managers::MiniGameSystemManager::MiniGamePrefab Prefab(Autoplay bots, std::vector<FitInTheSuitcaseLevel> list,
                                                        std::string loadError) {
-    // Read once and shared by the template and every copy the host builds
-    // from it, hence shared_ptr.
-    auto levels = std::make_shared<const std::vector<FitInTheSuitcaseLevel>>(std::move(list));
-    auto error = std::make_shared<const std::string>(std::move(loadError));
-    return {
-        .GameType = Managers::MiniGameTypes::SuitCaseInPlacement,
-        .Template = {.Name = "FitInTheSuitcase",
-                     .Build =
-                         [levels, error, bots](GameObject& root) {
-                             if (!error->empty()) {
-                                 root.GetScene().Ctx().GetLog().Error(*error);
-                             }
-                             Build(root, *levels, bots);
-                         }},
-    };
+    return GameMechBehaviours::MiniGames::KindPrefab(
+        Managers::MiniGameTypes::SuitCaseInPlacement, "FitInTheSuitcase", std::move(list), std::move(loadError),
+        [bots](GameObject& root, const std::vector<FitInTheSuitcaseLevel>& levels) { Build(root, levels, bots); });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
@@ -128,21 +129,9 @@ void Build(GameObject& root, const std::vector<SortInBankLevel>& levels,
 
 Managers::MiniGameSystemManager::MiniGamePrefab Prefab(GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots,
                                                        std::vector<SortInBankLevel> list, std::string loadError) {
-    // Read once and shared by the template and every copy the host builds
-    // from it, hence shared_ptr.
-    auto levels = std::make_shared<const std::vector<SortInBankLevel>>(std::move(list));
-    auto error = std::make_shared<const std::string>(std::move(loadError));
-    return {
-        .GameType = Managers::MiniGameTypes::SortInBank,
-        .Template = {.Name = "SortInBank",
-                     .Build =
-                         [levels, error, bots](GameObject& root) {
-                             if (!error->empty()) {
-                                 root.GetScene().Ctx().GetLog().Error(*error);
-                             }
-                             Build(root, *levels, bots);
-                         }},
-    };
+    return GameMechBehaviours::MiniGames::KindPrefab(
+        Managers::MiniGameTypes::SortInBank, "SortInBank", std::move(list), std::move(loadError),
+        [bots](GameObject& root, const std::vector<SortInBankLevel>& levels) { Build(root, levels, bots); });
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/throw_bulk_to_shredder/BulkContainer.h"
@@ -255,16 +256,11 @@ Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehavio
     auto loaded = ThrowBulkLevels::Load(ThrowBulkLevels::DefaultFile());
     // Not a structured binding: the browser build's compiler cannot capture one.
     auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), ThrowBulkLevels::Fallback());
-    auto levels = std::move(chosen.Levels);
-    auto error = std::move(chosen.Error);
     const Bots bots = options.Bots;
-    return {.GameType = Managers::MiniGameTypes::ThrowBulkToShredder,
-            .Template = {.Name = "ThrowBulkToShredder", .Build = [levels, bots, error](GameObject& root) {
-                             if (!error.empty()) {
-                                 root.GetScene().Ctx().GetLog().Error(fmt::format("ThrowBulkToShredder: {}", error));
-                             }
-                             Build(root, levels, bots);
-                         }}};
+    return GameMechBehaviours::MiniGames::KindPrefab(
+        Managers::MiniGameTypes::ThrowBulkToShredder, "ThrowBulkToShredder", std::move(chosen.Levels),
+        chosen.Error.empty() ? std::string() : fmt::format("ThrowBulkToShredder: {}", chosen.Error),
+        [bots](GameObject& root, const auto& levels) { Build(root, levels, bots); });
 }
 
 } // namespace ThrowBulk
