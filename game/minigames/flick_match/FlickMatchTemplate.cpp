@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/flick_match/FlickMatchBar.h"
 #include "game/minigames/flick_match/ThrowMatchInvisButton.h"
@@ -323,18 +324,10 @@ Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions&
     auto loaded = TimingThrowLevels::Load(LevelFile(), {.Fewest = 1, .Most = MaxMatches});
     // Not a structured binding: the browser build's compiler cannot capture one.
     auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), TimingThrowLevels::BuiltInLevel());
-    auto levels = std::move(chosen.Levels);
-    auto error = std::move(chosen.Error);
     const Bots bots = options.Bots;
-    return {.GameType = Managers::MiniGameTypes::FlickMatch,
-            .Template = {.Name = "FlickMatch",
-                         .Build = [levels, bots, error](GameObject& root) {
-                             if (!error.empty()) {
-                                 // No context when the catalog is made; the first instance reports it.
-                                 root.GetScene().Ctx().GetLog().Error(error);
-                             }
-                             Build(root, levels, bots);
-                         }}};
+    return KindPrefab(Managers::MiniGameTypes::FlickMatch, "FlickMatch", std::move(chosen.Levels),
+                      std::move(chosen.Error),
+                      [bots](GameObject& root, const std::vector<TimingThrowLevel>& levels) { Build(root, levels, bots); });
 }
 
 } // namespace GameMechBehaviours::MiniGames::FlickMatch

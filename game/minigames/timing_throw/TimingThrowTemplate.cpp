@@ -10,6 +10,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindPrefab.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/timing_throw/AnimationEventRelay.h"
@@ -307,22 +309,10 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
     auto loaded = TimingThrowLevels::Load(TimingThrowLevels::DefaultFile());
-    std::vector<TimingThrowLevel> levels;
-    if (loaded) {
-        levels = std::move(loaded).Value();
-    } else {
-        // No context here to log with; the manager's activation reports it.
-        levels.push_back(TimingThrowLevels::BuiltInLevel());
-    }
-    const std::string error = loaded ? std::string() : loaded.ErrorMessage();
+    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), TimingThrowLevels::BuiltInLevel());
     const Bots bots = options.Bots;
-    return {.GameType = Managers::MiniGameTypes::ThrowMoneyOnTime,
-            .Template = {.Name = "TimingThrowRoll",
-                         .Build = [levels, bots, error](GameObject& root) {
-                             if (!error.empty()) {
-                                 root.GetScene().Ctx().GetLog().Error(error);
-                             }
-                             Build(root, levels, bots);
-                         }}};
+    return GameMechBehaviours::MiniGames::KindPrefab(
+        Managers::MiniGameTypes::ThrowMoneyOnTime, "TimingThrowRoll", std::move(chosen.Levels), std::move(chosen.Error),
+        [bots](GameObject& root, const std::vector<TimingThrowLevel>& levels) { Build(root, levels, bots); });
 }
 } // namespace TimingThrowMoney
