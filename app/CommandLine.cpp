@@ -60,7 +60,7 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--trace", options.TraceFile, "Write a JSON-lines event trace to FILE (- for stdout)");
     app.add_option("--autoplay", autoplay, "Play every level by pointer events; =fail plays to lose, =human as a casual player")
         ->expected(0, 1)
-        ->default_str("win");
+        ->type_name("[=fail|human]");
     app.add_option("--levels", levels, "Exit 0 after N completed levels")->check(CLI::PositiveNumber);
     app.add_option("--level-timeout", options.LevelTimeout,
                    "Simulated seconds a level may take before it counts as a soft-lock (exit 3; default 600)")

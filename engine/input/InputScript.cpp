@@ -1,5 +1,7 @@
 #include "engine/input/InputScript.h"
 
+#include <algorithm>
+
 #include "engine/json/Json.h"
 
 #include <fmt/format.h>
@@ -95,15 +97,48 @@ Result<InputScript> InputScript::Load(const std::filesystem::path& file) {
     return Parse(text.Value(), file.string());
 }
 
-std::vector<InputScriptEvent> InputScript::TakeDue(std::int64_t frame, double time) {
-    std::vector<InputScriptEvent> due;
-    std::vector<InputScriptEvent> later;
-    for (auto& event : _events) {
-        const bool isDue = event.Frame >= 0 ? event.Frame <= frame : event.Time <= time + 1e-9;
-        (isDue ? due : later).push_back(std::move(event));
+void InputScript::Add(InputScriptEvent event) {
+    std::vector<Pending>& pending = event.Frame >= 0 ? _byFrame : _byTime;
+    pending.push_back(Pending{.Order = _added++, .Event = std::move(event)});
+    _sorted = false;
+}
+
+void InputScript::SortPending() {
+    std::stable_sort(_byFrame.begin() + static_cast<std::ptrdiff_t>(_nextByFrame), _byFrame.end(),
+                     [](const Pending& a, const Pending& b) { return a.Event.Frame < b.Event.Frame; });
+    std::stable_sort(_byTime.begin() + static_cast<std::ptrdiff_t>(_nextByTime), _byTime.end(),
+                     [](const Pending& a, const Pending& b) { return a.Event.Time < b.Event.Time; });
+    _sorted = true;
+}
+
+void InputScript::DropTaken(std::vector<Pending>& pending, std::size_t& next) {
+    // The taken front is let go now and then, not on every frame.
+    if (next > 1024 && next * 2 > pending.size()) {
+        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(next));
+        next = 0;
     }
-    _events.swap(later);
-    return due;
+}
+
+std::vector<InputScriptEvent> InputScript::TakeDue(std::int64_t frame, double time) {
+    if (!_sorted) {
+        SortPending();
+    }
+    std::vector<Pending> due;
+    while (_nextByFrame < _byFrame.size() && _byFrame[_nextByFrame].Event.Frame <= frame) {
+        due.push_back(std::move(_byFrame[_nextByFrame++]));
+    }
+    while (_nextByTime < _byTime.size() && _byTime[_nextByTime].Event.Time <= time + 1e-9) {
+        due.push_back(std::move(_byTime[_nextByTime++]));
+    }
+    DropTaken(_byFrame, _nextByFrame);
+    DropTaken(_byTime, _nextByTime);
+    std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.Order < b.Order; });
+    std::vector<InputScriptEvent> events;
+    events.reserve(due.size());
+    for (Pending& pending : due) {
+        events.push_back(std::move(pending.Event));
+    }
+    return events;
 }
 
 } // namespace Engine

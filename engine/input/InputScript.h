@@ -34,14 +34,30 @@ public:
     static Result<InputScript> Parse(std::string_view text, std::string_view sourceName);
     static Result<InputScript> Load(const std::filesystem::path& file);
 
-    void Add(InputScriptEvent event) { _events.push_back(std::move(event)); }
-    // Removes and returns the events due by this frame and time, in order.
+    void Add(InputScriptEvent event);
+    // Removes and returns the events due by this frame and time, in the
+    // order they were added. Looks only at the events that fall due, so a
+    // long script costs nothing per frame for its far future.
     std::vector<InputScriptEvent> TakeDue(std::int64_t frame, double time);
-    bool IsEmpty() const { return _events.empty(); }
-    std::size_t Size() const { return _events.size(); }
+    bool IsEmpty() const { return Size() == 0; }
+    std::size_t Size() const { return (_byFrame.size() - _nextByFrame) + (_byTime.size() - _nextByTime); }
 
 private:
-    std::vector<InputScriptEvent> _events;
+    struct Pending {
+        std::size_t Order = 0;
+        InputScriptEvent Event;
+    };
+    void SortPending();
+    static void DropTaken(std::vector<Pending>& pending, std::size_t& next);
+
+    // Frame-keyed and time-keyed events apart, each sorted by when it is due
+    // (ties in the order added) from its cursor on.
+    std::vector<Pending> _byFrame;
+    std::vector<Pending> _byTime;
+    std::size_t _nextByFrame = 0;
+    std::size_t _nextByTime = 0;
+    std::size_t _added = 0;
+    bool _sorted = true;
 };
 
 } // namespace Engine

@@ -98,8 +98,10 @@ void TL_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(
             TransportLayer::AppTrackingManager->TrackEvent(event);
         }
     } catch (const std::exception&) {
-        // The token is a setting and stays out of the log.
-        LogError("Send App Tracking Analytic exception - while sending event");
+        // An event token names the kind of event at the attribution service
+        // (it ships in every request); it is no credential, and it is what
+        // tells which send failed.
+        LogError("Send App Tracking Analytic exception - while sending " + eventToken);
     }
 }
 

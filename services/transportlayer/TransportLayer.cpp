@@ -14,6 +14,8 @@
 #include "services/apptracking/production/AppTrackingManager.h"
 #include "services/crashreport/development/CrashReportManager.h"
 #include "services/crashreport/production/CrashReportManager.h"
+#include "services/crosspromotion/CrossPromotionManager.h"
+#include "services/crosspromotion/development/CrossPromotionManager.h"
 #include "services/gdpr/ConsentFlag.h"
 #include "services/gdpr/development/GDPRManager.h"
 #include "services/gdpr/production/GDPRManager.h"
@@ -47,6 +49,7 @@ Engine::Template DefaultRunnerTemplate() {
 std::unique_ptr<Sdk::SdkSuite> TransportLayer::Sdks;
 std::unique_ptr<IAdManager> TransportLayer::AdManager;
 std::unique_ptr<IAnalyticManager> TransportLayer::AnalyticManager;
+std::unique_ptr<ICrossPromotionManager> TransportLayer::CrossPromotionManager;
 std::unique_ptr<IAppTrackingManager> TransportLayer::AppTrackingManager;
 std::unique_ptr<ICrashReportManager> TransportLayer::CrashReportManager;
 std::unique_ptr<ISocialPlatformManager> TransportLayer::SocialPlatformManager;
@@ -67,6 +70,10 @@ void TransportLayer::CreateServices(Engine::Context& context, ServiceOptions opt
         AdManager = std::make_unique<Production::AdManager>(
             context, std::make_unique<Production::MoPubAdManager>(context, *Sdks->Ads, AdditionalNetworks()));
         AnalyticManager = std::make_unique<Production::AnalyticManager>(context, *Sdks);
+        auto crossPromotion = std::make_unique<Production::CrossPromotionManager>();
+        Sdk::UrlOpener* urls = Sdks->Urls.get();
+        crossPromotion->SetUrlOpener([urls](const std::string& url) { urls->Open(url); });
+        CrossPromotionManager = std::move(crossPromotion);
         AppTrackingManager = std::make_unique<Production::AppTrackingManager>(context.GetLog(), *Sdks->Attribution);
         CrashReportManager = std::make_unique<Production::CrashReportManager>(*Sdks->CrashReporter);
         SocialPlatformManager = std::make_unique<Production::SocialPlatformManager>(*Sdks->Social);
@@ -77,6 +84,7 @@ void TransportLayer::CreateServices(Engine::Context& context, ServiceOptions opt
     } else {
         AdManager = std::make_unique<Development::AdManager>(context);
         AnalyticManager = std::make_unique<Development::AnalyticManager>(context.GetLog());
+        CrossPromotionManager = std::make_unique<Development::CrossPromotionManager>();
         AppTrackingManager = std::make_unique<Development::AppTrackingManager>();
         CrashReportManager = std::make_unique<Development::CrashReportManager>();
         SocialPlatformManager = std::make_unique<Development::SocialPlatformManager>();
@@ -95,6 +103,7 @@ void TransportLayer::DestroyServices() {
     SocialPlatformManager.reset();
     CrashReportManager.reset();
     AppTrackingManager.reset();
+    CrossPromotionManager.reset();
     AnalyticManager.reset();
     AdManager.reset();
     Production::FirebaseManager::Reset();

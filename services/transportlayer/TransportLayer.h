@@ -24,6 +24,7 @@ namespace Vesperline::TransportLayer {
 class IAdManager;
 class IAnalyticManager;
 class IAppTrackingManager;
+class ICrossPromotionManager;
 class ICrashReportManager;
 class IGDPRManager;
 class INativeStore;
@@ -71,7 +72,9 @@ public:
     static std::unique_ptr<Sdk::SdkSuite> Sdks;
     static std::unique_ptr<IAdManager> AdManager;
     static std::unique_ptr<IAnalyticManager> AnalyticManager;
-    // The cross-promotion client joins here when its room is merged.
+    // Held for a host that starts it; this game never does (nothing calls
+    // its Initialize or RequestAd).
+    static std::unique_ptr<ICrossPromotionManager> CrossPromotionManager;
     static std::unique_ptr<IAppTrackingManager> AppTrackingManager;
     static std::unique_ptr<ICrashReportManager> CrashReportManager;
     static std::unique_ptr<ISocialPlatformManager> SocialPlatformManager;

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +84,32 @@ TEST(CommandLineTest, UsageErrorsExitWithTwo) {
     auto help = Parse({"--help"});
     ASSERT_TRUE(std::holds_alternative<App::CommandLineExit>(help));
     EXPECT_EQ(std::get<App::CommandLineExit>(help).Code, 0);
+}
+
+// The command line is a contract: the README's table and --help name the
+// same options, and --help shows --autoplay's value as the README does.
+TEST(CommandLineTest, HelpAndTheReadmeNameTheSameOptions) {
+    auto help = Parse({"--help"});
+    ASSERT_TRUE(std::holds_alternative<App::CommandLineExit>(help));
+    const std::string text = std::get<App::CommandLineExit>(help).Output;
+    std::set<std::string> helped;
+    const std::regex helpOption(R"((?:^|\n)\s+(?:-\w,)?(--[a-z-]+))");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), helpOption); it != std::sregex_iterator(); ++it) {
+        helped.insert((*it)[1].str());
+    }
+    std::ifstream readme(fs::path(Engine::Platform::SourceFolder()) / "README.md");
+    ASSERT_TRUE(readme.good());
+    std::set<std::string> documented;
+    const std::regex tableOption(R"(^\| `(-[-a-z]+)`?)");
+    for (std::string line; std::getline(readme, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, tableOption)) {
+            documented.insert(match[1].str() == "-h" ? "--help" : match[1].str());
+        }
+    }
+    EXPECT_EQ(helped, documented);
+    EXPECT_NE(text.find("--autoplay [=fail|human]"), std::string::npos) << text;
+    EXPECT_EQ(text.find("=win"), std::string::npos) << "the default needs no value";
 }
 
 // The real binary, as scripts and people run it.

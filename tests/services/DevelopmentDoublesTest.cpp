@@ -1,6 +1,8 @@
 #include "ServiceFixture.h"
 
 #include "services/ads/development/MoPubAdManager.h"
+#include "services/crosspromotion/CrossPromotionManager.h"
+#include "services/crosspromotion/development/CrossPromotionManager.h"
 #include "services/analytics/IAnalyticManager.h"
 #include "services/gdpr/IGDPRManager.h"
 #include "services/rating/IRatingSystem.h"
@@ -79,6 +81,33 @@ TEST_F(DevelopmentDoublesTest, ConsentRatingAndAnalyticsDoubles) {
     TL::TransportLayer::AnalyticManager->SendEvent("X", std::vector<TL::AnalyticPlatform>{});
     EXPECT_EQ(log.Count(Engine::Log::Level::Error), 1);
     EXPECT_TRUE(Sdks().GameAnalytics->Events().empty());
+}
+
+TEST_F(DevelopmentDoublesTest, TheServiceRootHoldsACrossPromotionClientOfEachSet) {
+    struct Case {
+        TL::ServiceSet Set;
+        bool Development;
+    };
+    for (const Case c : {Case{TL::ServiceSet::Production, false}, Case{TL::ServiceSet::Development, true}}) {
+        SCOPED_TRACE(c.Development);
+        TL::TransportLayer::DestroyServices();
+        CreateServices(c.Set);
+        StartServices();
+        ASSERT_NE(TL::TransportLayer::CrossPromotionManager, nullptr);
+        TL::ICrossPromotionManager& cross = *TL::TransportLayer::CrossPromotionManager;
+        EXPECT_EQ(dynamic_cast<TL::Development::CrossPromotionManager*>(&cross) != nullptr, c.Development);
+        EXPECT_EQ(dynamic_cast<TL::Production::CrossPromotionManager*>(&cross) != nullptr, !c.Development);
+        // Nothing in the game starts it, so neither set ever has a promotion.
+        StepSeconds(2.0);
+        EXPECT_FALSE(cross.IsAdLoaded());
+        EXPECT_FALSE(cross.IsAdShowed());
+        EXPECT_EQ(cross.GetAdTexture(), nullptr);
+        cross.ShowStorePage(1);
+        EXPECT_TRUE(Sdks().Urls->Opened().empty());
+        GetScene().Destroy(_root->Owner());
+        GetScene().Destroy(_utility->Owner());
+        StepFrames(1);
+    }
 }
 
 } // namespace

@@ -26,6 +26,40 @@ TEST(InputScriptTest, ErrorsNameTheSourceAndThePlace) {
     }
 }
 
+// Events out of order in the file, frame- and time-keyed mixed: each comes
+// out once, when due, and events due together keep the file's order.
+TEST(InputScriptTest, DueEventsComeOutOnceInTheOrderTheyWereAdded) {
+    InputScript script;
+    const auto add = [&script](std::int64_t frame, double time, const char* value) {
+        script.Add(Engine::InputScriptEvent{.EventKind = Engine::InputScriptEvent::Kind::Network, .Frame = frame,
+                                            .Time = time, .Value = value});
+    };
+    add(5, -1.0, "a");
+    add(-1, 0.05, "b");
+    add(2, -1.0, "c");
+    add(5, -1.0, "d");
+    add(-1, 0.02, "e");
+    add(900000, -1.0, "far");
+    const auto values = [&script](std::int64_t frame, double time) {
+        std::string out;
+        for (const auto& event : script.TakeDue(frame, time)) {
+            out += event.Value;
+        }
+        return out;
+    };
+    EXPECT_EQ(values(1, 0.01), "");
+    EXPECT_EQ(values(2, 0.03), "ce");
+    EXPECT_EQ(values(4, 0.06), "b");
+    EXPECT_EQ(values(5, 0.07), "ad");
+    EXPECT_EQ(values(6, 0.08), "");
+    EXPECT_EQ(script.Size(), 1u);
+    // One added later, due at once, comes out with the next frame's.
+    add(3, -1.0, "late");
+    EXPECT_EQ(values(7, 0.09), "late");
+    EXPECT_EQ(values(900000, 100.0), "far");
+    EXPECT_TRUE(script.IsEmpty());
+}
+
 class ScriptedInputTest : public Testing::HeadlessFixture {};
 
 TEST_F(ScriptedInputTest, EventsArriveOnTheirFrameOrTime) {

@@ -66,13 +66,13 @@ TEST_F(AdGoalsTest, EmptyTokenIsRefusedWithItsText) {
     EXPECT_TRUE(Tokens().empty());
 }
 
-TEST_F(AdGoalsTest, ThrowingAttributionIsCaughtAndDoesNotLogTheToken) {
+TEST_F(AdGoalsTest, ThrowingAttributionIsCaughtAndLoggedWithTheEventToken) {
     StartServices();
     Sdks().Attribution->SetThrowing(true);
     Engine::LogCapture log(Ctx().GetLog());
     TL_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent("tok-remote-config", {{"CT", "1"}, {"AV", "1.0.0"}});
-    EXPECT_TRUE(log.Contains(Engine::Log::Level::Error, "Send App Tracking Analytic exception - while sending event"));
-    EXPECT_FALSE(log.ContainsText("tok-remote-config"));
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Error, "Send App Tracking Analytic exception - while sending tok-remote-config"));
+    EXPECT_TRUE(Tokens().empty());
 }
 
 } // namespace
