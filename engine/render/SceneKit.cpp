@@ -36,6 +36,17 @@ Material& SceneKit::Unlit(const Color& color, std::string name) {
     return Paint({.Name = std::move(name), .Kind = Material::Shading::UnlitColor, .MainColor = color});
 }
 
+const Material& SceneKit::Tinted(const Color& color, const Texture* texture, Material::Shading shading) {
+    for (const Tint& tint : _tints) {
+        if (tint.TintColor == color && tint.TintTexture == texture && tint.Shading == shading) {
+            return *tint.Made;
+        }
+    }
+    const Material& made = Paint({.Kind = shading, .MainColor = color, .MainTexture = texture});
+    _tints.push_back({color, texture, shading, &made});
+    return made;
+}
+
 Material& SceneKit::Textured(const Texture* texture, std::string name, Material::Shading shading, Material::Blend blend) {
     return Paint({.Name = std::move(name), .Kind = shading, .BlendMode = blend, .MainColor = Colors::White,
                   .MainTexture = texture});

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Component.h"
 
 #include <array>
@@ -18,7 +19,6 @@ namespace Engine {
 
 class GameObject;
 class Mesh;
-class MeshRenderer;
 class TextMesh;
 class Texture;
 
@@ -69,6 +69,9 @@ public:
     Material& Lit(const Color& color, std::string name = {}, bool rim = false);
     // A plain colour that no light changes.
     Material& Unlit(const Color& color, std::string name = {});
+    // One material for each colour, texture (or none) and shading: asked
+    // again, the same one; for looks tinted as they are needed.
+    const Material& Tinted(const Color& color, const Texture* texture, Material::Shading shading);
     // White under the texture, shaded as asked.
     Material& Textured(const Texture* texture, std::string name, Material::Shading shading = Material::Shading::UnlitTexture,
                        Material::Blend blend = Material::Blend::Opaque);
@@ -89,6 +92,13 @@ private:
     std::vector<std::unique_ptr<Mesh>> _meshes;
     std::vector<std::unique_ptr<Texture>> _textures;
     std::vector<std::unique_ptr<Material>> _materials;
+    struct Tint {
+        Color TintColor;
+        const Texture* TintTexture;
+        Material::Shading Shading;
+        const Material* Made;
+    };
+    std::vector<Tint> _tints;
 };
 
 } // namespace Engine

@@ -9,14 +9,12 @@
 namespace GameMechBehaviours::MiniGames::FindTheDifferences {
 
 FindTheDifferencesLooks::FindTheDifferencesLooks()
-    : _noteMesh(std::make_unique<Engine::Mesh>(
-          Engine::Primitives::Box({.Size = Engine::Vec3(NoteWidth, 0.04f, NoteDepth)}))),
-      _boxMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Box())),
-      _roundedBoxMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::RoundedBox({.Radius = 0.08f}))),
-      _cylinderMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Cylinder())),
-      _sphereMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Sphere())),
-      _ringMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.17f}))),
-      _thinRingMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.07f}))) {}
+    : _noteMesh(Keep(Engine::Primitives::Box({.Size = Engine::Vec3(NoteWidth, 0.04f, NoteDepth)}))),
+      _boxMesh(Keep(Engine::Primitives::Box())),
+      _roundedBoxMesh(Keep(Engine::Primitives::RoundedBox({.Radius = 0.08f}))),
+      _cylinderMesh(Keep(Engine::Primitives::Cylinder())), _sphereMesh(Keep(Engine::Primitives::Sphere())),
+      _ringMesh(Keep(Engine::Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.17f}))),
+      _thinRingMesh(Keep(Engine::Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.07f}))) {}
 
 FindTheDifferencesLooks::~FindTheDifferencesLooks() = default;
 
@@ -35,32 +33,17 @@ Engine::Color FindTheDifferencesLooks::MarkTint(MarkColor color) {
 const Engine::Material* FindTheDifferencesLooks::NoteMaterial(int value) {
     for (const Face& face : _faces) {
         if (face.Value == value) {
-            return face.Material.get();
+            return face.Material;
         }
     }
-    Face face;
-    face.Value = value;
-    face.Texture = Engine::Art::BanknoteTexture({.Value = value}, 256, 128);
-    face.Material = std::make_unique<Engine::Material>();
-    face.Material->Kind = Engine::Material::Shading::UnlitTexture;
-    face.Material->MainTexture = face.Texture.get();
-    const Engine::Material* result = face.Material.get();
-    _faces.push_back(std::move(face));
+    const Engine::Texture& texture = Keep(Engine::Art::BanknoteTexture({.Value = value}, 256, 128));
+    const Engine::Material* result = &Textured(&texture, {});
+    _faces.push_back({.Value = value, .Material = result});
     return result;
 }
 
 const Engine::Material* FindTheDifferencesLooks::Plain(const Engine::Color& color, bool lit) {
-    for (const Entry& entry : _materials) {
-        if (entry.Tint == color && entry.Lit == lit) {
-            return entry.Material.get();
-        }
-    }
-    auto material = std::make_unique<Engine::Material>();
-    material->Kind = lit ? Engine::Material::Shading::Lit : Engine::Material::Shading::UnlitColor;
-    material->MainColor = color;
-    const Engine::Material* result = material.get();
-    _materials.push_back({.Tint = color, .Lit = lit, .Material = std::move(material)});
-    return result;
+    return &Tinted(color, nullptr, lit ? Engine::Material::Shading::Lit : Engine::Material::Shading::UnlitColor);
 }
 
 } // namespace GameMechBehaviours::MiniGames::FindTheDifferences

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 #include "game/minigames/find_the_differences/FindTheDifferencesLevels.h"
 
 #include <memory>
@@ -18,7 +18,7 @@ namespace GameMechBehaviours::MiniGames::FindTheDifferences {
 // The mini-game's art, drawn in code and owned by the template's root so
 // that every renderer of the instance (the level notes included) can point
 // at it for as long as the instance lives.
-class FindTheDifferencesLooks : public Engine::Component {
+class FindTheDifferencesLooks : public Engine::SceneKit {
 public:
     // The note's face, wide side along x, lying flat.
     static constexpr float NoteWidth = 4.3f;
@@ -34,35 +34,28 @@ public:
     // A plain surface of that colour (lit, or flat when unlit).
     const Engine::Material* Plain(const Engine::Color& color, bool lit = true);
 
-    const Engine::Mesh& NoteMesh() const { return *_noteMesh; }
-    const Engine::Mesh& BoxMesh() const { return *_boxMesh; }
-    const Engine::Mesh& RoundedBoxMesh() const { return *_roundedBoxMesh; }
-    const Engine::Mesh& CylinderMesh() const { return *_cylinderMesh; }
-    const Engine::Mesh& SphereMesh() const { return *_sphereMesh; }
-    const Engine::Mesh& RingMesh() const { return *_ringMesh; }
-    const Engine::Mesh& ThinRingMesh() const { return *_thinRingMesh; }
+    const Engine::Mesh& NoteMesh() const { return _noteMesh; }
+    const Engine::Mesh& BoxMesh() const { return _boxMesh; }
+    const Engine::Mesh& RoundedBoxMesh() const { return _roundedBoxMesh; }
+    const Engine::Mesh& CylinderMesh() const { return _cylinderMesh; }
+    const Engine::Mesh& SphereMesh() const { return _sphereMesh; }
+    const Engine::Mesh& RingMesh() const { return _ringMesh; }
+    const Engine::Mesh& ThinRingMesh() const { return _thinRingMesh; }
 
 private:
     struct Face {
         int Value = 0;
-        std::unique_ptr<Engine::Texture> Texture;
-        std::unique_ptr<Engine::Material> Material;
-    };
-    struct Entry {
-        Engine::Color Tint;
-        bool Lit = true;
-        std::unique_ptr<Engine::Material> Material;
+        const Engine::Material* Material = nullptr;
     };
 
-    std::unique_ptr<Engine::Mesh> _noteMesh;
-    std::unique_ptr<Engine::Mesh> _boxMesh;
-    std::unique_ptr<Engine::Mesh> _roundedBoxMesh;
-    std::unique_ptr<Engine::Mesh> _cylinderMesh;
-    std::unique_ptr<Engine::Mesh> _sphereMesh;
-    std::unique_ptr<Engine::Mesh> _ringMesh;
-    std::unique_ptr<Engine::Mesh> _thinRingMesh;
+    const Engine::Mesh& _noteMesh;
+    const Engine::Mesh& _boxMesh;
+    const Engine::Mesh& _roundedBoxMesh;
+    const Engine::Mesh& _cylinderMesh;
+    const Engine::Mesh& _sphereMesh;
+    const Engine::Mesh& _ringMesh;
+    const Engine::Mesh& _thinRingMesh;
     std::vector<Face> _faces;
-    std::vector<Entry> _materials;
 };
 
 } // namespace GameMechBehaviours::MiniGames::FindTheDifferences

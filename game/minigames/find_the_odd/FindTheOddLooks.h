@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -16,10 +16,9 @@ namespace GameMechBehaviours::MiniGames::FindTheOdd {
 
 // The mini-game's art, drawn in code and owned here so that every renderer
 // of the instance can point at it for as long as the instance lives.
-class FindTheOddLooks : public Engine::Component {
+class FindTheOddLooks : public Engine::SceneKit {
 public:
     FindTheOddLooks();
-    ~FindTheOddLooks() override;
 
     // The banknote face tinted by the colour; the same colour always gives
     // the same material. Owned by this component.
@@ -27,26 +26,17 @@ public:
     // A plain surface of that colour (lit, or glowing when unlit).
     const Engine::Material* Plain(const Engine::Color& color, bool lit = true);
 
-    const Engine::Mesh& NoteMesh() const { return *_noteMesh; }
-    const Engine::Mesh& BoxMesh() const { return *_boxMesh; }
-    const Engine::Mesh& RoundedBoxMesh() const { return *_roundedBoxMesh; }
-    const Engine::Mesh& CylinderMesh() const { return *_cylinderMesh; }
+    const Engine::Mesh& NoteMesh() const { return _noteMesh; }
+    const Engine::Mesh& BoxMesh() const { return _boxMesh; }
+    const Engine::Mesh& RoundedBoxMesh() const { return _roundedBoxMesh; }
+    const Engine::Mesh& CylinderMesh() const { return _cylinderMesh; }
 
 private:
-    struct Entry {
-        Engine::Color Tint;
-        bool Textured = false;
-        bool Lit = true;
-        std::unique_ptr<Engine::Material> Material;
-    };
-    const Engine::Material* Find(const Engine::Color& color, bool textured, bool lit);
-
-    std::unique_ptr<Engine::Texture> _noteFace;
-    std::unique_ptr<Engine::Mesh> _noteMesh;
-    std::unique_ptr<Engine::Mesh> _boxMesh;
-    std::unique_ptr<Engine::Mesh> _roundedBoxMesh;
-    std::unique_ptr<Engine::Mesh> _cylinderMesh;
-    std::vector<Entry> _materials;
+    const Engine::Texture& _noteFace;
+    const Engine::Mesh& _noteMesh;
+    const Engine::Mesh& _boxMesh;
+    const Engine::Mesh& _roundedBoxMesh;
+    const Engine::Mesh& _cylinderMesh;
 };
 
 } // namespace GameMechBehaviours::MiniGames::FindTheOdd

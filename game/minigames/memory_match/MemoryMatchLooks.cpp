@@ -9,12 +9,10 @@
 namespace GameMechBehaviours::MiniGames::MemoryMatch {
 
 MemoryMatchLooks::MemoryMatchLooks()
-    : _noteFace(Engine::Art::BanknoteTexture({.Value = 100}, 256, 128)),
-      _noteMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Box({.Size = Engine::Vec3(1.1f, 0.03f, 0.55f)}))),
-      _boxMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Box())),
-      _roundedBoxMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::RoundedBox({.Radius = 0.06f}))) {}
-
-MemoryMatchLooks::~MemoryMatchLooks() = default;
+    : _noteFace(Keep(Engine::Art::BanknoteTexture({.Value = 100}, 256, 128))),
+      _noteMesh(Keep(Engine::Primitives::Box({.Size = Engine::Vec3(1.1f, 0.03f, 0.55f)}))),
+      _boxMesh(Keep(Engine::Primitives::Box())),
+      _roundedBoxMesh(Keep(Engine::Primitives::RoundedBox({.Radius = 0.06f}))) {}
 
 Engine::Color MemoryMatchLooks::DenominationColor(int matchId) {
     switch (matchId) {
@@ -27,28 +25,12 @@ Engine::Color MemoryMatchLooks::DenominationColor(int matchId) {
     }
 }
 
-const Engine::Material* MemoryMatchLooks::Find(const Engine::Color& color, bool textured, bool lit) {
-    for (const Entry& entry : _materials) {
-        if (entry.Tint == color && entry.Textured == textured && entry.Lit == lit) {
-            return entry.Material.get();
-        }
-    }
-    auto material = std::make_unique<Engine::Material>();
-    material->Kind = lit ? Engine::Material::Shading::Lit
-                         : (textured ? Engine::Material::Shading::UnlitTexture : Engine::Material::Shading::UnlitColor);
-    material->MainColor = color;
-    material->MainTexture = textured ? _noteFace.get() : nullptr;
-    const Engine::Material* result = material.get();
-    _materials.push_back({.Tint = color, .Textured = textured, .Lit = lit, .Material = std::move(material)});
-    return result;
-}
-
 const Engine::Material* MemoryMatchLooks::NoteMaterial(int matchId) {
-    return Find(DenominationColor(matchId), true, false);
+    return &Tinted(DenominationColor(matchId), &_noteFace, Engine::Material::Shading::UnlitTexture);
 }
 
 const Engine::Material* MemoryMatchLooks::Plain(const Engine::Color& color, bool lit) {
-    return Find(color, false, lit);
+    return &Tinted(color, nullptr, lit ? Engine::Material::Shading::Lit : Engine::Material::Shading::UnlitColor);
 }
 
 } // namespace GameMechBehaviours::MiniGames::MemoryMatch

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -16,10 +16,9 @@ namespace GameMechBehaviours::MiniGames::MemoryMatch {
 
 // The mini-game's art, drawn in code and owned here so that every renderer
 // of the instance (the level boards included) can point at it.
-class MemoryMatchLooks : public Engine::Component {
+class MemoryMatchLooks : public Engine::SceneKit {
 public:
     MemoryMatchLooks();
-    ~MemoryMatchLooks() override;
 
     // The colour of a denomination's notes; other ids are grey.
     static Engine::Color DenominationColor(int matchId);
@@ -28,24 +27,15 @@ public:
     const Engine::Material* NoteMaterial(int matchId);
     const Engine::Material* Plain(const Engine::Color& color, bool lit = true);
 
-    const Engine::Mesh& NoteMesh() const { return *_noteMesh; }
-    const Engine::Mesh& BoxMesh() const { return *_boxMesh; }
-    const Engine::Mesh& RoundedBoxMesh() const { return *_roundedBoxMesh; }
+    const Engine::Mesh& NoteMesh() const { return _noteMesh; }
+    const Engine::Mesh& BoxMesh() const { return _boxMesh; }
+    const Engine::Mesh& RoundedBoxMesh() const { return _roundedBoxMesh; }
 
 private:
-    struct Entry {
-        Engine::Color Tint;
-        bool Textured = false;
-        bool Lit = true;
-        std::unique_ptr<Engine::Material> Material;
-    };
-    const Engine::Material* Find(const Engine::Color& color, bool textured, bool lit);
-
-    std::unique_ptr<Engine::Texture> _noteFace;
-    std::unique_ptr<Engine::Mesh> _noteMesh;
-    std::unique_ptr<Engine::Mesh> _boxMesh;
-    std::unique_ptr<Engine::Mesh> _roundedBoxMesh;
-    std::vector<Entry> _materials;
+    const Engine::Texture& _noteFace;
+    const Engine::Mesh& _noteMesh;
+    const Engine::Mesh& _boxMesh;
+    const Engine::Mesh& _roundedBoxMesh;
 };
 
 } // namespace GameMechBehaviours::MiniGames::MemoryMatch

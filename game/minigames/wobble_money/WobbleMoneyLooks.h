@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -17,10 +17,9 @@ namespace GameMechBehaviours::MiniGames::WobbleMoney {
 
 // The maze's meshes and materials, drawn in code and owned by the
 // template's root, so every renderer of the instance can point at them.
-class WobbleMoneyLooks : public Engine::Component {
+class WobbleMoneyLooks : public Engine::SceneKit {
 public:
     WobbleMoneyLooks();
-    ~WobbleMoneyLooks() override;
 
     // The colour that ties a door to the money or key that opens it.
     static Engine::Color DoorTint(char door);
@@ -28,28 +27,23 @@ public:
     const Engine::Material* Note();
     const Engine::Material* Plain(const Engine::Color& color, bool lit = true);
 
-    const Engine::Mesh& Box() const { return *_box; }
-    const Engine::Mesh& RoundedBox() const { return *_roundedBox; }
-    const Engine::Mesh& Capsule() const { return *_capsule; }
-    const Engine::Mesh& Sphere() const { return *_sphere; }
-    const Engine::Mesh& Cylinder() const { return *_cylinder; }
-    const Engine::Mesh& Ring() const { return *_ring; }
-    const Engine::Mesh& NoteBox() const { return *_noteBox; }
-
-    // Gives the object a renderer of the mesh and material.
-    static void Dress(Engine::GameObject& object, const Engine::Mesh& mesh, const Engine::Material* material);
+    const Engine::Mesh& Box() const { return _box; }
+    const Engine::Mesh& RoundedBox() const { return _roundedBox; }
+    const Engine::Mesh& Capsule() const { return _capsule; }
+    const Engine::Mesh& Sphere() const { return _sphere; }
+    const Engine::Mesh& Cylinder() const { return _cylinder; }
+    const Engine::Mesh& Ring() const { return _ring; }
+    const Engine::Mesh& NoteBox() const { return _noteBox; }
 
 private:
-    struct Entry {
-        Engine::Color Tint;
-        bool Lit = true;
-        std::unique_ptr<Engine::Material> Material;
-    };
-
-    std::unique_ptr<Engine::Mesh> _box, _roundedBox, _capsule, _sphere, _cylinder, _ring, _noteBox;
-    std::unique_ptr<Engine::Texture> _noteFace;
-    std::unique_ptr<Engine::Material> _note;
-    std::vector<Entry> _materials;
+    const Engine::Mesh& _box;
+    const Engine::Mesh& _roundedBox;
+    const Engine::Mesh& _capsule;
+    const Engine::Mesh& _sphere;
+    const Engine::Mesh& _cylinder;
+    const Engine::Mesh& _ring;
+    const Engine::Mesh& _noteBox;
+    const Engine::Material* _note = nullptr;
 };
 
 } // namespace GameMechBehaviours::MiniGames::WobbleMoney

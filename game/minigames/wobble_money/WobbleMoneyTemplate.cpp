@@ -45,25 +45,6 @@ constexpr float WallHeight = 0.8f;
 constexpr float PickupSide = 0.6f;
 constexpr float SwingDegrees = 100.0f;
 
-GameObject& Part(GameObject& parent, std::string_view name, const Engine::Mesh& mesh, const Engine::Material* material,
-                 const Vec3& position, const Vec3& scale) {
-    GameObject& part = SceneKit::Child(parent, name, position);
-    part.GetTransform().SetLocalScale(scale);
-    WobbleMoneyLooks::Dress(part, mesh, material);
-    return part;
-}
-
-Engine::TextMesh& Label(GameObject& parent, std::string_view name, std::string text, const Vec3& position, float size,
-                        float tilt) {
-    GameObject& object = SceneKit::Child(parent, name, position);
-    object.GetTransform().SetLocalEulerAngles(Vec3(tilt, 0.0f, 0.0f));
-    auto& label = object.AddComponent<Engine::TextMesh>();
-    label.SetText(std::move(text));
-    label.SetSize(size);
-    label.SetOutline(size * 0.08f, Color::FromHex(0x20302a));
-    return label;
-}
-
 Engine::BoxCollider& Trigger(GameObject& object, float side) {
     auto& collider = object.AddComponent<Engine::BoxCollider>();
     collider.SetSize(Vec3(side, WallHeight, side));
@@ -88,18 +69,29 @@ CharacterMain& BuildCharacter(GameObject& level, const Vec3& position, Engine::C
     GameObject& visual = SceneKit::Child(object, "Visual", Vec3(0.0f, -CharacterHeight, 0.0f));
     visual.GetTransform().SetLocalScale(Vec3(1.5f));
     const Engine::Material* suit = looks.Plain(Color::FromHex(0x2f5fa8));
-    Part(visual, "Body", looks.Capsule(), suit, Vec3(0.0f, 0.32f, 0.0f), Vec3(0.42f, 0.2f, 0.36f));
-    Part(visual, "Head", looks.Sphere(), looks.Plain(Color::FromHex(0xffd3b0)), Vec3(0.0f, 0.72f, 0.0f), Vec3(0.34f));
-    Part(visual, "Hat", looks.Cylinder(), looks.Plain(Color::FromHex(0x1d2226)), Vec3(0.0f, 0.92f, 0.0f),
-         Vec3(0.26f, 0.08f, 0.26f));
-    Part(visual, "Nose", looks.Sphere(), looks.Plain(Color::FromHex(0xf0a080)), Vec3(0.0f, 0.72f, 0.17f),
-         Vec3(0.08f));
-    GameObject& suitcase = Part(visual, "Suitcase", looks.RoundedBox(), looks.Plain(Color::FromHex(0x7a4a22)),
-                                Vec3(0.3f, 0.22f, 0.0f), Vec3(0.1f, 0.24f, 0.3f));
-    GameObject& full = Part(visual, "SuitcaseFull", looks.RoundedBox(), looks.Plain(Color::FromHex(0xf2b51c)),
-                            Vec3(0.33f, 0.26f, 0.0f), Vec3(0.16f, 0.32f, 0.4f));
-    Part(full, "Note", looks.Box(), looks.Plain(Color::FromHex(0x2fa35f), false), Vec3(0.5f, 0.0f, 0.0f),
-         Vec3(0.1f, 0.5f, 0.7f));
+    SceneKit::Shape(visual, "Body", looks.Capsule(), *suit, Vec3(0.0f, 0.32f, 0.0f), Vec3(0.0f),
+                    Vec3(0.42f, 0.2f, 0.36f))
+        .Owner();
+    SceneKit::Shape(visual, "Head", looks.Sphere(), *looks.Plain(Color::FromHex(0xffd3b0)), Vec3(0.0f, 0.72f, 0.0f),
+                    Vec3(0.0f), Vec3(0.34f))
+        .Owner();
+    SceneKit::Shape(visual, "Hat", looks.Cylinder(), *looks.Plain(Color::FromHex(0x1d2226)), Vec3(0.0f, 0.92f, 0.0f),
+                    Vec3(0.0f), Vec3(0.26f, 0.08f, 0.26f))
+        .Owner();
+    SceneKit::Shape(visual, "Nose", looks.Sphere(), *looks.Plain(Color::FromHex(0xf0a080)), Vec3(0.0f, 0.72f, 0.17f),
+                    Vec3(0.0f), Vec3(0.08f))
+        .Owner();
+    GameObject& suitcase =
+        SceneKit::Shape(visual, "Suitcase", looks.RoundedBox(), *looks.Plain(Color::FromHex(0x7a4a22)),
+                        Vec3(0.3f, 0.22f, 0.0f), Vec3(0.0f), Vec3(0.1f, 0.24f, 0.3f))
+            .Owner();
+    GameObject& full =
+        SceneKit::Shape(visual, "SuitcaseFull", looks.RoundedBox(), *looks.Plain(Color::FromHex(0xf2b51c)),
+                        Vec3(0.33f, 0.26f, 0.0f), Vec3(0.0f), Vec3(0.16f, 0.32f, 0.4f))
+            .Owner();
+    SceneKit::Shape(full, "Note", looks.Box(), *looks.Plain(Color::FromHex(0x2fa35f), false), Vec3(0.5f, 0.0f, 0.0f),
+                    Vec3(0.0f), Vec3(0.1f, 0.5f, 0.7f))
+        .Owner();
     full.SetActive(false);
 
     auto& animator = object.AddComponent<WobbleMoneyAnimator>();
@@ -130,8 +122,9 @@ IDoor& BuildDoor(GameObject& level, const WobbleMoneyMaze& maze, const Cell& cel
         auto& collider = gate.AddComponent<Engine::BoxCollider>();
         collider.SetSize(Vec3(1.0f, WallHeight, 0.2f));
         collider.SetCenter(Vec3(0.0f, WallHeight * 0.5f, 0.0f));
-        Part(gate, "Bars", looks.RoundedBox(), paint, Vec3(0.0f, WallHeight * 0.5f, 0.0f),
-             Vec3(1.0f, WallHeight, 0.2f));
+        SceneKit::Shape(gate, "Bars", looks.RoundedBox(), *paint, Vec3(0.0f, WallHeight * 0.5f, 0.0f), Vec3(0.0f),
+                        Vec3(1.0f, WallHeight, 0.2f))
+            .Owner();
         auto& animator = gate.AddComponent<WobbleMoneyAnimator>();
         auto& doorAnim = door.AddComponent<DoorAnim>();
         doorAnim.SetLinks(&animator, "Open");
@@ -142,8 +135,10 @@ IDoor& BuildDoor(GameObject& level, const WobbleMoneyMaze& maze, const Cell& cel
         const float sign = side == 0 ? -1.0f : 1.0f;
         GameObject& hinge = SceneKit::Child(door, side == 0 ? "Door1" : "Door2", Vec3(0.5f * sign, 0.0f, 0.0f));
         hinge.AddComponent<Engine::Rigidbody>().SetType(Engine::Rigidbody::BodyType::Kinematic);
-        GameObject& leaf = Part(hinge, "Leaf", looks.RoundedBox(), paint, Vec3(-0.25f * sign, WallHeight * 0.5f, 0.0f),
-                                Vec3(0.5f, WallHeight, 0.12f));
+        GameObject& leaf =
+            SceneKit::Shape(hinge, "Leaf", looks.RoundedBox(), *paint, Vec3(-0.25f * sign, WallHeight * 0.5f, 0.0f),
+                            Vec3(0.0f), Vec3(0.5f, WallHeight, 0.12f))
+                .Owner();
         leaf.AddComponent<Engine::BoxCollider>();
         hinges[static_cast<std::size_t>(side)] = &hinge;
     }
@@ -155,8 +150,9 @@ IDoor& BuildDoor(GameObject& level, const WobbleMoneyMaze& maze, const Cell& cel
 // The colour tag under a pickup that opens a door.
 void DoorTag(GameObject& pickup, char door, WobbleMoneyLooks& looks) {
     if (door != '\0') {
-        Part(pickup, "DoorTag", looks.Cylinder(), looks.Plain(WobbleMoneyLooks::DoorTint(door), false),
-             Vec3(0.0f, 0.02f, 0.0f), Vec3(0.7f, 0.01f, 0.7f));
+        SceneKit::Shape(pickup, "DoorTag", looks.Cylinder(), *looks.Plain(WobbleMoneyLooks::DoorTint(door), false),
+                        Vec3(0.0f, 0.02f, 0.0f), Vec3(0.0f), Vec3(0.7f, 0.01f, 0.7f))
+            .Owner();
     }
 }
 
@@ -165,8 +161,10 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
     return {.Name = fmt::format("WobbleMoneyLevel{}", levelIndex), .Build = [maze, looks, camera](GameObject& root) {
                 auto& level = root.AddComponent<WobbleMoneyLevel>();
                 level.Maze = maze;
-                Part(root, "Floor", looks->Box(), looks->Plain(Color::FromHex(0xe9dcc0)), Vec3(0.0f, -0.05f, 0.0f),
-                     Vec3(static_cast<float>(maze.ColumnCount()), 0.1f, static_cast<float>(maze.RowCount())));
+                SceneKit::Shape(root, "Floor", looks->Box(), *looks->Plain(Color::FromHex(0xe9dcc0)),
+                                Vec3(0.0f, -0.05f, 0.0f), Vec3(0.0f),
+                                Vec3(static_cast<float>(maze.ColumnCount()), 0.1f, static_cast<float>(maze.RowCount())))
+                    .Owner();
                 std::map<char, std::vector<IDoor*>> doors;
                 for (int r = 0; r < maze.RowCount(); ++r) {
                     for (int c = 0; c < maze.ColumnCount(); ++c) {
@@ -192,18 +190,26 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
                         const Vec3 at = WobbleMoneyLevel::LocalCellCentre(maze, cell);
                         GameObject* placed = nullptr;
                         if (symbol == '#') {
-                            GameObject& wall = Part(root, fmt::format("Wall{}_{}", r, c), looks->RoundedBox(),
-                                                    looks->Plain(Color::FromHex(0x3b6e4f)),
-                                                    at + Vec3(0.0f, WallHeight * 0.5f, 0.0f),
-                                                    Vec3(1.0f, WallHeight, 1.0f));
+                            GameObject& wall =
+                                SceneKit::Shape(root, fmt::format("Wall{}_{}", r, c), looks->RoundedBox(),
+                                                *looks->Plain(Color::FromHex(0x3b6e4f)),
+                                                at + Vec3(0.0f, WallHeight * 0.5f, 0.0f), Vec3(0.0f),
+                                                Vec3(1.0f, WallHeight, 1.0f))
+                                    .Owner();
                             wall.AddComponent<Engine::BoxCollider>();
                         } else if (symbol == 'S') {
                             level.Character = &BuildCharacter(root, at, camera, *looks);
                         } else if (symbol == 'E') {
                             GameObject& exit = SceneKit::Child(root, "Exit", at);
-                            Part(exit, "Mat", looks->Box(), looks->Plain(Color::FromHex(0x3ddc6e), false),
-                                 Vec3(0.0f, 0.01f, 0.0f), Vec3(0.95f, 0.02f, 0.95f));
-                            Label(exit, "Sign", "EXIT", Vec3(0.0f, 0.05f, 0.0f), 0.28f, 90.0f);
+                            SceneKit::Shape(exit, "Mat", looks->Box(), *looks->Plain(Color::FromHex(0x3ddc6e), false),
+                                            Vec3(0.0f, 0.01f, 0.0f), Vec3(0.0f), Vec3(0.95f, 0.02f, 0.95f))
+                                .Owner();
+                            SceneKit::Label(exit, "Sign",
+                                            {.Text = "EXIT",
+                                             .Size = 0.28f,
+                                             .OutlineWidth = 0.28f * 0.08f,
+                                             .OutlineColor = Color::FromHex(0x20302a)},
+                                            Vec3(0.0f, 0.05f, 0.0f), Vec3(90.0f, 0.0f, 0.0f));
                             Trigger(exit, 0.7f);
                             exit.AddComponent<FinishTrigger>();
                             placed = &exit;
@@ -212,11 +218,15 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
                             DoorTag(money, maze.DoorOpenedBy(symbol), *looks);
                             GameObject& bundle = SceneKit::Child(money, "Bundle", Vec3(0.0f, 0.05f, 0.0f));
                             for (int n = 0; n < 3; ++n) {
-                                Part(bundle, fmt::format("Note{}", n), looks->NoteBox(), looks->Note(),
-                                     Vec3(0.0f, 0.03f + 0.055f * static_cast<float>(n), 0.0f), Vec3(1.0f));
+                                SceneKit::Shape(bundle, fmt::format("Note{}", n), looks->NoteBox(), *looks->Note(),
+                                                Vec3(0.0f, 0.03f + 0.055f * static_cast<float>(n), 0.0f), Vec3(0.0f),
+                                                Vec3(1.0f))
+                                    .Owner();
                             }
-                            Part(bundle, "Band", looks->Box(), looks->Plain(Color::FromHex(0xf2b51c), false),
-                                 Vec3(0.0f, 0.09f, 0.0f), Vec3(0.12f, 0.18f, 0.32f));
+                            SceneKit::Shape(bundle, "Band", looks->Box(),
+                                            *looks->Plain(Color::FromHex(0xf2b51c), false), Vec3(0.0f, 0.09f, 0.0f),
+                                            Vec3(0.0f), Vec3(0.12f, 0.18f, 0.32f))
+                                .Owner();
                             auto& animator = money.AddComponent<WobbleMoneyAnimator>();
                             animator.SetVisual(&bundle);
                             auto& collider = Trigger(money, PickupSide);
@@ -233,9 +243,15 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
                             DoorTag(holder, door, *looks);
                             GameObject& key = SceneKit::Child(holder, "Key", Vec3(0.0f, 0.25f, 0.0f));
                             const Engine::Material* gold = looks->Plain(Color::FromHex(0xf7c531));
-                            Part(key, "Bow", looks->Ring(), gold, Vec3(-0.12f, 0.0f, 0.0f), Vec3(0.22f, 0.3f, 0.22f));
-                            Part(key, "Blade", looks->Box(), gold, Vec3(0.1f, 0.0f, 0.0f), Vec3(0.26f, 0.05f, 0.06f));
-                            Part(key, "Bit", looks->Box(), gold, Vec3(0.2f, 0.0f, 0.05f), Vec3(0.05f, 0.05f, 0.1f));
+                            SceneKit::Shape(key, "Bow", looks->Ring(), *gold, Vec3(-0.12f, 0.0f, 0.0f), Vec3(0.0f),
+                                            Vec3(0.22f, 0.3f, 0.22f))
+                                .Owner();
+                            SceneKit::Shape(key, "Blade", looks->Box(), *gold, Vec3(0.1f, 0.0f, 0.0f), Vec3(0.0f),
+                                            Vec3(0.26f, 0.05f, 0.06f))
+                                .Owner();
+                            SceneKit::Shape(key, "Bit", looks->Box(), *gold, Vec3(0.2f, 0.0f, 0.05f), Vec3(0.0f),
+                                            Vec3(0.05f, 0.05f, 0.1f))
+                                .Owner();
                             auto& animator = holder.AddComponent<WobbleMoneyAnimator>();
                             animator.SetVisual(&key);
                             auto& collider = Trigger(holder, PickupSide);
@@ -275,8 +291,9 @@ void Build(GameObject& root, const Engine::Result<std::vector<WobbleMoneyMaze>>&
     pane.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
     auto& input = pane.AddComponent<InputContainer>();
 
-    Part(root, "Ground", looks.Box(), looks.Plain(Color::FromHex(0x7fb069)), Vec3(0.0f, -0.2f, 0.0f),
-         Vec3(14.0f, 0.2f, 20.0f));
+    SceneKit::Shape(root, "Ground", looks.Box(), *looks.Plain(Color::FromHex(0x7fb069)), Vec3(0.0f, -0.2f, 0.0f),
+                    Vec3(0.0f), Vec3(14.0f, 0.2f, 20.0f))
+        .Owner();
 
     GameObject& controllerObject = SceneKit::Child(root, "Controller", Vec3(0.0f));
     auto& controller = controllerObject.AddComponent<WobbleMoneyMinigameController>();
