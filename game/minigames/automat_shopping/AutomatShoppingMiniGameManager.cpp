@@ -3,7 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/automat_shopping/AutomatMoneyBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatStackBehaviour.h"
@@ -73,7 +73,7 @@ AutomatShoppingMiniGameManager::AutomatStackContainerBehaviour* AutomatShoppingM
 }
 
 void AutomatShoppingMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
-    Managers::GameHooks::FinishTutorial();
+    FinishTutorialHand();
     _instance = this;
     InitializeMiniGame(minigameLevelIndex);
     _subscriptions.push_back(TL_AdUtility::OnRewardedAdWatched.Subscribe(
@@ -96,6 +96,12 @@ void AutomatShoppingMiniGameManager::OnJustBeforeMiniGameDeActivated() {
     _subscriptions.clear();
     StopAllRoutines();
     _counting = false;
+}
+
+void AutomatShoppingMiniGameManager::FinishTutorialHand() {
+    if (_links.TutorialHandler != nullptr) {
+        _links.TutorialHandler->Finish();
+    }
 }
 
 void AutomatShoppingMiniGameManager::InitializeMiniGame(int index) {
@@ -149,7 +155,7 @@ void AutomatShoppingMiniGameManager::InitializeMiniGame(int index) {
     _subscriptions.push_back(AutomatMoneyBehaviour::FirstInput.Subscribe([this] {
         if (!_firstInputTaken) {
             _firstInputTaken = true;
-            Managers::GameHooks::FinishTutorial();
+            FinishTutorialHand();
         }
     }));
 
@@ -157,7 +163,25 @@ void AutomatShoppingMiniGameManager::InitializeMiniGame(int index) {
     if (Engine::GameObject* item = items[static_cast<int>(_currentLevel.saledObject)]) {
         item->SetActive(true);
     }
-    Managers::GameHooks::ShowTutorial(0, TutorialDelay);
+    ShowTutorialHand();
+}
+
+void AutomatShoppingMiniGameManager::ShowTutorialHand() {
+    GameMechBehaviours::Tutorial::EasyTutorialHandler* tutorial = _links.TutorialHandler;
+    if (tutorial == nullptr || tutorial->TutorialPhases().empty()) {
+        return;
+    }
+    // The top note of the first pile that has one, pushed into the machine.
+    for (AutomatStackContainerBehaviour* place : {_links.MidMoneyStack, _links.LeftMoneyStack, _links.RightMoneyStack}) {
+        GameMechBehaviours::GameItems::AutomatStackBehaviour* pile = place != nullptr ? place->ActiveStack() : nullptr;
+        if (GameMechBehaviours::GameItems::AutomatMoneyBehaviour* note = pile != nullptr ? pile->TopMostMoney() : nullptr) {
+            auto& phase = tutorial->TutorialPhases().front();
+            phase.FromObject = &note->Owner();
+            phase.ToObject = _links.MachineTrigger;
+            tutorial->ShowTutorial(0, TutorialDelay);
+            return;
+        }
+    }
 }
 
 void AutomatShoppingMiniGameManager::OnMoneyPlacedToMachine(AutomatPriceTypes price, Side side) {

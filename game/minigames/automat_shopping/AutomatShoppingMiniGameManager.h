@@ -15,6 +15,9 @@ class TextMesh;
 namespace Utilities {
 class AnimatorSeam;
 }
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
 namespace GameMechBehaviours::GameItems {
 class AutomatStackContainerBehaviour;
 }
@@ -61,6 +64,8 @@ public:
         AutomatStackContainerBehaviour* MidMoneyStack = nullptr;
         AutomatStackContainerBehaviour* RightMoneyStack = nullptr;
         int ScoreAmount = 100;
+        // Phase 0 drags the top note of a pile into the machine.
+        GameMechBehaviours::Tutorial::EasyTutorialHandler* TutorialHandler = nullptr;
     };
 
     AutomatShoppingMiniGameManager();
@@ -102,6 +107,8 @@ protected:
 
 private:
     void InitializeMiniGame(int index);
+    void ShowTutorialHand();
+    void FinishTutorialHand();
     void OnMoneyPlacedToMachine(AutomatPriceTypes price, Side side);
     Engine::Routine CountUp(int from, int to);
     void JudgePayment();

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/app/Context.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/automat_shopping/AutomatMoneyBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatShoppingAutoplay.h"
 #include "game/minigames/automat_shopping/AutomatShoppingLooks.h"
@@ -90,7 +91,7 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
     Part(root, "Floor", Vec3(0.0f, -0.06f, 2.0f), Vec3(1.0f), looks.Floor(), looks.FloorTiles());
 
     GameObject& cameraObject = SceneKit::Child(root, "AutomatShoppingCamera", Vec3(0.0f, 8.6f, -6.8f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 1.2f, 0.9f));
+    cameraObject.GetTransform().LookAt(Vec3(0.0f, 2.6f, 1.2f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.Background = Engine::Color::FromHex(0xf3e7cf);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
@@ -154,6 +155,12 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
         });
         *places[s] = &place;
     }
+    using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Drag,
+                                     .LoopType = Managers::TutorialManager::LoopType::Normal}});
+    links.TutorialHandler = &tutorial;
     manager.SetLinks(links);
 
     using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
