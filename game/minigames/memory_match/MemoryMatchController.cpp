@@ -2,7 +2,7 @@
 
 #include "engine/app/Context.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/memory_match/MemoryMatchAnimator.h"
 #include "game/minigames/memory_match/MemoryMatchBlock.h"
@@ -73,10 +73,20 @@ Engine::Routine MemoryMatchController::InitRoutine(int levelIndex) {
     if (_links.tutorialTransTo != nullptr && partner != nullptr) {
         _links.tutorialTransTo->SetPosition(partner->GetTransform().Position());
     }
-    Managers::GameHooks::ShowTutorial(0, TutorialDelay);
+    if (Tutorial::EasyTutorialHandler* tutorial = _links.easyTutorialHandler;
+        tutorial != nullptr && !tutorial->TutorialPhases().empty()) {
+        auto& phase = tutorial->TutorialPhases().front();
+        phase.FromObject = &first->Owner();
+        phase.ToObject = partner != nullptr ? &partner->Owner() : &first->Owner();
+        tutorial->ShowTutorial(0, TutorialDelay);
+    }
 }
 
-void MemoryMatchController::FinishTutorial() { Managers::GameHooks::FinishTutorial(); }
+void MemoryMatchController::FinishTutorial() {
+    if (_links.easyTutorialHandler != nullptr) {
+        _links.easyTutorialHandler->Finish();
+    }
+}
 
 void MemoryMatchController::OnBlockTapped(MemoryMatchBlock& block) {
     if (_finishing) {

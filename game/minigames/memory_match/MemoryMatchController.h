@@ -11,6 +11,10 @@ class Camera;
 class Transform;
 } // namespace Engine
 
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
+
 namespace GameMechBehaviours::MiniGames::MemoryMatch {
 
 class MemoryMatchAnimator;
@@ -48,6 +52,8 @@ public:
         std::array<MemoryMatchAnimator*, 5> MoneyAnimators{};
         Engine::Transform* tutorialTransFrom = nullptr;
         Engine::Transform* tutorialTransTo = nullptr;
+        // Phase 0 taps the first block and then its partner.
+        Tutorial::EasyTutorialHandler* easyTutorialHandler = nullptr;
     };
 
     ~MemoryMatchController() override;

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/memory_match/MemoryMatchAnimator.h"
 #include "game/minigames/memory_match/MemoryMatchBlock.h"
 #include "game/minigames/memory_match/MemoryMatchBot.h"
@@ -99,7 +100,7 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
     }
 
     GameObject& cameraObject = SceneKit::Child(root, "MemoryMatchCamera", Vec3(0.0f, 12.0f, -5.6f));
-    cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, -0.4f)));
+    cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.5f)));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 50.0f;
     camera.Depth = 1.0f;
@@ -147,6 +148,12 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
     links.middlePointToMove2 = &SceneKit::Child(root, "MiddlePoint2", Vec3(0.7f, 1.6f, -1.0f)).GetTransform();
     links.tutorialTransFrom = &SceneKit::Child(root, "TutorialFrom", Vec3(0.0f)).GetTransform();
     links.tutorialTransTo = &SceneKit::Child(root, "TutorialTo", Vec3(0.0f)).GetTransform();
+    using Hand = Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Click,
+                                     .LoopType = Managers::TutorialManager::LoopType::PingPong}});
+    links.easyTutorialHandler = &tutorial;
     controller.SetLinks(std::move(links));
 
     if (bots != CatalogOptions::Autoplay::Off) {
