@@ -17,6 +17,11 @@ void Floating3DItemOverlayUIElement::StartFloating() {
     Owner().SetActive(true);
     StopFloating();
     _onEdges = OnlyBounceFromEdges;
+    // From wherever it was put, the item starts inside its band.
+    if (!InsideBand(Owner().GetTransform().Position())) {
+        Engine::Random& random = Ctx().GetRandom();
+        Owner().GetTransform().SetPosition(GetRandomPointInRectangle(random.Value(), random.Value()));
+    }
     NextLeg();
 }
 
@@ -55,10 +60,48 @@ void Floating3DItemOverlayUIElement::FloatToPosition(const Engine::Vec3& positio
     _tweenWrapper = Utilities::TweenWrapper(Ctx().Tweens(), tween, &Owner());
 }
 
-Engine::Vec3 Floating3DItemOverlayUIElement::GetRandomPointInRectangle(float rx, float ry) {
-    const Engine::Vec3& tl = Handler::ViewportTopLeft;
-    const Engine::Vec3& br = Handler::ViewportBottomRight;
-    return Engine::Vec3(tl.x + (br.x - tl.x) * rx, br.y + (tl.y - br.y) * ry, 0.0f);
+float Floating3DItemOverlayUIElement::HalfSize() const {
+    return _collider != nullptr ? _collider->Radius() * Owner().GetTransform().LossyScale().x : 0.0f;
+}
+
+Floating3DItemOverlayUIElement::Band Floating3DItemOverlayUIElement::CentreBand() const {
+    // An item of half size h is seen as a box h deep either side of its
+    // plane: seen from the camera at distance d, its near side looks d / (d - h)
+    // times and its far side d / (d + h) times as far from the view's centre.
+    // Its centre keeps in by as much as the side that reaches furthest out.
+    const float h = HalfSize();
+    const float d = Handler::FloatingDepth;
+    const float nearer = d > h ? (d - h) / d : 1.0f;
+    const float farther = d > h ? (d + h) / d : 1.0f;
+    // From the centre, a low bound (the item at or above it) and a high one.
+    auto low = [&](float bound) { return h + bound * (bound >= 0.0f ? farther : nearer); };
+    auto high = [&](float bound) { return -h + bound * (bound >= 0.0f ? nearer : farther); };
+    const Engine::Vec3& c = Handler::FloatingCentre;
+    const Engine::Vec3& tl = Handler::FloatingTopLeft;
+    const Engine::Vec3& br = Handler::FloatingBottomRight;
+    Band band{.Left = c.x + low(tl.x - c.x),
+              .Top = c.y + high(tl.y - c.y),
+              .Right = c.x + high(br.x - c.x),
+              .Bottom = c.y + low(br.y - c.y)};
+    if (band.Left > band.Right) {
+        band.Left = band.Right = (band.Left + band.Right) * 0.5f;
+    }
+    if (band.Bottom > band.Top) {
+        band.Bottom = band.Top = (band.Bottom + band.Top) * 0.5f;
+    }
+    return band;
+}
+
+bool Floating3DItemOverlayUIElement::InsideBand(const Engine::Vec3& point) const {
+    const Band band = CentreBand();
+    constexpr float slack = 1e-4f;
+    return point.x >= band.Left - slack && point.x <= band.Right + slack && point.y <= band.Top + slack &&
+           point.y >= band.Bottom - slack;
+}
+
+Engine::Vec3 Floating3DItemOverlayUIElement::GetRandomPointInRectangle(float rx, float ry) const {
+    const Band band = CentreBand();
+    return Engine::Vec3(band.Left + (band.Right - band.Left) * rx, band.Bottom + (band.Top - band.Bottom) * ry, 0.0f);
 }
 
 Engine::Vec3 Floating3DItemOverlayUIElement::GetRandomPointOnEdgesOfRectangle(float r, float along) {
@@ -73,22 +116,18 @@ Engine::Vec3 Floating3DItemOverlayUIElement::GetRandomPointOnEdgesOfRectangle(fl
         case Edges::Left: edge = Edges::Top; break;
         }
     }
-    const float h = _collider != nullptr ? _collider->Radius() * Owner().GetTransform().LossyScale().x : 0.0f;
-    const float left = Handler::ViewportTopLeft.x;
-    const float top = Handler::ViewportTopLeft.y;
-    const float right = Handler::ViewportBottomRight.x;
-    const float bottom = Handler::ViewportBottomRight.y;
-    Engine::Vec3 point(0.0f, 0.0f, Handler::ViewportBottomRight.z);
+    const Band band = CentreBand();
+    Engine::Vec3 point(0.0f, 0.0f, Handler::FloatingBottomRight.z);
     switch (edge) {
     case Edges::Left:
     case Edges::Right:
-        point.x = edge == Edges::Left ? left + h : right - h;
-        point.y = (top - h) + ((bottom + h) - (top - h)) * along;
+        point.x = edge == Edges::Left ? band.Left : band.Right;
+        point.y = band.Top + (band.Bottom - band.Top) * along;
         break;
     case Edges::Top:
     case Edges::Bottom:
-        point.y = edge == Edges::Top ? top - h : bottom + h;
-        point.x = (left + h) + ((right - h) - (left + h)) * along;
+        point.y = edge == Edges::Top ? band.Top : band.Bottom;
+        point.x = band.Left + (band.Right - band.Left) * along;
         break;
     }
     _lastContactEdge = edge;

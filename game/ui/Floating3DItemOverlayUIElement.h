@@ -29,8 +29,9 @@ public:
     void Disable();
     void FloatToPosition(const Engine::Vec3& position, Engine::Ease ease, float speed, std::function<void()> onComplete);
 
-    // The target pickers of the floating loop; r is uniform in [0, 1).
-    static Engine::Vec3 GetRandomPointInRectangle(float rx, float ry);
+    // The target pickers of the floating loop, inside the band the items
+    // float in, inset by the item's size; r is uniform in [0, 1).
+    Engine::Vec3 GetRandomPointInRectangle(float rx, float ry) const;
     Engine::Vec3 GetRandomPointOnEdgesOfRectangle(float r, float along);
     Edges LastContactEdge() const { return _lastContactEdge; }
 
@@ -41,6 +42,17 @@ protected:
 
 private:
     void NextLeg();
+    // Half the item's width in world units (its collider's radius).
+    float HalfSize() const;
+    // Where the item's centre may go for all of it to stay in the band.
+    struct Band {
+        float Left = 0.0f;
+        float Top = 0.0f;
+        float Right = 0.0f;
+        float Bottom = 0.0f;
+    };
+    Band CentreBand() const;
+    bool InsideBand(const Engine::Vec3& point) const;
 
     Engine::SphereCollider* _collider = nullptr;
     Utilities::TweenWrapper _tweenWrapper;

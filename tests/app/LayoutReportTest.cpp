@@ -33,9 +33,8 @@ const KindCase Kinds[] = {
 // Kinds whose HUD (bubbles, key slots, the feedback label, the panel) still
 // lies on their play objects or labels at one of the two moments.
 const std::set<std::string> KnownCovered = {
-    "MoneySorting", "SuitCaseInPlacement", "MoneyIroning", "SortInBank", "MoneySlicing",
-    "AutomatShopping", "Pin", "ThrowBulkToShredder", "MemoryMatch", "FindTheOdd",
-    "FindTheDifferences", "WheelOfFortune", "WobbleMoney", "MergeMoney", "Pinata",
+    "SuitCaseInPlacement", "SortInBank", "MoneySlicing", "AutomatShopping", "Pin", "ThrowBulkToShredder",
+    "FindTheOdd", "FindTheDifferences", "WheelOfFortune", "WobbleMoney", "MergeMoney", "Pinata",
 };
 // Kinds that do not yet show a hand of their own on one of their objects.
 const std::set<std::string> KnownWithoutOwnHand = {

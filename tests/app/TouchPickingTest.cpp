@@ -49,15 +49,24 @@ TEST_F(TouchPickingTest, ABubbleOverTheRestartButtonIsWhatATapThereReaches) {
     const PixelBox button = rects["GamePanel/Menu/TopBar/RefreshLevelButton/Face"];
     const int x = button.X + button.Width / 2;
     const int y = button.Y + button.Height / 2;
-    ASSERT_NE(PickAt(x, y), nullptr);
-    Engine::GameObject* restart = PickAt(x, y);
-    EXPECT_EQ(restart->Parent()->Name, "RefreshLevelButton") << "the bare button takes its own taps";
-
-    // Stop the bubble over the button.
+    // The bubbles float along the top, over the panel: the bare button is
+    // the one without the bubble.
     const auto* floating = Ctx().GetScene().FindComponentsOfType<UI::Floating3DItemOverlayUIsHandler>().front();
     Engine::GameObject* bubble = floating->Owner().FindDeep("MoneyBubble");
     ASSERT_NE(bubble, nullptr);
     ASSERT_TRUE(bubble->ActiveInHierarchy());
+    Engine::GameObject* keyBubble = floating->Owner().FindDeep("KeyBubble");
+    const bool keyShown = keyBubble != nullptr && keyBubble->ActiveSelf();
+    bubble->SetActive(false);
+    if (keyShown) {
+        keyBubble->SetActive(false);
+    }
+    ASSERT_NE(PickAt(x, y), nullptr);
+    Engine::GameObject* restart = PickAt(x, y);
+    EXPECT_EQ(restart->Parent()->Name, "RefreshLevelButton") << "the bare button takes its own taps";
+    bubble->SetActive(true);
+
+    // Stop the bubble over the button.
     const Engine::Camera& camera = *floating->Camera();
     Ctx().Tweens().CancelOwner(bubble->Id());
     const float distance = glm::length(bubble->GetTransform().Position() - camera.GetTransform().Position());

@@ -1,9 +1,12 @@
 #include "ScreensFixture.h"
 
+#include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "game/ui/Floating3DItemOverlayUI.h"
 #include "game/ui/Floating3DItemOverlayUIsHandler.h"
 #include "game/ui/Floating3DRewardedMoneyBubbleUIElement.h"
+
+#include <algorithm>
 
 namespace Testing {
 namespace {
@@ -87,32 +90,58 @@ TEST_F(MoneyBubbleTest, TheLevelEndClosesTheBubble) {
     EXPECT_FALSE(Bubble().Owner().ActiveSelf());
 }
 
-TEST_F(MoneyBubbleTest, TargetsOnTheEdgesNeverRepeatAnEdgeAndStayInside) {
+// The screen rectangle (pixels from the bottom left) of a bubble's box at a
+// world point, as the floating camera draws it.
+struct ScreenBox {
+    float Left = 1e9f, Bottom = 1e9f, Right = -1e9f, Top = -1e9f;
+};
+ScreenBox BoxAt(const Engine::Camera& camera, const Engine::Vec3& centre, float h) {
+    ScreenBox box;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Engine::Vec3 offset((corner & 1) ? h : -h, (corner & 2) ? h : -h, (corner & 4) ? h : -h);
+        const Engine::Vec3 at = camera.WorldToScreenPoint(centre + offset);
+        box.Left = std::min(box.Left, at.x);
+        box.Right = std::max(box.Right, at.x);
+        box.Bottom = std::min(box.Bottom, at.y);
+        box.Top = std::max(box.Top, at.y);
+    }
+    return box;
+}
+
+TEST_F(MoneyBubbleTest, TargetsOnTheEdgesNeverRepeatAnEdgeAndKeepTheWholeBubbleInTheHudBand) {
     AssembleWithBubbles();
-    const Engine::Vec3 tl = Floating3DItemOverlayUIsHandler::ViewportTopLeft;
-    const Engine::Vec3 br = Floating3DItemOverlayUIsHandler::ViewportBottomRight;
-    ASSERT_LT(tl.x, br.x);
-    ASSERT_GT(tl.y, br.y);
+    const Engine::Camera& camera = *Screens->GetLinks().Floating3DItemOverlayUIsHandler->Camera();
+    const Engine::Vec2 screen = Ctx().ScreenSize();
+    const float bandBottom = screen.y * (1.0f - Floating3DItemOverlayUIsHandler::HudBandShare);
     const float h = 0.8f;
+    constexpr float Pixel = 1.0f;
     Engine::Random random(11);
     auto previous = Bubble().LastContactEdge();
     for (int i = 0; i < 400; ++i) {
-        const Engine::Vec3 p = Bubble().GetRandomPointOnEdgesOfRectangle(random.Value(), random.Value());
-        const auto edge = Bubble().LastContactEdge();
+        const bool onEdge = i % 2 == 0;
+        const Engine::Vec3 p = onEdge ? Bubble().GetRandomPointOnEdgesOfRectangle(random.Value(), random.Value())
+                                      : Bubble().GetRandomPointInRectangle(random.Value(), random.Value());
         SCOPED_TRACE(i);
+        const ScreenBox box = BoxAt(camera, p, h);
+        // All of the bubble is on the screen and above the band's lower edge.
+        EXPECT_GE(box.Left, -Pixel);
+        EXPECT_LE(box.Right, screen.x + Pixel);
+        EXPECT_LE(box.Top, screen.y + Pixel);
+        EXPECT_GE(box.Bottom, bandBottom - Pixel);
+        if (!onEdge) {
+            continue;
+        }
+        const auto edge = Bubble().LastContactEdge();
         ASSERT_NE(edge, previous);
         previous = edge;
+        // And a bounce target touches its edge.
         using Edges = Floating3DItemOverlayUIElement::Edges;
         switch (edge) {
-        case Edges::Left: EXPECT_NEAR(p.x, tl.x + h, 1e-4f); break;
-        case Edges::Right: EXPECT_NEAR(p.x, br.x - h, 1e-4f); break;
-        case Edges::Top: EXPECT_NEAR(p.y, tl.y - h, 1e-4f); break;
-        case Edges::Bottom: EXPECT_NEAR(p.y, br.y + h, 1e-4f); break;
+        case Edges::Left: EXPECT_NEAR(box.Left, 0.0f, Pixel); break;
+        case Edges::Right: EXPECT_NEAR(box.Right, screen.x, Pixel); break;
+        case Edges::Top: EXPECT_NEAR(box.Top, screen.y, Pixel); break;
+        case Edges::Bottom: EXPECT_NEAR(box.Bottom, bandBottom, Pixel); break;
         }
-        EXPECT_GE(p.x, tl.x + h - 1e-4f);
-        EXPECT_LE(p.x, br.x - h + 1e-4f);
-        EXPECT_GE(p.y, br.y + h - 1e-4f);
-        EXPECT_LE(p.y, tl.y - h + 1e-4f);
     }
 }
 
