@@ -29,6 +29,10 @@ public:
     // Asks the player whether personal data may be used; `answered` is
     // called once with the answer.
     virtual void ShowConsentDialog(std::function<void(bool consents)> answered) = 0;
+    // A loaded banner on screen (height in dp), and off it again; showing
+    // one already shown does nothing.
+    virtual void ShowBanner(const std::string& /*adUnitId*/, float /*heightDp*/) {}
+    virtual void HideBanner(const std::string& /*adUnitId*/) {}
 };
 
 } // namespace Sdk

@@ -106,7 +106,15 @@ void SimulatedAdMediation::Load(const std::string& adUnitId, AdFormat format) {
         }
         switch (format) {
         case AdFormat::Banner:
-            filled ? BannerLoaded.Raise(adUnitId, _script.BannerHeight) : BannerFailed.Raise(adUnitId, failure);
+            if (filled) {
+                // On screen once it is loaded and has been asked to show.
+                if (const auto shown = _bannerShown.find(adUnitId); _presenter && shown != _bannerShown.end() && shown->second) {
+                    _presenter->ShowBanner(adUnitId, _script.BannerHeight);
+                }
+                BannerLoaded.Raise(adUnitId, _script.BannerHeight);
+            } else {
+                BannerFailed.Raise(adUnitId, failure);
+            }
             break;
         case AdFormat::Interstitial:
             filled ? InterstitialLoaded.Raise(adUnitId) : InterstitialFailed.Raise(adUnitId, failure);
@@ -160,6 +168,10 @@ void SimulatedAdMediation::RequestBanner(const std::string& adUnitId, int positi
 void SimulatedAdMediation::ShowBanner(const std::string& adUnitId, bool shown) {
     Check("ShowBanner");
     _bannerShown[adUnitId] = shown;
+    const auto unit = _units.find(adUnitId);
+    if (_presenter && unit != _units.end() && unit->second.Loaded) {
+        shown ? _presenter->ShowBanner(adUnitId, _script.BannerHeight) : _presenter->HideBanner(adUnitId);
+    }
 }
 
 void SimulatedAdMediation::RefreshBanner(const std::string& adUnitId, const std::string& /*keywords*/,
@@ -172,6 +184,9 @@ void SimulatedAdMediation::DestroyBanner(const std::string& adUnitId) {
     Check("DestroyBanner");
     _units.erase(adUnitId);
     _bannerShown.erase(adUnitId);
+    if (_presenter) {
+        _presenter->HideBanner(adUnitId);
+    }
 }
 
 void SimulatedAdMediation::RequestInterstitial(const std::string& adUnitId, const std::string& /*keywords*/,

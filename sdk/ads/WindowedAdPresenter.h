@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/scene/Handle.h"
 #include "sdk/ads/AdPresenter.h"
+
+#include <map>
+#include <string>
 
 namespace Engine {
 class Context;
+class GameObject;
 }
 
 namespace Sdk {
@@ -27,10 +32,14 @@ public:
 
     void ShowAd(const AdShow& show, std::function<void(AdEnd)> closed) override;
     void ShowConsentDialog(std::function<void(bool consents)> answered) override;
+    void ShowBanner(const std::string& adUnitId, float heightDp) override;
+    void HideBanner(const std::string& adUnitId) override;
 
 private:
     Engine::Context& _context;
     Options _options;
+    // The banners on screen, by ad unit; a handle, since the scene may go first.
+    std::map<std::string, Engine::Handle<Engine::GameObject>> _banners;
 };
 
 } // namespace Sdk
