@@ -249,10 +249,11 @@ void BuildGamePanel(Engine::GameObject& root, const Art& art) {
     toggle("SoundButton", "SoundOff", Vec2(0.0f, 1.0f), Vec2(110.0f, -335.0f), art.SoundOn, art.SoundOff, links.SoundButton,
            links.SoundOn, links.SoundOff);
 
-    // Praise and blame bubbles over the field.
+    // Praise and blame bubbles, low in the HUD band over the key slots: never
+    // over a level's play or labels.
     auto bubble = [&](const std::string& name, const Color& face, const Color& ink, Engine::Text*& text,
                       Utilities::AnimEventTriggerDetector*& detector) {
-        Engine::GameObject& b = Node(object, name, {.Anchor = Vec2(0.5f, 0.7f), .Size = Vec2(640.0f, 140.0f)});
+        Engine::GameObject& b = Node(object, name, {.Anchor = Vec2(0.5f, 0.78f), .Size = Vec2(640.0f, 140.0f)});
         auto& image = Widgets::AddImage(b, face, 70.0f);
         image.OutlineWidth = 7.0f;
         image.OutlineColor = Palette().TextOutline;

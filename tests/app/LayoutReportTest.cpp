@@ -34,7 +34,7 @@ const KindCase Kinds[] = {
 // lies on their play objects or labels at one of the two moments.
 const std::set<std::string> KnownCovered = {
     "SuitCaseInPlacement", "SortInBank", "MoneySlicing", "AutomatShopping", "Pin", "ThrowBulkToShredder",
-    "FindTheOdd", "FindTheDifferences", "WheelOfFortune", "WobbleMoney", "MergeMoney", "Pinata",
+    "WheelOfFortune", "WobbleMoney", "MergeMoney", "Pinata",
 };
 // Kinds that do not yet show a hand of their own on one of their objects.
 const std::set<std::string> KnownWithoutOwnHand = {

@@ -232,7 +232,7 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
     // Aimed a little above the middle: the game panel covers the top of the
     // screen, so the notes sit below it.
     GameObject& cameraObject = SceneKit::Child(root, "FindDifferencesCamera", Vec3(0.0f, 10.6f, -3.0f));
-    cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.75f)));
+    cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 1.0f)));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 50.0f;
     camera.Depth = 1.0f;

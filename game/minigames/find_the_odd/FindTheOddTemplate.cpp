@@ -79,7 +79,7 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
     }
 
     GameObject& cameraObject = SceneKit::Child(root, "FindTheOddCamera", Vec3(0.0f, 11.5f, -5.2f));
-    cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, -0.3f)));
+    cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.4f)));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 50.0f;
     camera.Depth = 1.0f;
