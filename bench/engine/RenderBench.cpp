@@ -193,63 +193,50 @@ struct GlHost {
     }
 };
 
-void FrameGl(benchmark::State& state) {
+// Whole frames of the scene make(context) builds, waiting for the GPU each;
+// step(scene) runs before each frame is drawn, counters(scene) at the end.
+template <typename MakeScene, typename Step, typename Counters>
+void TimeGlFrames(benchmark::State& state, MakeScene make, Step step, Counters counters) {
     GlHost host = GlHost::Make();
     if (!host.Backend) {
         state.SkipWithError("no offscreen GL ES 3 context");
         return;
     }
-    {
-        Engine::Context context(Engine::Context::Options{.Headless = true});
-        auto& render = context.AddSystem<Engine::RenderSystem>(context, std::move(host.Backend));
-        BenchScene scene(context, state.range(0) != 0);
+    Engine::Context context(Engine::Context::Options{.Headless = true});
+    auto& render = context.AddSystem<Engine::RenderSystem>(context, std::move(host.Backend));
+    auto scene = make(context);
+    render.Render();
+    glFinish();
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step(*scene);
         render.Render();
         glFinish();
-        std::vector<double> seconds;
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            render.Render();
-            glFinish();
-            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            state.SetIterationTime(spent);
-            seconds.push_back(spent);
-        }
-        ReportP99(state, seconds);
-        state.counters["draw_calls"] = render.LastFrame().DrawCalls;
-        state.counters["triangles"] = render.LastFrame().Triangles;
+        const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(spent);
+        seconds.push_back(spent);
     }
+    ReportP99(state, seconds);
+    state.counters["draw_calls"] = render.LastFrame().DrawCalls;
+    state.counters["triangles"] = render.LastFrame().Triangles;
+    counters(*scene);
+}
+
+void FrameGl(benchmark::State& state) {
+    TimeGlFrames(
+        state, [&state](Engine::Context& context) { return std::make_unique<BenchScene>(context, state.range(0) != 0); },
+        [](BenchScene&) {}, [](BenchScene&) {});
 }
 BENCHMARK(FrameGl)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The peer scene's whole frame: particles simulated, everything drawn,
 // waiting for the GPU.
 void PeerSceneGl(benchmark::State& state) {
-    GlHost host = GlHost::Make();
-    if (!host.Backend) {
-        state.SkipWithError("no offscreen GL ES 3 context");
-        return;
-    }
-    {
-        Engine::Context context(Engine::Context::Options{.Headless = true});
-        auto& render = context.AddSystem<Engine::RenderSystem>(context, std::move(host.Backend));
-        PeerScene scene(context);
-        render.Render();
-        glFinish();
-        std::vector<double> seconds;
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            scene.Emitter->Simulate(1.0f / 60.0f);
-            render.Render();
-            glFinish();
-            const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            state.SetIterationTime(spent);
-            seconds.push_back(spent);
-        }
-        ReportP99(state, seconds);
-        state.counters["particles"] = scene.Emitter->ParticleCount();
-        state.counters["draw_calls"] = render.LastFrame().DrawCalls;
-        state.counters["triangles"] = render.LastFrame().Triangles;
-    }
+    TimeGlFrames(
+        state, [](Engine::Context& context) { return std::make_unique<PeerScene>(context); },
+        [](PeerScene& scene) { scene.Emitter->Simulate(1.0f / 60.0f); },
+        [&state](PeerScene& scene) { state.counters["particles"] = scene.Emitter->ParticleCount(); });
 }
 BENCHMARK(PeerSceneGl)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
