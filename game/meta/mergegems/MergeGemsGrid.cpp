@@ -8,6 +8,7 @@
 #include "game/meta/mergegems/CameraMovement.h"
 #include "game/meta/mergegems/MergebleGemsDataManager.h"
 #include "game/meta/mergegems/MergeGemGridTile.h"
+#include "game/meta/mergegems/MergebleObject.h"
 #include "game/meta/mergegems/MergeGemsGridData.h"
 #include "game/meta/mergegems/MergeGemsMiniGameManager.h"
 
@@ -17,6 +18,15 @@
 
 namespace GameMechBehaviours::MiniGames::MergeGems {
 namespace {
+
+// A gem on its way to a tile or into a merge belongs to that move already:
+// counting it into a second group would leave one of the two merges waiting
+// for it for ever. One under the finger still counts: a merge takes it from
+// the finger.
+bool IsResting(const MergeGemGridTile& tile) {
+    const MergebleObject* gem = tile.GetMergebleObject();
+    return gem == nullptr || gem->IsIdle() || gem->IsHeld();
+}
 
 template <typename List>
 bool Has(const List& list, const MergeGemGridTile* tile) {
@@ -269,7 +279,8 @@ std::vector<MergeGemGridTile*> MergeGemsGrid::SameTierAround(const SerializableV
     std::vector<MergeGemGridTile*> found;
     for (const SerializableVector2Int next : Neighbours(pos)) {
         MergeGemGridTile* tile = TileAt(next.X, next.Y);
-        if (tile != nullptr && tile != except && tile->State() == TileState::Occupied && tile->Tier() == tier) {
+        if (tile != nullptr && tile != except && tile->State() == TileState::Occupied && tile->Tier() == tier &&
+            IsResting(*tile)) {
             found.push_back(tile);
         }
     }

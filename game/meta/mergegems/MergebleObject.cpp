@@ -225,9 +225,18 @@ void MergebleObject::ReturnHome() {
 }
 
 std::function<void()> MergebleObject::MergeStep(std::vector<MergeGemGridTile*> foundList) {
-    return [this, foundList = std::move(foundList)] {
+    return [this, found = std::move(foundList)] {
         if (_manager == nullptr) {
             return;
+        }
+        // The group is looked for again on arrival: while this gem was on its
+        // way, another merge (a bought gem landing beside the same pair) may
+        // have taken part of it, and waiting for gems that went elsewhere
+        // would wait for ever.
+        std::vector<MergeGemGridTile*> foundList;
+        if (!found.empty() && _tile != nullptr && _manager->Grid() != nullptr &&
+            !_manager->Grid()->AmIMergebleWNeighbours(_tile->Position(), MergebleTierType, foundList)) {
+            foundList.clear();
         }
         if (foundList.empty()) {
             _manager->AfterMergingComplete();

@@ -195,6 +195,38 @@ TEST_F(MergeGemsGridTest, AGemUnderTheFingerThatAMergeTakesEndsTheDragAndTheMerg
     EXPECT_TRUE(At(2, 2).GetMergebleObject()->IsIdle());
 }
 
+TEST_F(MergeGemsGridTest, TwoGroupsSharingAPairMergeItOnceAndTheLateOneWaitsForNothing) {
+    // A gem still on its way to (4,4), as a dropped one flies in, finds the
+    // pair (5,3), (5,4); a gem bought at (6,3) finds the same pair and, at
+    // rest already, merges it first. The late one must neither wait for
+    // the pair for ever nor take the flying gem.
+    StoreBoard(BoardOf({{5, 3, 1}, {5, 4, 1}, {4, 4, 1}, {6, 3, 1}, {8, 8, -1}, {9, 9, -1}}));
+    Start();
+    Gem* flying = At(4, 4).GetMergebleObject();
+    flying->GetTransform().SetLocalPosition(flying->GetTransform().LocalPosition() + Engine::Vec3(0.0f, 6.0f, 0.0f));
+    flying->CheckIfMergeble();
+    StepFrames(2);
+    ASSERT_FALSE(flying->IsIdle()) << "still on its way";
+    At(6, 3).GetMergebleObject()->CheckIfMergeble();
+    Settle();
+    int tier2 = 0;
+    int tier3 = 0;
+    for (Tile* tile : Board().OccupiedTiles) {
+        tier2 += tile->Tier() == Tier::Tier2 ? 1 : 0;
+        tier3 += tile->Tier() == Tier::Tier3 ? 1 : 0;
+    }
+    EXPECT_EQ(tier3, 1) << "three of the four Tier2 gems make one Tier3";
+    EXPECT_EQ(tier2, 1);
+    int storedTier3 = 0;
+    const Dictionary stored = Stored();
+    for (int x = 0; x < 10; ++x) {
+        for (int y = 0; y < 10; ++y) {
+            storedTier3 += stored.At({x, y}).TileState == TileState::Occupied && stored.At({x, y}).TierType == Tier::Tier3 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(storedTier3, 1) << "the store holds what the board shows";
+}
+
 TEST_F(MergeGemsGridTest, AMergeEndingElsewhereLeavesTheGemUnderTheFingerInHand) {
     // One open tile only, so the visit places no random gems.
     StoreBoard(BoardOf({{2, 2, 0}, {2, 3, 0}, {2, 4, 0}, {6, 6, 1}, {6, 7, -1}}));
