@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/InputEventHandler.h"
@@ -118,6 +119,12 @@ void Build(GameObject& root, const std::vector<SortInBankLevel>& levels,
     links.MakeItem = [itemLooks](GameObject& level, int objectId) -> ObjectToSort& {
         return MakeItem(level, objectId, *itemLooks);
     };
+    using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Drag,
+                                     .LoopType = Managers::TutorialManager::LoopType::Normal}});
+    links.EasyTutorialHandler = &tutorial;
     controller.SetLinks(std::move(links));
 
     using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;

@@ -3,7 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
@@ -82,13 +82,38 @@ void SortItemsInSafeDepositController::Init(int levelIndex) {
         item.PlaceAt(*slot);
     }
     _playing = true;
-    Managers::GameHooks::ShowTutorial(levelIndex, TutorialDelay);
+    ShowTutorialHand();
+}
+
+void SortItemsInSafeDepositController::ShowTutorialHand() {
+    GameMechBehaviours::Tutorial::EasyTutorialHandler* tutorial = _links.EasyTutorialHandler;
+    if (tutorial == nullptr || tutorial->TutorialPhases().empty()) {
+        return;
+    }
+    // Every level's hand shows its own first good move, from its slots.
+    const auto moves = PlanMoves(CurrentSlots());
+    if (moves.empty()) {
+        return;
+    }
+    ObjectPlaceTrigger* from = Slot(moves.front().first);
+    ObjectPlaceTrigger* to = Slot(moves.front().second);
+    if (from == nullptr || to == nullptr || from->objectToSort == nullptr) {
+        return;
+    }
+    Engine::GameObject& item = from->objectToSort->Owner();
+    Engine::GameObject* handle = item.Find("Handle");
+    auto& phase = tutorial->TutorialPhases().front();
+    phase.FromObject = handle != nullptr ? handle : &item;
+    phase.ToObject = &to->Owner();
+    tutorial->ShowTutorial(0, TutorialDelay);
 }
 
 void SortItemsInSafeDepositController::FinishTutorial() {
     if (!_tutorialFinished) {
         _tutorialFinished = true;
-        Managers::GameHooks::FinishTutorial();
+        if (_links.EasyTutorialHandler != nullptr) {
+            _links.EasyTutorialHandler->Finish();
+        }
     }
 }
 

@@ -13,6 +13,9 @@ class Camera;
 namespace Utilities {
 class AnimatorSeam;
 }
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
 
 namespace SortInBankMiniGame {
 
@@ -35,6 +38,8 @@ public:
         std::array<ObjectPlaceGroup, WallGroups> ObjectPlaceGroups{};
         Utilities::AnimatorSeam* EnterExitAnimator = nullptr;
         ItemFactory MakeItem;
+        // Phase 0 drags an item onto the free slot of the group it completes.
+        GameMechBehaviours::Tutorial::EasyTutorialHandler* EasyTutorialHandler = nullptr;
     };
 
     static inline SortItemsInSafeDepositController* Instance = nullptr;
@@ -52,6 +57,7 @@ public:
     int GetScore() const { return WinScore; }
     void WinGame();
     void FinishTutorial();
+    void ShowTutorialHand();
 
     bool IsPlaying() const { return _playing; }
     ObjectPlaceTrigger* Slot(int index) const;

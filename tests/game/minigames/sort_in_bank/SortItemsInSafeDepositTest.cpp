@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
 #include "game/minigames/sort_in_bank/ObjectToSort.h"
@@ -90,6 +91,23 @@ TEST_F(SortItemsInSafeDepositTest, LaysOutTheLevelOfTheWrappedIndex) {
             EXPECT_LT(glm::distance(item->GetTransform().Position(), SlotAt(i).GetTransform().Position()), 1e-4f);
         }
     }
+}
+
+TEST_F(SortItemsInSafeDepositTest, EveryLevelsHandDragsTheItemOfItsFirstGoodMoveOntoItsFreeSlot) {
+    // Level index 7 of two: the hand follows the level played, not a list of
+    // hands by index.
+    const SortInBankLevel other{.Slots = {3, 3, 3, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+    Start({Mixed(), other}, 7);
+    auto* tutorial = Wall().GetLinks().EasyTutorialHandler;
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_EQ(tutorial->TutorialPhases().size(), 1u);
+    const auto moves = SortInBankMiniGame::PlanMoves(Wall().CurrentSlots());
+    ASSERT_FALSE(moves.empty());
+    const auto& phase = tutorial->TutorialPhases().front();
+    EXPECT_EQ(phase.FromObject->Parent(), &SlotAt(moves.front().first).objectToSort->Owner());
+    EXPECT_EQ(phase.FromObject->Name, "Handle");
+    EXPECT_EQ(phase.ToObject, &SlotAt(moves.front().second).Owner());
+    EXPECT_EQ(SlotAt(moves.front().second).objectToSort, nullptr);
 }
 
 TEST_F(SortItemsInSafeDepositTest, AnItemDroppedOnAFreeSlotMovesThere) {
