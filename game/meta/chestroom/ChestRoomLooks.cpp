@@ -14,11 +14,11 @@ using Engine::Color;
 using Engine::Material;
 using Engine::Vec2;
 
-std::unique_ptr<Material> Lit(unsigned rgb, const char* name, bool rim = false) {
+std::unique_ptr<Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
     return Material::LitColor(Color::FromHex(rgb), name, rim);
 }
 
-std::unique_ptr<Material> Textured(const Engine::Texture* texture, const char* name) {
+std::unique_ptr<Material> TexturedPaint(const Engine::Texture* texture, const char* name) {
     auto material = std::make_unique<Material>();
     material->Name = name;
     material->Kind = Material::Shading::UnlitTexture;
@@ -46,33 +46,33 @@ void ChestRoomLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _box = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f}));
-    _quad = std::make_unique<Mesh>(Primitives::Quad());
-    _sphere = std::make_unique<Mesh>(Primitives::Sphere());
-    _disc = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
+    _box = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f}));
+    _quad = &Keep(Primitives::Quad());
+    _sphere = &Keep(Primitives::Sphere());
+    _disc = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
 
-    _textures.push_back(VaultTexture());
-    const Texture* vault = _textures.back().get();
-    _textures.push_back(Art::IconTexture(Art::Icon::Key, 128));
-    const Texture* key = _textures.back().get();
-    _textures.push_back(Art::IconTexture(Art::Icon::Coin, 64));
-    _coin = _textures.back().get();
+    _textures.push_back(&Keep(VaultTexture()));
+    const Texture* vault = _textures.back();
+    _textures.push_back(&Keep(Art::IconTexture(Art::Icon::Key, 128)));
+    const Texture* key = _textures.back();
+    _textures.push_back(&Keep(Art::IconTexture(Art::Icon::Coin, 64)));
+    _coin = _textures.back();
 
     _materials.resize(static_cast<std::size_t>(Paint::Count));
     auto set = [this](Paint paint, std::unique_ptr<Material> material) {
-        _materials[static_cast<std::size_t>(paint)] = std::move(material);
+        _materials[static_cast<std::size_t>(paint)] = &Keep(std::move(material));
     };
-    set(Paint::Wood, Lit(0x9a5b2c, "ChestWood"));
-    set(Paint::DarkWood, Lit(0x5e3415, "ChestDarkWood"));
-    set(Paint::Gold, Lit(0xf7c531, "ChestGold", true));
-    set(Paint::Purple, Lit(0x6b3fa0, "MegaChestPurple", true));
-    set(Paint::Coins, Lit(0xffd54a, "ChestCoins", true));
-    set(Paint::Socket, Lit(0x1c1530, "KeySocket"));
-    auto backdrop = Textured(vault, "Vault");
+    set(Paint::Wood, LitPaint(0x9a5b2c, "ChestWood"));
+    set(Paint::DarkWood, LitPaint(0x5e3415, "ChestDarkWood"));
+    set(Paint::Gold, LitPaint(0xf7c531, "ChestGold", true));
+    set(Paint::Purple, LitPaint(0x6b3fa0, "MegaChestPurple", true));
+    set(Paint::Coins, LitPaint(0xffd54a, "ChestCoins", true));
+    set(Paint::Socket, LitPaint(0x1c1530, "KeySocket"));
+    auto backdrop = TexturedPaint(vault, "Vault");
     backdrop->BlendMode = Material::Blend::Opaque;
     set(Paint::Backdrop, std::move(backdrop));
-    set(Paint::Key, Textured(key, "RoomKey"));
-    set(Paint::Coin, Textured(_coin, "RoomCoin"));
+    set(Paint::Key, TexturedPaint(key, "RoomKey"));
+    set(Paint::Coin, TexturedPaint(_coin, "RoomCoin"));
 }
 
 } // namespace GameMechBehaviours::MetaMiniGames::ChestOpening

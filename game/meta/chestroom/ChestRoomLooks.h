@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +15,7 @@ namespace GameMechBehaviours::MetaMiniGames::ChestOpening {
 
 // The chest room's meshes, materials and pictures, drawn in code and kept
 // for as long as the room lives.
-class ChestRoomLooks : public Engine::Component {
+class ChestRoomLooks : public Engine::SceneKit {
 public:
     enum class Paint { Wood, DarkWood, Gold, Purple, Coins, Socket, Key, Backdrop, Coin, Count };
 
@@ -32,12 +32,12 @@ public:
     const Engine::Texture* CoinSprite() const { return _coin; }
 
 private:
-    std::unique_ptr<Engine::Mesh> _box;
-    std::unique_ptr<Engine::Mesh> _quad;
-    std::unique_ptr<Engine::Mesh> _sphere;
-    std::unique_ptr<Engine::Mesh> _disc;
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
+    const Engine::Mesh* _box = nullptr;
+    const Engine::Mesh* _quad = nullptr;
+    const Engine::Mesh* _sphere = nullptr;
+    const Engine::Mesh* _disc = nullptr;
+    std::vector<const Engine::Texture*> _textures;
+    std::vector<Engine::Material*> _materials;
     const Engine::Texture* _coin = nullptr;
     bool _prepared = false;
 };

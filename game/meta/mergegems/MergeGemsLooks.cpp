@@ -21,11 +21,11 @@ constexpr std::array<unsigned, TierCount> TierColours = {0xe0303c, 0xf28a1e, 0xf
                                                          0x2f5fe0, 0x9a4ee6, 0xf06aa8, 0xf2eee3, 0x3a3346, 0xd8f4ff};
 constexpr std::array<int, TierCount> TierFacets = {4, 5, 6, 8, 5, 6, 8, 10, 6, 8, 10, 12};
 
-std::unique_ptr<Material> Lit(Color color, const char* name, bool rim = false) {
+std::unique_ptr<Material> LitPaint(Color color, const char* name, bool rim = false) {
     return Material::LitColor(color, name, rim);
 }
 
-std::unique_ptr<Material> Textured(const Engine::Texture* texture, const char* name) {
+std::unique_ptr<Material> TexturedPaint(const Engine::Texture* texture, const char* name) {
     auto material = std::make_unique<Material>();
     material->Name = name;
     material->Kind = Material::Shading::UnlitTexture;
@@ -73,40 +73,40 @@ void MergeGemsLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _slab = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.18f, 0.4f, 1.18f), .Radius = 0.12f}));
-    _plate = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f, 0.2f, 1.0f), .Radius = 0.05f}));
-    _quad = std::make_unique<Mesh>(Primitives::Quad());
-    _ring = std::make_unique<Mesh>(Primitives::Torus({.Radius = 0.42f, .TubeRadius = 0.07f, .Segments = 24, .TubeSegments = 8}));
-    _disc = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 0.04f, .Segments = 24}));
+    _slab = &Keep(Primitives::RoundedBox({.Size = Vec3(1.18f, 0.4f, 1.18f), .Radius = 0.12f}));
+    _plate = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f, 0.2f, 1.0f), .Radius = 0.05f}));
+    _quad = &Keep(Primitives::Quad());
+    _ring = &Keep(Primitives::Torus({.Radius = 0.42f, .TubeRadius = 0.07f, .Segments = 24, .TubeSegments = 8}));
+    _disc = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 0.04f, .Segments = 24}));
     for (int tier = 0; tier < TierCount; ++tier) {
         const int facets = TierFacets[static_cast<std::size_t>(tier)];
         _gemMeshes[static_cast<std::size_t>(tier)] =
-            std::make_unique<Mesh>(Primitives::Sphere({.Radius = 0.5f, .Segments = facets, .Rings = tier < 4 ? 2 : 4}));
+            &Keep(Primitives::Sphere({.Radius = 0.5f, .Segments = facets, .Rings = tier < 4 ? 2 : 4}));
         _gemMaterials[static_cast<std::size_t>(tier)] =
-            Lit(Color::FromHex(TierColours[static_cast<std::size_t>(tier)]), "Gem", true);
+            &Keep(LitPaint(Color::FromHex(TierColours[static_cast<std::size_t>(tier)]), "Gem", true));
     }
-    _textures.push_back(RewardedBadge());
-    const Texture* rewarded = _textures.back().get();
-    _textures.push_back(CoinBadge());
-    const Texture* coin = _textures.back().get();
-    _textures.push_back(FeltTexture());
+    _textures.push_back(&Keep(RewardedBadge()));
+    const Texture* rewarded = _textures.back();
+    _textures.push_back(&Keep(CoinBadge()));
+    const Texture* coin = _textures.back();
+    _textures.push_back(&Keep(FeltTexture()));
 
     _materials.resize(static_cast<std::size_t>(Paint::Shadow) + 1);
     auto set = [this](Paint paint, std::unique_ptr<Material> material) {
-        _materials[static_cast<std::size_t>(paint)] = std::move(material);
+        _materials[static_cast<std::size_t>(paint)] = &Keep(std::move(material));
     };
-    set(Paint::Table, Lit(Color::FromHex(0x0d2c20), "Table"));
+    set(Paint::Table, LitPaint(Color::FromHex(0x0d2c20), "Table"));
     auto felt = std::make_unique<Material>();
     felt->Name = "Felt";
     felt->Kind = Material::Shading::UnlitTexture;
-    felt->MainTexture = _textures.back().get();
+    felt->MainTexture = _textures.back();
     set(Paint::Felt, std::move(felt));
-    set(Paint::Tile, Lit(Color::FromHex(0xe9dcc0), "Tile"));
-    set(Paint::TileEdge, Lit(Color::FromHex(0x9c7a45), "TileEdge"));
-    set(Paint::SaleTile, Lit(Color::FromHex(0x6f7d73), "SaleTile"));
-    set(Paint::Gold, Lit(Color::FromHex(0xf7c531), "Gold", true));
-    set(Paint::RewardedBadge, Textured(rewarded, "RewardedBadge"));
-    set(Paint::CoinBadge, Textured(coin, "CoinBadge"));
+    set(Paint::Tile, LitPaint(Color::FromHex(0xe9dcc0), "Tile"));
+    set(Paint::TileEdge, LitPaint(Color::FromHex(0x9c7a45), "TileEdge"));
+    set(Paint::SaleTile, LitPaint(Color::FromHex(0x6f7d73), "SaleTile"));
+    set(Paint::Gold, LitPaint(Color::FromHex(0xf7c531), "Gold", true));
+    set(Paint::RewardedBadge, TexturedPaint(rewarded, "RewardedBadge"));
+    set(Paint::CoinBadge, TexturedPaint(coin, "CoinBadge"));
     auto shadow = std::make_unique<Material>();
     shadow->Name = "Shadow";
     shadow->Kind = Material::Shading::UnlitColor;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 #include "game/meta/mergegems/MergeGemTypes.h"
 
 #include <array>
@@ -20,7 +20,7 @@ namespace GameMechBehaviours::MiniGames::MergeGems {
 // every tile and gem; owned by the mini-game's root, so they go with it.
 // Each tier has its own colour and cut: the higher the tier, the more
 // facets, the larger the stone, and from Tier7 on a gold setting.
-class MergeGemsLooks : public Engine::Component {
+class MergeGemsLooks : public Engine::SceneKit {
 public:
     enum class Paint { Table, Felt, Tile, TileEdge, SaleTile, Gold, RewardedBadge, CoinBadge, Shadow };
 
@@ -44,11 +44,15 @@ public:
 
 private:
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _slab, _plate, _quad, _ring, _disc;
-    std::array<std::unique_ptr<Engine::Mesh>, TierCount> _gemMeshes;
-    std::array<std::unique_ptr<Engine::Material>, TierCount> _gemMaterials;
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
+    const Engine::Mesh* _slab = nullptr;
+    const Engine::Mesh* _plate = nullptr;
+    const Engine::Mesh* _quad = nullptr;
+    const Engine::Mesh* _ring = nullptr;
+    const Engine::Mesh* _disc = nullptr;
+    std::array<const Engine::Mesh*, TierCount> _gemMeshes{};
+    std::array<Engine::Material*, TierCount> _gemMaterials{};
+    std::vector<const Engine::Texture*> _textures;
+    std::vector<Engine::Material*> _materials;
 };
 
 } // namespace GameMechBehaviours::MiniGames::MergeGems

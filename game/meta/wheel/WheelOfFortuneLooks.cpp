@@ -19,7 +19,7 @@ using Engine::Material;
 using Engine::Vec2;
 using Engine::Vec3;
 
-std::unique_ptr<Material> Lit(unsigned rgb, const char* name, bool rim = false) {
+std::unique_ptr<Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
     return Material::LitColor(Color::FromHex(rgb), name, rim);
 }
 
@@ -75,22 +75,22 @@ void WheelOfFortuneLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _sector = std::make_unique<Mesh>(SectorMesh(SliceRadius));
-    _box = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.15f}));
-    _disc = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f, .Segments = 48}));
-    _torus = std::make_unique<Mesh>(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.04f, .Segments = 64}));
-    _cone = std::make_unique<Mesh>(Primitives::Cone({.Radius = 0.5f, .Height = 1.0f, .Segments = 3}));
-    _quad = std::make_unique<Mesh>(Primitives::Quad());
+    _sector = &Keep(SectorMesh(SliceRadius));
+    _box = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.15f}));
+    _disc = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f, .Segments = 48}));
+    _torus = &Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.04f, .Segments = 64}));
+    _cone = &Keep(Primitives::Cone({.Radius = 0.5f, .Height = 1.0f, .Segments = 3}));
+    _quad = &Keep(Primitives::Quad());
 
-    _textures.push_back(BackdropTexture());
+    _textures.push_back(&Keep(BackdropTexture()));
     _materials.resize(static_cast<std::size_t>(Paint::Shine) + 1);
     auto set = [this](Paint paint, std::unique_ptr<Material> material) {
-        _materials[static_cast<std::size_t>(paint)] = std::move(material);
+        _materials[static_cast<std::size_t>(paint)] = &Keep(std::move(material));
     };
     auto backdrop = std::make_unique<Material>();
     backdrop->Name = "Backdrop";
     backdrop->Kind = Material::Shading::UnlitTexture;
-    backdrop->MainTexture = _textures.back().get();
+    backdrop->MainTexture = _textures.back();
     set(Paint::Backdrop, std::move(backdrop));
     set(Paint::Green, Flat(0x2fa35f, "SliceGreen"));
     set(Paint::PaleGreen, Flat(0x8fd694, "SlicePaleGreen"));
@@ -98,15 +98,15 @@ void WheelOfFortuneLooks::Prepare() {
     set(Paint::Gold, Flat(0xf7c531, "SliceGold"));
     set(Paint::DarkGold, Flat(0xc98d1e, "SliceDarkGold"));
     set(Paint::Ruby, Flat(0xc23a4a, "SliceRuby"));
-    set(Paint::Rim, Lit(0xf4f1ea, "Rim", true));
-    set(Paint::MegaRim, Lit(0xf7c531, "MegaRim", true));
-    set(Paint::Hub, Lit(0xb7831a, "Hub", true));
-    set(Paint::Pointer, Lit(0xe0433a, "Pointer", true));
-    set(Paint::CounterGreen, Lit(0x2fa35f, "CounterGreen"));
-    set(Paint::CounterWhite, Lit(0xf4f1ea, "CounterWhite"));
-    set(Paint::ButtonGreen, Lit(0x2fa35f, "ButtonGreen", true));
-    set(Paint::ButtonGold, Lit(0xf7c531, "ButtonGold", true));
-    set(Paint::ButtonGrey, Lit(0x6b6f7a, "ButtonGrey"));
+    set(Paint::Rim, LitPaint(0xf4f1ea, "Rim", true));
+    set(Paint::MegaRim, LitPaint(0xf7c531, "MegaRim", true));
+    set(Paint::Hub, LitPaint(0xb7831a, "Hub", true));
+    set(Paint::Pointer, LitPaint(0xe0433a, "Pointer", true));
+    set(Paint::CounterGreen, LitPaint(0x2fa35f, "CounterGreen"));
+    set(Paint::CounterWhite, LitPaint(0xf4f1ea, "CounterWhite"));
+    set(Paint::ButtonGreen, LitPaint(0x2fa35f, "ButtonGreen", true));
+    set(Paint::ButtonGold, LitPaint(0xf7c531, "ButtonGold", true));
+    set(Paint::ButtonGrey, LitPaint(0x6b6f7a, "ButtonGrey"));
     auto shine = std::make_unique<Material>();
     shine->Name = "Shine";
     shine->Kind = Material::Shading::UnlitColor;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -16,7 +16,7 @@ namespace GameMechBehaviours::MetaGames::Wheel {
 
 // The wheel room's meshes and materials, drawn in code and shared by every
 // renderer of the room; owned by its root, so they go with it.
-class WheelOfFortuneLooks : public Engine::Component {
+class WheelOfFortuneLooks : public Engine::SceneKit {
 public:
     enum class Paint {
         Backdrop,
@@ -59,9 +59,14 @@ public:
 
 private:
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _sector, _box, _disc, _torus, _cone, _quad;
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
+    const Engine::Mesh* _sector = nullptr;
+    const Engine::Mesh* _box = nullptr;
+    const Engine::Mesh* _disc = nullptr;
+    const Engine::Mesh* _torus = nullptr;
+    const Engine::Mesh* _cone = nullptr;
+    const Engine::Mesh* _quad = nullptr;
+    std::vector<const Engine::Texture*> _textures;
+    std::vector<Engine::Material*> _materials;
 };
 
 } // namespace GameMechBehaviours::MetaGames::Wheel

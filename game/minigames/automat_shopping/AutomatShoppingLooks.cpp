@@ -13,7 +13,7 @@ namespace AutomatShoppingMiniGame {
 AutomatShoppingLooks::AutomatShoppingLooks() = default;
 AutomatShoppingLooks::~AutomatShoppingLooks() = default;
 
-std::unique_ptr<Engine::Material> AutomatShoppingLooks::Lit(unsigned rgb, const char* name) {
+std::unique_ptr<Engine::Material> AutomatShoppingLooks::LitPaint(unsigned rgb, const char* name) {
     return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name);
 }
 
@@ -23,18 +23,18 @@ void AutomatShoppingLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _floor = std::make_unique<Mesh>(Primitives::Plane({.Size = Vec2(16.0f, 18.0f)}));
-    _box = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.06f}));
-    _note = std::make_unique<Mesh>(Primitives::Box({.Size = Vec3(1.6f, 0.02f, 0.8f)}));
+    _floor = &Keep(Primitives::Plane({.Size = Vec2(16.0f, 18.0f)}));
+    _box = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.06f}));
+    _note = &Keep(Primitives::Box({.Size = Vec3(1.6f, 0.02f, 0.8f)}));
     // Four segments and two rings make an eight-faced cut stone.
-    _gem = std::make_unique<Mesh>(Primitives::Sphere({.Radius = 0.5f, .Segments = 6, .Rings = 2}));
-    _quad = std::make_unique<Mesh>(Primitives::Quad());
-    _ring = std::make_unique<Mesh>(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.06f}));
+    _gem = &Keep(Primitives::Sphere({.Radius = 0.5f, .Segments = 6, .Rings = 2}));
+    _quad = &Keep(Primitives::Quad());
+    _ring = &Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.06f}));
 
-    _floorTiles = Lit(0xe9d8b4, "ShopFloor");
-    _machineRed = Lit(0xd8352f, "MachineRed");
+    _floorTiles = LitPaint(0xe9d8b4, "ShopFloor");
+    _machineRed = LitPaint(0xd8352f, "MachineRed");
     _machineRed->Rim = true;
-    _trim = Lit(0x2b2f36, "MachineTrim");
+    _trim = LitPaint(0x2b2f36, "MachineTrim");
     _glass = std::make_unique<Material>();
     _glass->Name = "MachineGlass";
     _glass->Kind = Material::Shading::UnlitColor;
@@ -44,23 +44,23 @@ void AutomatShoppingLooks::Prepare() {
     _screen->Name = "Display";
     _screen->Kind = Material::Shading::UnlitColor;
     _screen->MainColor = Color::FromHex(0x0c1a12);
-    _slot = Lit(0x111316, "Slot");
-    _tag = Lit(0xf7c531, "PriceTag");
+    _slot = LitPaint(0x111316, "Slot");
+    _tag = LitPaint(0xf7c531, "PriceTag");
     _pad = std::make_unique<Material>();
     _pad->Name = "InsertPad";
     _pad->Kind = Material::Shading::UnlitColor;
     _pad->BlendMode = Material::Blend::Transparent;
     _pad->MainColor = Color::FromHex(0x2fa35f, 0.35f);
-    _greenGem = Lit(0x2fd47a, "GreenDiamond");
+    _greenGem = LitPaint(0x2fd47a, "GreenDiamond");
     _greenGem->Rim = true;
-    _whiteGem = Lit(0xf4f8ff, "WhiteDiamond");
+    _whiteGem = LitPaint(0xf4f8ff, "WhiteDiamond");
     _whiteGem->Rim = true;
-    _textures.push_back(Art::IconTexture(Art::Icon::Star, 128));
+    _textures.push_back(&Keep(Art::IconTexture(Art::Icon::Star, 128)));
     _star = std::make_unique<Material>();
     _star->Name = "YellowStar";
     _star->Kind = Material::Shading::UnlitTexture;
     _star->BlendMode = Material::Blend::Transparent;
-    _star->MainTexture = _textures.back().get();
+    _star->MainTexture = _textures.back();
     _star->DoubleSided = true;
 
     const Font* numerals = nullptr;
@@ -73,11 +73,12 @@ void AutomatShoppingLooks::Prepare() {
     // A tint per value, so the piles tell apart at a glance.
     const unsigned tints[4] = {0xbfe0ff, 0xffd49a, 0xffb3c8, 0xffffff};
     for (int i = 0; i < 4; ++i) {
-        _textures.push_back(Art::BanknoteTextureFrom(banknotes, {.Value = values[i], .ValueFont = numerals}, 512, 256));
-        _faces[i] = std::make_unique<Material>();
+        _textures.push_back(
+            &Keep(Art::BanknoteTextureFrom(banknotes, {.Value = values[i], .ValueFont = numerals}, 512, 256)));
+        _faces[i] = &Keep(std::make_unique<Material>());
         _faces[i]->Name = "Banknote";
         _faces[i]->Kind = Material::Shading::Lit;
-        _faces[i]->MainTexture = _textures.back().get();
+        _faces[i]->MainTexture = _textures.back();
         _faces[i]->MainColor = Color::FromHex(tints[i]);
     }
 }

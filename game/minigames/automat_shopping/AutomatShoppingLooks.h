@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +15,7 @@ namespace AutomatShoppingMiniGame {
 
 // The meshes, materials and textures of the vending-machine scene, drawn in
 // code; owned by the template's root, so they go with the mini-game.
-class AutomatShoppingLooks : public Engine::Component {
+class AutomatShoppingLooks : public Engine::SceneKit {
 public:
     AutomatShoppingLooks();
     ~AutomatShoppingLooks() override;
@@ -44,14 +44,19 @@ public:
     const Engine::Material& NoteFace(int value) const;
 
 private:
-    std::unique_ptr<Engine::Material> Lit(unsigned rgb, const char* name);
+    std::unique_ptr<Engine::Material> LitPaint(unsigned rgb, const char* name);
 
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _floor, _box, _note, _gem, _quad, _ring;
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
+    const Engine::Mesh* _floor = nullptr;
+    const Engine::Mesh* _box = nullptr;
+    const Engine::Mesh* _note = nullptr;
+    const Engine::Mesh* _gem = nullptr;
+    const Engine::Mesh* _quad = nullptr;
+    const Engine::Mesh* _ring = nullptr;
+    std::vector<const Engine::Texture*> _textures;
     std::unique_ptr<Engine::Material> _floorTiles, _machineRed, _trim, _glass, _screen, _slot, _tag, _pad, _greenGem,
         _whiteGem, _star;
-    std::unique_ptr<Engine::Material> _faces[4];
+    Engine::Material* _faces[4] = {};
 };
 
 } // namespace AutomatShoppingMiniGame

@@ -34,12 +34,12 @@ using Smooth = AnimationCurve;
 
 Vec4 V(float x, float y, float z) { return Vec4(x, y, z, 0.0f); }
 
-std::unique_ptr<Engine::Material> Lit(unsigned rgb, const char* name, bool rim = false) {
+std::unique_ptr<Engine::Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
     return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name, rim);
 }
 
-std::unique_ptr<Engine::Material> Textured(const Engine::Texture* texture, const char* name,
-                                           Engine::Material::Shading shading = Engine::Material::Shading::Lit) {
+std::unique_ptr<Engine::Material> TexturedPaint(const Engine::Texture* texture, const char* name,
+                                                Engine::Material::Shading shading = Engine::Material::Shading::Lit) {
     auto material = std::make_unique<Engine::Material>();
     material->Name = name;
     material->Kind = shading;
@@ -156,52 +156,52 @@ void CrossRoadLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _box = std::make_unique<Mesh>(Primitives::Box({.Size = Vec3(1.0f)}));
-    _rounded = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f}));
-    _note = std::make_unique<Mesh>(Primitives::Box({.Size = Vec3(0.64f, 0.03f, 0.32f)}));
-    _cylinder = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _sphere = std::make_unique<Mesh>(Primitives::Sphere({.Radius = 0.5f, .Segments = 16, .Rings = 10}));
-    _quad = std::make_unique<Mesh>(Primitives::Quad({.Size = Vec2(1.0f)}));
+    _box = &Keep(Primitives::Box({.Size = Vec3(1.0f)}));
+    _rounded = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f}));
+    _note = &Keep(Primitives::Box({.Size = Vec3(0.64f, 0.03f, 0.32f)}));
+    _cylinder = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
+    _sphere = &Keep(Primitives::Sphere({.Radius = 0.5f, .Segments = 16, .Rings = 10}));
+    _quad = &Keep(Primitives::Quad({.Size = Vec2(1.0f)}));
 
     const Font* numerals = nullptr;
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
         numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
     }
-    _textures.push_back(Art::BanknoteTexture({.Value = 100, .ValueFont = numerals}, 256, 128));
-    const Texture* note = _textures.back().get();
-    _textures.push_back(Checker());
-    const Texture* checker = _textures.back().get();
-    _textures.push_back(ArrowFace());
-    const Texture* arrow = _textures.back().get();
+    _textures.push_back(&Keep(Art::BanknoteTexture({.Value = 100, .ValueFont = numerals}, 256, 128)));
+    const Texture* note = _textures.back();
+    _textures.push_back(&Keep(Checker()));
+    const Texture* checker = _textures.back();
+    _textures.push_back(&Keep(ArrowFace()));
+    const Texture* arrow = _textures.back();
 
     // In the order of Paint.
-    _materials.push_back(Lit(0x3d4247, "Asphalt"));
-    _materials.push_back(Lit(0xb9b3a7, "Pavement"));
-    _materials.push_back(Lit(0xe8e3d8, "Curb"));
-    _materials.push_back(Lit(0x5fae4e, "Grass"));
-    _materials.push_back(Lit(0xf2f0e6, "Stripe"));
-    _materials.push_back(Textured(checker, "Finish"));
-    _materials.push_back(Textured(note, "Banknote"));
-    _materials.push_back(Lit(0xffffff, "Eye"));
-    _materials.push_back(Lit(0x1b1b1b, "Pupil"));
-    _materials.push_back(Lit(0x222428, "Tyre"));
-    _materials.push_back(Lit(0xd9e2e8, "Teeth", true));
-    _materials.push_back(Lit(0xe0433a, "CarRed", true));
-    _materials.push_back(Lit(0x3a7bd5, "CarBlue", true));
-    _materials.push_back(Lit(0xf39c2b, "CarOrange", true));
-    _materials.push_back(Lit(0x8e5ad6, "CarPurple", true));
-    _materials.push_back(Lit(0x9a5b2c, "Leather"));
-    _materials.push_back(Lit(0x5e3415, "DarkLeather"));
-    _materials.push_back(Lit(0xf7c531, "Gold", true));
-    _materials.push_back(Textured(arrow, "ButtonFace", Material::Shading::UnlitTexture));
+    _materials.push_back(&Keep(LitPaint(0x3d4247, "Asphalt")));
+    _materials.push_back(&Keep(LitPaint(0xb9b3a7, "Pavement")));
+    _materials.push_back(&Keep(LitPaint(0xe8e3d8, "Curb")));
+    _materials.push_back(&Keep(LitPaint(0x5fae4e, "Grass")));
+    _materials.push_back(&Keep(LitPaint(0xf2f0e6, "Stripe")));
+    _materials.push_back(&Keep(TexturedPaint(checker, "Finish")));
+    _materials.push_back(&Keep(TexturedPaint(note, "Banknote")));
+    _materials.push_back(&Keep(LitPaint(0xffffff, "Eye")));
+    _materials.push_back(&Keep(LitPaint(0x1b1b1b, "Pupil")));
+    _materials.push_back(&Keep(LitPaint(0x222428, "Tyre")));
+    _materials.push_back(&Keep(LitPaint(0xd9e2e8, "Teeth", true)));
+    _materials.push_back(&Keep(LitPaint(0xe0433a, "CarRed", true)));
+    _materials.push_back(&Keep(LitPaint(0x3a7bd5, "CarBlue", true)));
+    _materials.push_back(&Keep(LitPaint(0xf39c2b, "CarOrange", true)));
+    _materials.push_back(&Keep(LitPaint(0x8e5ad6, "CarPurple", true)));
+    _materials.push_back(&Keep(LitPaint(0x9a5b2c, "Leather")));
+    _materials.push_back(&Keep(LitPaint(0x5e3415, "DarkLeather")));
+    _materials.push_back(&Keep(LitPaint(0xf7c531, "Gold", true)));
+    _materials.push_back(&Keep(TexturedPaint(arrow, "ButtonFace", Material::Shading::UnlitTexture)));
     _materials.back()->BlendMode = Material::Blend::Transparent;
-    _materials.push_back(Lit(0x17613a, "ButtonRim", true));
+    _materials.push_back(&Keep(LitPaint(0x17613a, "ButtonRim", true)));
     auto shadow = std::make_unique<Material>();
     shadow->Name = "Shadow";
     shadow->Kind = Material::Shading::UnlitColor;
     shadow->BlendMode = Material::Blend::Transparent;
     shadow->MainColor = Color{0.0f, 0.0f, 0.0f, 0.25f};
-    _materials.push_back(std::move(shadow));
+    _materials.push_back(&Keep(std::move(shadow)));
     assert(_materials.size() == static_cast<std::size_t>(Paint::Shadow) + 1);
 
     _moneyController = MakeMoneyController();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -17,7 +17,7 @@ namespace GameMechBehaviours::MiniGames::CrossRoad {
 
 // The road's meshes, materials, textures and animator clips, made in code
 // once per mini-game instance and owned by its root, so they go with it.
-class CrossRoadLooks : public Engine::Component {
+class CrossRoadLooks : public Engine::SceneKit {
 public:
     enum class Paint {
         Asphalt, Pavement, Curb, Grass, Stripe, Finish, NoteFace, Eye, Pupil, Tyre, Teeth,
@@ -48,9 +48,14 @@ public:
 
 private:
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _box, _rounded, _note, _cylinder, _sphere, _quad;
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
+    const Engine::Mesh* _box = nullptr;
+    const Engine::Mesh* _rounded = nullptr;
+    const Engine::Mesh* _note = nullptr;
+    const Engine::Mesh* _cylinder = nullptr;
+    const Engine::Mesh* _sphere = nullptr;
+    const Engine::Mesh* _quad = nullptr;
+    std::vector<const Engine::Texture*> _textures;
+    std::vector<Engine::Material*> _materials;
     std::shared_ptr<const Engine::AnimatorController> _moneyController;
     std::shared_ptr<const Engine::AnimatorController> _carController;
     std::shared_ptr<const Engine::AnimatorController> _suitcaseController;

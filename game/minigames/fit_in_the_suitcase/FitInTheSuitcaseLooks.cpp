@@ -17,7 +17,7 @@ namespace {
 
 using Engine::Vec3;
 
-std::unique_ptr<Engine::Material> Lit(unsigned rgb, const char* name, bool rim = false) {
+std::unique_ptr<Engine::Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
     return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name, rim);
 }
 
@@ -32,46 +32,46 @@ void FitInTheSuitcaseLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _box = std::make_unique<Mesh>(Primitives::Box());
-    _roundedBox = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f}));
-    _cylinder = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _sphere = std::make_unique<Mesh>(Primitives::Sphere());
-    _gem = std::make_unique<Mesh>(Primitives::Sphere({.Radius = 0.5f, .Segments = 8, .Rings = 3}));
-    _ring = std::make_unique<Mesh>(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.09f}));
-    _plane = std::make_unique<Mesh>(Primitives::Plane({.Size = Vec2(24.0f, 40.0f)}));
+    _box = &Keep(Primitives::Box());
+    _roundedBox = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f}));
+    _cylinder = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
+    _sphere = &Keep(Primitives::Sphere());
+    _gem = &Keep(Primitives::Sphere({.Radius = 0.5f, .Segments = 8, .Rings = 3}));
+    _ring = &Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.09f}));
+    _plane = &Keep(Primitives::Plane({.Size = Vec2(24.0f, 40.0f)}));
     // In the order of Paint.
-    _materials.push_back(Lit(0x8a5a34, "Table"));
-    _materials.push_back(Lit(0x9c2f2a, "SuitcaseShell"));
-    _materials.push_back(Lit(0x5e1916, "SuitcaseTrim"));
-    _materials.push_back(Lit(0x2f5f66, "Lining"));
-    _materials.push_back(Lit(0x173238, "SlotShape"));
+    _materials.push_back(&Keep(LitPaint(0x8a5a34, "Table")));
+    _materials.push_back(&Keep(LitPaint(0x9c2f2a, "SuitcaseShell")));
+    _materials.push_back(&Keep(LitPaint(0x5e1916, "SuitcaseTrim")));
+    _materials.push_back(&Keep(LitPaint(0x2f5f66, "Lining")));
+    _materials.push_back(&Keep(LitPaint(0x173238, "SlotShape")));
     auto ghost = std::make_unique<Material>();
     ghost->Name = "Ghost";
     ghost->Kind = Material::Shading::UnlitColor;
     ghost->BlendMode = Material::Blend::Transparent;
     ghost->MainColor = Color::FromHex(0xfff59a, 0.55f);
-    _materials.push_back(std::move(ghost));
-    _materials.push_back(Lit(0xf7c531, "Gold", true));
-    _materials.push_back(Lit(0x2fa35f, "NoteGreen"));
-    _materials.push_back(Lit(0xf4ecd8, "Band"));
-    _materials.push_back(Lit(0x6b3d1f, "Leather"));
-    _materials.push_back(Lit(0x2d6fd6, "Card", true));
-    _materials.push_back(Lit(0xf29bb4, "Pink"));
-    _materials.push_back(Lit(0xc9d0d6, "Steel", true));
-    _materials.push_back(Lit(0xfbfbf4, "Dial"));
-    _materials.push_back(Lit(0x2a2a2e, "Strap"));
-    _materials.push_back(Lit(0x8fe3ff, "Diamond", true));
-    _materials.push_back(Lit(0xb7831a, "DarkGold"));
+    _materials.push_back(&Keep(std::move(ghost)));
+    _materials.push_back(&Keep(LitPaint(0xf7c531, "Gold", true)));
+    _materials.push_back(&Keep(LitPaint(0x2fa35f, "NoteGreen")));
+    _materials.push_back(&Keep(LitPaint(0xf4ecd8, "Band")));
+    _materials.push_back(&Keep(LitPaint(0x6b3d1f, "Leather")));
+    _materials.push_back(&Keep(LitPaint(0x2d6fd6, "Card", true)));
+    _materials.push_back(&Keep(LitPaint(0xf29bb4, "Pink")));
+    _materials.push_back(&Keep(LitPaint(0xc9d0d6, "Steel", true)));
+    _materials.push_back(&Keep(LitPaint(0xfbfbf4, "Dial")));
+    _materials.push_back(&Keep(LitPaint(0x2a2a2e, "Strap")));
+    _materials.push_back(&Keep(LitPaint(0x8fe3ff, "Diamond", true)));
+    _materials.push_back(&Keep(LitPaint(0xb7831a, "DarkGold")));
 
     const Font* numerals = nullptr;
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
         numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
     }
-    _noteTexture = Art::BanknoteTexture({.Value = 100, .ValueFont = numerals}, 256, 128);
-    _noteFace = std::make_unique<Material>();
+    _noteTexture = &Keep(Art::BanknoteTexture({.Value = 100, .ValueFont = numerals}, 256, 128));
+    _noteFace = &Keep(std::make_unique<Material>());
     _noteFace->Name = "Banknote";
     _noteFace->Kind = Material::Shading::Lit;
-    _noteFace->MainTexture = _noteTexture.get();
+    _noteFace->MainTexture = _noteTexture;
 }
 
 void FitInTheSuitcaseLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -16,7 +16,7 @@ namespace FitInTheSuitcaseMiniGame {
 
 // The suitcase room's meshes, materials and the banknote face, made in
 // code; owned by the template's root, so they go with the mini-game.
-class FitInTheSuitcaseLooks : public Engine::Component {
+class FitInTheSuitcaseLooks : public Engine::SceneKit {
 public:
     enum class Paint {
         Table, Shell, Trim, Lining, Slot, Ghost, Gold, NoteGreen, Band, Leather, Card, Pink, Steel, Dial, Strap, Diamond,
@@ -43,10 +43,16 @@ public:
 
 private:
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _box, _roundedBox, _cylinder, _sphere, _gem, _ring, _plane;
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
-    std::unique_ptr<Engine::Texture> _noteTexture;
-    std::unique_ptr<Engine::Material> _noteFace;
+    const Engine::Mesh* _box = nullptr;
+    const Engine::Mesh* _roundedBox = nullptr;
+    const Engine::Mesh* _cylinder = nullptr;
+    const Engine::Mesh* _sphere = nullptr;
+    const Engine::Mesh* _gem = nullptr;
+    const Engine::Mesh* _ring = nullptr;
+    const Engine::Mesh* _plane = nullptr;
+    std::vector<Engine::Material*> _materials;
+    const Engine::Texture* _noteTexture = nullptr;
+    Engine::Material* _noteFace = nullptr;
 };
 
 } // namespace FitInTheSuitcaseMiniGame

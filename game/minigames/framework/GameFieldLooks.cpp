@@ -32,29 +32,29 @@ void GameFieldLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _table = std::make_unique<Mesh>(Primitives::Plane({.Size = Vec2(14.0f, 16.0f)}));
-    _note = std::make_unique<Mesh>(Primitives::Box({.Size = Vec3(2.0f, 0.02f, 1.0f)}));
-    _box = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f}));
-    _cylinder = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _cone = std::make_unique<Mesh>(Primitives::Cone());
-    _ring = std::make_unique<Mesh>(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.1f}));
-    _disc = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 0.02f}));
+    _table = &Keep(Primitives::Plane({.Size = Vec2(14.0f, 16.0f)}));
+    _note = &Keep(Primitives::Box({.Size = Vec3(2.0f, 0.02f, 1.0f)}));
+    _box = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f}));
+    _cylinder = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
+    _cone = &Keep(Primitives::Cone());
+    _ring = &Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.1f}));
+    _disc = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 0.02f}));
 
-    _felt = MakeLit(0x1f7a4d, "Felt");
-    _metal = MakeLit(0x9aa5ad, "Metal");
-    _darkMetal = MakeLit(0x3b4348, "DarkMetal");
-    _gold = MakeLit(0xf7c531, "Gold");
+    _felt = &Keep(MakeLit(0x1f7a4d, "Felt"));
+    _metal = &Keep(MakeLit(0x9aa5ad, "Metal"));
+    _darkMetal = &Keep(MakeLit(0x3b4348, "DarkMetal"));
+    _gold = &Keep(MakeLit(0xf7c531, "Gold"));
     _gold->Rim = true;
-    _wood = MakeLit(0x9a5b2c, "Wood");
-    _lampPurple = MakeLit(0x6b3fa0, "LampPurple");
+    _wood = &Keep(MakeLit(0x9a5b2c, "Wood"));
+    _lampPurple = &Keep(MakeLit(0x6b3fa0, "LampPurple"));
     _lampPurple->Rim = true;
-    _stackPaper = MakeLit(0xdcf2d6, "StackPaper");
-    _uvLight = std::make_unique<Material>();
+    _stackPaper = &Keep(MakeLit(0xdcf2d6, "StackPaper"));
+    _uvLight = &Keep(std::make_unique<Material>());
     _uvLight->Name = "UVLight";
     _uvLight->Kind = Material::Shading::UnlitColor;
     _uvLight->BlendMode = Material::Blend::Transparent;
     _uvLight->MainColor = Color::FromHex(0x8a4dff, 0.35f);
-    _lens = std::make_unique<Material>();
+    _lens = &Keep(std::make_unique<Material>());
     _lens->Name = "Lens";
     _lens->Kind = Material::Shading::UnlitColor;
     _lens->BlendMode = Material::Blend::Transparent;
@@ -73,13 +73,13 @@ void GameFieldLooks::Prepare() {
         {.Value = 100, .UnderUltraviolet = true, .Counterfeit = true, .ValueFont = numerals},
     };
     for (int i = 0; i < 4; ++i) {
-        _textures.push_back(Art::BanknoteTextureFrom(banknotes, faces[i], NoteTextureWidth, NoteTextureHeight));
+        _textures.push_back(&Keep(Art::BanknoteTextureFrom(banknotes, faces[i], NoteTextureWidth, NoteTextureHeight)));
         auto material = std::make_unique<Material>();
         material->Name = "Banknote";
         // The ultraviolet looks glow on their own; the paper is lit.
         material->Kind = faces[i].UnderUltraviolet ? Material::Shading::UnlitTexture : Material::Shading::Lit;
-        material->MainTexture = _textures.back().get();
-        _noteLooks[i] = std::move(material);
+        material->MainTexture = _textures.back();
+        _noteLooks[i] = &Keep(std::move(material));
     }
 }
 

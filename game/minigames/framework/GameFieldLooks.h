@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -17,7 +17,7 @@ namespace Utilities {
 // The meshes, materials and textures of the game field, drawn in code and
 // shared by every renderer of the field; owned by the field's root, so they
 // go with it.
-class GameFieldLooks : public Engine::Component {
+class GameFieldLooks : public Engine::SceneKit {
 public:
     enum class NoteLook { Face, Doodled, UvGenuine, UvFake };
 
@@ -53,10 +53,24 @@ private:
     std::unique_ptr<Engine::Material> MakeLit(unsigned rgb, const char* name);
 
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _table, _note, _box, _cylinder, _cone, _ring, _disc;
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
-    std::unique_ptr<Engine::Material> _felt, _metal, _darkMetal, _gold, _wood, _lampPurple, _uvLight, _lens, _stackPaper;
-    std::unique_ptr<Engine::Material> _noteLooks[4];
+    const Engine::Mesh* _table = nullptr;
+    const Engine::Mesh* _note = nullptr;
+    const Engine::Mesh* _box = nullptr;
+    const Engine::Mesh* _cylinder = nullptr;
+    const Engine::Mesh* _cone = nullptr;
+    const Engine::Mesh* _ring = nullptr;
+    const Engine::Mesh* _disc = nullptr;
+    std::vector<const Engine::Texture*> _textures;
+    Engine::Material* _felt = nullptr;
+    Engine::Material* _metal = nullptr;
+    Engine::Material* _darkMetal = nullptr;
+    Engine::Material* _gold = nullptr;
+    Engine::Material* _wood = nullptr;
+    Engine::Material* _lampPurple = nullptr;
+    Engine::Material* _uvLight = nullptr;
+    Engine::Material* _lens = nullptr;
+    Engine::Material* _stackPaper = nullptr;
+    Engine::Material* _noteLooks[4] = {};
 };
 
 } // namespace Utilities

@@ -11,7 +11,7 @@
 namespace MergeMoneyMiniGame {
 namespace {
 
-std::unique_ptr<Engine::Material> Lit(unsigned rgb, const char* name, bool rim = false) {
+std::unique_ptr<Engine::Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
     return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name, rim);
 }
 
@@ -26,23 +26,23 @@ void MergeMoneyLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _box = std::make_unique<Mesh>(Primitives::Box({.Size = Vec3(1.0f)}));
-    _roundedBox = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f}));
-    _cylinder = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _materials.push_back(Lit(0x2f8f5b, "Felt"));
-    _materials.push_back(Lit(0x9a5b2c, "Wood"));
-    _materials.push_back(Lit(0x8b4a22, "Leather"));
-    _materials.push_back(Lit(0x5e2f14, "DarkLeather"));
-    _materials.push_back(Lit(0x7a1f2b, "Lining"));
-    _materials.push_back(Lit(0xf7c531, "Brass", true));
-    _materials.push_back(Lit(0x1d5e3a, "Shadow"));
+    _box = &Keep(Primitives::Box({.Size = Vec3(1.0f)}));
+    _roundedBox = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f}));
+    _cylinder = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
+    _materials.push_back(&Keep(LitPaint(0x2f8f5b, "Felt")));
+    _materials.push_back(&Keep(LitPaint(0x9a5b2c, "Wood")));
+    _materials.push_back(&Keep(LitPaint(0x8b4a22, "Leather")));
+    _materials.push_back(&Keep(LitPaint(0x5e2f14, "DarkLeather")));
+    _materials.push_back(&Keep(LitPaint(0x7a1f2b, "Lining")));
+    _materials.push_back(&Keep(LitPaint(0xf7c531, "Brass", true)));
+    _materials.push_back(&Keep(LitPaint(0x1d5e3a, "Shadow")));
 
     // The notes carry no number: the band says what the wad is worth.
-    _noteTexture = Art::BanknoteTexture({.Value = 100, .ValueFont = nullptr}, 256, 128);
-    _note = std::make_unique<Material>();
+    _noteTexture = &Keep(Art::BanknoteTexture({.Value = 100, .ValueFont = nullptr}, 256, 128));
+    _note = &Keep(std::make_unique<Material>());
     _note->Name = "Banknote";
     _note->Kind = Material::Shading::Lit;
-    _note->MainTexture = _noteTexture.get();
+    _note->MainTexture = _noteTexture;
 
     constexpr std::array<unsigned, 8> bandColours{0x4fb3e8, 0x5cc25f, 0xf2b826, 0xf26b3a,
                                                   0xe8457c, 0xa24fd0, 0x4f5fd0, 0xffd84a};
@@ -50,8 +50,8 @@ void MergeMoneyLooks::Prepare() {
                                                "Band32", "Band64", "Band128", "Band256"};
     for (std::size_t i = 0; i < _bands.size(); ++i) {
         // The top band shines like gold.
-        _bands[i] = Lit(bandColours[i], names[i], i + 1 == _bands.size());
-        _bandLinks[i] = _bands[i].get();
+        _bands[i] = &Keep(LitPaint(bandColours[i], names[i], i + 1 == _bands.size()));
+        _bandLinks[i] = _bands[i];
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <array>
 #include <memory>
@@ -19,7 +19,7 @@ namespace MergeMoneyMiniGame {
 // The merge table's meshes, materials and the note texture, drawn in code
 // and owned by the mini-game's root, so they go with it. Each value has its
 // own band colour, so a player finds the pairs before reading the numbers.
-class MergeMoneyLooks : public Engine::Component {
+class MergeMoneyLooks : public Engine::SceneKit {
 public:
     enum class Paint { Table, TableRim, Leather, DarkLeather, Lining, Brass, Shadow };
 
@@ -41,11 +41,13 @@ public:
 
 private:
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _box, _roundedBox, _cylinder;
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
-    std::unique_ptr<Engine::Texture> _noteTexture;
-    std::unique_ptr<Engine::Material> _note;
-    std::array<std::unique_ptr<Engine::Material>, 8> _bands;
+    const Engine::Mesh* _box = nullptr;
+    const Engine::Mesh* _roundedBox = nullptr;
+    const Engine::Mesh* _cylinder = nullptr;
+    std::vector<Engine::Material*> _materials;
+    const Engine::Texture* _noteTexture = nullptr;
+    Engine::Material* _note = nullptr;
+    std::array<Engine::Material*, 8> _bands{};
     std::array<const Engine::Material*, 8> _bandLinks{};
 };
 

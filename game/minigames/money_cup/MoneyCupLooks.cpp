@@ -35,7 +35,7 @@ using Interpolation = AnimationCurve::Interpolation;
 
 Vec4 V(float x, float y, float z) { return Vec4(x, y, z, 0.0f); }
 
-std::unique_ptr<Engine::Material> Lit(unsigned rgb, const char* name, bool rim = false) {
+std::unique_ptr<Engine::Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
     return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name, rim);
 }
 
@@ -110,34 +110,34 @@ void MoneyCupLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _box = std::make_unique<Mesh>(Primitives::Box({.Size = Vec3(1.0f)}));
-    _rounded = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.1f}));
-    _note = std::make_unique<Mesh>(Primitives::Box({.Size = Vec3(0.6f, 0.12f, 0.3f)}));
+    _box = &Keep(Primitives::Box({.Size = Vec3(1.0f)}));
+    _rounded = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.1f}));
+    _note = &Keep(Primitives::Box({.Size = Vec3(0.6f, 0.12f, 0.3f)}));
     const Font* numerals = nullptr;
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
         numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
     }
-    _textures.push_back(Art::BanknoteTexture({.Value = 100, .ValueFont = numerals}, 256, 128));
+    _textures.push_back(&Keep(Art::BanknoteTexture({.Value = 100, .ValueFont = numerals}, 256, 128)));
 
     // In the order of Paint.
-    _materials.push_back(Lit(0x1f7a4d, "Felt"));
-    _materials.push_back(Lit(0x7a4421, "Wood", true));
-    _materials.push_back(Lit(0x3b2a4d, "Wall"));
-    _materials.push_back(Lit(0xb5652b, "Leather"));
-    _materials.push_back(Lit(0x5e3415, "DarkLeather"));
-    _materials.push_back(Lit(0x2a1a10, "Inside"));
-    _materials.push_back(Lit(0xf7c531, "Gold", true));
+    _materials.push_back(&Keep(LitPaint(0x1f7a4d, "Felt")));
+    _materials.push_back(&Keep(LitPaint(0x7a4421, "Wood", true)));
+    _materials.push_back(&Keep(LitPaint(0x3b2a4d, "Wall")));
+    _materials.push_back(&Keep(LitPaint(0xb5652b, "Leather")));
+    _materials.push_back(&Keep(LitPaint(0x5e3415, "DarkLeather")));
+    _materials.push_back(&Keep(LitPaint(0x2a1a10, "Inside")));
+    _materials.push_back(&Keep(LitPaint(0xf7c531, "Gold", true)));
     auto cash = std::make_unique<Material>();
     cash->Name = "Cash";
     cash->Kind = Material::Shading::Lit;
-    cash->MainTexture = _textures.back().get();
-    _materials.push_back(std::move(cash));
+    cash->MainTexture = _textures.back();
+    _materials.push_back(&Keep(std::move(cash)));
     auto shadow = std::make_unique<Material>();
     shadow->Name = "Shadow";
     shadow->Kind = Material::Shading::UnlitColor;
     shadow->BlendMode = Material::Blend::Transparent;
     shadow->MainColor = Color{0.0f, 0.0f, 0.0f, 0.3f};
-    _materials.push_back(std::move(shadow));
+    _materials.push_back(&Keep(std::move(shadow)));
     assert(_materials.size() == static_cast<std::size_t>(Paint::Shadow) + 1);
 
     _suitcaseController = MakeSuitcaseController();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -20,7 +20,7 @@ struct MoneyCupLevel;
 // The table's meshes, materials, textures and animator clips, made in code
 // once per mini-game instance and owned by its root, so they go with it.
 // Every suitcase looks the same: that is the game.
-class MoneyCupLooks : public Engine::Component {
+class MoneyCupLooks : public Engine::SceneKit {
 public:
     enum class Paint { Felt, Wood, Wall, Leather, DarkLeather, Inside, Gold, Cash, Shadow };
 
@@ -53,9 +53,11 @@ public:
 
 private:
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _box, _rounded, _note;
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
+    const Engine::Mesh* _box = nullptr;
+    const Engine::Mesh* _rounded = nullptr;
+    const Engine::Mesh* _note = nullptr;
+    std::vector<const Engine::Texture*> _textures;
+    std::vector<Engine::Material*> _materials;
     std::shared_ptr<const Engine::AnimatorController> _suitcaseController;
 };
 

@@ -19,11 +19,11 @@ using Engine::Color;
 using Engine::Material;
 using Engine::Vec2;
 
-std::unique_ptr<Material> Lit(unsigned rgb, const char* name, bool rim = false) {
+std::unique_ptr<Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
     return Material::LitColor(Color::FromHex(rgb), name, rim);
 }
 
-std::unique_ptr<Material> Textured(const Engine::Texture* texture, const char* name) {
+std::unique_ptr<Material> TexturedPaint(const Engine::Texture* texture, const char* name) {
     auto material = std::make_unique<Material>();
     material->Name = name;
     material->Kind = Material::Shading::Lit;
@@ -82,47 +82,47 @@ void MoneyRunLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _box = std::make_unique<Mesh>(Primitives::Box());
-    _roundedBox = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f}));
-    _sphere = std::make_unique<Mesh>(Primitives::Sphere());
-    _capsule = std::make_unique<Mesh>(Primitives::Capsule({.Radius = 0.5f, .Height = 2.0f}));
-    _cylinder = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _quad = std::make_unique<Mesh>(Primitives::Quad());
+    _box = &Keep(Primitives::Box());
+    _roundedBox = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f}));
+    _sphere = &Keep(Primitives::Sphere());
+    _capsule = &Keep(Primitives::Capsule({.Radius = 0.5f, .Height = 2.0f}));
+    _cylinder = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
+    _quad = &Keep(Primitives::Quad());
 
     const Font* bold = nullptr;
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
         bold = &render->Fonts().Get(FontLibrary::Style::Bold);
     }
-    _textures.push_back(Art::BanknoteTexture({.Value = 100, .ValueFont = bold}, 256, 128));
-    const Texture* note = _textures.back().get();
-    _textures.push_back(CheckerTexture());
-    const Texture* checker = _textures.back().get();
-    _textures.push_back(HazardTexture());
-    const Texture* hazard = _textures.back().get();
-    _textures.push_back(BannerTexture(bold));
-    const Texture* banner = _textures.back().get();
+    _textures.push_back(&Keep(Art::BanknoteTexture({.Value = 100, .ValueFont = bold}, 256, 128)));
+    const Texture* note = _textures.back();
+    _textures.push_back(&Keep(CheckerTexture()));
+    const Texture* checker = _textures.back();
+    _textures.push_back(&Keep(HazardTexture()));
+    const Texture* hazard = _textures.back();
+    _textures.push_back(&Keep(BannerTexture(bold)));
+    const Texture* banner = _textures.back();
 
     _materials.resize(static_cast<std::size_t>(Paint::Banner) + 1);
     auto set = [this](Paint paint, std::unique_ptr<Material> material) {
-        _materials[static_cast<std::size_t>(paint)] = std::move(material);
+        _materials[static_cast<std::size_t>(paint)] = &Keep(std::move(material));
     };
-    set(Paint::Ground, Lit(0x6cc46a, "Ground"));
-    set(Paint::Track, Lit(0x8fa3b5, "Track"));
-    set(Paint::TrackLine, Lit(0xf4f1ea, "TrackLine"));
-    set(Paint::Rail, Lit(0xf7c531, "Rail", true));
-    set(Paint::Skin, Lit(0xffd3b0, "Skin"));
-    set(Paint::Shirt, Lit(0x2f7fd6, "Shirt", true));
-    set(Paint::Trousers, Lit(0x2b3550, "Trousers"));
-    set(Paint::Dark, Lit(0x20262b, "Dark"));
-    set(Paint::Note, Textured(note, "Banknote"));
+    set(Paint::Ground, LitPaint(0x6cc46a, "Ground"));
+    set(Paint::Track, LitPaint(0x8fa3b5, "Track"));
+    set(Paint::TrackLine, LitPaint(0xf4f1ea, "TrackLine"));
+    set(Paint::Rail, LitPaint(0xf7c531, "Rail", true));
+    set(Paint::Skin, LitPaint(0xffd3b0, "Skin"));
+    set(Paint::Shirt, LitPaint(0x2f7fd6, "Shirt", true));
+    set(Paint::Trousers, LitPaint(0x2b3550, "Trousers"));
+    set(Paint::Dark, LitPaint(0x20262b, "Dark"));
+    set(Paint::Note, TexturedPaint(note, "Banknote"));
     _materials[static_cast<std::size_t>(Paint::Note)]->DoubleSided = true;
-    set(Paint::Bundle, Lit(0x2fa35f, "Bundle", true));
-    set(Paint::Band, Lit(0xf7c531, "Band"));
-    set(Paint::Shredder, Lit(0x3a4048, "Shredder", true));
-    set(Paint::Hazard, Textured(hazard, "Hazard"));
-    set(Paint::Blade, Lit(0xd9e2ea, "Blade", true));
-    set(Paint::Finish, Textured(checker, "Finish"));
-    set(Paint::Banner, Textured(banner, "Banner"));
+    set(Paint::Bundle, LitPaint(0x2fa35f, "Bundle", true));
+    set(Paint::Band, LitPaint(0xf7c531, "Band"));
+    set(Paint::Shredder, LitPaint(0x3a4048, "Shredder", true));
+    set(Paint::Hazard, TexturedPaint(hazard, "Hazard"));
+    set(Paint::Blade, LitPaint(0xd9e2ea, "Blade", true));
+    set(Paint::Finish, TexturedPaint(checker, "Finish"));
+    set(Paint::Banner, TexturedPaint(banner, "Banner"));
     _materials[static_cast<std::size_t>(Paint::Banner)]->Kind = Material::Shading::UnlitTexture;
     _materials[static_cast<std::size_t>(Paint::Banner)]->DoubleSided = true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -16,7 +16,7 @@ namespace GameMechBehaviours::MiniGames::MoneyRun {
 
 // The run's meshes, materials and textures, drawn in code and shared by
 // every renderer of the run; owned by its root, so they go with it.
-class MoneyRunLooks : public Engine::Component {
+class MoneyRunLooks : public Engine::SceneKit {
 public:
     enum class Paint {
         Ground,
@@ -55,9 +55,14 @@ public:
 
 private:
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _box, _roundedBox, _sphere, _capsule, _cylinder, _quad;
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
+    const Engine::Mesh* _box = nullptr;
+    const Engine::Mesh* _roundedBox = nullptr;
+    const Engine::Mesh* _sphere = nullptr;
+    const Engine::Mesh* _capsule = nullptr;
+    const Engine::Mesh* _cylinder = nullptr;
+    const Engine::Mesh* _quad = nullptr;
+    std::vector<const Engine::Texture*> _textures;
+    std::vector<Engine::Material*> _materials;
 };
 
 } // namespace GameMechBehaviours::MiniGames::MoneyRun

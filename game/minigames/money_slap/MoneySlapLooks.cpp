@@ -19,11 +19,11 @@ using Engine::Color;
 using Engine::Material;
 using Engine::Vec2;
 
-std::unique_ptr<Material> Lit(unsigned rgb, const char* name, bool rim = false) {
+std::unique_ptr<Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
     return Material::LitColor(Color::FromHex(rgb), name, rim);
 }
 
-std::unique_ptr<Material> Textured(const Engine::Texture* texture, const char* name, bool transparent) {
+std::unique_ptr<Material> TexturedPaint(const Engine::Texture* texture, const char* name, bool transparent) {
     auto material = std::make_unique<Material>();
     material->Name = name;
     material->Kind = Material::Shading::UnlitTexture;
@@ -66,12 +66,12 @@ void MoneySlapLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _quad = std::make_unique<Mesh>(Primitives::Quad());
-    _box = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f}));
-    _sphere = std::make_unique<Mesh>(Primitives::Sphere());
-    _capsule = std::make_unique<Mesh>(Primitives::Capsule({.Radius = 0.5f, .Height = 2.0f}));
-    _cylinder = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _floor = std::make_unique<Mesh>(Primitives::Plane({.Size = Vec2(14.0f, 10.0f)}));
+    _quad = &Keep(Primitives::Quad());
+    _box = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f}));
+    _sphere = &Keep(Primitives::Sphere());
+    _capsule = &Keep(Primitives::Capsule({.Radius = 0.5f, .Height = 2.0f}));
+    _cylinder = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
+    _floor = &Keep(Primitives::Plane({.Size = Vec2(14.0f, 10.0f)}));
 
     const Font* numerals = nullptr;
     Art::BanknoteCache* banknotes = nullptr;
@@ -79,30 +79,30 @@ void MoneySlapLooks::Prepare() {
         numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
         banknotes = &render->Banknotes();
     }
-    _textures.push_back(BackdropTexture());
-    const Texture* backdrop = _textures.back().get();
-    _textures.push_back(HeartTexture());
-    const Texture* heart = _textures.back().get();
-    _textures.push_back(Art::BanknoteTextureFrom(banknotes, {.Value = 100, .ValueFont = numerals}, 256, 128));
-    const Texture* note = _textures.back().get();
+    _textures.push_back(&Keep(BackdropTexture()));
+    const Texture* backdrop = _textures.back();
+    _textures.push_back(&Keep(HeartTexture()));
+    const Texture* heart = _textures.back();
+    _textures.push_back(&Keep(Art::BanknoteTextureFrom(banknotes, {.Value = 100, .ValueFont = numerals}, 256, 128)));
+    const Texture* note = _textures.back();
 
     _materials.resize(static_cast<std::size_t>(Paint::White) + 1);
     auto set = [this](Paint paint, std::unique_ptr<Material> material) {
-        _materials[static_cast<std::size_t>(paint)] = std::move(material);
+        _materials[static_cast<std::size_t>(paint)] = &Keep(std::move(material));
     };
-    set(Paint::Floor, Lit(0x8a5a3a, "Floor"));
-    set(Paint::Backdrop, Textured(backdrop, "Backdrop", false));
-    set(Paint::Skin, Lit(0xffd3b0, "Skin"));
-    set(Paint::PlayerShirt, Lit(0x2fa35f, "PlayerShirt", true));
-    set(Paint::EnemyShirt, Lit(0x44556b, "EnemyShirt", true));
-    set(Paint::Dark, Lit(0x20262b, "Dark"));
-    set(Paint::Gold, Lit(0xf7c531, "Gold", true));
-    set(Paint::Purple, Lit(0x6b3fa0, "Purple", true));
-    set(Paint::Note, Textured(note, "Banknote", false));
+    set(Paint::Floor, LitPaint(0x8a5a3a, "Floor"));
+    set(Paint::Backdrop, TexturedPaint(backdrop, "Backdrop", false));
+    set(Paint::Skin, LitPaint(0xffd3b0, "Skin"));
+    set(Paint::PlayerShirt, LitPaint(0x2fa35f, "PlayerShirt", true));
+    set(Paint::EnemyShirt, LitPaint(0x44556b, "EnemyShirt", true));
+    set(Paint::Dark, LitPaint(0x20262b, "Dark"));
+    set(Paint::Gold, LitPaint(0xf7c531, "Gold", true));
+    set(Paint::Purple, LitPaint(0x6b3fa0, "Purple", true));
+    set(Paint::Note, TexturedPaint(note, "Banknote", false));
     _materials[static_cast<std::size_t>(Paint::Note)]->DoubleSided = true;
-    set(Paint::Heart, Textured(heart, "Heart", true));
-    set(Paint::Needle, Lit(0x20302a, "Needle"));
-    set(Paint::White, Lit(0xf4f1ea, "White"));
+    set(Paint::Heart, TexturedPaint(heart, "Heart", true));
+    set(Paint::Needle, LitPaint(0x20302a, "Needle"));
+    set(Paint::White, LitPaint(0xf4f1ea, "White"));
 }
 
 void MoneySlapLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh, Paint paint) const {

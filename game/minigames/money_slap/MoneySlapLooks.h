@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -16,7 +16,7 @@ namespace GameMechBehaviours::MiniGames::MoneySlap {
 
 // The duel's meshes, materials and textures, drawn in code and shared by
 // every renderer of the duel; owned by its root, so they go with it.
-class MoneySlapLooks : public Engine::Component {
+class MoneySlapLooks : public Engine::SceneKit {
 public:
     enum class Paint { Floor, Backdrop, Skin, PlayerShirt, EnemyShirt, Dark, Gold, Purple, Note, Heart, Needle, White };
 
@@ -38,9 +38,14 @@ public:
 
 private:
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _quad, _box, _sphere, _capsule, _cylinder, _floor;
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
+    const Engine::Mesh* _quad = nullptr;
+    const Engine::Mesh* _box = nullptr;
+    const Engine::Mesh* _sphere = nullptr;
+    const Engine::Mesh* _capsule = nullptr;
+    const Engine::Mesh* _cylinder = nullptr;
+    const Engine::Mesh* _floor = nullptr;
+    std::vector<const Engine::Texture*> _textures;
+    std::vector<Engine::Material*> _materials;
 };
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlap

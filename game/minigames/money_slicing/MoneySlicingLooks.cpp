@@ -14,7 +14,7 @@
 namespace GameMechBehaviours::MiniGames::MoneySlicing {
 namespace {
 
-std::unique_ptr<Engine::Material> Lit(unsigned rgb, const char* name, bool rim = false) {
+std::unique_ptr<Engine::Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
     return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name, rim);
 }
 
@@ -29,24 +29,24 @@ void MoneySlicingLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _box = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.06f}));
-    _note = std::make_unique<Mesh>(Primitives::Box({.Size = Vec3(1.9f, 0.02f, 0.96f)}));
-    _cylinder = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _plane = std::make_unique<Mesh>(Primitives::Plane({.Size = Vec2(14.0f, 18.0f)}));
-    _materials.push_back(Lit(0x2b5d8a, "Table"));
-    _materials.push_back(Lit(0x2a2f33, "Belt"));
-    _materials.push_back(Lit(0x9aa5ad, "Metal", true));
-    _materials.push_back(Lit(0x3b4348, "DarkMetal"));
-    _materials.push_back(Lit(0xd9e2e8, "Blade", true));
-    _materials.push_back(Lit(0x9a5b2c, "Wood"));
-    _materials.push_back(Lit(0x17613a, "Seam"));
-    _materials.push_back(Lit(0x6b5a44, "Ruined"));
-    _materials.push_back(Lit(0xf7c531, "Band", true));
+    _box = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.06f}));
+    _note = &Keep(Primitives::Box({.Size = Vec3(1.9f, 0.02f, 0.96f)}));
+    _cylinder = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
+    _plane = &Keep(Primitives::Plane({.Size = Vec2(14.0f, 18.0f)}));
+    _materials.push_back(&Keep(LitPaint(0x2b5d8a, "Table")));
+    _materials.push_back(&Keep(LitPaint(0x2a2f33, "Belt")));
+    _materials.push_back(&Keep(LitPaint(0x9aa5ad, "Metal", true)));
+    _materials.push_back(&Keep(LitPaint(0x3b4348, "DarkMetal")));
+    _materials.push_back(&Keep(LitPaint(0xd9e2e8, "Blade", true)));
+    _materials.push_back(&Keep(LitPaint(0x9a5b2c, "Wood")));
+    _materials.push_back(&Keep(LitPaint(0x17613a, "Seam")));
+    _materials.push_back(&Keep(LitPaint(0x6b5a44, "Ruined")));
+    _materials.push_back(&Keep(LitPaint(0xf7c531, "Band", true)));
     auto line = std::make_unique<Material>();
     line->Name = "SliceLine";
     line->Kind = Material::Shading::UnlitColor;
     line->MainColor = Color::FromHex(0xe0433a);
-    _materials.push_back(std::move(line));
+    _materials.push_back(&Keep(std::move(line)));
 }
 
 const Engine::Texture* MoneySlicingLooks::NoteTexture(int value) {

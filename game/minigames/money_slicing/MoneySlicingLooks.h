@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <map>
 #include <memory>
@@ -18,7 +18,7 @@ namespace GameMechBehaviours::MiniGames::MoneySlicing {
 // The slicing room's meshes, materials and textures, drawn in code; owned
 // by its root, so they go with it. The line's material is changed at run
 // time (its colour shows a seam on the line), so each room has its own.
-class MoneySlicingLooks : public Engine::Component {
+class MoneySlicingLooks : public Engine::SceneKit {
 public:
     enum class Paint { Table, Belt, Metal, DarkMetal, Blade, Wood, Seam, Ruined, Band, Line };
 
@@ -40,8 +40,11 @@ public:
 
 private:
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _box, _note, _cylinder, _plane;
-    std::vector<std::unique_ptr<Engine::Material>> _materials;
+    const Engine::Mesh* _box = nullptr;
+    const Engine::Mesh* _note = nullptr;
+    const Engine::Mesh* _cylinder = nullptr;
+    const Engine::Mesh* _plane = nullptr;
+    std::vector<Engine::Material*> _materials;
     std::map<int, std::unique_ptr<Engine::Texture>> _noteTextures;
     std::map<int, std::unique_ptr<Engine::Material>> _noteFaces;
 };

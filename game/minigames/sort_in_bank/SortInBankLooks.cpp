@@ -10,7 +10,7 @@
 namespace SortInBankMiniGame {
 namespace {
 
-std::unique_ptr<Engine::Material> Lit(unsigned rgb, const char* name, bool rim = false) {
+std::unique_ptr<Engine::Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
     return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name, rim);
 }
 
@@ -35,24 +35,24 @@ void SortInBankLooks::Prepare() {
     }
     _prepared = true;
     using namespace Engine;
-    _box = std::make_unique<Mesh>(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f}));
-    _ring = std::make_unique<Mesh>(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.05f}));
-    _coin = std::make_unique<Mesh>(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _gem = std::make_unique<Mesh>(Primitives::Sphere({.Radius = 0.5f, .Segments = 6, .Rings = 2}));
-    _wall = Lit(0x59636e, "VaultWall");
-    _panel = Lit(0x7c8793, "GroupPanel");
-    _door = Lit(0x3a4149, "DepositDoor");
-    _white = Lit(0xffffff, "WhiteRing");
+    _box = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f}));
+    _ring = &Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.05f}));
+    _coin = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
+    _gem = &Keep(Primitives::Sphere({.Radius = 0.5f, .Segments = 6, .Rings = 2}));
+    _wall = &Keep(LitPaint(0x59636e, "VaultWall"));
+    _panel = &Keep(LitPaint(0x7c8793, "GroupPanel"));
+    _door = &Keep(LitPaint(0x3a4149, "DepositDoor"));
+    _white = &Keep(LitPaint(0xffffff, "WhiteRing"));
     _white->Kind = Material::Shading::UnlitColor;
-    _lit = Lit(0xffd94a, "LitRing");
+    _lit = &Keep(LitPaint(0xffd94a, "LitRing"));
     _lit->Kind = Material::Shading::UnlitColor;
-    _dark = Lit(0x9aa5ad, "Ring", true);
-    _gold = Lit(0xf7c531, "GoldBar", true);
-    _silver = Lit(0xd9dde2, "SilverCoins", true);
-    _blue = Lit(0x4fb4ff, "BlueDiamond", true);
-    _cash = Lit(0x2fa35f, "CashBundle");
-    _ruby = Lit(0xe0433a, "Ruby", true);
-    _band = Lit(0xf4ecd8, "Band");
+    _dark = &Keep(LitPaint(0x9aa5ad, "Ring", true));
+    _gold = &Keep(LitPaint(0xf7c531, "GoldBar", true));
+    _silver = &Keep(LitPaint(0xd9dde2, "SilverCoins", true));
+    _blue = &Keep(LitPaint(0x4fb4ff, "BlueDiamond", true));
+    _cash = &Keep(LitPaint(0x2fa35f, "CashBundle"));
+    _ruby = &Keep(LitPaint(0xe0433a, "Ruby", true));
+    _band = &Keep(LitPaint(0xf4ecd8, "Band"));
 }
 
 void SortInBankLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh, const Engine::Material& material) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace SortInBankMiniGame {
 
 // The meshes and materials of the vault, made in code; owned by the
 // template's root, so they go with the mini-game.
-class SortInBankLooks : public Engine::Component {
+class SortInBankLooks : public Engine::SceneKit {
 public:
     SortInBankLooks();
     ~SortInBankLooks() override;
@@ -35,8 +35,22 @@ public:
 
 private:
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _box, _ring, _coin, _gem;
-    std::unique_ptr<Engine::Material> _wall, _panel, _door, _white, _lit, _dark, _gold, _silver, _blue, _cash, _ruby, _band;
+    const Engine::Mesh* _box = nullptr;
+    const Engine::Mesh* _ring = nullptr;
+    const Engine::Mesh* _coin = nullptr;
+    const Engine::Mesh* _gem = nullptr;
+    Engine::Material* _wall = nullptr;
+    Engine::Material* _panel = nullptr;
+    Engine::Material* _door = nullptr;
+    Engine::Material* _white = nullptr;
+    Engine::Material* _lit = nullptr;
+    Engine::Material* _dark = nullptr;
+    Engine::Material* _gold = nullptr;
+    Engine::Material* _silver = nullptr;
+    Engine::Material* _blue = nullptr;
+    Engine::Material* _cash = nullptr;
+    Engine::Material* _ruby = nullptr;
+    Engine::Material* _band = nullptr;
 };
 
 } // namespace SortInBankMiniGame

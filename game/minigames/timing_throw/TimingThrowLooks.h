@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/render/SceneKit.h"
 
 #include <memory>
 #include <vector>
@@ -18,7 +18,7 @@ namespace TimingThrowMoney {
 // The meshes, materials and textures of the timing scenes (the throw's and
 // the match's), drawn in code and shared by their renderers; owned by the
 // mini-game's root, so they go with it.
-class TimingThrowLooks : public Engine::Component {
+class TimingThrowLooks : public Engine::SceneKit {
 public:
     enum class Look {
         Floor,
@@ -53,13 +53,13 @@ public:
                              const Engine::Vec3& eulerAngles = Engine::Vec3(0.0f));
 
 private:
-    std::unique_ptr<Engine::Material> Lit(unsigned rgb, const char* name);
-    std::unique_ptr<Engine::Material> Unlit(unsigned rgb, const char* name);
+    std::unique_ptr<Engine::Material> LitPaint(unsigned rgb, const char* name);
+    std::unique_ptr<Engine::Material> UnlitPaint(unsigned rgb, const char* name);
 
     bool _prepared = false;
-    std::unique_ptr<Engine::Mesh> _shapes[static_cast<int>(Shape::Count)];
-    std::unique_ptr<Engine::Material> _looks[static_cast<int>(Look::Count)];
-    std::vector<std::unique_ptr<Engine::Texture>> _textures;
+    const Engine::Mesh* _shapes[static_cast<int>(Shape::Count)] = {};
+    Engine::Material* _looks[static_cast<int>(Look::Count)] = {};
+    std::vector<const Engine::Texture*> _textures;
 };
 
 } // namespace TimingThrowMoney
