@@ -273,7 +273,24 @@ int GameApp::Finish(int code) {
     const int layout = WriteLayout();
     const int saved = SaveScreenshot();
     const int stats = WriteFrameStats();
-    return code != 0 ? code : (layout != 0 ? layout : (saved != 0 ? saved : stats));
+    const int traced = CheckTrace();
+    for (const int result : {code, layout, saved, stats, traced}) {
+        if (result != 0) {
+            return result;
+        }
+    }
+    return 0;
+}
+
+int GameApp::CheckTrace() {
+    const Engine::EventTrace& trace = _context->Trace();
+    if (trace.Failure().empty()) {
+        return 0;
+    }
+    // A bot reading a trace with its end missing would judge the wrong run.
+    std::fprintf(stderr, "money-arcade: --trace: could not write \"%s\" (%s)\n", trace.Destination().c_str(),
+                 trace.Failure().c_str());
+    return 1;
 }
 
 int GameApp::RunHeadless() {

@@ -46,6 +46,8 @@ private:
     // The sound bank, and the device (windowed) or the recording (--audio-out).
     bool StartAudio(Engine::Context& context);
     int SaveScreenshot();
+    // 1 with a message when a line of the trace could not be written.
+    int CheckTrace();
     int WriteLayout();
     // A bare clear-and-present loop on the game's GL context, the yardstick
     // the run's render times are read against.

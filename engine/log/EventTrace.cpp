@@ -2,7 +2,9 @@
 
 #include "engine/time/Time.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -12,6 +14,8 @@ EventTrace::~EventTrace() { Close(); }
 
 bool EventTrace::Open(const std::filesystem::path& destination) {
     Close();
+    _failure.clear();
+    _destination = destination;
     if (destination == "-") {
         _file = stdout;
         _ownsFile = false;
@@ -24,10 +28,24 @@ bool EventTrace::Open(const std::filesystem::path& destination) {
 
 void EventTrace::Close() {
     if (_file != nullptr) {
-        std::fflush(_file);
-        if (_ownsFile) {
-            std::fclose(_file);
+        errno = 0;
+        const bool flushed = std::fflush(_file) == 0;
+        const bool closed = !_ownsFile || std::fclose(_file) == 0;
+        if ((!flushed || !closed) && _failure.empty()) {
+            _failure = std::strerror(errno != 0 ? errno : EIO);
         }
+    }
+    _file = nullptr;
+    _ownsFile = false;
+}
+
+void EventTrace::Fail() {
+    if (_failure.empty()) {
+        _failure = std::strerror(errno != 0 ? errno : EIO);
+    }
+    // Stop here: a trace with a hole in it would mislead whoever reads it.
+    if (_ownsFile) {
+        std::fclose(_file);
     }
     _file = nullptr;
     _ownsFile = false;
@@ -48,9 +66,10 @@ void EventTrace::Write(std::string_view event, Json facts) {
     }
     if (_file != nullptr) {
         const std::string text = line.dump(-1, ' ', false, Json::error_handler_t::replace);
-        std::fputs(text.c_str(), _file);
-        std::fputc('\n', _file);
-        std::fflush(_file);
+        errno = 0;
+        if (std::fputs(text.c_str(), _file) == EOF || std::fputc('\n', _file) == EOF || std::fflush(_file) != 0) {
+            Fail();
+        }
     }
     if (_recording) {
         _recorded.push_back(std::move(line));

@@ -26,7 +26,12 @@ public:
     // "-" writes to stdout. Returns false (and traces nothing) when the file
     // cannot be opened.
     bool Open(const std::filesystem::path& destination);
+    // Flushes and closes; a write or the close failing shows in Failure().
     void Close();
+    // Why the trace could not be written (a full disk), after which nothing
+    // more is written; empty while every line has been written.
+    const std::string& Failure() const { return _failure; }
+    const std::filesystem::path& Destination() const { return _destination; }
     // Keeps every line in memory as well (tests read them back).
     void SetRecording(bool recording) { _recording = recording; }
     bool IsActive() const { return _file != nullptr || _recording; }
@@ -41,10 +46,14 @@ public:
     void ClearRecorded() { _recorded.clear(); }
 
 private:
+    void Fail();
+
     const Time& _time;
     std::FILE* _file = nullptr;
     bool _ownsFile = false;
     bool _recording = false;
+    std::string _failure;
+    std::filesystem::path _destination;
     std::vector<Json> _recorded;
 };
 

@@ -39,65 +39,66 @@ void GameData::LoadFromStorage() {
     _chestRoomPayout = ReadInt(ChestRoomPayoutKey, 0, false);
 }
 
-void GameData::SetScore(int value) {
+bool GameData::SetScore(int value) {
     _score = value;
-    _store.SetInt(ScoreKey, value);
+    return static_cast<bool>(_store.SetInt(ScoreKey, value));
 }
 
-void GameData::SetCurrentLevel(int value) {
+bool GameData::SetCurrentLevel(int value) {
     _currentLevel = value;
-    _store.SetInt(CurrentLevelKey, value);
+    return static_cast<bool>(_store.SetInt(CurrentLevelKey, value));
 }
 
-void GameData::SetScoreAndCurrentLevel(int score, int currentLevel) {
+bool GameData::SetScoreAndCurrentLevel(int score, int currentLevel) {
     _score = score;
     _currentLevel = currentLevel;
-    _store.SetIntsTogether({{ScoreKey, score}, {CurrentLevelKey, currentLevel}});
+    return static_cast<bool>(_store.SetIntsTogether({{ScoreKey, score}, {CurrentLevelKey, currentLevel}}));
 }
 
-void GameData::SetCurrentKeyCount(int value) {
+bool GameData::SetCurrentKeyCount(int value) {
     _currentKeyCount = value;
-    _store.SetInt(KeyCountKey, value);
+    return static_cast<bool>(_store.SetInt(KeyCountKey, value));
 }
 
-void GameData::SetKeyCountAndLastKeyLevel(int keyCount, int level) {
+bool GameData::SetKeyCountAndLastKeyLevel(int keyCount, int level) {
     _currentKeyCount = keyCount;
-    _store.SetIntsTogether({{KeyCountKey, keyCount}, {LastKeyCollectedLevelKey, level}});
+    return static_cast<bool>(_store.SetIntsTogether({{KeyCountKey, keyCount}, {LastKeyCollectedLevelKey, level}}));
 }
 
-void GameData::SetKeyCountAndChestRoomKeys(int keyCount, int chestRoomKeys) {
+bool GameData::SetKeyCountAndChestRoomKeys(int keyCount, int chestRoomKeys) {
     _currentKeyCount = keyCount;
     _chestRoomKeys = chestRoomKeys;
-    _store.SetIntsTogether({{KeyCountKey, keyCount}, {ChestRoomKeysKey, chestRoomKeys}});
+    return static_cast<bool>(_store.SetIntsTogether({{KeyCountKey, keyCount}, {ChestRoomKeysKey, chestRoomKeys}}));
 }
 
-void GameData::SetChestRoomKeysAndPayout(int chestRoomKeys, int payout) {
+bool GameData::SetChestRoomKeysAndPayout(int chestRoomKeys, int payout) {
     _chestRoomKeys = chestRoomKeys;
     _chestRoomPayout = payout;
-    _store.SetIntsTogether({{ChestRoomKeysKey, chestRoomKeys}, {ChestRoomPayoutKey, payout}});
+    return static_cast<bool>(_store.SetIntsTogether({{ChestRoomKeysKey, chestRoomKeys}, {ChestRoomPayoutKey, payout}}));
 }
 
-void GameData::SetScoreAndChestRoomPayout(int score, int payout) {
+bool GameData::SetScoreAndChestRoomPayout(int score, int payout) {
     _score = score;
     _chestRoomPayout = payout;
-    _store.SetIntsTogether({{ScoreKey, score}, {ChestRoomPayoutKey, payout}});
+    return static_cast<bool>(_store.SetIntsTogether({{ScoreKey, score}, {ChestRoomPayoutKey, payout}}));
 }
 
-void GameData::SetScoreAndChestRoom(int score, int chestRoomKeys, int payout) {
+bool GameData::SetScoreAndChestRoom(int score, int chestRoomKeys, int payout) {
     _score = score;
     _chestRoomKeys = chestRoomKeys;
     _chestRoomPayout = payout;
-    _store.SetIntsTogether({{ScoreKey, score}, {ChestRoomKeysKey, chestRoomKeys}, {ChestRoomPayoutKey, payout}});
+    return static_cast<bool>(
+        _store.SetIntsTogether({{ScoreKey, score}, {ChestRoomKeysKey, chestRoomKeys}, {ChestRoomPayoutKey, payout}}));
 }
 
-void GameData::SetVibration(bool value) {
+bool GameData::SetVibration(bool value) {
     _vibration = value;
-    _store.SetInt(VibrationKey, value ? 1 : 0);
+    return static_cast<bool>(_store.SetInt(VibrationKey, value ? 1 : 0));
 }
 
-void GameData::SetSound(bool value) {
+bool GameData::SetSound(bool value) {
     _sound = value;
-    _store.SetInt(SoundKey, value ? 1 : 0);
+    return static_cast<bool>(_store.SetInt(SoundKey, value ? 1 : 0));
 }
 
 } // namespace Managers::Data

@@ -8,7 +8,9 @@ class Log;
 namespace Managers::Data {
 
 // The four values that survive between runs. Every setter writes through to
-// the device store at once (each write is durable when it returns).
+// the device store at once (each write is durable when it returns) and says
+// whether it was stored; the value in memory changes either way, so play
+// goes on and the next save that works stores it.
 class GameData {
 public:
     static constexpr const char* CurrentLevelKey = "__FISHLEVELSAVEKEY__";
@@ -34,30 +36,30 @@ public:
     void LoadFromStorage();
 
     int Score() const { return _score; }
-    void SetScore(int value);
+    bool SetScore(int value);
     int CurrentLevel() const { return _currentLevel; }
-    void SetCurrentLevel(int value);
+    bool SetCurrentLevel(int value);
     int CurrentKeyCount() const { return _currentKeyCount; }
-    void SetCurrentKeyCount(int value);
+    bool SetCurrentKeyCount(int value);
     bool Vibration() const { return _vibration; }
-    void SetVibration(bool value);
+    bool SetVibration(bool value);
     bool Sound() const { return _sound; }
-    void SetSound(bool value);
+    bool SetSound(bool value);
     // A completed level: the new total and the next level are stored in one
     // write, so a crash can never keep the money without the level (which
     // would pay the level twice) or the level without its money.
-    void SetScoreAndCurrentLevel(int score, int currentLevel);
+    bool SetScoreAndCurrentLevel(int score, int currentLevel);
 
     int ChestRoomKeys() const { return _chestRoomKeys; }
     int ChestRoomPayout() const { return _chestRoomPayout; }
     // The key changes of the rewarded keys and the chest room, each stored
     // in one write, so that a crash between two of them cannot give a key
     // twice or lose one.
-    void SetKeyCountAndLastKeyLevel(int keyCount, int level);
-    void SetKeyCountAndChestRoomKeys(int keyCount, int chestRoomKeys);
-    void SetChestRoomKeysAndPayout(int chestRoomKeys, int payout);
-    void SetScoreAndChestRoomPayout(int score, int payout);
-    void SetScoreAndChestRoom(int score, int chestRoomKeys, int payout);
+    bool SetKeyCountAndLastKeyLevel(int keyCount, int level);
+    bool SetKeyCountAndChestRoomKeys(int keyCount, int chestRoomKeys);
+    bool SetChestRoomKeysAndPayout(int chestRoomKeys, int payout);
+    bool SetScoreAndChestRoomPayout(int score, int payout);
+    bool SetScoreAndChestRoom(int score, int chestRoomKeys, int payout);
 
 private:
     int ReadInt(const char* key, int fallback, bool allowNegative);

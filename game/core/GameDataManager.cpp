@@ -76,19 +76,32 @@ void GameDataManager::OnLevelRestarted() { _currentSessionScore = 0; }
 void GameDataManager::OnLevelSessionCompleted(bool /*isSuccessful*/) {
     // The outcome does not matter: the level's score is kept and the next
     // level comes either way.
-    _gameData->SetScoreAndCurrentLevel(TotalAfter(_currentSessionScore), LevelManager::Session().CurrentLevelIndex() + 1);
+    const bool saved = _gameData->SetScoreAndCurrentLevel(TotalAfter(_currentSessionScore),
+                                                          LevelManager::Session().CurrentLevelIndex() + 1);
     _currentSessionScore = 0;
-    TraceProgress("ProgressSaved");
+    // Only what the store really holds is traced as saved; a failed write
+    // has been reported by the store (once per kind of failure).
+    if (saved) {
+        TraceProgress("ProgressSaved");
+    }
 }
 
 void GameDataManager::AddToStoredTotal(int gainedMoneyAmount) {
-    _gameData->SetScore(TotalAfter(gainedMoneyAmount));
-    Ctx().Trace().Write("RealScoreUpdated", {{"change", gainedMoneyAmount}, {"money", _gameData->Score()}});
+    const bool saved = _gameData->SetScore(TotalAfter(gainedMoneyAmount));
+    Ctx().Trace().Write("RealScoreUpdated",
+                        WithSaved({{"change", gainedMoneyAmount}, {"money", _gameData->Score()}}, saved));
     RealScoreUpdated.Raise(gainedMoneyAmount);
 }
 
-void GameDataManager::TraceRealScore(int change) {
-    Ctx().Trace().Write("RealScoreUpdated", {{"change", change}, {"money", _gameData->Score()}});
+Engine::Json GameDataManager::WithSaved(Engine::Json facts, bool saved) {
+    if (!saved) {
+        facts["saved"] = false;
+    }
+    return facts;
+}
+
+void GameDataManager::TraceRealScore(int change, bool saved) {
+    Ctx().Trace().Write("RealScoreUpdated", WithSaved({{"change", change}, {"money", _gameData->Score()}}, saved));
 }
 
 void GameDataManager::PayInterruptedChests() {
@@ -100,8 +113,8 @@ void GameDataManager::PayInterruptedChests() {
     }
     Ctx().GetLog().Warning(InterruptedPayoutMessage);
     const int before = _gameData->Score();
-    _gameData->SetScoreAndChestRoomPayout(AddWithoutOverflow(before, owed), 0);
-    TraceRealScore(_gameData->Score() - before);
+    const bool saved = _gameData->SetScoreAndChestRoomPayout(AddWithoutOverflow(before, owed), 0);
+    TraceRealScore(_gameData->Score() - before, saved);
 }
 
 void GameDataManager::OnChestOpened(int gainedMoneyAmount, bool /*isRewarded*/) {
@@ -113,10 +126,10 @@ void GameDataManager::OnChestOpened(int gainedMoneyAmount, bool /*isRewarded*/) 
     // neither pay this chest twice nor drop it.
     const int before = _gameData->Score();
     const int owed = _gameData->ChestRoomPayout();
-    _gameData->SetScoreAndChestRoomPayout(AddWithoutOverflow(before, gainedMoneyAmount),
+    const bool saved = _gameData->SetScoreAndChestRoomPayout(AddWithoutOverflow(before, gainedMoneyAmount),
                                           owed > gainedMoneyAmount ? owed - gainedMoneyAmount : 0);
     const int change = _gameData->Score() - before;
-    TraceRealScore(change);
+    TraceRealScore(change, saved);
     RealScoreUpdated.Raise(change);
 }
 
@@ -157,9 +170,9 @@ void GameDataManager::OnChestRoomClosed() {
         return;
     }
     const int before = data.Score();
-    data.SetScoreAndChestRoom(_instance->AddWithoutOverflow(before, owed), 0, 0);
+    const bool saved = data.SetScoreAndChestRoom(_instance->AddWithoutOverflow(before, owed), 0, 0);
     const int change = data.Score() - before;
-    _instance->TraceRealScore(change);
+    _instance->TraceRealScore(change, saved);
     RealScoreUpdated.Raise(change);
 }
 
@@ -178,8 +191,8 @@ void GameDataManager::OnRewardedKeyBubblePopped() {
     const int level = LevelManager::HasSession()
                           ? LevelManager::Session().CurrentLevelIndex()
                           : Ctx().Store().GetInt(Data::GameData::LastKeyCollectedLevelKey, -1);
-    _gameData->SetKeyCountAndLastKeyLevel(_gameData->CurrentKeyCount() + 1, level);
-    Ctx().Trace().Write("KeyCountUpdated", {{"keys", _gameData->CurrentKeyCount()}});
+    const bool saved = _gameData->SetKeyCountAndLastKeyLevel(_gameData->CurrentKeyCount() + 1, level);
+    Ctx().Trace().Write("KeyCountUpdated", WithSaved({{"keys", _gameData->CurrentKeyCount()}}, saved));
     KeyCountUpdated.Raise();
 }
 
@@ -187,19 +200,19 @@ void GameDataManager::OnRewardedGameOpening() {
     // The held keys become the room's keys in one write. A visit cut short
     // by a crash goes on with the keys it had left.
     const int roomKeys = _gameData->ChestRoomKeys() > 0 ? _gameData->ChestRoomKeys() : KeysPerChestRoom;
-    _gameData->SetKeyCountAndChestRoomKeys(0, roomKeys);
-    Ctx().Trace().Write("KeyCountUpdated", {{"keys", 0}});
+    const bool saved = _gameData->SetKeyCountAndChestRoomKeys(0, roomKeys);
+    Ctx().Trace().Write("KeyCountUpdated", WithSaved({{"keys", 0}}, saved));
     KeyCountUpdated.Raise();
 }
 
 void GameDataManager::OnVibrationButtonClicked() {
-    _gameData->SetVibration(!_gameData->Vibration());
-    Ctx().Trace().Write("VibrationToggled", {{"vibration", _gameData->Vibration()}});
+    const bool saved = _gameData->SetVibration(!_gameData->Vibration());
+    Ctx().Trace().Write("VibrationToggled", WithSaved({{"vibration", _gameData->Vibration()}}, saved));
 }
 
 void GameDataManager::OnSoundButtonClicked() {
-    _gameData->SetSound(!_gameData->Sound());
-    Ctx().Trace().Write("SoundToggled", {{"sound", _gameData->Sound()}});
+    const bool saved = _gameData->SetSound(!_gameData->Sound());
+    Ctx().Trace().Write("SoundToggled", WithSaved({{"sound", _gameData->Sound()}}, saved));
     SoundManager::Refresh();
 }
 

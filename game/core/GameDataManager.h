@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/Event.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Component.h"
 #include "game/core/GameData.h"
 
@@ -74,7 +75,9 @@ private:
     int TotalAfter(int change);
     void TraceProgress(const char* event);
     void PayInterruptedChests();
-    void TraceRealScore(int change);
+    // The trace line of a stored change; "saved": false when the write failed.
+    void TraceRealScore(int change, bool saved);
+    static Engine::Json WithSaved(Engine::Json facts, bool saved);
 
     static inline GameDataManager* _instance = nullptr;
     std::unique_ptr<Data::GameData> _gameData;

@@ -202,4 +202,10 @@ TEST_F(BinaryTest, DataFoldersThatCannotBeUsedStopTheStartWithAMessage) {
     }
 }
 
+TEST_F(BinaryTest, ATraceThatCannotBeWrittenFailsTheRun) {
+    EXPECT_EQ(Run("--headless --frames 10 --log-level off --trace /dev/full --data-dir " + (_dir / "data").string()), 1);
+    EXPECT_NE(Errors().find("--trace: could not write \"/dev/full\" (No space left on device)"), std::string::npos)
+        << Errors();
+}
+
 } // namespace

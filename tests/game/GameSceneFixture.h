@@ -61,10 +61,8 @@ protected:
 
     void SetUp() override {
         HeadlessFixture::SetUp();
-        Ctx().Trace().SetRecording(true);
         Managers::GameStatics::ResetAll();
-        _haptics = std::make_unique<Haptics::LocalHaptics>(Ctx().Trace());
-        Managers::VibrationManager::SetUp(Ctx(), *_haptics);
+        LinkContext();
         Managers::RemoteConfigGate::SetStarter([this] { ++RemoteConfigStarts; });
         Managers::GameHooks::SetInterstitialHandler([this](std::string_view) { ++InterstitialRequests; });
     }
@@ -74,6 +72,14 @@ protected:
         Managers::GameStatics::ResetAll();
         HeadlessFixture::TearDown();
         _haptics.reset();
+    }
+
+    // A context of other options (a store file) in place of the fresh one,
+    // before Assemble.
+    void UseContext(Engine::Context::Options options) {
+        _haptics.reset();
+        MakeContext(std::move(options));
+        LinkContext();
     }
 
     static LevelData Field(LevelIDs id, std::vector<MoneyTypes> notes) {
@@ -143,6 +149,12 @@ protected:
     int InterstitialRequests = 0;
 
 private:
+    void LinkContext() {
+        Ctx().Trace().SetRecording(true);
+        _haptics = std::make_unique<Haptics::LocalHaptics>(Ctx().Trace());
+        Managers::VibrationManager::SetUp(Ctx(), *_haptics);
+    }
+
     std::unique_ptr<Haptics::LocalHaptics> _haptics;
 };
 

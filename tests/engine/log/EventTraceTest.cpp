@@ -44,4 +44,14 @@ TEST(EventTraceTest, WritesOneFlushedObjectPerLineWithEventAndTime) {
     EXPECT_FALSE(trace.Open("/nonexistent-dir/x/trace.jsonl"));
 }
 
+TEST(EventTraceTest, AWriteThatFailsIsToldAndEndsTheTrace) {
+    Engine::Time time;
+    Engine::EventTrace trace(time);
+    ASSERT_TRUE(trace.Open("/dev/full"));
+    EXPECT_TRUE(trace.Failure().empty());
+    trace.Write("LevelDataLoaded", {{"index", 0}});
+    EXPECT_NE(trace.Failure().find("No space left"), std::string::npos) << trace.Failure();
+    EXPECT_EQ(trace.Destination(), std::filesystem::path("/dev/full"));
+}
+
 } // namespace

@@ -3,7 +3,11 @@
 #include "engine/log/Log.h"
 #include "game/core/ExternalEvents.h"
 
+#include <chrono>
 #include <climits>
+#include <filesystem>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -108,6 +112,46 @@ TEST_F(GameDataManagerTest, DirectRewardsAreStoredAtOnceAndAnnounced) {
     EXPECT_EQ(announced, (std::vector<int>{300, 500, -100}));
     EXPECT_EQ(LevelManager::Session().Score(), 710) << "the session total follows the direct rewards";
     EXPECT_EQ(Store().GetInt("__FISHLEVELSAVEKEY__", -1), -1) << "the level is not advanced by rewards";
+}
+
+// The store file is held by another program, so every save fails (as on a
+// full disk): nothing may be traced as saved, the failure is told once, and
+// the first save that works again stores everything played meanwhile.
+TEST_F(GameDataManagerTest, AFailedSaveIsNeverTracedAsSavedAndIsToldOncePerKind) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ma-gamedata-fail-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    UseContext({.DataDir = dir});
+    Start();
+    Store().SetBusyTimeout(std::chrono::milliseconds(0));
+    sqlite3* shell = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / Engine::Context::StoreFileName).c_str(), &shell), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(shell, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    Engine::LogCapture log(Ctx().GetLog());
+    for (int level = 0; level < 3; ++level) {
+        LevelManager::Scored.Raise(30);
+        LevelManager::LevelSessionCompleted.Raise(true);
+    }
+    Managers::ExternalEvents::MoneyBubbleRewardedWatched.Raise(500);
+    Managers::ExternalEvents::BubblePopped.Raise();
+    EXPECT_EQ(Count("ProgressSaved"), 0);
+    EXPECT_EQ(Count("StoreWriteFailed"), 1);
+    EXPECT_EQ(log.Count(Engine::Log::Level::Error), 1) << "one line for one kind of failure";
+    ASSERT_EQ(Ctx().Trace().RecordedOf("RealScoreUpdated").size(), 1u);
+    EXPECT_EQ(Ctx().Trace().RecordedOf("RealScoreUpdated").back().value("saved", true), false);
+    EXPECT_EQ(Ctx().Trace().RecordedOf("KeyCountUpdated").back().value("saved", true), false);
+    EXPECT_EQ(GameDataManager::Score(), 590) << "play goes on with the money in memory";
+
+    ASSERT_EQ(sqlite3_exec(shell, "ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(shell);
+    LevelManager::Scored.Raise(10);
+    LevelManager::LevelSessionCompleted.Raise(true);
+    ASSERT_EQ(Count("ProgressSaved"), 1);
+    const Engine::Json saved = Ctx().Trace().RecordedOf("ProgressSaved").back();
+    EXPECT_EQ(saved.value("money", -1), 600);
+    EXPECT_EQ(Store().GetInt("__SCORESAVEKEY__"), 600) << "the trace says what the store holds";
+    EXPECT_EQ(Store().GetInt("__FISHLEVELSAVEKEY__"), saved.value("level", -1));
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(GameDataManagerTest, KeysAndVibrationToggle) {
