@@ -5,7 +5,11 @@
 #include "game/core/GameConfig.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <fmt/format.h>
 #include <sstream>
 
@@ -29,6 +33,29 @@ CommandLineExit UsageError(const CLI::App& app, const std::string& message) {
     return CommandLineExit{2, message + "\n\n" + app.help()};
 }
 
+// Numbers are read here, in full and within range: read as a plain integer,
+// "-1" would become a huge seed and "99999999999999999999" a small one.
+template <typename T>
+std::optional<T> ParseWhole(const std::string& text, T least, T most) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value < least || value > most) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> ParsePositiveSeconds(const std::string& text) {
+    double value = 0.0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value) || value <= 0.0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
 
 std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char* const* argv) {
@@ -36,7 +63,11 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     CLI::App app{"Money Arcade: endless short money-themed levels.", "money-arcade"};
     app.set_help_flag("-h,--help", "Show this help and exit");
 
-    std::int64_t frames = -1;
+    std::string frames;
+    std::string seed;
+    std::string levelTimeout;
+    std::string levels;
+    std::string startLevel;
     std::string dataDir;
     std::string logLevel = "info";
     std::string screen;
@@ -46,8 +77,8 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     std::string layout;
 
     app.add_flag("--headless", options.Headless, "Run without a window on a simulated clock (1/60 s a frame)");
-    app.add_option("--frames", frames, "Run this many frames, then exit 0")->check(CLI::NonNegativeNumber);
-    app.add_option("--seed", options.Seed, "Seed of all game randomness (reproducible runs)");
+    app.add_option("--frames", frames, "Run this many frames, then exit 0")->type_name("INT");
+    app.add_option("--seed", seed, "Seed of all game randomness (reproducible runs)")->type_name("UINT");
     app.add_option("--data-dir", dataDir, "Folder of the saved progress (default: $XDG_DATA_HOME/money-arcade)");
     app.add_option("--log-level", logLevel, "Least severe log level printed: info, warning, error, exception, off");
     app.add_option("--input", inputFile, "JSON list of timed pointer and app events to play (headless)");
@@ -55,18 +86,15 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--utc", options.Utc, "Start the wall clock at this UTC time, YYYY-MM-DDTHH:MM:SSZ (headless)");
     app.add_option("--platform", options.Platform, "Platform name the game sees (default Android)");
     std::string autoplay;
-    int levels = -1;
-    int startLevel = -1;
     app.add_option("--trace", options.TraceFile, "Write a JSON-lines event trace to FILE (- for stdout)");
     app.add_option("--autoplay", autoplay, "Play every level by pointer events; =fail plays to lose, =human as a casual player")
         ->expected(0, 1)
         ->type_name("[=fail|human]");
-    app.add_option("--levels", levels, "Exit 0 after N completed levels")->check(CLI::PositiveNumber);
-    app.add_option("--level-timeout", options.LevelTimeout,
+    app.add_option("--levels", levels, "Exit 0 after N completed levels")->type_name("INT");
+    app.add_option("--level-timeout", levelTimeout,
                    "Simulated seconds a level may take before it counts as a soft-lock (exit 3; default 600)")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--start-level", startLevel, "Store this running level index before start-up")
-        ->check(CLI::NonNegativeNumber);
+        ->type_name("FLOAT");
+    app.add_option("--start-level", startLevel, "Store this running level index before start-up")->type_name("INT");
     app.add_option("--level-order", options.LevelOrder,
                    "Comma-separated level identifiers replacing the level order (as remote LevelOrder)");
     app.add_option("--network", options.Network, "Network reachability at start: none, carrier or wifi")
@@ -101,10 +129,47 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     }
 
     if (app.count("--seed") > 0) {
+        const auto value = ParseWhole<std::uint64_t>(seed, 0, std::numeric_limits<std::uint64_t>::max());
+        if (!value) {
+            return UsageError(app, fmt::format("--seed: expected a whole number from 0 to {}, not \"{}\"",
+                                               std::numeric_limits<std::uint64_t>::max(), seed));
+        }
+        options.Seed = *value;
         options.SeedGiven = true;
     }
-    if (frames >= 0) {
-        options.Frames = frames;
+    if (app.count("--frames") > 0) {
+        const auto value = ParseWhole<std::int64_t>(frames, 0, std::numeric_limits<std::int64_t>::max());
+        if (!value) {
+            return UsageError(app, fmt::format("--frames: expected a whole number from 0, not \"{}\"", frames));
+        }
+        options.Frames = *value;
+    }
+    if (app.count("--level-timeout") > 0) {
+        const auto value = ParsePositiveSeconds(levelTimeout);
+        if (!value) {
+            return UsageError(app, fmt::format("--level-timeout: expected a number of seconds above 0, not \"{}\"",
+                                               levelTimeout));
+        }
+        options.LevelTimeout = *value;
+    }
+    if (app.count("--levels") > 0) {
+        const auto value = ParseWhole<int>(levels, 1, std::numeric_limits<int>::max());
+        if (!value) {
+            return UsageError(app, fmt::format("--levels: expected a whole number from 1, not \"{}\"", levels));
+        }
+        options.Levels = *value;
+    }
+    if (app.count("--start-level") > 0) {
+        // The level after it is stored too, so it must fit as well.
+        const auto value = ParseWhole<int>(startLevel, 0, std::numeric_limits<int>::max() - 1);
+        if (!value) {
+            return UsageError(app, fmt::format("--start-level: expected a whole number from 0 to {}, not \"{}\"",
+                                               std::numeric_limits<int>::max() - 1, startLevel));
+        }
+        options.StartLevel = *value;
+    }
+    if (app.count("--data-dir") > 0 && dataDir.empty()) {
+        return UsageError(app, "--data-dir: expected a folder, not an empty name");
     }
     options.DataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
     if (!Engine::Log::ParseLevel(logLevel, options.LogLevel)) {
@@ -152,9 +217,6 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
                               fmt::format("--autoplay: expected nothing, \"fail\" or \"human\", not \"{}\"", autoplay));
         }
     }
-    if (levels > 0) {
-        options.Levels = levels;
-    }
     if (!options.LevelOrder.empty()) {
         if (auto order = Managers::GameConfig::ParseLevelOrder(options.LevelOrder); !order) {
             return UsageError(app, fmt::format("--level-order: {}", order.ErrorMessage()));
@@ -176,9 +238,6 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
             rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
         }
         options.RemoteSettings.insert(options.RemoteSettings.begin(), {"LevelOrder", remoteForm});
-    }
-    if (startLevel >= 0) {
-        options.StartLevel = startLevel;
     }
     if (!audioOut.empty() && !options.Headless) {
         return UsageError(app, "--audio-out: records headless runs only (add --headless)");

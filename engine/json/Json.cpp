@@ -1,5 +1,8 @@
 #include "engine/json/Json.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
@@ -89,6 +92,14 @@ Result<int> GetInt(const Json& object, std::string_view key, std::string_view wh
     const auto it = object.find(key);
     if (it == object.end() || !it->is_number_integer()) {
         return Result<int>::Error(fmt::format("{}: \"{}\" must be a whole number", where, key));
+    }
+    // Read at full width first: 4294967326 must not wrap round to 30.
+    const bool fits = it->is_number_unsigned()
+                          ? it->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : it->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                it->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) {
+        return Result<int>::Error(fmt::format("{}: \"{}\" = {} is out of range", where, key, it->dump()));
     }
     return Result<int>::Ok(it->get<int>());
 }

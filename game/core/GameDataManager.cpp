@@ -76,8 +76,10 @@ void GameDataManager::OnLevelRestarted() { _currentSessionScore = 0; }
 void GameDataManager::OnLevelSessionCompleted(bool /*isSuccessful*/) {
     // The outcome does not matter: the level's score is kept and the next
     // level comes either way.
+    // The last index there is stays: it never wraps round to a debt of levels.
+    const int index = LevelManager::Session().CurrentLevelIndex();
     const bool saved = _gameData->SetScoreAndCurrentLevel(TotalAfter(_currentSessionScore),
-                                                          LevelManager::Session().CurrentLevelIndex() + 1);
+                                                          index < INT_MAX ? index + 1 : index);
     _currentSessionScore = 0;
     // Only what the store really holds is traced as saved; a failed write
     // has been reported by the store (once per kind of failure).

@@ -35,6 +35,18 @@ TEST(CommandLineTest, ReadsTheOptionsOfAHeadlessRun) {
     EXPECT_EQ(options.Network, "none");
 }
 
+TEST(CommandLineTest, NumbersAtTheEdgesOfTheirRange) {
+    auto parsed = Parse({"--start-level", "2147483646", "--seed", "18446744073709551615", "--frames", "0",
+                         "--level-timeout", "0.5", "--levels", "2147483647"});
+    ASSERT_TRUE(std::holds_alternative<App::AppOptions>(parsed)) << std::get<App::CommandLineExit>(parsed).Output;
+    const auto& options = std::get<App::AppOptions>(parsed);
+    EXPECT_EQ(options.StartLevel, 2147483646);
+    EXPECT_EQ(options.Seed, 18446744073709551615u);
+    EXPECT_EQ(options.Frames, 0);
+    EXPECT_DOUBLE_EQ(options.LevelTimeout, 0.5);
+    EXPECT_EQ(options.Levels, 2147483647);
+}
+
 TEST(CommandLineTest, RemoteSettingsComeInTheOrderGiven) {
     auto parsed = Parse({"--remote-config", "http://127.0.0.1:8080/", "--set", "WheelTurnCount=2", "--level-order",
                          "Ba,Aa", "--set", "AdShowDelay=1.5=x"});
@@ -72,6 +84,23 @@ TEST(CommandLineTest, UsageErrorsExitWithTwo) {
         {"--volume", "music=loud"},
         {"--volume", "music"},
         {"--audio-out", "run.wav"},
+        // Numbers beyond their range, or not numbers at all: none may wrap
+        // round into a value that runs.
+        {"--start-level", "2147483647"},
+        {"--start-level", "-1"},
+        {"--start-level", "99999999999"},
+        {"--seed", "-1"},
+        {"--seed", "99999999999999999999"},
+        {"--seed", "12abc"},
+        {"--frames", "99999999999999999999"},
+        {"--frames", "1.5"},
+        {"--levels", "0"},
+        {"--levels", "4294967297"},
+        {"--level-timeout", "nan"},
+        {"--level-timeout", "inf"},
+        {"--level-timeout", "-5"},
+        {"--level-timeout", "0"},
+        {"--data-dir", ""},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front());
@@ -148,6 +177,12 @@ TEST_F(BinaryTest, BadInputFileStopsBeforeAnythingIsTouched) {
     const fs::path data = _dir / "data";
     EXPECT_EQ(Run("--headless --frames 10 --input " + script.string() + " --data-dir " + data.string()), 2);
     EXPECT_NE(Errors().find(script.string() + ": line 1, column"), std::string::npos) << Errors();
+    EXPECT_FALSE(fs::exists(data));
+
+    // A frame beyond the integer range would wrap round to frame 30.
+    std::ofstream(script, std::ios::trunc) << "[{\"frame\": 4294967326, \"kind\": \"pause\"}]";
+    EXPECT_EQ(Run("--headless --frames 10 --input " + script.string() + " --data-dir " + data.string()), 2);
+    EXPECT_NE(Errors().find("\"frame\" must be a whole number from 0"), std::string::npos) << Errors();
     EXPECT_FALSE(fs::exists(data));
 
     std::ofstream(script, std::ios::trunc) << "[{\"frame\": 3, \"kind\": \"wiggle\"}]";
