@@ -61,13 +61,20 @@ std::optional<std::string> CrashReporterSdk::Start() {
         ::close(g_recordFile);
     }
     g_recorded = 0;
-    g_recordFile = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Appended to, not emptied: the previous record is kept until reported.
+    g_recordFile = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (g_recordFile >= 0) {
         std::signal(SIGSEGV, OnSignal);
         std::signal(SIGABRT, OnSignal);
         std::set_terminate(OnTerminate);
     }
     return previous;
+}
+
+void CrashReporterSdk::MarkReported() {
+    if (g_recordFile >= 0 && g_recorded == 0 && ::ftruncate(g_recordFile, 0) == 0) {
+        ::fsync(g_recordFile);
+    }
 }
 
 } // namespace Sdk

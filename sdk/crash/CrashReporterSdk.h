@@ -26,9 +26,13 @@ public:
     void SetCustomKey(const std::string& key, const std::string& value) { _keys.emplace_back(key, value); }
     void SetUserId(const std::string& id) { _userId = id; }
 
-    // Reads (and removes) the record a crashed run left, then arms the
-    // handlers for this run. Returns the previous crash, if any.
+    // Reads the record a crashed run left, then arms the handlers for this
+    // run. Returns the previous crash, if any. The record stays in its file
+    // until MarkReported, so a run that ends before it has reported the
+    // crash (a second crash, a kill) reports it next time.
     std::optional<std::string> Start();
+    // The previous crash has reached the service: its record is cleared.
+    void MarkReported();
     const std::vector<std::string>& ReportedCrashes() const { return _reportedCrashes; }
 
     const std::vector<std::string>& Breadcrumbs() const { return _breadcrumbs; }

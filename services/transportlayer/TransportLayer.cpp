@@ -75,7 +75,8 @@ void TransportLayer::CreateServices(Engine::Context& context, ServiceOptions opt
         crossPromotion->SetUrlOpener([urls](const std::string& url) { urls->Open(url); });
         CrossPromotionManager = std::move(crossPromotion);
         AppTrackingManager = std::make_unique<Production::AppTrackingManager>(context.GetLog(), *Sdks->Attribution);
-        CrashReportManager = std::make_unique<Production::CrashReportManager>(*Sdks->CrashReporter);
+        CrashReportManager =
+            std::make_unique<Production::CrashReportManager>(*Sdks->CrashReporter, context.GetLog(), context.Trace());
         SocialPlatformManager = std::make_unique<Production::SocialPlatformManager>(*Sdks->Social);
         Engine::DeviceInfo* device = &context.Device();
         ShareMediaManager = std::make_unique<Production::ShareMediaManager>(*Sdks->Share, [device] { return device->IsAndroid(); });

@@ -87,10 +87,20 @@ TEST_F(PlatformManagersTest, CrashOfThePreviousRunIsReportedAtStart) {
     std::filesystem::create_directories(dir);
     std::ofstream(dir / Sdk::CrashReporterSdk::RecordFileName) << "crash: SIGSEGV\n";
     MakeContext({.DataDir = dir});
+    Ctx().Trace().SetRecording(true);
+    Engine::LogCapture log(Ctx().GetLog());
     StartServices();
     std::signal(SIGSEGV, SIG_DFL);
     std::signal(SIGABRT, SIG_DFL);
     EXPECT_EQ(Sdks().CrashReporter->Exceptions(), std::vector<std::string>{"previous run: crash: SIGSEGV\n"});
+    EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning,
+                             "The previous run ended in a crash (crash: SIGSEGV); it is reported"));
+    ASSERT_EQ(Ctx().Trace().RecordedOf("PreviousRunCrashed").size(), 1u);
+    EXPECT_EQ(Ctx().Trace().RecordedOf("PreviousRunCrashed")[0]["record"], "crash: SIGSEGV");
+    EXPECT_GT(std::filesystem::file_size(dir / Sdk::CrashReporterSdk::RecordFileName), 0u)
+        << "kept until crash reporting has started";
+    StepFrames(1);
+    EXPECT_EQ(Ctx().Trace().RecordedOf("CrashReported").size(), 1u);
     EXPECT_EQ(std::filesystem::file_size(dir / Sdk::CrashReporterSdk::RecordFileName), 0u);
 }
 

@@ -3,6 +3,10 @@
 #include "engine/events/Subscription.h"
 #include "services/crashreport/ICrashReportManager.h"
 
+namespace Engine {
+class EventTrace;
+class Log;
+} // namespace Engine
 namespace Sdk {
 class CrashReporterSdk;
 }
@@ -10,10 +14,13 @@ class CrashReporterSdk;
 namespace Vesperline::TransportLayer::Production {
 
 // Crash reporting starts once the second analytics back end reports itself
-// ready; the rest passes straight to the crash-report SDK.
+// ready; the rest passes straight to the crash-report SDK. A crash of the
+// previous run is told at once (a warning naming the signal, and the trace)
+// and its record kept until reporting has started, so it is never lost.
 class CrashReportManager final : public ICrashReportManager {
 public:
-    explicit CrashReportManager(Sdk::CrashReporterSdk& sdk) : _sdk(sdk) {}
+    CrashReportManager(Sdk::CrashReporterSdk& sdk, Engine::Log& log, Engine::EventTrace& trace)
+        : _sdk(sdk), _log(log), _trace(trace) {}
 
     bool IsCrashReportCollectionEnabled() override;
     void SetCrashReportCollectionEnabled(bool enabled) override;
@@ -25,7 +32,12 @@ public:
     bool IsInitialized() const { return _initialized; }
 
 private:
+    void SetInitialized(bool initialized);
+
     Sdk::CrashReporterSdk& _sdk;
+    Engine::Log& _log;
+    Engine::EventTrace& _trace;
+    bool _previousCrashPending = false;
     bool _initialized = false;
     bool initCalled = false;
     Engine::Subscription _finishSubscription;

@@ -52,8 +52,14 @@ TEST(CrashReporterSdkTest, CrashOfAChildIsRecordedAndReportedOnTheNextStart) {
         });
         ASSERT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(WTERMSIG(status), c.Signal);
+        {
+            // A run that ends before reporting it leaves the record in place.
+            Sdk::CrashReporterSdk unreported(folder);
+            EXPECT_EQ(unreported.Start(), std::optional<std::string>(c.Record));
+        }
         Sdk::CrashReporterSdk next(folder);
         EXPECT_EQ(next.Start(), std::optional<std::string>(c.Record));
+        next.MarkReported();
         // Reported once: the run after that starts clean.
         Sdk::CrashReporterSdk third(folder);
         EXPECT_EQ(third.Start(), std::nullopt);
