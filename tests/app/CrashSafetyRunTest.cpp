@@ -7,13 +7,16 @@
 namespace {
 
 // The crash script against the real binary: an autoplay run is killed with
-// SIGKILL at random moments and restarted on the same data folder; every
-// start must open the store and load exactly the progress the killed run
-// had confirmed (or that progress with the save under way applied).
+// SIGKILL at random moments from the first millisecond on and restarted on
+// the same data folder. After every kill the script reads the store itself:
+// it must pass integrity_check and hold exactly the progress the killed run
+// had confirmed (or that progress with the one write under way), and the
+// next start must load exactly what it holds. Its level order plays the
+// kinds the built-in order never reaches too.
 TEST(CrashSafetyRunTest, KilledRunsLoseAndDuplicateNothing) {
     const std::string command = fmt::format(
-        "python3 {}/scripts/crash-test --runs 8 --seed 4 --min-seconds 0.2 --max-seconds 1.2 --binary {}/money-arcade"
-        " -- --level-order Aa,Ab,Ba,Bb,Ea,Sa,Ia >/dev/null 2>&1",
+        "python3 {}/scripts/crash-test --runs 10 --seed 4 --min-seconds 0.001 --max-seconds 1.2 --binary {}/money-arcade"
+        " >/dev/null 2>&1",
         Engine::Platform::SourceFolder(), Engine::Platform::BinaryFolder());
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
