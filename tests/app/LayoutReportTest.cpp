@@ -33,7 +33,7 @@ const KindCase Kinds[] = {
 // Kinds whose HUD (bubbles, key slots, the feedback label, the panel) still
 // lies on their play objects or labels at one of the two moments.
 const std::set<std::string> KnownCovered = {
-    "SuitCaseInPlacement", "SortInBank", "MoneySlicing", "AutomatShopping", "Pin", "ThrowBulkToShredder",
+    "SuitCaseInPlacement", "SortInBank", "MoneySlicing", "Pin", "ThrowBulkToShredder",
     "WheelOfFortune", "WobbleMoney", "MergeMoney", "Pinata",
 };
 // Kinds that do not yet show a hand of their own on one of their objects.
