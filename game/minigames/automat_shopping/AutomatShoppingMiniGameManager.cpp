@@ -1,5 +1,6 @@
 #include "game/minigames/automat_shopping/AutomatShoppingMiniGameManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -9,7 +10,6 @@
 #include "game/minigames/automat_shopping/AutomatStackBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
 #include "game/minigames/framework/RewardedOptionSeam.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "services/ads/TL_AdUtility.h"
 
 #include <algorithm>

@@ -10,10 +10,10 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class TextMesh;
 }
 namespace Utilities {
-class AnimatorSeam;
 }
 namespace GameMechBehaviours::Tutorial {
 class EasyTutorialHandler;
@@ -51,7 +51,7 @@ public:
     struct Links {
         Engine::TextMesh* InsertedMoneyText = nullptr;
         Engine::TextMesh* CurrentPriceTagText = nullptr;
-        Utilities::AnimatorSeam* SceneAnimator = nullptr;
+        Engine::Animator* SceneAnimator = nullptr;
         Engine::GameObject* YellowStar = nullptr;
         Engine::GameObject* GreenDiamond = nullptr;
         Engine::GameObject* WhiteDiamond = nullptr;

@@ -1,5 +1,6 @@
 #include "game/minigames/automat_shopping/AutomatShoppingTemplate.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/render/SceneKit.h"
 #include "engine/log/Log.h"
@@ -12,13 +13,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/app/Context.h"
 #include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/automat_shopping/AutomatMachineClips.h"
 #include "game/minigames/automat_shopping/AutomatMoneyBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatShoppingAutoplay.h"
 #include "game/minigames/automat_shopping/AutomatShoppingLooks.h"
 #include "game/minigames/automat_shopping/AutomatShoppingMiniGameManager.h"
 #include "game/minigames/automat_shopping/AutomatStackBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/KindPrefab.h"
 
@@ -86,7 +87,6 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
     manager.SetLevels(levels);
     AutomatShoppingMiniGameManager::Links links;
     links.ScoreAmount = ScoreAmount;
-    links.SceneAnimator = &root.AddComponent<Utilities::AnimatorSeam>();
 
     Part(root, "Floor", Vec3(0.0f, -0.06f, 2.0f), Vec3(1.0f), looks.Floor(), looks.FloorTiles());
 
@@ -99,6 +99,9 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
 
     // The machine stands behind the piles, its front facing the player.
     GameObject& machine = SceneKit::Child(root, "Automat", Vec3(0.0f, 0.0f, 3.4f));
+    auto& animator = root.AddComponent<Engine::Animator>();
+    animator.SetController(AutomatMachineClips::Controller(machine.GetTransform().LocalPosition()));
+    links.SceneAnimator = &animator;
     Part(machine, "Body", Vec3(0.0f, 2.3f, 0.0f), Vec3(4.6f, 4.6f, 1.6f), looks.Box(), looks.MachineRed());
     Part(machine, "Base", Vec3(0.0f, 0.1f, -0.1f), Vec3(4.8f, 0.3f, 1.8f), looks.Box(), looks.Trim());
     Part(machine, "WindowFrame", Vec3(-0.6f, 3.0f, -0.81f), Vec3(2.9f, 2.3f, 0.05f), looks.Box(), looks.Trim());

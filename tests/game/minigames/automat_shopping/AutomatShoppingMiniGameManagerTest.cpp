@@ -1,8 +1,10 @@
 #include "../../GameSceneFixture.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/TextMesh.h"
+#include "game/minigames/automat_shopping/AutomatMachineClips.h"
 #include "game/minigames/automat_shopping/AutomatMoneyBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatShoppingMiniGameManager.h"
 #include "game/minigames/automat_shopping/AutomatShoppingTemplate.h"
@@ -10,7 +12,6 @@
 #include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
 #include "game/minigames/framework/RewardedOptionSeam.h"
 #include "services/ads/TL_AdUtility.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ protected:
     }
     // Waits for the display to count and the machine to judge.
     void Settle() { StepSeconds(AutomatShoppingMiniGameManager::CountUpDuration + 0.4); }
-    std::string LastTrigger() { return Game().GetLinks().SceneAnimator->LastTrigger(); }
+    // The scene animator's state: the last trigger's clip.
+    std::string LastTrigger() { return Game().GetLinks().SceneAnimator->CurrentStateName(); }
 
     std::vector<int> Scores;
     std::vector<bool> Finishes;
@@ -109,6 +111,43 @@ TEST_F(AutomatShoppingTest, SetsUpTheLevelOfTheWrappedIndex) {
             EXPECT_EQ(notes[i]->GetSide(), side);
         }
     }
+}
+
+// How far the vending machine moves while a clip plays, frame by frame.
+struct MachineMotion {
+    float HighestLift = 0.0f;
+    float WidestTurn = 0.0f;
+    Engine::Vec3 EndPosition{0.0f};
+    Engine::Vec3 EndAngles{0.0f};
+};
+
+TEST_F(AutomatShoppingTest, TheMachineHopsOnAWinAndShakesOnALossThenStandsStill) {
+    Start({ShopLevel(30, 10, 20, 50)});
+    Engine::GameObject* machine = Game().Owner().Find("Automat");
+    ASSERT_NE(machine, nullptr);
+    const Engine::Vec3 rest = machine->GetTransform().LocalPosition();
+    auto play = [&](const char* trigger, float seconds) {
+        Game().GetLinks().SceneAnimator->SetTrigger(trigger);
+        MachineMotion motion;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0f) + 30; ++frame) {
+            StepFrames(1);
+            const Engine::Transform& t = machine->GetTransform();
+            motion.HighestLift = std::max(motion.HighestLift, t.LocalPosition().y - rest.y);
+            motion.WidestTurn = std::max(motion.WidestTurn, std::abs(t.LocalEulerAngles().y));
+        }
+        motion.EndPosition = machine->GetTransform().LocalPosition();
+        motion.EndAngles = machine->GetTransform().LocalEulerAngles();
+        return motion;
+    };
+    const MachineMotion win = play("LevelCompleted", AutomatMachineClips::HopSeconds);
+    EXPECT_GT(win.HighestLift, AutomatMachineClips::HopHeight * 0.8f) << "it hops";
+    EXPECT_LT(win.WidestTurn, 0.01f);
+    EXPECT_LT(glm::distance(win.EndPosition, rest), 1e-3f) << "and lands where it stood";
+
+    const MachineMotion loss = play("LevelFailed", AutomatMachineClips::ShakeSeconds);
+    EXPECT_GT(loss.WidestTurn, AutomatMachineClips::ShakeDegrees * 0.5f) << "it shakes its head";
+    EXPECT_LT(loss.HighestLift, 1e-3f);
+    EXPECT_LT(glm::length(loss.EndAngles), 0.01f) << "and faces the player again";
 }
 
 struct PaymentCase {
@@ -172,7 +211,8 @@ TEST_F(AutomatShoppingTest, AFillableRemainderUncoversTheNextNoteOfThatPile) {
     AutomatMoneyBehaviour* next = Top(Side::Mid);
     ASSERT_NE(next, first);
     EXPECT_TRUE(next->Enabled());
-    EXPECT_TRUE(Game().GetLinks().SceneAnimator->Triggers().size() >= 2u);
+    EXPECT_FALSE(LastTrigger().empty());
+    EXPECT_NE(LastTrigger(), "Idle") << "the machine reacted to the note";
     EXPECT_GE(Count("HapticPlayed"), 2) << "a light impact on the press, medium ones on the insertion";
 }
 
