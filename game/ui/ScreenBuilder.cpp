@@ -176,6 +176,14 @@ Engine::Image& Blocker(Engine::GameObject& screen) {
     return Widgets::AddImage(blocker, Palette().Shade, 0.0f, true);
 }
 
+// A button across the bottom of a card, its centre y above the card's bottom edge.
+Engine::Button* CardButton(Engine::GameObject& card, const std::string& name, float y, const Vec2& size,
+                           const Engine::Color& face, const std::string& text, float fontSize) {
+    return Widgets::MakeButton(card, name, {.Anchor = Vec2(0.5f, 0.0f), .Position = Vec2(0.0f, y), .Size = size}, face,
+                               text, fontSize)
+        .Button;
+}
+
 Engine::Text& Label(Engine::GameObject& parent, const std::string& name, const Place& place, const std::string& text,
                     float size, const Color& color, float outline = 6.0f) {
     Engine::GameObject& object = Node(parent, name, place);
@@ -330,11 +338,7 @@ void BuildLevelEndPopup(Engine::GameObject& root, const Art& art) {
     Widgets::AddImage(failed, Engine::Colors::White).SetSprite(art.Cross);
     links.FailureBadge = &failed;
 
-    Widgets::ButtonParts next = Widgets::MakeButton(card, "NextLevelButton", {.Anchor = Vec2(0.5f, 0.0f),
-                                                                             .Position = Vec2(0.0f, 170.0f),
-                                                                             .Size = Vec2(560.0f, 170.0f)},
-                                                    palette.Green, "Next", 92.0f);
-    links.NextLevelButton = next.Button;
+    links.NextLevelButton = CardButton(card, "NextLevelButton", 170.0f, Vec2(560.0f, 170.0f), palette.Green, "Next", 92.0f);
     popup.SetLinks(links);
     object.SetActive(false);
 }
@@ -363,16 +367,8 @@ Engine::Template RewardedVariantTemplate() {
                 Engine::GameObject& inner = Node(dial, "Inner", {.Size = Vec2(200.0f)});
                 Widgets::AddImage(inner, Palette().Card).SetShape(Engine::Image::Shape::Circle);
                 links.CountdownRing = &ring;
-                Widgets::ButtonParts retry = Widgets::MakeButton(card, "RetryButton", {.Anchor = Vec2(0.5f, 0.0f),
-                                                                                      .Position = Vec2(0.0f, 300.0f),
-                                                                                      .Size = Vec2(600.0f, 170.0f)},
-                                                                 palette.Green, "Retry", 92.0f);
-                links.RetryButton = retry.Button;
-                Widgets::ButtonParts decline = Widgets::MakeButton(card, "NoThanksButton", {.Anchor = Vec2(0.5f, 0.0f),
-                                                                                           .Position = Vec2(0.0f, 110.0f),
-                                                                                           .Size = Vec2(460.0f, 110.0f)},
-                                                                   palette.DarkGreen, "No Thanks", 62.0f);
-                links.NoThanksButton = decline.Button;
+                links.RetryButton = CardButton(card, "RetryButton", 300.0f, Vec2(600.0f, 170.0f), palette.Green, "Retry", 92.0f);
+                links.NoThanksButton = CardButton(card, "NoThanksButton", 110.0f, Vec2(460.0f, 110.0f), palette.DarkGreen, "No Thanks", 62.0f);
                 variant.SetLinks(links);
             },
     };
@@ -403,16 +399,8 @@ void BuildRateUs(Engine::GameObject& root, const Art& art) {
                                                      .Size = Vec2(130.0f)});
         Widgets::AddImage(star, Engine::Colors::White).SetSprite(art.Star);
     }
-    Widgets::ButtonParts rate = Widgets::MakeButton(card, "RateButton", {.Anchor = Vec2(0.5f, 0.0f),
-                                                                        .Position = Vec2(0.0f, 290.0f),
-                                                                        .Size = Vec2(560.0f, 160.0f)},
-                                                    palette.Gold, "Rate Us", 88.0f);
-    links.RateButton = rate.Button;
-    Widgets::ButtonParts decline = Widgets::MakeButton(card, "NoThanksButton", {.Anchor = Vec2(0.5f, 0.0f),
-                                                                               .Position = Vec2(0.0f, 110.0f),
-                                                                               .Size = Vec2(460.0f, 110.0f)},
-                                                       palette.DarkGreen, "No Thanks", 62.0f);
-    links.NoThanksButton = decline.Button;
+    links.RateButton = CardButton(card, "RateButton", 290.0f, Vec2(560.0f, 160.0f), palette.Gold, "Rate Us", 88.0f);
+    links.NoThanksButton = CardButton(card, "NoThanksButton", 110.0f, Vec2(460.0f, 110.0f), palette.DarkGreen, "No Thanks", 62.0f);
     rateUs.SetLinks(links);
     object.SetActive(false);
 }
