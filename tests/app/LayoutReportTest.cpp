@@ -38,7 +38,7 @@ const std::set<std::string> KnownCovered = {
 };
 // Kinds that do not yet show a hand of their own on one of their objects.
 const std::set<std::string> KnownWithoutOwnHand = {
-    "SuitCaseInPlacement", "FlickMatch",
+    "SuitCaseInPlacement",
     "MoneySlicing", "Pin", "ThrowBulkToShredder",
     "FillTheSack", "WheelOfFortune", "ThrowMoneyOnTime", "MoneyRun",
     "SMSMiniGame", "MoneySlap", "MergeMoney", "MoneyFishing", "CupMoney", "Pinata",

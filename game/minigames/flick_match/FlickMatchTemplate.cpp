@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/flick_match/FlickMatchBar.h"
@@ -205,7 +206,7 @@ std::shared_ptr<const AnimatorController> BarController(float visualScale) {
 FlickMatchBar& BuildBar(GameObject& root, TimingThrowLooks& looks) {
     constexpr float VisualScale = 0.25f;
     using TimingThrowMoney::TimingBar;
-    GameObject& barObject = SceneKit::Child(root, "FlickMatchBar", Vec3(0.0f, 3.1f, 1.8f));
+    GameObject& barObject = SceneKit::Child(root, "FlickMatchBar", Vec3(0.0f, 0.35f, -1.0f));
     barObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
     auto& bar = barObject.AddComponent<FlickMatchBar>();
     GameObject& visual = SceneKit::Child(barObject, "Visual", Vec3(0.0f));
@@ -224,6 +225,10 @@ FlickMatchBar& BuildBar(GameObject& root, TimingThrowLooks& looks) {
     looks.Part(indicator, "Outline", Shape::Quad, Look::BarFrame, Vec3(0.0f, 0.0f, 0.01f), Vec3(0.55f, 2.6f, 1.0f));
     looks.Part(indicator, "Needle", Shape::Quad, Look::BarIndicator, Vec3(0.0f), Vec3(0.3f, 2.4f, 1.0f));
     bar.SetLinks({.Visual = &visual, .Indicator = &indicator, .GreenBar = &green, .Animator = &animator});
+    // The tap the hand shows lands on the green zone.
+    using Hand = Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    root.AddComponent<Tutorial::EasyTutorialHandler>().SetTutorialPhases(
+        {Hand{.HandActionType = Managers::TutorialManager::HandActionType::Click, .FromObject = &green, .ToObject = &green}});
     visual.SetActive(false);
     return bar;
 }

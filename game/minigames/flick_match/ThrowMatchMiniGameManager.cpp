@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/flick_match/FlickMatchBar.h"
 #include "game/minigames/framework/NamedAnimation.h"
@@ -60,7 +60,8 @@ void ThrowMatchMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevelI
     }
     _offerOpen = false;
     _finished = false;
-    Managers::GameHooks::ShowTutorial(0, TutorialDelay);
+    _easyTutorialHandler = GetComponent<Tutorial::EasyTutorialHandler>();
+    ShowTutorialHand();
     _subscriptions.clear();
     _subscriptions.push_back(TL_AdUtility::OnRewardedAdWatched.Subscribe(
         [this](std::string /*unitId*/, std::string from, AdResult result) {
@@ -84,6 +85,18 @@ void ThrowMatchMiniGameManager::OnJustBeforeMiniGameDeActivated() {
     }
 }
 
+void ThrowMatchMiniGameManager::ShowTutorialHand() {
+    if (_easyTutorialHandler != nullptr) {
+        _easyTutorialHandler->ShowWithCustomCamera(0, _links.Camera, TutorialDelay);
+    }
+}
+
+void ThrowMatchMiniGameManager::FinishTutorialHand() {
+    if (_easyTutorialHandler != nullptr) {
+        _easyTutorialHandler->Finish();
+    }
+}
+
 void ThrowMatchMiniGameManager::OpenBar() {
     if (_links.Bar != nullptr) {
         _links.Bar->Enable(PercentageOf(_currentMatchCount));
@@ -92,7 +105,7 @@ void ThrowMatchMiniGameManager::OpenBar() {
 
 void ThrowMatchMiniGameManager::CorrectTap() {
     Managers::SoundManager::Play(Managers::Sounds::Catch);
-    Managers::GameHooks::FinishTutorial();
+    FinishTutorialHand();
     if (_links.Bar != nullptr) {
         _links.Bar->Disable();
     }
@@ -110,7 +123,7 @@ void ThrowMatchMiniGameManager::CorrectTap() {
 }
 
 void ThrowMatchMiniGameManager::FalseTap() {
-    Managers::GameHooks::FinishTutorial();
+    FinishTutorialHand();
     if (_links.Bar != nullptr) {
         _links.Bar->Disable();
     }
@@ -123,7 +136,7 @@ void ThrowMatchMiniGameManager::NextMatch() {
     if (_currentMatchCount < _allMatchCount) {
         NamedAnimation::PlayAnimationNamed(*this, MatchState(_currentMatchCount, "Rise"), _links.MatchBoxAnimator, [this] {
             OpenBar();
-            Managers::GameHooks::ShowTutorial(0, TutorialDelay);
+            ShowTutorialHand();
         });
         return;
     }
@@ -171,7 +184,7 @@ void ThrowMatchMiniGameManager::OnRewardedResult(const std::string& from, int re
         _links.MatchBoxAnimator->Play("Match1_Idle");
     }
     OpenBar();
-    Managers::GameHooks::ShowTutorial(0, TutorialDelay);
+    ShowTutorialHand();
 }
 
 void ThrowMatchMiniGameManager::Finish(bool success) {

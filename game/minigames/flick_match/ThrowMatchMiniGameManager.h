@@ -14,6 +14,10 @@ class AnimatorController;
 class GameObject;
 } // namespace Engine
 
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
+
 namespace GameMechBehaviours::MiniGames {
 
 class FlickMatchBar;
@@ -71,6 +75,9 @@ public:
 
 private:
     void OpenBar();
+    // Phase 0 taps the bar's green zone, through the mini-game camera.
+    void ShowTutorialHand();
+    void FinishTutorialHand();
     void NextMatch();
     void OfferNewBox();
     void OnWatchRewardedClicked();
@@ -82,6 +89,8 @@ private:
     float PercentageOf(int matchIndex) const;
 
     Links _links;
+    // On the manager's own object, taken at activation.
+    Tutorial::EasyTutorialHandler* _easyTutorialHandler = nullptr;
     int _currentMatchCount = 0;
     int _allMatchCount = 0;
     bool _offerOpen = false;
