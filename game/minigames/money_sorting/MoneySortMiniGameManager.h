@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class Transform;
 }
 namespace GameMechBehaviours::Tutorial {
@@ -15,7 +16,6 @@ class EasyTutorialHandler;
 }
 namespace Utilities {
 class AnimEventTriggerDetector;
-class AnimatorSeam;
 } // namespace Utilities
 
 namespace SortingMoneyMiniGame {
@@ -49,7 +49,7 @@ public:
         SortingAreasBehaviour* LeftStack = nullptr;
         SortingAreasBehaviour* MidStack = nullptr;
         SortingAreasBehaviour* RightStack = nullptr;
-        Utilities::AnimatorSeam* StackContainerAnimator = nullptr;
+        Engine::Animator* StackContainerAnimator = nullptr;
         std::vector<SortingMoneyLevel> SortingMoneyLevelsList;
         int ScoreAmount = 10;
     };
@@ -115,7 +115,7 @@ private:
     SortingAreasBehaviour* _leftStack = nullptr;
     SortingAreasBehaviour* _midStack = nullptr;
     SortingAreasBehaviour* _rightStack = nullptr;
-    Utilities::AnimatorSeam* _stackContainerAnimator = nullptr;
+    Engine::Animator* _stackContainerAnimator = nullptr;
     std::vector<SortingMoneyLevel> _sortingMoneyLevelsList;
     int scoreAmount = 10;
     int _currentLevel = 0;

@@ -1,5 +1,6 @@
 #include "game/minigames/money_sorting/MoneySortingTemplate.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
@@ -17,11 +18,11 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/money_sorting/MoneySortMiniGameManager.h"
 #include "game/minigames/money_sorting/MoneySortingAutoplay.h"
+#include "game/minigames/money_sorting/MoneySortingClips.h"
 #include "game/minigames/money_sorting/MoneySortingLevels.h"
 #include "game/minigames/money_sorting/SortableMoneyBehaviour.h"
 #include "game/minigames/money_sorting/SortingAreasBehaviour.h"
@@ -110,7 +111,8 @@ SortingAreasBehaviour& BuildArea(GameObject& container, const char* name, float 
              {.Name = "PileNotes", .MainTexture = art.Face(static_cast<int>(i))});
         Label(pile, fmt::format("{}", value), Vec3(0.0f, 0.12f, -0.75f), 0.42f, Color::FromHex(0xffe58a));
         GameObject& landing = SceneKit::Child(pile, "AnimationStartPoint", Vec3(0.0f, 0.42f, 0.0f));
-        auto& animator = pile.AddComponent<Utilities::AnimatorSeam>();
+        auto& animator = pile.AddComponent<Engine::Animator>();
+        animator.SetController(MoneySortingClips::Pile());
         auto& stack = pile.AddComponent<SortingMoneyStackBehaviour>();
         stack.SetLinks({.Animator = &animator, .AnimationStartPoint = &landing, .AreaType = AllPrices[i]});
         pile.SetActive(false);
@@ -162,7 +164,8 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
          {.Name = "Wood", .MainColor = Color::FromHex(0x9a5b2c)});
 
     GameObject& container = SceneKit::Child(root, "StackContainer", Vec3(0.0f, 0.0f, PileDepth));
-    links.StackContainerAnimator = &container.AddComponent<Utilities::AnimatorSeam>();
+    links.StackContainerAnimator = &container.AddComponent<Engine::Animator>();
+    links.StackContainerAnimator->SetController(MoneySortingClips::Container());
     links.LeftStack = &BuildArea(container, "LeftStack", -PileSpacing, art);
     links.MidStack = &BuildArea(container, "MidStack", 0.0f, art);
     links.RightStack = &BuildArea(container, "RightStack", PileSpacing, art);
@@ -174,6 +177,7 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
     auto& detector = deck.AddComponent<Utilities::AnimEventTriggerDetector>();
     deck.AddComponent<Utilities::DeckEntranceClip>().SetDetector(&detector);
     links.MoneyEnteranceAnimEventTriggerDetector = &detector;
+    const auto noteClips = MoneySortingClips::Note();
     const Engine::Mesh noteMesh = Engine::Primitives::Box({.Size = NoteSize});
     for (int i = 0; i < DeckNoteCount; ++i) {
         // Note 0 lies at the bottom; the deck is played from the top down.
@@ -183,7 +187,8 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
         noteObject.Name = fmt::format("Money{}", i);
         noteObject.AddComponent<InputControllers::InputEventHandler>();
         noteObject.AddComponent<Engine::BoxCollider>().SetSize(Vec3(NoteSize.x, 0.1f, NoteSize.z));
-        auto& animator = noteObject.AddComponent<Utilities::AnimatorSeam>();
+        auto& animator = noteObject.AddComponent<Engine::Animator>();
+        animator.SetController(noteClips);
         SortableMoneyBehaviour::Links noteLinks{.Animator = &animator};
         for (std::size_t p = 0; p < AllPrices.size(); ++p) {
             GameObject& skin = SceneKit::Child(noteObject, "Skin", Vec3(0.0f));

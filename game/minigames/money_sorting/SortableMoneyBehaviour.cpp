@@ -1,5 +1,6 @@
 #include "game/minigames/money_sorting/SortableMoneyBehaviour.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/Transform.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/InputPositionUtil.h"
 #include "game/minigames/money_sorting/MoneySortMiniGameManager.h"
 #include "game/minigames/money_sorting/SortingMoneyStackBehaviour.h"

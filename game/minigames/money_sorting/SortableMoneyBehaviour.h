@@ -9,10 +9,10 @@
 #include <functional>
 #include <optional>
 
-namespace Utilities {
-class AnimatorSeam;
-}
 
+namespace Engine {
+class Animator;
+}
 namespace SortingMoneyMiniGame {
 
 class SortingMoneyStackBehaviour;
@@ -38,7 +38,7 @@ public:
     // 1000; and the note's animator.
     struct Links {
         std::array<Engine::GameObject*, 5> Skins{};
-        Utilities::AnimatorSeam* Animator = nullptr;
+        Engine::Animator* Animator = nullptr;
     };
     void SetLinks(const Links& links);
 
@@ -76,7 +76,7 @@ private:
     void BackToStart();
     void ToPile(SortingMoneyStackBehaviour* pile);
 
-    Utilities::AnimatorSeam* _animator = nullptr;
+    Engine::Animator* _animator = nullptr;
     Engine::Vec3 _targetMovementPosition{0.0f};
     Engine::Vec3 _initialMoneyPosition{0.0f};
     Engine::Vec3 _initialMoneyRotation{0.0f};

@@ -3,10 +3,10 @@
 #include "engine/scene/Component.h"
 #include "game/minigames/money_sorting/MoneySortingTypes.h"
 
-namespace Utilities {
-class AnimatorSeam;
-}
 
+namespace Engine {
+class Animator;
+}
 namespace SortingMoneyMiniGame {
 
 // The pile of one denomination. A pile place holds one of these for each of
@@ -14,7 +14,7 @@ namespace SortingMoneyMiniGame {
 class SortingMoneyStackBehaviour : public Engine::Component {
 public:
     struct Links {
-        Utilities::AnimatorSeam* Animator = nullptr;
+        Engine::Animator* Animator = nullptr;
         // Where a note lands; its rotation is the note's final rotation.
         Engine::GameObject* AnimationStartPoint = nullptr;
         PriceTypes AreaType = PriceTypes::Price_100;
@@ -30,7 +30,7 @@ public:
     void AddMoney();
 
 private:
-    Utilities::AnimatorSeam* _animator = nullptr;
+    Engine::Animator* _animator = nullptr;
     Engine::GameObject* _animationStartPoint = nullptr;
     PriceTypes _areaType = PriceTypes::Price_100;
     int _addedCount = 0;

@@ -1,5 +1,6 @@
 #include "HeadlessFixture.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -8,9 +9,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/core/EasyTutorialHandler.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
 #include "game/minigames/money_sorting/MoneySortMiniGameManager.h"
+#include "game/minigames/money_sorting/MoneySortingClips.h"
 #include "game/minigames/money_sorting/MoneySortingTemplate.h"
 #include "game/minigames/money_sorting/SortableMoneyBehaviour.h"
 #include "game/minigames/money_sorting/SortingAreasBehaviour.h"
@@ -282,11 +283,33 @@ TEST_F(MoneySortMiniGameManagerTest, ADeckOfOneEndsWithSuccessWhicheverPile) {
         Play({{PriceTypes::Price_50, PriceTypes::Price_500, PriceTypes::Price_1000, 1}}, 0, 25);
         SortableMoneyBehaviour* note = WaitForActiveNote();
         ASSERT_NE(note, nullptr);
-        DropOn(*note, OverArea(*note, *AreaOf(note->PriceType(), right)));
-        ASSERT_TRUE(StepUntil([&] { return Landed(*note); }, 120));
-        auto* container = Game->Owner().FindDeep("StackContainer")->GetComponent<Utilities::AnimatorSeam>();
-        EXPECT_EQ(container->LastTrigger(), "LevelCompleted");
-        StepSeconds(MoneySortMiniGameManager::FinishDelay - 0.1);
+        SortingAreasBehaviour* target = AreaOf(note->PriceType(), right);
+        Engine::GameObject* pileNotes = target->Stack()->Owner().Find("Notes");
+        ASSERT_NE(pileNotes, nullptr);
+        Engine::GameObject* row = Game->Owner().FindDeep("StackContainer");
+        // The pile's notes squash as the note lands; the row of piles swells at the end.
+        float lowestPile = 1.0f;
+        float widestRow = 1.0f;
+        PressAndDrag(*note, OverArea(*note, *target));
+        Release(OverArea(*note, *target));
+        auto sample = [&] {
+            StepFrames(1);
+            lowestPile = std::min(lowestPile, pileNotes->GetTransform().LocalScale().y);
+            widestRow = std::max(widestRow, row->GetTransform().LocalScale().x);
+        };
+        for (int frame = 0; frame < 120 && !Landed(*note); ++frame) {
+            sample();
+        }
+        ASSERT_TRUE(Landed(*note));
+        constexpr int RowFrames = static_cast<int>(MoneySortingClips::CompletedSeconds * 60.0f) + 2;
+        for (int frame = 0; frame < RowFrames; ++frame) {
+            sample();
+        }
+        EXPECT_LT(lowestPile, 0.5f * (1.0f + MoneySortingClips::AddMoneySquash)) << "the pile takes the note";
+        EXPECT_GT(widestRow, 0.5f * (1.0f + MoneySortingClips::CompletedSwell)) << "the piles cheer";
+        EXPECT_NEAR(pileNotes->GetTransform().LocalScale().y, 1.0f, 1e-3f);
+        EXPECT_EQ(row->GetComponent<Engine::Animator>()->CurrentStateName(), "LevelCompleted");
+        StepSeconds(MoneySortMiniGameManager::FinishDelay - 0.1 - RowFrames / 60.0);
         EXPECT_TRUE(Finishes.empty());
         StepSeconds(0.2);
         EXPECT_EQ(Finishes, std::vector<bool>{true});
