@@ -40,7 +40,7 @@ const std::set<std::string> KnownCovered = {
 const std::set<std::string> KnownWithoutOwnHand = {
     "SuitCaseInPlacement",
     "MoneySlicing", "Pin", "ThrowBulkToShredder",
-    "FillTheSack", "WheelOfFortune", "ThrowMoneyOnTime", "MoneyRun",
+    "FillTheSack", "WheelOfFortune", "MoneyRun",
     "SMSMiniGame", "MoneySlap", "MergeMoney", "MoneyFishing", "CupMoney", "Pinata",
 };
 

@@ -4,7 +4,6 @@
 #include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/input/PointerInput.h"
-#include "game/core/GameHooks.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/Extensions.h"
 #include "game/minigames/timing_throw/ThrowableRollBehaviour.h"
@@ -36,7 +35,9 @@ void TimingThrowBar::OnClick() {
     Managers::SoundManager::Play(Managers::Sounds::Throw);
     if (_firstInput) {
         _firstInput = false;
-        Managers::GameHooks::FinishTutorial();
+        if (_gameManager != nullptr) {
+            _gameManager->FinishTutorialHand();
+        }
     }
     // Touches drive the primary pointer too, so this also holds for a finger.
     if (!WaitingForInput || !Ctx().Pointer().IsDown()) {

@@ -4,7 +4,7 @@
 #include "engine/app/Context.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/RewardedOptionSeam.h"
@@ -81,8 +81,14 @@ void TimingThrowRollMiniGameManager::OnJustBeforeMiniGameActivated(int minigameL
     if (!_links.Levels.empty()) {
         _links.BarPercentages = TimingThrowLevels::ForIndex(_links.Levels, minigameLevelIndex).BarPercentages;
     }
-    Managers::GameHooks::FinishTutorial();
+    FinishTutorialHand();
     InitializeMiniGame();
+}
+
+void TimingThrowRollMiniGameManager::FinishTutorialHand() {
+    if (_links.TutorialHandler != nullptr) {
+        _links.TutorialHandler->Finish();
+    }
 }
 
 void TimingThrowRollMiniGameManager::OnJustAfterMiniGameActivated() {
@@ -127,7 +133,9 @@ void TimingThrowRollMiniGameManager::InitializeMiniGame() {
     _textRemainRight = _rollCount == NormalRollCount ? 3 : 2;
     SetTextRemainLeft(0);
     // The tutorial hand's phase 0 comes up once the rolls have settled.
-    Managers::GameHooks::ShowTutorial(0, TutorialDelay);
+    if (_links.TutorialHandler != nullptr) {
+        _links.TutorialHandler->ShowTutorial(0, TutorialDelay);
+    }
 }
 
 void TimingThrowRollMiniGameManager::OnEntranceDone() {

@@ -16,6 +16,9 @@ namespace Utilities {
 class AnimEventTriggerDetector;
 }
 
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
 namespace TimingThrowMoney {
 
 class ThrowableRollBehaviour;
@@ -47,6 +50,8 @@ public:
         // level of its index when Levels is not empty.
         std::vector<int> BarPercentages;
         std::vector<TimingThrowLevel> Levels;
+        // Phase 0 taps the bar's green zone.
+        GameMechBehaviours::Tutorial::EasyTutorialHandler* TutorialHandler = nullptr;
     };
 
     TimingThrowRollMiniGameManager() : MiniGameManager(MiniGameTypes::ThrowMoneyOnTime) {}
@@ -64,6 +69,8 @@ public:
     void OnJustAfterMiniGameDeActivated() override {}
 
     static TimingThrowRollMiniGameManager* Instance() { return _instance; }
+    // The player has tapped: the hand has shown what it had to.
+    void FinishTutorialHand();
     static Engine::Camera* Camera();
     static Engine::GameObject* RollThrowPosition();
     // Rolls in the coming round: 6, or 3 during a second chance.

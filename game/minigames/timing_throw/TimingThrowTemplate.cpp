@@ -6,6 +6,7 @@
 #include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "engine/render/Light.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -187,9 +188,9 @@ std::shared_ptr<const AnimatorController> BarController(float visualScale) {
     return controller;
 }
 
-TimingThrowBar& BuildBar(GameObject& canvas, TimingThrowLooks& looks) {
+TimingThrowBar& BuildBar(GameObject& canvas, TimingThrowLooks& looks, GameObject*& greenBar) {
     constexpr float VisualScale = 0.36f;
-    GameObject& barObject = SceneKit::Child(canvas, "TimingThrowBar", Vec3(0.0f, 4.7f, 2.6f));
+    GameObject& barObject = SceneKit::Child(canvas, "TimingThrowBar", Vec3(0.0f, 4.0f, 2.2f));
     // Square to the camera.
     barObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
     auto& bar = barObject.AddComponent<TimingThrowBar>();
@@ -212,6 +213,7 @@ TimingThrowBar& BuildBar(GameObject& canvas, TimingThrowLooks& looks) {
     looks.Part(indicator, "Needle", Shape::Quad, Look::BarIndicator, Vec3(0.0f), Vec3(0.3f, 2.4f, 1.0f));
     bar.SetLinks({.Visual = &visual, .Indicator = &indicator, .GreenBar = &green, .Animator = &animator});
     visual.SetActive(false);
+    greenBar = &green;
     return bar;
 }
 
@@ -287,7 +289,8 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
 
     GameObject& canvas = SceneKit::Child(root, "TimingThrowRollCanvas", Vec3(0.0f));
     links.TimingThrowRollCanvas = &canvas;
-    TimingThrowBar& bar = BuildBar(canvas, looks);
+    GameObject* green = nullptr;
+    TimingThrowBar& bar = BuildBar(canvas, looks, green);
     links.Bar = &bar;
     invisButton.SetBar(&bar);
     GameObject& counter = SceneKit::Child(canvas, "TextRemain", ShredderPosition + Vec3(0.0f, 0.8f, -0.75f));
@@ -297,6 +300,13 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
     text.SetText("0/3");
     links.TextRemain = &text;
 
+    using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Click,
+                                     .FromObject = green,
+                                     .ToObject = green}});
+    links.TutorialHandler = &tutorial;
     manager.SetLinks(std::move(links));
     if (bots != Bots::Off) {
         root.AddComponent<TimingBarAutoplay>().SetLinks(
