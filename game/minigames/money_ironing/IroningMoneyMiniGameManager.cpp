@@ -1,5 +1,6 @@
 #include "game/minigames/money_ironing/IroningMoneyMiniGameManager.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -7,7 +8,6 @@
 #include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/CoroutineManager.h"
 #include "game/minigames/money_ironing/IronBehaviour.h"
 #include "game/minigames/money_ironing/IroningMoneyBehaviour.h"

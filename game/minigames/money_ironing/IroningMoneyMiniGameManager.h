@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class PaintableSurface;
 }
 namespace GameMechBehaviours::Tutorial {
@@ -14,7 +15,6 @@ class EasyTutorialHandler;
 }
 namespace Utilities {
 class AnimEventTriggerDetector;
-class AnimatorSeam;
 } // namespace Utilities
 namespace GameMechBehaviours::GameItems {
 class IroningMoneyBehaviour;
@@ -43,7 +43,7 @@ public:
         Utilities::AnimEventTriggerDetector* MoneyEnteranceAnimEventTriggerDetector = nullptr;
         std::vector<IroningMoneyLevel> IroningMoneyLevelsList;
         int ScoreAmount = 10;
-        Utilities::AnimatorSeam* StackContainerAnimator = nullptr;
+        Engine::Animator* StackContainerAnimator = nullptr;
         Engine::GameObject* MoneyIroningPoint = nullptr;
         IroningMoneyStackBehaviour* MoneyStackBehaviour = nullptr;
     };
@@ -98,7 +98,7 @@ private:
     Utilities::AnimEventTriggerDetector* _moneyEnteranceAnimEventTriggerDetector = nullptr;
     std::vector<IroningMoneyLevel> _ironingMoneyLevelsList;
     int scoreAmount = 10;
-    Utilities::AnimatorSeam* _stackContainerAnimator = nullptr;
+    Engine::Animator* _stackContainerAnimator = nullptr;
     GameMechBehaviours::Tutorial::EasyTutorialHandler* _tutorialHandler = nullptr;
     Engine::GameObject* _moneyIroningPoint = nullptr;
     IroningMoneyStackBehaviour* _moneyStackBehaviour = nullptr;

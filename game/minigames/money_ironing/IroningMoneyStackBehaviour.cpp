@@ -1,6 +1,6 @@
 #include "game/minigames/money_ironing/IroningMoneyStackBehaviour.h"
 
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "engine/animation/Animator.h"
 
 namespace IroningMoneyMiniGame {
 

@@ -2,16 +2,16 @@
 
 #include "engine/scene/Component.h"
 
-namespace Utilities {
-class AnimatorSeam;
-}
 
+namespace Engine {
+class Animator;
+}
 namespace IroningMoneyMiniGame {
 
 // The pile the ironed notes go onto.
 class IroningMoneyStackBehaviour : public Engine::Component {
 public:
-    void SetLinks(Utilities::AnimatorSeam* animator, Engine::GameObject* animationStartPoint) {
+    void SetLinks(Engine::Animator* animator, Engine::GameObject* animationStartPoint) {
         _animator = animator;
         _animationStartPoint = animationStartPoint;
     }
@@ -23,7 +23,7 @@ public:
     void LevelCompleted();
 
 private:
-    Utilities::AnimatorSeam* _animator = nullptr;
+    Engine::Animator* _animator = nullptr;
     Engine::GameObject* _animationStartPoint = nullptr;
     int _addedCount = 0;
 };

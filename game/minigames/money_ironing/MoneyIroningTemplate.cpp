@@ -1,5 +1,6 @@
 #include "game/minigames/money_ironing/MoneyIroningTemplate.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
@@ -19,9 +20,9 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/PileClips.h"
 #include "game/minigames/money_ironing/IronBehaviour.h"
 #include "game/minigames/money_ironing/IroningMoneyBehaviour.h"
 #include "game/minigames/money_ironing/IroningMoneyMiniGameManager.h"
@@ -172,7 +173,9 @@ void Build(GameObject& root, const Engine::Result<MoneyIroningLevels>& levels,
     links.MoneyIroningPoint = &SceneKit::Child(root, "MoneyIroningPoint", Vec3(0.0f, BoardHeight, 0.0f));
 
     GameObject& container = SceneKit::Child(root, "StackContainer", Vec3(0.0f, 0.0f, 2.5f));
-    links.StackContainerAnimator = &container.AddComponent<Utilities::AnimatorSeam>();
+    links.StackContainerAnimator = &container.AddComponent<Engine::Animator>();
+    links.StackContainerAnimator->SetController(
+        Utilities::PileClips::Controller({{"LevelCompleted", Utilities::PileClips::LevelCompleted()}}));
     GameObject& pileObject = SceneKit::Child(container, "MoneyStack", Vec3(0.0f));
     Draw(SceneKit::Child(pileObject, "Tray", Vec3(0.0f, 0.05f, 0.0f)),
          Engine::Primitives::RoundedBox({.Size = Vec3(1.8f, 0.1f, 1.0f), .Radius = 0.04f}),
@@ -181,7 +184,10 @@ void Build(GameObject& root, const Engine::Result<MoneyIroningLevels>& levels,
          Engine::Primitives::Box({.Size = Vec3(1.5f, 0.25f, 0.75f)}), {.Name = "PileNotes", .MainTexture = art.Face()});
     GameObject& landing = SceneKit::Child(pileObject, "AnimationStartPoint", Vec3(0.0f, 0.38f, 0.0f));
     auto& pile = pileObject.AddComponent<IroningMoneyStackBehaviour>();
-    pile.SetLinks(&pileObject.AddComponent<Utilities::AnimatorSeam>(), &landing);
+    auto& pileAnimator = pileObject.AddComponent<Engine::Animator>();
+    pileAnimator.SetController(Utilities::PileClips::Controller(
+        {{"AddMoney", Utilities::PileClips::AddMoney()}, {"LevelCompleted", Utilities::PileClips::LevelCompleted()}}));
+    pile.SetLinks(&pileAnimator, &landing);
     links.MoneyStackBehaviour = &pile;
 
     GameObject& deck = SceneKit::Child(root, "MoneyDeck", Vec3(0.0f, 0.0f, -2.4f));

@@ -20,9 +20,9 @@
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/PileClips.h"
 #include "game/minigames/money_sorting/MoneySortMiniGameManager.h"
 #include "game/minigames/money_sorting/MoneySortingAutoplay.h"
-#include "game/minigames/money_sorting/MoneySortingClips.h"
 #include "game/minigames/money_sorting/MoneySortingLevels.h"
 #include "game/minigames/money_sorting/SortableMoneyBehaviour.h"
 #include "game/minigames/money_sorting/SortingAreasBehaviour.h"
@@ -112,7 +112,7 @@ SortingAreasBehaviour& BuildArea(GameObject& container, const char* name, float 
         Label(pile, fmt::format("{}", value), Vec3(0.0f, 0.12f, -0.75f), 0.42f, Color::FromHex(0xffe58a));
         GameObject& landing = SceneKit::Child(pile, "AnimationStartPoint", Vec3(0.0f, 0.42f, 0.0f));
         auto& animator = pile.AddComponent<Engine::Animator>();
-        animator.SetController(MoneySortingClips::Pile());
+        animator.SetController(Utilities::PileClips::Controller({{"AddMoney", Utilities::PileClips::AddMoney()}}));
         auto& stack = pile.AddComponent<SortingMoneyStackBehaviour>();
         stack.SetLinks({.Animator = &animator, .AnimationStartPoint = &landing, .AreaType = AllPrices[i]});
         pile.SetActive(false);
@@ -165,7 +165,8 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
 
     GameObject& container = SceneKit::Child(root, "StackContainer", Vec3(0.0f, 0.0f, PileDepth));
     links.StackContainerAnimator = &container.AddComponent<Engine::Animator>();
-    links.StackContainerAnimator->SetController(MoneySortingClips::Container());
+    links.StackContainerAnimator->SetController(
+        Utilities::PileClips::Controller({{"LevelCompleted", Utilities::PileClips::LevelCompleted()}}));
     links.LeftStack = &BuildArea(container, "LeftStack", -PileSpacing, art);
     links.MidStack = &BuildArea(container, "MidStack", 0.0f, art);
     links.RightStack = &BuildArea(container, "RightStack", PileSpacing, art);
@@ -177,7 +178,7 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
     auto& detector = deck.AddComponent<Utilities::AnimEventTriggerDetector>();
     deck.AddComponent<Utilities::DeckEntranceClip>().SetDetector(&detector);
     links.MoneyEnteranceAnimEventTriggerDetector = &detector;
-    const auto noteClips = MoneySortingClips::Note();
+    const auto noteClips = Utilities::PileClips::Controller({{"Idle", Utilities::PileClips::Still("Idle")}});
     const Engine::Mesh noteMesh = Engine::Primitives::Box({.Size = NoteSize});
     for (int i = 0; i < DeckNoteCount; ++i) {
         // Note 0 lies at the bottom; the deck is played from the top down.

@@ -1,5 +1,6 @@
 #include "HeadlessFixture.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/log/Log.h"
 #include "engine/painting/PaintableSurface.h"
@@ -9,7 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/core/EasyTutorialHandler.h"
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/framework/PileClips.h"
 #include "game/minigames/money_ironing/IronBehaviour.h"
 #include "game/minigames/money_ironing/IroningMoneyBehaviour.h"
 #include "game/minigames/money_ironing/IroningMoneyMiniGameManager.h"
@@ -187,9 +188,17 @@ TEST_F(IroningMoneyMiniGameManagerTest, FlatScoresPlusCrumpledMinusAndTheLevelEn
     }
     EXPECT_EQ(Scores, (std::vector<int>{15, -15}));
     EXPECT_EQ(IroningMoneyMiniGameManager::MoneyStack()->AddedCount(), 2);
-    auto* container = Game->Owner().FindDeep("StackContainer")->GetComponent<Utilities::AnimatorSeam>();
-    EXPECT_EQ(container->LastTrigger(), "LevelCompleted");
+    Engine::GameObject* row = Game->Owner().FindDeep("StackContainer");
     EXPECT_TRUE(Finishes.empty());
+    // The pile and its place swell with joy, then stand as they were.
+    float widest = 1.0f;
+    for (int frame = 0; frame < static_cast<int>(Utilities::PileClips::CompletedSeconds * 60.0f) + 2; ++frame) {
+        StepFrames(1);
+        widest = std::max(widest, row->GetTransform().LocalScale().x);
+    }
+    EXPECT_GT(widest, 0.5f * (1.0f + Utilities::PileClips::CompletedSwell));
+    EXPECT_NEAR(row->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    EXPECT_EQ(row->GetComponent<Engine::Animator>()->CurrentStateName(), "LevelCompleted");
     StepSeconds(IroningMoneyMiniGameManager::FinishDelay + 0.1);
     EXPECT_EQ(Finishes, std::vector<bool>{true});
     StepSeconds(2.0);

@@ -10,8 +10,8 @@
 #include "engine/scene/Transform.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
+#include "game/minigames/framework/PileClips.h"
 #include "game/minigames/money_sorting/MoneySortMiniGameManager.h"
-#include "game/minigames/money_sorting/MoneySortingClips.h"
 #include "game/minigames/money_sorting/MoneySortingTemplate.h"
 #include "game/minigames/money_sorting/SortableMoneyBehaviour.h"
 #include "game/minigames/money_sorting/SortingAreasBehaviour.h"
@@ -301,12 +301,12 @@ TEST_F(MoneySortMiniGameManagerTest, ADeckOfOneEndsWithSuccessWhicheverPile) {
             sample();
         }
         ASSERT_TRUE(Landed(*note));
-        constexpr int RowFrames = static_cast<int>(MoneySortingClips::CompletedSeconds * 60.0f) + 2;
+        constexpr int RowFrames = static_cast<int>(Utilities::PileClips::CompletedSeconds * 60.0f) + 2;
         for (int frame = 0; frame < RowFrames; ++frame) {
             sample();
         }
-        EXPECT_LT(lowestPile, 0.5f * (1.0f + MoneySortingClips::AddMoneySquash)) << "the pile takes the note";
-        EXPECT_GT(widestRow, 0.5f * (1.0f + MoneySortingClips::CompletedSwell)) << "the piles cheer";
+        EXPECT_LT(lowestPile, 0.5f * (1.0f + Utilities::PileClips::AddMoneySquash)) << "the pile takes the note";
+        EXPECT_GT(widestRow, 0.5f * (1.0f + Utilities::PileClips::CompletedSwell)) << "the piles cheer";
         EXPECT_NEAR(pileNotes->GetTransform().LocalScale().y, 1.0f, 1e-3f);
         EXPECT_EQ(row->GetComponent<Engine::Animator>()->CurrentStateName(), "LevelCompleted");
         StepSeconds(MoneySortMiniGameManager::FinishDelay - 0.1 - RowFrames / 60.0);

@@ -1,35 +1,26 @@
-#include "game/minigames/money_sorting/MoneySortingClips.h"
+#include "game/minigames/framework/PileClips.h"
 
 #include "engine/animation/AnimatorController.h"
 
-namespace SortingMoneyMiniGame {
-
-namespace {
+namespace Utilities {
 
 using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorController;
 using Engine::Vec4;
 
-// A controller resting in an empty state until its one trigger plays the clip.
-std::shared_ptr<const AnimatorController> OneTrigger(const char* trigger, std::shared_ptr<AnimationClip> clip) {
+std::shared_ptr<const AnimatorController> PileClips::Controller(TriggeredClips clips) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState({.Name = "Rest", .Clip = AnimationClip::Make("Rest", 1.0f)});
-    controller->AddState({.Name = trigger, .Clip = std::move(clip)});
-    controller->AddParameter({.Name = trigger, .Type = AnimatorController::ParameterType::Trigger});
-    controller->AddTransition({.To = trigger, .Conditions = {{.Parameter = trigger}}});
+    for (auto& [trigger, clip] : clips) {
+        controller->AddState({.Name = trigger, .Clip = std::move(clip)});
+        controller->AddParameter({.Name = trigger, .Type = AnimatorController::ParameterType::Trigger});
+        controller->AddTransition({.To = trigger, .Conditions = {{.Parameter = trigger}}});
+    }
     return controller;
 }
 
-} // namespace
-
-std::shared_ptr<const AnimatorController> MoneySortingClips::Note() {
-    auto idle = AnimationClip::Make("Idle", 1.0f);
-    idle->Loop = true;
-    return OneTrigger("Idle", std::move(idle));
-}
-
-std::shared_ptr<const AnimatorController> MoneySortingClips::Pile() {
+std::shared_ptr<AnimationClip> PileClips::AddMoney() {
     const float t = AddMoneySeconds;
     auto clip = AnimationClip::Make("AddMoney", t);
     clip->Animate("Notes", AnimationClip::Property::LocalScale,
@@ -38,10 +29,10 @@ std::shared_ptr<const AnimatorController> MoneySortingClips::Pile() {
                                   {0.65f * t, Vec4(0.98f, 1.12f, 0.98f, 0.0f)},
                                   {t, Vec4(1.0f, 1.0f, 1.0f, 0.0f)}},
                                  AnimationCurve::Interpolation::Smooth));
-    return OneTrigger("AddMoney", std::move(clip));
+    return clip;
 }
 
-std::shared_ptr<const AnimatorController> MoneySortingClips::Container() {
+std::shared_ptr<AnimationClip> PileClips::LevelCompleted() {
     const float t = CompletedSeconds;
     const Vec4 one(1.0f, 1.0f, 1.0f, 0.0f);
     const Vec4 big(CompletedSwell, CompletedSwell, CompletedSwell, 0.0f);
@@ -49,7 +40,13 @@ std::shared_ptr<const AnimatorController> MoneySortingClips::Container() {
     clip->Animate("", AnimationClip::Property::LocalScale,
                   AnimationCurve({{0.0f, one}, {0.25f * t, big}, {0.5f * t, one}, {0.75f * t, big}, {t, one}},
                                  AnimationCurve::Interpolation::Smooth));
-    return OneTrigger("LevelCompleted", std::move(clip));
+    return clip;
 }
 
-} // namespace SortingMoneyMiniGame
+std::shared_ptr<AnimationClip> PileClips::Still(const std::string& name) {
+    auto clip = AnimationClip::Make(name, 1.0f);
+    clip->Loop = true;
+    return clip;
+}
+
+} // namespace Utilities
