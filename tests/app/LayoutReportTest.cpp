@@ -41,7 +41,7 @@ const std::set<std::string> KnownWithoutOwnHand = {
     "SuitCaseInPlacement",
     "MoneySlicing", "Pin", "ThrowBulkToShredder",
     "FillTheSack", "WheelOfFortune", "MoneyRun",
-    "SMSMiniGame", "MoneySlap", "MergeMoney", "MoneyFishing", "CupMoney", "Pinata",
+    "MoneySlap", "MergeMoney", "MoneyFishing", "CupMoney", "Pinata",
 };
 
 bool Overlaps(const Engine::Json& a, const Engine::Json& b) {

@@ -5,7 +5,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/CoroutineManager.h"
 #include "game/minigames/sms_shredding/SMSMiniGameInvisButton.h"
 #include "game/minigames/sms_shredding/SMSMoneyBehaviour.h"
@@ -78,8 +78,14 @@ SMSMiniGameManager::SMSMoneyBehaviour* SMSMiniGameManager::CurrentMoney() const 
 void SMSMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
     // The template is stored inactive, so Awake has not run yet.
     _instance = this;
-    Managers::GameHooks::FinishTutorial();
+    FinishTutorialHand();
     InitializeLevel(minigameLevelIndex);
+}
+
+void SMSMiniGameManager::FinishTutorialHand() {
+    if (_links.TutorialHandler != nullptr) {
+        _links.TutorialHandler->Finish();
+    }
 }
 
 void SMSMiniGameManager::OnJustBeforeMiniGameDeActivated() { _subscriptions.clear(); }
@@ -94,7 +100,7 @@ void SMSMiniGameManager::InitializeLevel(int index) {
         [this](std::string unitId, std::string from, AdResult result) { OnRewardedAdWatched(unitId, from, result); }));
     _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] { OnWatchButton(); }));
     _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] { OnNoThanksButton(); }));
-    _subscriptions.push_back(SMSMiniGameInvisButton::Clicked.Subscribe([] { Managers::GameHooks::FinishTutorial(); }));
+    _subscriptions.push_back(SMSMiniGameInvisButton::Clicked.Subscribe([this] { FinishTutorialHand(); }));
 
     if (_links.MiniGameLevels.empty() || _links.MoneysList.empty()) {
         // Nothing to play: end the level rather than wait for ever.
@@ -116,7 +122,9 @@ void SMSMiniGameManager::InitializeLevel(int index) {
 
     BringMoneyIn();
     StartMiniGame();
-    Managers::GameHooks::ShowTutorial(0, 1.5f);
+    if (_links.TutorialHandler != nullptr) {
+        _links.TutorialHandler->ShowTutorial(0, 1.5f);
+    }
 }
 
 void SMSMiniGameManager::BringMoneyIn() {

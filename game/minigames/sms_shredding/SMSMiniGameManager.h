@@ -13,6 +13,9 @@
 namespace Engine {
 class TextMesh;
 }
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
 namespace GameMechBehaviours::GameItems {
 class SMSMoneyBehaviour;
 }
@@ -48,6 +51,8 @@ public:
         std::vector<SMSMiniGameLevels> MiniGameLevels;
         std::vector<SMSMoneyBehaviour*> MoneysList;
         SMSShredderData* Shredder = nullptr;
+        // Phase 0 taps the shredder's mouth, where a note must be stopped.
+        GameMechBehaviours::Tutorial::EasyTutorialHandler* TutorialHandler = nullptr;
     };
 
     SMSMiniGameManager() : MiniGameManager(MiniGameTypes::SMSMiniGame) {}
@@ -94,6 +99,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FinishTutorialHand();
     void InitializeLevel(int index);
     void OnMoneyArrivesShredder();
     void OnMoneyFinishesShredding();

@@ -24,6 +24,7 @@
 #include "game/minigames/sms_shredding/SMSMiniGameManager.h"
 #include "game/minigames/sms_shredding/SMSMoneyBehaviour.h"
 #include "game/minigames/sms_shredding/SMSShredderData.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/sms_shredding/SMSShreddingBot.h"
 
 #include <cmath>
@@ -312,6 +313,13 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
         links.MoneysList.push_back(&money);
     }
     links.MiniGameLevels = ReadLevels(log);
+    using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Click,
+                                     .FromObject = &mouth,
+                                     .ToObject = &mouth}});
+    links.TutorialHandler = &tutorial;
     manager.SetLinks(std::move(links));
 
     using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
