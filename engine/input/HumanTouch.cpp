@@ -42,6 +42,14 @@ HumanTouch::Gesture& HumanTouch::Begin(int pointerId) {
     return *gesture;
 }
 
+bool HumanTouch::ChoosesWrong() {
+    if (_settings.WrongChoiceChance <= 0.0f || !_random.Chance(_settings.WrongChoiceChance)) {
+        return false;
+    }
+    ++_wrongChoices;
+    return true;
+}
+
 void HumanTouch::Push(const Touch& touch, double now) {
     // A move with no press before it (a hover) is carried at the last
     // gesture's delay and offset, or at none.

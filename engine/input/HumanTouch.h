@@ -28,6 +28,7 @@ public:
         float HesitationSeconds = 0.0f; // the longest such extra wait (drawn evenly up to it)
         float SlipChance = 0.0f;        // chance that a gesture lands far off
         float SlipPixels = 0.0f;        // how far off, in a random direction
+        float WrongChoiceChance = 0.0f; // chance that a bot asking ChoosesWrong is told yes
     };
     struct Touch {
         PointerEvent::Phase Kind = PointerEvent::Phase::Down;
@@ -47,9 +48,16 @@ public:
     void Release(double now, const std::function<void(const Touch&)>& deliver);
     bool IsIdle() const { return _pending.empty(); }
 
-    // Gestures begun, and how many of them slipped, since the start.
+    // Whether the decision a bot is about to make (which pile, which side)
+    // comes out wrong, as a person's now and then does; drawn from the same
+    // seeded randomness.
+    bool ChoosesWrong();
+
+    // Gestures begun, how many of them slipped, and the wrong choices, since
+    // the start.
     int Gestures() const { return _gestures; }
     int Slips() const { return _slips; }
+    int WrongChoices() const { return _wrongChoices; }
 
 private:
     struct Gesture {
@@ -72,6 +80,7 @@ private:
     double _lastDue = 0.0;
     int _gestures = 0;
     int _slips = 0;
+    int _wrongChoices = 0;
 };
 
 } // namespace Engine

@@ -1,4 +1,5 @@
 #include "game/minigames/framework/GameFieldAutoplay.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
@@ -83,6 +84,8 @@ void GameFieldAutoplay::Update() {
         auto* glass = field->Owner().GetComponentInChildren<GameMechBehaviours::GameItems::MagnifyingGlassBehaviour>();
         if (glass == nullptr || SweepTool(*glass, _note->GetTransform().Position())) {
             _step = Step::Note;
+            // The verdict on this note, made once as a person makes it.
+            _wrong = HumanPlayDirector::ChoosesWrong(Ctx());
         }
         return;
     }
@@ -93,7 +96,7 @@ void GameFieldAutoplay::Update() {
         }
         MoneyBehaviour* moneyNote = _note;
         const bool isBad = moneyNote->MoneyType() != MoneyTypes::Ok;
-        const bool toShredder = (_mode == Mode::Win) == isBad;
+        const bool toShredder = ((_mode == Mode::Win) != _wrong) == isBad;
         Engine::Component* place = toShredder ? static_cast<Engine::Component*>(Managers::GameFieldManager::Shredder())
                                               : static_cast<Engine::Component*>(Managers::GameFieldManager::MoneyStack());
         if (place == nullptr) {

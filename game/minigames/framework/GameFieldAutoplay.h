@@ -38,6 +38,7 @@ private:
     Mode _mode = Mode::Win;
     Step _step = Step::Wait;
     int _frame = 0;
+    bool _wrong = false;
     GameMechBehaviours::GameItems::MoneyBehaviour* _note = nullptr;
 };
 

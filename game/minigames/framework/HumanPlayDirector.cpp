@@ -19,6 +19,15 @@ void HumanPlayDirector::Start() {
     }
 }
 
+bool HumanPlayDirector::ChoosesWrong(Engine::Context& context) {
+    Engine::HumanTouch* touch = context.Pointer().GetHumanTouch();
+    if (touch == nullptr || !touch->ChoosesWrong()) {
+        return false;
+    }
+    context.Trace().Write("HumanWrongChoice", {{"choices", touch->WrongChoices()}});
+    return true;
+}
+
 void HumanPlayDirector::Apply() {
     Engine::HumanTouch* touch = Ctx().Pointer().GetHumanTouch();
     if (touch == nullptr || !Managers::LevelManager::HasSession()) {
@@ -33,7 +42,8 @@ void HumanPlayDirector::Apply() {
                                                {"reactionSeconds", settings.ReactionSeconds},
                                                {"aimNoisePixels", settings.AimNoisePixels},
                                                {"hesitationChance", settings.HesitationChance},
-                                               {"slipChance", settings.SlipChance}});
+                                               {"slipChance", settings.SlipChance},
+                                               {"wrongChoiceChance", settings.WrongChoiceChance}});
 }
 
 } // namespace Utilities

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace Engine {
+class Context;
+}
+
 namespace Utilities {
 
 // The human-like bot's coach: at each level it gives the pointer's
@@ -15,6 +19,10 @@ namespace Utilities {
 class HumanPlayDirector : public Engine::Component {
 public:
     void SetProfiles(HumanPlayProfiles profiles) { _profiles = std::move(profiles); }
+
+    // For a bot about to decide: true when a human-like finger plays and
+    // this decision is to come out wrong (traced "HumanWrongChoice").
+    static bool ChoosesWrong(Engine::Context& context);
 
 protected:
     void Awake() override;

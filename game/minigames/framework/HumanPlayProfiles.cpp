@@ -32,6 +32,7 @@ Engine::Result<Settings> ReadSettings(const Engine::Json& entry, const Settings&
         {"hesitationSeconds", &Settings::HesitationSeconds, false},
         {"slipChance", &Settings::SlipChance, true},
         {"slipPixels", &Settings::SlipPixels, false},
+        {"wrongChoiceChance", &Settings::WrongChoiceChance, true},
     };
     for (const auto& [key, value] : entry.items()) {
         const Field* field = nullptr;

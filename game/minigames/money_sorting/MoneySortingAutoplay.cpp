@@ -1,5 +1,7 @@
 #include "game/minigames/money_sorting/MoneySortingAutoplay.h"
 
+#include "game/minigames/framework/HumanPlayDirector.h"
+
 #include "engine/app/Context.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
@@ -22,14 +24,14 @@ Engine::Vec2 MoneySortingAutoplay::ScreenOf(const Engine::Vec3& world) const {
     return Engine::Vec2(screen.x, screen.y);
 }
 
-SortingAreasBehaviour* MoneySortingAutoplay::TargetArea(const SortableMoneyBehaviour& note) const {
+SortingAreasBehaviour* MoneySortingAutoplay::TargetArea(const SortableMoneyBehaviour& note, bool wrong) const {
     const auto* manager = GetComponent<MoneySortMiniGameManager>();
     for (SortingAreasBehaviour* area : {manager->LeftArea(), manager->MidArea(), manager->RightArea()}) {
         if (area == nullptr || area->Stack() == nullptr) {
             continue;
         }
         const bool matches = area->Stack()->AreaType() == note.PriceType();
-        if (matches == (_mode == Mode::Win)) {
+        if (matches == ((_mode == Mode::Win) != wrong)) {
             return area;
         }
     }
@@ -54,7 +56,9 @@ void MoneySortingAutoplay::Update() {
         if (++_frame < ThinkFrames) {
             break;
         }
-        SortingAreasBehaviour* area = manager->ActiveMoney() == _note ? TargetArea(*_note) : nullptr;
+        // Now and then a person puts a note on the wrong pile.
+        const bool wrong = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+        SortingAreasBehaviour* area = manager->ActiveMoney() == _note ? TargetArea(*_note, wrong) : nullptr;
         if (area == nullptr) {
             _step = Step::Wait;
             break;

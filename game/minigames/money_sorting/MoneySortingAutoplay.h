@@ -28,7 +28,9 @@ protected:
 
 private:
     enum class Step { Wait, Think, Drag, Hold, Released };
-    SortingAreasBehaviour* TargetArea(const SortableMoneyBehaviour& note) const;
+    // The pile the note goes to: its own to win, another to lose or when
+    // `wrong` (a human-like bot's mistake).
+    SortingAreasBehaviour* TargetArea(const SortableMoneyBehaviour& note, bool wrong) const;
     Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
 
     Mode _mode = Mode::Win;

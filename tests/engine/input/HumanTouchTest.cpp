@@ -108,4 +108,34 @@ TEST(HumanTouchTest, ASlipLandsTheWholeGestureFarOff) {
     EXPECT_TRUE(touch.IsIdle());
 }
 
+TEST(HumanTouchTest, WrongChoicesComeAtTheirChanceAndCostNoDrawWhenThereIsNone) {
+    HumanTouch never(9);
+    HumanTouch asked(9);
+    never.SetSettings({.AimNoisePixels = 10.0f});
+    asked.SetSettings({.AimNoisePixels = 10.0f});
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_FALSE(asked.ChoosesWrong());
+    }
+    // Asking changed nothing of what the finger does next.
+    std::vector<HumanTouch::Touch> a;
+    std::vector<HumanTouch::Touch> b;
+    never.Push({.Kind = Phase::Down, .Screen = Vec2(50.0f)}, 0.0);
+    asked.Push({.Kind = Phase::Down, .Screen = Vec2(50.0f)}, 0.0);
+    never.Release(1.0, [&](const HumanTouch::Touch& t) { a.push_back(t); });
+    asked.Release(1.0, [&](const HumanTouch::Touch& t) { b.push_back(t); });
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(a[0].Screen, b[0].Screen);
+
+    HumanTouch often(2);
+    often.SetSettings({.WrongChoiceChance = 0.25f});
+    int wrong = 0;
+    for (int i = 0; i < 400; ++i) {
+        wrong += often.ChoosesWrong() ? 1 : 0;
+    }
+    EXPECT_EQ(often.WrongChoices(), wrong);
+    EXPECT_GT(wrong, 60);
+    EXPECT_LT(wrong, 140);
+}
+
 } // namespace

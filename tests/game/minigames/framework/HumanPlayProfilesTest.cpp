@@ -9,13 +9,14 @@ using Utilities::HumanPlayProfiles;
 TEST(HumanPlayProfilesTest, AKindOverridesOnlyTheFieldsItNames) {
     const auto profiles = HumanPlayProfiles::Parse(
         R"({"default": {"reactionSeconds": 0.3, "aimNoisePixels": 12, "slipChance": 0.05},
-            "kinds": {"CrossRoad": {"reactionSeconds": 0.08}, "GameField": {"slipChance": 0}}})",
+            "kinds": {"CrossRoad": {"reactionSeconds": 0.08}, "GameField": {"slipChance": 0, "wrongChoiceChance": 0.04}}})",
         "human.json");
     ASSERT_TRUE(profiles.IsOk()) << profiles.ErrorMessage();
     const auto& road = profiles.Value().For("CrossRoad");
     EXPECT_FLOAT_EQ(road.ReactionSeconds, 0.08f);
     EXPECT_FLOAT_EQ(road.AimNoisePixels, 12.0f) << "taken from the default";
     EXPECT_FLOAT_EQ(profiles.Value().For("GameField").SlipChance, 0.0f);
+    EXPECT_FLOAT_EQ(profiles.Value().For("GameField").WrongChoiceChance, 0.04f);
     EXPECT_FLOAT_EQ(profiles.Value().For("Pin").ReactionSeconds, 0.3f) << "a kind without an entry plays the default";
 }
 

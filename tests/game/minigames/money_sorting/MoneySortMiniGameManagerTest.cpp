@@ -1,6 +1,7 @@
 #include "HeadlessFixture.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/input/HumanTouch.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -42,13 +43,13 @@ protected:
         HeadlessFixture::TearDown();
     }
 
-    void Play(std::vector<Level> levels, int levelIndex, int scoreAmount = 10) {
+    void Play(std::vector<Level> levels, int levelIndex, int scoreAmount = 10, Autoplay bots = Autoplay::Off) {
         MoneySortingLevels data{.ScoreAmount = scoreAmount, .Levels = std::move(levels)};
-        Instantiate(Engine::Result<MoneySortingLevels>::Ok(std::move(data)));
+        Instantiate(Engine::Result<MoneySortingLevels>::Ok(std::move(data)), bots);
         Game->ActivateMiniGame(levelIndex);
     }
-    void Instantiate(Engine::Result<MoneySortingLevels> data) {
-        const Engine::Template source = MakeTemplate(std::move(data), Autoplay::Off);
+    void Instantiate(Engine::Result<MoneySortingLevels> data, Autoplay bots = Autoplay::Off) {
+        const Engine::Template source = MakeTemplate(std::move(data), bots);
         GetScene().BeginBuild();
         Engine::GameObject& root = GetScene().Instantiate(source);
         root.SetActive(false);
@@ -177,6 +178,22 @@ TEST_F(MoneySortMiniGameManagerTest, EachNoteScoresOncePlusWhenRightMinusWhenWro
     EXPECT_EQ(Finishes, std::vector<bool>{true});
     StepSeconds(3.0);
     EXPECT_EQ(Finishes.size(), 1u) << "finished once";
+}
+
+TEST_F(MoneySortMiniGameManagerTest, AHumanLikeBotPutsANoteOnAWrongPileWhenItsChoiceComesOutWrong) {
+    for (const float chance : {0.0f, 1.0f}) {
+        SCOPED_TRACE(chance);
+        TearDown();
+        SetUp();
+        Scores.clear();
+        auto touch = std::make_unique<Engine::HumanTouch>(1);
+        touch->SetSettings({.WrongChoiceChance = chance});
+        Ctx().Pointer().SetHumanTouch(std::move(touch));
+        Play(ThreeLevels, 0, 10, Autoplay::Win);
+        ASSERT_TRUE(StepUntil([this] { return Scores.size() == 3; }, 1800));
+        EXPECT_EQ(Scores, std::vector<int>(3, chance > 0.5f ? -10 : 10));
+        EXPECT_EQ(Ctx().Pointer().GetHumanTouch()->WrongChoices(), chance > 0.5f ? 3 : 0);
+    }
 }
 
 TEST_F(MoneySortMiniGameManagerTest, ANoteDroppedNearItsStartFliesBackAndStaysActive) {
