@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "engine/text/TextFormat.h"
 #include "engine/time/DateTime.h"
 #include "sdk/ads/AdNetworkScript.h"
 #include "game/core/GameConfig.h"
@@ -47,10 +48,12 @@ std::optional<T> ParseWhole(const std::string& text, T least, T most) {
 }
 
 std::optional<double> ParsePositiveSeconds(const std::string& text) {
+    // Through the engine's reader, which also serves standard libraries
+    // without from_chars for floating point (the browser build's); a plain
+    // number only, as from_chars reads it.
     double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value) || value <= 0.0) {
+    if (text.empty() || text.front() == '+' || !Engine::TextFormat::ParseInvariantFloat(text, value) ||
+        value <= 0.0) {
         return std::nullopt;
     }
     return value;
