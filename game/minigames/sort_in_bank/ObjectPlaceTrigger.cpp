@@ -1,7 +1,7 @@
 #include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 
 namespace SortInBankMiniGame {
 

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Component.h"
 
-namespace Utilities {
-class AnimatorSeam;
+namespace Engine {
+class Animator;
 }
 
 namespace SortInBankMiniGame {
@@ -17,7 +17,7 @@ class ObjectPlaceTrigger : public Engine::Component {
 public:
     struct Links {
         Engine::GameObject* PlacedPosition = nullptr;
-        Utilities::AnimatorSeam* RingAnimator = nullptr;
+        Engine::Animator* RingAnimator = nullptr;
         Engine::GameObject* WhiteRing = nullptr;
         Engine::GameObject* LitRing = nullptr;
     };

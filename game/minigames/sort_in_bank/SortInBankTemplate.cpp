@@ -2,6 +2,8 @@
 
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,6 +15,7 @@
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/PileClips.h"
 #include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
 #include "game/minigames/sort_in_bank/ObjectToSort.h"
 #include "game/minigames/sort_in_bank/ObjectToSortDrag.h"
@@ -50,6 +53,21 @@ GameObject& Ring(GameObject& parent, const char* name, float radius, const Engin
     GameObject& ring = Part(parent, name, Vec3(0.0f, 0.0f, 0.2f), Vec3(radius), looks.Ring(), material);
     ring.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     return ring;
+}
+
+// A slot's rings as an item settles in it: the gold ring springs out and
+// back; its event "Placed" marks the moment.
+std::shared_ptr<Engine::AnimationClip> PlaceClip() {
+    constexpr float Seconds = 0.4f;
+    constexpr float Lit = 1.04f;
+    auto clip = Engine::AnimationClip::Make("Place", Seconds);
+    clip->Animate("LitRing", Engine::AnimationClip::Property::LocalScale,
+                  Engine::AnimationCurve({{0.0f, Engine::Vec4(Lit, Lit, Lit, 0.0f)},
+                                          {0.4f * Seconds, Engine::Vec4(1.3f, 1.3f, 1.3f, 0.0f)},
+                                          {Seconds, Engine::Vec4(Lit, Lit, Lit, 0.0f)}},
+                                         Engine::AnimationCurve::Interpolation::Smooth));
+    clip->AddEvent(0.5f, "Placed");
+    return clip;
 }
 
 ObjectToSort& MakeItem(GameObject& level, int objectId, const SortInBankLooks& looks) {
@@ -90,6 +108,7 @@ void Build(GameObject& root, const std::vector<SortInBankLevel>& levels,
     links.EnterExitAnimator = &wall.AddComponent<Utilities::AnimatorSeam>();
     Part(wall, "Back", Vec3(0.0f, 0.3f, 0.3f), Vec3(6.4f, 8.6f, 0.4f), looks.Box(), looks.Wall());
 
+    const auto ringClips = Utilities::PileClips::Controller({{"Place", PlaceClip()}});
     for (int g = 0; g < WallGroups; ++g) {
         const float y = TopGroupY - GroupSpacingY * static_cast<float>(g);
         Part(wall, "GroupPanel", Vec3(0.0f, y, 0.0f), Vec3(5.9f, 1.5f, 0.2f), looks.Box(), looks.GroupPanel());
@@ -107,9 +126,11 @@ void Build(GameObject& root, const std::vector<SortInBankLevel>& levels,
             auto& trigger = slotObject.AddComponent<Engine::BoxCollider>();
             trigger.SetSize(Vec3(1.1f, 1.1f, 1.0f));
             trigger.SetIsTrigger(true);
+            auto& ringAnimator = slotObject.AddComponent<Engine::Animator>();
+            ringAnimator.SetController(ringClips);
             auto& slot = slotObject.AddComponent<ObjectPlaceTrigger>();
             slot.SetLinks({.PlacedPosition = &slotObject,
-                           .RingAnimator = &slotObject.AddComponent<Utilities::AnimatorSeam>(),
+                           .RingAnimator = &ringAnimator,
                            .WhiteRing = &white,
                            .LitRing = &lit});
             links.ObjectPlaceGroups[static_cast<std::size_t>(g)].objectPlaceTriggers[static_cast<std::size_t>(i)] = &slot;

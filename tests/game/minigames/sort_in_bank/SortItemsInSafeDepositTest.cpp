@@ -1,5 +1,6 @@
 #include "../../GameSceneFixture.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/EasyTutorialHandler.h"
@@ -10,6 +11,7 @@
 #include "game/minigames/sort_in_bank/SortItemsInSafeDepositController.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -42,6 +44,7 @@ protected:
                  {SortInBankMiniGame::MakePrefab({}, std::move(levels))});
         CompleteFetch();
         StepFrames(2);
+        CountPlaces();
     }
     static Controller& Wall() { return *Controller::Instance; }
     static ObjectPlaceTrigger& SlotAt(int i) { return *Wall().Slot(i); }
@@ -68,9 +71,17 @@ protected:
         StepSeconds(0.5);
     }
     void MoveItem(int from, int to) { Drag(from, {SlotAt(to).GetTransform().Position()}); }
-    int Places(int slot) {
-        const auto& triggers = SlotAt(slot).GetComponent<Utilities::AnimatorSeam>()->Triggers();
-        return static_cast<int>(std::count(triggers.begin(), triggers.end(), "Place"));
+    // How often a slot's ring clip has played to its "Placed" moment.
+    int Places(int slot) { return _places[static_cast<std::size_t>(slot)]; }
+    void CountPlaces() {
+        for (int i = 0; i < SortInBankMiniGame::SlotCount; ++i) {
+            _subscriptions.push_back(SlotAt(i).GetComponent<Engine::Animator>()->AnimationEventRaised.Subscribe(
+                [this, i](const std::string& key) {
+                    if (key == "Placed") {
+                        ++_places[static_cast<std::size_t>(i)];
+                    }
+                }));
+        }
     }
 
     std::vector<int> Scores;
@@ -78,6 +89,7 @@ protected:
 
 private:
     std::vector<Engine::Subscription> _subscriptions;
+    std::array<int, SortInBankMiniGame::SlotCount> _places{};
 };
 
 TEST_F(SortItemsInSafeDepositTest, LaysOutTheLevelOfTheWrappedIndex) {
