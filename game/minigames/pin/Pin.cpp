@@ -4,7 +4,8 @@
 #include "game/core/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/pin/PinMiniGameManager.h"
 #include "game/core/VibrationManager.h"
 
 namespace PinMiniGame {
@@ -12,8 +13,9 @@ namespace PinMiniGame {
 void Pin::Start() {
     PlayerInputBase::Start();
     used = false;
-    if (HasTutorialHand) {
-        Managers::GameHooks::ShowTutorial(0, 2.0f);
+    PinMiniGameManager* manager = PinMiniGameManager::Instance();
+    if (EasyTutorialHandler != nullptr && manager != nullptr) {
+        EasyTutorialHandler->ShowWithCustomCamera(0, manager->MiniGameCamera(), TutorialDelay);
     }
 }
 
@@ -22,7 +24,12 @@ void Pin::OnObjectDragged(const Engine::PointerEvent&) {
         return;
     }
     Engine::GameObject* holder = Owner().Parent() != nullptr ? Owner().Parent() : &Owner();
-    Managers::GameHooks::FinishTutorial();
+    // Any pin pulled ends the hand, wherever it points.
+    if (EasyTutorialHandler != nullptr) {
+        EasyTutorialHandler->Finish();
+    } else {
+        Managers::TutorialManager::HideHand();
+    }
     Managers::VibrationManager::TriggerVibration({Managers::VibrationManager::HapticTypes::LightImpact}, false, 0.1f,
                                                 false);
     _moving = true;

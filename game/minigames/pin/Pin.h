@@ -4,6 +4,10 @@
 #include "game/minigames/framework/PlayerInputBase.h"
 #include "game/minigames/framework/TweenWrapper.h"
 
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
+
 namespace PinMiniGame {
 
 // A pin of the puzzle: the first drag over it pulls its parent object out
@@ -11,12 +15,14 @@ namespace PinMiniGame {
 class Pin : public InputControllers::PlayerInputBase {
 public:
     static constexpr float PullDuration = 0.3f;
+    static constexpr float TutorialDelay = 2.0f;
 
     // World position the pin's parent object is pulled to.
     Engine::Vec3 target{0.0f};
     bool used = false;
-    // The level's first move: the tutorial hand shows on this pin.
-    bool HasTutorialHand = false;
+    // The level's first move: the tutorial hand on this pin, whose phase 0
+    // drags from the pin towards its target, or nullptr.
+    GameMechBehaviours::Tutorial::EasyTutorialHandler* EasyTutorialHandler = nullptr;
 
     bool IsMoving() const { return _moving; }
 

@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/pin/Bottleneck.h"
 #include "game/minigames/pin/MoneyBale.h"
@@ -191,8 +192,20 @@ void BuildLevel(GameObject& root, const PinLevel& level, const PinLooks& looks) 
             .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
         pinObject.AddComponent<InputControllers::InputEventHandler>();
         auto& pin = pinObject.AddComponent<Pin>();
-        pin.HasTutorialHand = desc.Tutorial;
         pin.target = holder.GetTransform().Position() + Vec3(desc.Pull.x, desc.Pull.y, 0.0f);
+        if (desc.Tutorial) {
+            // The hand drags from the pin the way it is pulled out; the
+            // level manager gives it the camera when it shows.
+            GameObject& pulledTo = SceneKit::Child(root, "PinPullTarget");
+            pulledTo.GetTransform().SetPosition(pin.target);
+            using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+            auto& tutorial = pinObject.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+            tutorial.SetTutorialPhases({Hand{.HandActionType = Managers::TutorialManager::HandActionType::Drag,
+                                             .FromObject = &pinObject,
+                                             .ToObject = &pulledTo,
+                                             .LoopType = Managers::TutorialManager::LoopType::Normal}});
+            pin.EasyTutorialHandler = &tutorial;
+        }
         data.Pins.push_back(&pin);
     }
     for (std::size_t i = 0; i < level.Bales.size(); ++i) {
