@@ -41,7 +41,7 @@ const std::set<std::string> KnownWithoutOwnHand = {
     "SuitCaseInPlacement",
     "MoneySlicing", "ThrowBulkToShredder",
     "FillTheSack", "WheelOfFortune", "MoneyRun",
-    "MoneySlap", "MergeMoney", "MoneyFishing", "CupMoney", "Pinata",
+    "MergeMoney", "MoneyFishing", "CupMoney", "Pinata",
 };
 
 bool Overlaps(const Engine::Json& a, const Engine::Json& b) {

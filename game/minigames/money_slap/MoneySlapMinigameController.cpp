@@ -2,7 +2,7 @@
 
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/money_slap/CharactersController.h"
 #include "game/minigames/money_slap/DialFace.h"
@@ -32,8 +32,7 @@ void MoneySlapMinigameController::OnDestroy() {
 
 void MoneySlapMinigameController::Init(int levelIndex) {
     SetLevel(levelIndex);
-    // The easy tutorial's hand, phase 0, after half a second.
-    Managers::GameHooks::ShowTutorial(0, 0.5f);
+    ShowTutorialHand();
     if (_links.IndicatorItem != nullptr) {
         _links.IndicatorItem->EnableIndicator(0);
     }
@@ -98,8 +97,16 @@ void MoneySlapMinigameController::Slap(const Engine::PointerEvent& /*pointer*/) 
     StartRoutine(SlapRoutine());
 }
 
+void MoneySlapMinigameController::ShowTutorialHand() {
+    if (_links.EasyTutorialHandler != nullptr) {
+        _links.EasyTutorialHandler->ShowTutorial(0, TutorialDelay);
+    }
+}
+
 void MoneySlapMinigameController::CloseTutorial(const Engine::PointerEvent& /*pointer*/) {
-    Managers::GameHooks::FinishTutorial();
+    if (_links.EasyTutorialHandler != nullptr) {
+        _links.EasyTutorialHandler->Finish();
+    }
 }
 
 Engine::Routine MoneySlapMinigameController::SlapRoutine() {
@@ -237,7 +244,7 @@ void MoneySlapMinigameController::Retry() {
         }
     }
     _characterHealth = 2;
-    Managers::GameHooks::ShowTutorial(0, 0.5f);
+    ShowTutorialHand();
     Ctx().Trace().Write("MoneySlapSecondChance", {{"hearts", _characterHealth}});
     if (_links.IndicatorItem != nullptr) {
         _links.IndicatorItem->EnableIndicator(_slapCounter);

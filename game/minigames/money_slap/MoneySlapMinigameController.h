@@ -17,6 +17,10 @@ class GameObject;
 struct PointerEvent;
 } // namespace Engine
 
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
+
 namespace GameMechBehaviours::MiniGames::MoneySlap {
 
 class CharactersController;
@@ -48,6 +52,8 @@ public:
         std::array<Engine::GameObject*, 3> EnemyHearts{};
         // The authored levels; indicatorTime and the dials come from here.
         std::vector<MoneySlapLevel> Levels;
+        // Phase 0 taps the dial while the needle swings.
+        Tutorial::EasyTutorialHandler* EasyTutorialHandler = nullptr;
     };
     void SetLinks(Links links);
 
@@ -61,6 +67,9 @@ public:
     void SetLevel(int levelIndex);
     void Slap(const Engine::PointerEvent& pointer);
     void CloseTutorial(const Engine::PointerEvent& pointer);
+    // Phase 0, half a second after the dial comes up.
+    void ShowTutorialHand();
+    static constexpr float TutorialDelay = 0.5f;
     void SlapAnimation(const std::string& key);
     void GetScore(int value);
     // Once only; later calls are ignored.

@@ -10,6 +10,7 @@
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/money_slap/CharactersController.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/money_slap/DialFace.h"
 #include "game/minigames/money_slap/Indicator.h"
 #include "game/minigames/money_slap/InputField.h"
@@ -160,6 +161,12 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
 
     GameObject& controllerObject = SceneKit::Child(root, "MoneySlapMinigameController", Vec3(0.0f));
     auto& controller = controllerObject.AddComponent<MoneySlapMinigameController>();
+    using Hand = Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = controllerObject.AddComponent<Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Click,
+                                     .FromObject = &dial,
+                                     .ToObject = &dial}});
     controller.SetLinks({
         .MoneySlapMiniGame = &game,
         .MiniGameCamera = &camera,
@@ -172,6 +179,7 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
         .CharacterHearts = playerHearts,
         .EnemyHearts = enemyHearts,
         .Levels = std::move(levelList),
+        .EasyTutorialHandler = &tutorial,
     });
     game.SetLinks(nullptr, &controller);
 
