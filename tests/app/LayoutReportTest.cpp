@@ -40,7 +40,7 @@ const std::set<std::string> KnownCovered = {
 const std::set<std::string> KnownWithoutOwnHand = {
     "SuitCaseInPlacement",
     "MoneySlicing", "ThrowBulkToShredder",
-    "FillTheSack", "WheelOfFortune", "MoneyRun",
+    "FillTheSack", "WheelOfFortune",
     "MergeMoney", "MoneyFishing", "CupMoney", "Pinata",
 };
 

@@ -3,7 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/money_run/InputArea.h"
 #include "game/minigames/money_run/MoneyRunMiniGame.h"
@@ -48,11 +48,15 @@ void MoneyRunMiniGameController::Init(int levelIndex) {
 }
 
 Engine::Routine MoneyRunMiniGameController::StartWhenReady() {
-    Managers::GameHooks::ShowTutorial(0, 0.1f);
+    if (easyTutorialHandler != nullptr) {
+        easyTutorialHandler->ShowTutorial(0, TutorialDelay);
+    }
     co_await Engine::Wait::Seconds{StartDelay};
     InputArea* input = inputArea;
     co_await Engine::Wait::Until{[input] { return input == nullptr || input->interactStart; }};
-    Managers::GameHooks::FinishTutorial();
+    if (easyTutorialHandler != nullptr) {
+        easyTutorialHandler->Finish();
+    }
     PlayerRun();
 }
 

@@ -14,6 +14,10 @@ class Camera;
 class GameObject;
 } // namespace Engine
 
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
+
 namespace GameMechBehaviours::MiniGames::MoneyRun {
 
 class InputArea;
@@ -27,6 +31,7 @@ class MoneyRunMiniGameController : public Engine::Component {
 public:
     static constexpr int PickScore = 30;
     static constexpr float StartDelay = 1.5f;
+    static constexpr float TutorialDelay = 0.1f;
     static constexpr float WinDelay = 0.4f;
     static constexpr float RetryDelay = 0.5f;
     static constexpr const char* RewardedPlacement = "MoneyRun";
@@ -37,6 +42,8 @@ public:
 
     MoneyRunMiniGame* minigame = nullptr;
     PlayerCharacter* playerCharacter = nullptr;
+    // Phase 0 drags the runner sideways, until the first drag.
+    Tutorial::EasyTutorialHandler* easyTutorialHandler = nullptr;
     Engine::Camera* minigameCamera = nullptr;
     InputArea* inputArea = nullptr;
     std::vector<MoneyRunLevel> levels;

@@ -22,6 +22,7 @@
 #include "game/minigames/money_run/MoneyRunMiniGame.h"
 #include "game/minigames/money_run/MoneyRunMiniGameController.h"
 #include "game/minigames/money_run/ObjectToPickTrigger.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/money_run/PlayerCamera.h"
 #include "game/minigames/money_run/PlayerCharacter.h"
 #include "game/minigames/money_run/ShredderTrigger.h"
@@ -297,6 +298,16 @@ void BuildRun(GameObject& root, const CatalogOptions& options) {
     auto& controller = controllerObject.AddComponent<MoneyRunMiniGameController>();
     controller.minigame = &game;
     controller.playerCharacter = &character;
+    // The hand drags the runner aside, the way steering goes, and back.
+    GameObject& steerTo = SceneKit::Child(character.Owner(), "TutorialSteerTo", Vec3(character.xClampBorder, 0.0f, 0.0f));
+    using Hand = Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = controllerObject.AddComponent<Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Drag,
+                                     .FromObject = &character.Owner(),
+                                     .ToObject = &steerTo,
+                                     .LoopType = Managers::TutorialManager::LoopType::PingPong}});
+    controller.easyTutorialHandler = &tutorial;
     controller.minigameCamera = &camera;
     controller.inputArea = &inputArea;
     controller.levels = std::move(levelList);
