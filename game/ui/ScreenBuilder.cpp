@@ -367,8 +367,10 @@ Engine::Template RewardedVariantTemplate() {
                 Engine::GameObject& inner = Node(dial, "Inner", {.Size = Vec2(200.0f)});
                 Widgets::AddImage(inner, Palette().Card).SetShape(Engine::Image::Shape::Circle);
                 links.CountdownRing = &ring;
-                links.RetryButton = CardButton(card, "RetryButton", 300.0f, Vec2(600.0f, 170.0f), palette.Green, "Retry", 92.0f);
-                links.NoThanksButton = CardButton(card, "NoThanksButton", 110.0f, Vec2(460.0f, 110.0f), palette.DarkGreen, "No Thanks", 62.0f);
+                links.RetryButton =
+                    CardButton(card, "RetryButton", 300.0f, Vec2(600.0f, 170.0f), palette.Green, "Retry", 92.0f);
+                links.NoThanksButton = CardButton(card, "NoThanksButton", 110.0f, Vec2(460.0f, 110.0f),
+                                                  palette.DarkGreen, "No Thanks", 62.0f);
                 variant.SetLinks(links);
             },
     };
@@ -400,7 +402,8 @@ void BuildRateUs(Engine::GameObject& root, const Art& art) {
         Widgets::AddImage(star, Engine::Colors::White).SetSprite(art.Star);
     }
     links.RateButton = CardButton(card, "RateButton", 290.0f, Vec2(560.0f, 160.0f), palette.Gold, "Rate Us", 88.0f);
-    links.NoThanksButton = CardButton(card, "NoThanksButton", 110.0f, Vec2(460.0f, 110.0f), palette.DarkGreen, "No Thanks", 62.0f);
+    links.NoThanksButton =
+        CardButton(card, "NoThanksButton", 110.0f, Vec2(460.0f, 110.0f), palette.DarkGreen, "No Thanks", 62.0f);
     rateUs.SetLinks(links);
     object.SetActive(false);
 }

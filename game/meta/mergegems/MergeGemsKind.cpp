@@ -10,7 +10,8 @@ const MiniGameKind& MergeGemsKind() {
                                    .LevelFile = "merge_gems.json",
                                    .Description = "Merge Three to Upgrade!",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return MergeGems::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return MergeGems::MakePrefab(options); }};
     return kind;
 }
 

@@ -10,7 +10,10 @@ const MiniGameKind& WheelOfFortuneKind() {
                                    .LevelFile = "wheel_of_fortune.json",
                                    .Description = "Spin to Earn",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return MetaGames::Wheel::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) {
+                                           return MetaGames::Wheel::MakePrefab(options);
+                                       }};
     return kind;
 }
 

@@ -10,7 +10,10 @@ const MiniGameKind& AutomatShoppingKind() {
                                    .LevelFile = "automat_shopping.json",
                                    .Description = "Drag & Add Up to Right Amount",
                                    .CanBeLost = true,
-                                   .MakePrefab = [](const CatalogOptions& options) { return AutomatShoppingMiniGame::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) {
+                                           return AutomatShoppingMiniGame::MakePrefab(options);
+                                       }};
     return kind;
 }
 

@@ -10,7 +10,8 @@ const MiniGameKind& CrossRoadKind() {
                                    .LevelFile = "cross_road.json",
                                    .Description = "Make Money Cross the Road",
                                    .CanBeLost = true,
-                                   .MakePrefab = [](const CatalogOptions& options) { return CrossRoad::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return CrossRoad::MakePrefab(options); }};
     return kind;
 }
 

@@ -10,7 +10,8 @@ const MiniGameKind& FillTheSackKind() {
                                    .LevelFile = "fill_the_sack.json",
                                    .Description = "Move Bucket & Catch Money",
                                    .CanBeLost = true,
-                                   .MakePrefab = [](const CatalogOptions& options) { return FillTheSack::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return FillTheSack::MakePrefab(options); }};
     return kind;
 }
 

@@ -10,7 +10,10 @@ const MiniGameKind& FindTheDifferencesKind() {
                                    .LevelFile = "find_the_differences.json",
                                    .Description = "Find Differences in Fake & Actual",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return FindTheDifferences::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) {
+                                           return FindTheDifferences::MakePrefab(options);
+                                       }};
     return kind;
 }
 

@@ -10,7 +10,8 @@ const MiniGameKind& FindTheOddKind() {
                                    .LevelFile = "find_the_odd.json",
                                    .Description = "Tap Fake Money",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return FindTheOdd::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return FindTheOdd::MakePrefab(options); }};
     return kind;
 }
 

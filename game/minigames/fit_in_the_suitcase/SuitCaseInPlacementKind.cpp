@@ -10,7 +10,10 @@ const MiniGameKind& SuitCaseInPlacementKind() {
                                    .LevelFile = "fit_in_the_suitcase.json",
                                    .Description = "Place Money into Suitcase",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return FitInTheSuitcaseMiniGame::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) {
+                                           return FitInTheSuitcaseMiniGame::MakePrefab(options);
+                                       }};
     return kind;
 }
 

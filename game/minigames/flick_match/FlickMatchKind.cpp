@@ -10,7 +10,8 @@ const MiniGameKind& FlickMatchKind() {
                                    .LevelFile = "flick_match.json",
                                    .Description = "Burn Fake Money",
                                    .CanBeLost = true,
-                                   .MakePrefab = [](const CatalogOptions& options) { return FlickMatch::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return FlickMatch::MakePrefab(options); }};
     return kind;
 }
 

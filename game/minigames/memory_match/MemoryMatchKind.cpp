@@ -10,7 +10,8 @@ const MiniGameKind& MemoryMatchKind() {
                                    .LevelFile = "memory_match.json",
                                    .Description = "Match Same Color Money",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return MemoryMatch::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return MemoryMatch::MakePrefab(options); }};
     return kind;
 }
 

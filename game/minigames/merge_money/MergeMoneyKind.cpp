@@ -10,7 +10,10 @@ const MiniGameKind& MergeMoneyKind() {
                                    .LevelFile = "merge_money.json",
                                    .Description = "Drag & Merge Money",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return MergeMoneyMiniGame::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) {
+                                           return MergeMoneyMiniGame::MakePrefab(options);
+                                       }};
     return kind;
 }
 

@@ -10,7 +10,8 @@ const MiniGameKind& CupMoneyKind() {
                                    .LevelFile = "money_cup.json",
                                    .Description = "Find & Get the Money!",
                                    .CanBeLost = true,
-                                   .MakePrefab = [](const CatalogOptions& options) { return MoneyCup::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return MoneyCup::MakePrefab(options); }};
     return kind;
 }
 

@@ -10,7 +10,8 @@ const MiniGameKind& MoneyFishingKind() {
                                    .LevelFile = "money_fishing.json",
                                    .Description = "Catch the Moneys!",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return MoneyFishing::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return MoneyFishing::MakePrefab(options); }};
     return kind;
 }
 

@@ -10,7 +10,10 @@ const MiniGameKind& MoneyIroningKind() {
                                    .LevelFile = "money_ironing.json",
                                    .Description = "Iron Money & Place On Pile",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return IroningMoneyMiniGame::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) {
+                                           return IroningMoneyMiniGame::MakePrefab(options);
+                                       }};
     return kind;
 }
 

@@ -10,7 +10,8 @@ const MiniGameKind& MoneyRunKind() {
                                    .LevelFile = "money_run.json",
                                    .Description = "Dodge the Shredders & Collect the Money",
                                    .CanBeLost = true,
-                                   .MakePrefab = [](const CatalogOptions& options) { return MoneyRun::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return MoneyRun::MakePrefab(options); }};
     return kind;
 }
 

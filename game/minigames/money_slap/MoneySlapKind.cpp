@@ -10,7 +10,8 @@ const MiniGameKind& MoneySlapKind() {
                                    .LevelFile = "money_slap.json",
                                    .Description = "Tap & Slap with Money",
                                    .CanBeLost = true,
-                                   .MakePrefab = [](const CatalogOptions& options) { return MoneySlap::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return MoneySlap::MakePrefab(options); }};
     return kind;
 }
 

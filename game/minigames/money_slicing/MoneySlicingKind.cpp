@@ -10,7 +10,8 @@ const MiniGameKind& MoneySlicingKind() {
                                    .LevelFile = "money_slicing.json",
                                    .Description = "Slice at the Right Time",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return MoneySlicing::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return MoneySlicing::MakePrefab(options); }};
     return kind;
 }
 

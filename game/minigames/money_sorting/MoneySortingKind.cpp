@@ -10,7 +10,10 @@ const MiniGameKind& MoneySortingKind() {
                                    .LevelFile = "money_sorting.json",
                                    .Description = "Drag Money to True Pile",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return SortingMoneyMiniGame::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) {
+                                           return SortingMoneyMiniGame::MakePrefab(options);
+                                       }};
     return kind;
 }
 

@@ -10,7 +10,8 @@ const MiniGameKind& PinKind() {
                                    .LevelFile = "pin.json",
                                    .Description = "Drop Green Money to Suitcase",
                                    .CanBeLost = true,
-                                   .MakePrefab = [](const CatalogOptions& options) { return PinMiniGame::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return PinMiniGame::MakePrefab(options); }};
     return kind;
 }
 

@@ -10,7 +10,8 @@ const MiniGameKind& PinataKind() {
                                    .LevelFile = "pinata.json",
                                    .Description = "Beat Pinata to Get Money!",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return Pinata::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return Pinata::MakePrefab(options); }};
     return kind;
 }
 

@@ -10,7 +10,8 @@ const MiniGameKind& SMSMiniGameKind() {
                                    .LevelFile = "sms_shredding.json",
                                    .Description = "Tap to Shred Money",
                                    .CanBeLost = true,
-                                   .MakePrefab = [](const CatalogOptions& options) { return SMSMiniGame::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return SMSMiniGame::MakePrefab(options); }};
     return kind;
 }
 

@@ -10,7 +10,10 @@ const MiniGameKind& SortInBankKind() {
                                    .LevelFile = "sort_in_bank.json",
                                    .Description = "Group Things in Quarters",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return SortInBankMiniGame::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) {
+                                           return SortInBankMiniGame::MakePrefab(options);
+                                       }};
     return kind;
 }
 

@@ -10,7 +10,8 @@ const MiniGameKind& ThrowBulkToShredderKind() {
                                    .LevelFile = "throw_bulk_to_shredder.json",
                                    .Description = "Throw Fake Money to Shredder",
                                    .CanBeLost = true,
-                                   .MakePrefab = [](const CatalogOptions& options) { return ThrowBulk::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return ThrowBulk::MakePrefab(options); }};
     return kind;
 }
 

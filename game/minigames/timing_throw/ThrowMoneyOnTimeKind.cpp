@@ -10,7 +10,10 @@ const MiniGameKind& ThrowMoneyOnTimeKind() {
                                    .LevelFile = "timing_throw.json",
                                    .Description = "Throw Fake Money",
                                    .CanBeLost = true,
-                                   .MakePrefab = [](const CatalogOptions& options) { return TimingThrowMoney::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) {
+                                           return TimingThrowMoney::MakePrefab(options);
+                                       }};
     return kind;
 }
 

@@ -10,7 +10,8 @@ const MiniGameKind& WobbleMoneyKind() {
                                    .LevelFile = "wobble_money.json",
                                    .Description = "Get the Money and Get Out",
                                    .CanBeLost = false,
-                                   .MakePrefab = [](const CatalogOptions& options) { return WobbleMoney::MakePrefab(options); }};
+                                   .MakePrefab =
+                                       [](const CatalogOptions& options) { return WobbleMoney::MakePrefab(options); }};
     return kind;
 }
 
