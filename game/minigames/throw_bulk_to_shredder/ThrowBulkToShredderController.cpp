@@ -2,7 +2,7 @@
 
 #include "engine/app/Context.h"
 #include "engine/render/TextMesh.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/throw_bulk_to_shredder/BulkPositionsController.h"
 #include "game/minigames/throw_bulk_to_shredder/InputManager.h"
@@ -25,12 +25,15 @@ Engine::Routine AtEndOfFrame(RouteControl* route) {
     route->closeAllInputs = true;
 }
 
-Engine::Routine TutorialHand() {
+Engine::Routine TutorialHand(GameMechBehaviours::Tutorial::EasyTutorialHandler* hand) {
+    if (hand == nullptr) {
+        co_return;
+    }
     co_await Engine::Wait::Seconds{ThrowBulkToShredderController::TutorialDelay};
-    Managers::GameHooks::ShowTutorial(0, 0.0f);
+    hand->ShowTutorial(0, 0.0f);
     co_await Engine::Wait::Seconds{ThrowBulkToShredderController::TutorialHold};
     co_await Engine::Wait::Until{[] { return ThrowBulk::InputManager::Handling(); }};
-    Managers::GameHooks::FinishTutorial();
+    hand->Finish();
 }
 
 } // namespace
@@ -79,7 +82,7 @@ void ThrowBulkToShredderController::Init(int levelIndex) {
         _links.routeControl->closeAllInputs = true;
         _links.routeControl->inputAllowed = true;
     }
-    StartRoutine(TutorialHand());
+    StartRoutine(TutorialHand(_links.easyTutorialHandler));
 }
 
 void ThrowBulkToShredderController::UpdateLabel() {

@@ -13,6 +13,9 @@ class GameObject;
 class TextMesh;
 struct PointerEvent;
 } // namespace Engine
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
 namespace InputControllers {
 class InputEventHandler;
 }
@@ -40,6 +43,8 @@ public:
     struct Links {
         ThrowBulk::ThrowBulkToShredder* miniGame = nullptr;
         InputControllers::InputEventHandler* inputEventHandler = nullptr;
+        // Phase 0 pulls back from the next bundle, as a throw is aimed.
+        GameMechBehaviours::Tutorial::EasyTutorialHandler* easyTutorialHandler = nullptr;
         Engine::TextMesh* textRemain = nullptr;
         Engine::Camera* miniGameCamera = nullptr;
         ThrowBulk::BulkPositionsController* bulkPositionsController = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "engine/render/Light.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -54,6 +55,8 @@ const Vec3 ShredderSize(1.1f, ShredderHeight, 0.8f);
 const Vec3 BulkSize(0.42f, 0.14f, 0.22f);
 constexpr int PileCount = ThrowBulkToShredderController::FirstThrowLimit;
 constexpr float PileSpacing = 0.48f;
+// From the next bundle towards the lens: lower on the screen.
+const Vec3 TutorialPullBack(0.0f, -0.1f, -0.35f);
 
 Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
 
@@ -153,6 +156,17 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
         BundleLook(bulk, looks);
         bulks.push_back(&bulk);
     }
+    // The tutorial hand pulls back from the next bundle towards the player,
+    // the pull that aims a throw.
+    GameObject& pullBack = SceneKit::Child(root, "PullBackPoint");
+    pullBack.GetTransform().SetPosition(bulks.front()->GetTransform().Position() + TutorialPullBack);
+    using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Drag,
+                                     .FromObject = bulks.front(),
+                                     .ToObject = &pullBack,
+                                     .LoopType = Managers::TutorialManager::LoopType::Normal}});
     auto& pileController = pile.AddComponent<BulkPositionsController>();
     pileController.SetLinks(std::move(bulks), PileSpacing);
 
@@ -228,6 +242,7 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
 
     controller.SetLinks({.miniGame = &game,
                          .inputEventHandler = &input,
+                         .easyTutorialHandler = &tutorial,
                          .textRemain = &text,
                          .miniGameCamera = &camera,
                          .bulkPositionsController = &pileController,
