@@ -127,6 +127,19 @@ TEST_P(LayoutReportKindTest, TheTutorialHandLiesOnTheObjectItNames) {
     EXPECT_TRUE(onTarget) << "no TutorialHandShown with its target's rectangle";
 }
 
+// Money cup's game type is not in the default tutorial-hand list, so its
+// hand shows only when the remote list names it; then it taps the suitcase
+// with the money where the shuffle has left it.
+TEST(LayoutReportTest, TheMoneyCupHandTapsTheMoneySuitcaseWhenItsGameTypeIsListed) {
+    Testing::BinaryRun run("cup");
+    ASSERT_EQ(run.Play("--level-order Xa --frames 600 --set TutorialHandGames=X"), 0);
+    const auto shown = run.Trace("TutorialHandShown");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().value("target", std::string()).rfind("Suitcase", 0), 0u) << shown.front().dump();
+    ASSERT_TRUE(shown.front().contains("handRect") && shown.front().contains("targetRect")) << shown.front().dump();
+    EXPECT_TRUE(Overlaps(shown.front()["handRect"], shown.front()["targetRect"])) << shown.front().dump();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, LayoutReportKindTest, ::testing::ValuesIn(Kinds),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.Kind); });
 

@@ -48,10 +48,6 @@ bool MoneyCupMiniGameController::Init(int levelIndex) {
 Engine::Routine MoneyCupMiniGameController::InitRoutine() {
     co_await Engine::Wait::Seconds{ShuffleDelay};
     currentLevelBeheviour->StartAnimation();
-    if (_links.tutorialToTransform != nullptr && currentLevelBeheviour->trueSuitcaseTransform != nullptr) {
-        _links.tutorialToTransform->GetTransform().SetPosition(
-            currentLevelBeheviour->trueSuitcaseTransform->GetTransform().Position());
-    }
     co_await Engine::Wait::Seconds{TutorialDelay};
     StartTutorial();
 }
@@ -84,9 +80,20 @@ void MoneyCupMiniGameController::RetryLoad() {
 }
 
 void MoneyCupMiniGameController::StartTutorial() {
-    if (isObjectsInteractable && _links.easyTutorialHandler != nullptr) {
-        _links.easyTutorialHandler->ShowTutorial(0, 0.0f);
+    Tutorial::EasyTutorialHandler* tutorial = _links.easyTutorialHandler;
+    if (!isObjectsInteractable || tutorial == nullptr || tutorial->TutorialPhases().empty()) {
+        return;
     }
+    // The hand taps the suitcase with the money where the shuffle has left
+    // it, not where it stood before.
+    Engine::GameObject* suitcase = currentLevelBeheviour != nullptr ? currentLevelBeheviour->trueSuitcaseTransform : nullptr;
+    if (suitcase != nullptr) {
+        if (_links.tutorialToTransform != nullptr) {
+            _links.tutorialToTransform->GetTransform().SetPosition(suitcase->GetTransform().Position());
+        }
+        tutorial->TutorialPhases().front().FromObject = suitcase;
+    }
+    tutorial->ShowTutorial(0, 0.0f);
 }
 
 void MoneyCupMiniGameController::FinishTutorial() {
