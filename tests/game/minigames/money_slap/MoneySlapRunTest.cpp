@@ -1,4 +1,5 @@
 #include "../framework/KindRun.h"
+#include "game/minigames/money_slap/MoneySlapLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,11 @@ using Testing::Some;
             }
         };
     };
+    using GameMechBehaviours::MiniGames::MoneySlap::MoneySlapLevels;
+    auto levels = MoneySlapLevels::Load(MoneySlapLevels::DefaultFile());
+    const std::string all = Testing::FirstLetters(levels ? levels.Value().size() : 0);
     return std::vector<KindRun>{
-        {.Name = "Win", .Type = MiniGameTypes::MoneySlap, .Letters = "abcdef", .Seed = 3,
+        {.Name = "Win", .Type = MiniGameTypes::MoneySlap, .Letters = all, .Seed = 3,
          .Score = [](std::size_t) { return 120; }, .Events = {{"HapticPlayed", Some}}, .Check = slapsAre("Green", Some)},
         {.Name = "Fail", .Type = MiniGameTypes::MoneySlap, .Win = false, .Letters = "ae", .Seed = 3,
          .Score = [](std::size_t) { return -60; }, .Check = slapsAre("Red", 4)},
