@@ -13,6 +13,8 @@ namespace App {
 // when the first level became playable.
 class FrameStatsProbe : public Engine::Component {
 public:
+    // Shown over, or watching, a paused game.
+    bool RunsWhilePaused() const override { return true; }
     FrameStatsProbe(FrameStats& stats, std::chrono::steady_clock::time_point processStart)
         : _stats(stats), _processStart(processStart) {}
 

@@ -13,6 +13,8 @@ namespace App {
 // says "SoftLock" and the run exits 3), so that no bot run can hang.
 class HeadlessRunMonitor : public Engine::Component {
 public:
+    // Shown over, or watching, a paused game.
+    bool RunsWhilePaused() const override { return true; }
     static constexpr int SoftLockExitCode = 3;
 
     void Configure(std::optional<int> levels, double levelTimeout);

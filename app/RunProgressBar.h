@@ -17,6 +17,8 @@ namespace App {
 // Only added when stderr is a terminal, so piped runs stay quiet.
 class RunProgressBar : public Engine::Component {
 public:
+    // Shown over, or watching, a paused game.
+    bool RunsWhilePaused() const override { return true; }
     explicit RunProgressBar(std::optional<int> levels, std::FILE* out = stderr) : _levels(levels), _out(out) {}
 
     // The line itself, without the carriage return; width is the bar's.

@@ -51,6 +51,8 @@ void Context::SetApplicationPaused(bool paused) {
         return;
     }
     _paused = paused;
+    _time.SetPaused(paused);
+    _scene->SetPaused(paused);
     _scene->RunApplicationPause(paused);
 }
 
@@ -82,6 +84,8 @@ void Context::RunFrame(double realDelta) {
     const Clock::time_point began = Clock::now();
     _time.BeginFrame(realDelta);
     _clock.Advance(_time.UnscaledDeltaTime());
+    // Touches made before a pause that begins now still reach the game.
+    _inputPaused = _paused;
     _mainThread.Drain();
     ApplyScript();
     _pointer.BeginFrame(_time.UnscaledTime());
@@ -97,12 +101,17 @@ void Context::RunFrame(double realDelta) {
         for (auto& system : _systems) {
             system->OnFixedStep(_time.FixedDeltaTime());
         }
-        _routines.ResumeFixedStep();
+        if (!_paused) {
+            _routines.ResumeFixedStep();
+        }
         _time.LeaveFixedStep();
     }
 
     _scene->RunUpdate();
-    _routines.ResumeFrame();
+    // A paused game's routines wait with it.
+    if (!_paused) {
+        _routines.ResumeFrame();
+    }
     _tweens.Update(_time.DeltaTime(), _time.UnscaledDeltaTime());
     _scene->RunLateUpdate();
     for (auto& system : _systems) {
@@ -113,7 +122,9 @@ void Context::RunFrame(double realDelta) {
         system->OnRender();
     }
     const Clock::time_point rendered = Clock::now();
-    _routines.ResumeEndOfFrame();
+    if (!_paused) {
+        _routines.ResumeEndOfFrame();
+    }
     _scene->FlushDestroyed();
     for (auto& system : _systems) {
         system->OnFrameEnd();

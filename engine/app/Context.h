@@ -104,6 +104,9 @@ public:
     // The phone going to the background and back; hooks run at once.
     void SetApplicationPaused(bool paused);
     bool IsApplicationPaused() const { return _paused; }
+    // Whether this frame's touches find the game paused: it was paused when
+    // the frame began (they were made while it was covered).
+    bool IsInputPaused() const { return _inputPaused; }
 
     void RequestQuit(int exitCode = 0) {
         _quitRequested = true;
@@ -139,6 +142,7 @@ private:
     int _screenHeight;
     FrameTiming _lastFrameTiming;
     bool _paused = false;
+    bool _inputPaused = false;
     bool _quitRequested = false;
     int _exitCode = 0;
 };

@@ -14,8 +14,10 @@ float CameraRaycaster::PointerPriority() const {
     if (camera == nullptr) {
         return 0.0f;
     }
-    // Over the screen UI it is drawn on top of, so it is touched first.
-    return camera->OverScreenUi ? OverScreenUiPriority + camera->Depth : camera->Depth;
+    // Just above the screen canvases it is drawn over (a canvas asks at
+    // 1000 + its sort order), so it is touched before them.
+    return camera->OverCanvasOrder ? PointerRouter::UiPriority + static_cast<float>(*camera->OverCanvasOrder) + 0.5f
+                                   : camera->Depth;
 }
 
 std::optional<PointerHit> CameraRaycaster::PickAt(const Vec2& screen) {

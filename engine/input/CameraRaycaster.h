@@ -18,8 +18,6 @@ class CameraRaycaster : public Component, public PointerTargetProvider {
 public:
     std::uint32_t EventMask = 0xffffffffu;
 
-    // Above every screen canvas (1000 and up).
-    static constexpr float OverScreenUiPriority = 5000.0f;
     float PointerPriority() const override;
     std::optional<PointerHit> PickAt(const Vec2& screen) override;
 

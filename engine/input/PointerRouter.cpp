@@ -97,7 +97,8 @@ void PointerRouter::Deliver(GameObject* object, const PointerEvent& event, Hook 
 }
 
 void PointerRouter::Route(const PointerEvent& raw) {
-    const std::optional<PointerHit> hit = PickAt(raw.ScreenPosition);
+    const std::optional<PointerHit> hit = _context.IsInputPaused() ? Pick(raw.ScreenPosition, PausedPriority)
+                                                                          : PickAt(raw.ScreenPosition);
     GameObject* target = hit ? hit->Object : nullptr;
     PointerEvent event = raw;
     if (hit) {

@@ -25,6 +25,9 @@ class GameObject;
 class PointerRouter : public FrameSystem {
 public:
     static constexpr float UiPriority = 1000.0f;
+    // While the application is paused only what is drawn over the paused
+    // game (a system overlay: an ad, a dialog, at this and up) is touched.
+    static constexpr float PausedPriority = 2000.0f;
 
     explicit PointerRouter(Context& context) : _context(context) {}
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Engine {
 
@@ -29,9 +30,10 @@ public:
     float NearClip = 0.3f;
     float FarClip = 1000.0f;
     float Depth = 0.0f; // cameras draw in increasing depth
-    // Drawn after the screen UI (in depth order among its kind) and asked
-    // for touches before it: things that float over the whole screen.
-    bool OverScreenUi = false;
+    // Set: drawn over the screen canvases of this sort order and below (and
+    // under the higher ones), and asked for touches before them: things that
+    // float over a screen's UI. Unset: drawn before every screen canvas.
+    std::optional<int> OverCanvasOrder;
     std::uint32_t CullingMask = 0xffffffffu;
     ClearMode Clear = ClearMode::SolidColor;
     Color Background = Color::FromHex(0x1f7a4d);

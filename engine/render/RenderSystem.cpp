@@ -109,17 +109,23 @@ void RenderSystem::Render(RenderTexture* screenTarget) {
     if (!FirstScreenCameraClearsAll()) {
         _backend->Clear(true, true, Backdrop);
     }
+    _overlayCameras.clear();
     for (Camera* camera : _cameras) {
-        if (!camera->OverScreenUi || camera->TargetTexture != nullptr) {
+        if (camera->OverCanvasOrder && camera->TargetTexture == nullptr) {
+            _overlayCameras.push_back(camera);
+        } else {
             DrawCamera(*camera, screenTarget);
         }
     }
-    DrawCanvases(screenTarget);
-    for (Camera* camera : _cameras) {
-        if (camera->OverScreenUi && camera->TargetTexture == nullptr) {
-            DrawCamera(*camera, screenTarget);
-        }
+    // Canvases up to each overlay camera's order, that camera, and so on.
+    InsertionSort(_overlayCameras, [](const Camera* a, const Camera* b) { return *a->OverCanvasOrder < *b->OverCanvasOrder; });
+    std::optional<int> drawnUpTo;
+    for (Camera* camera : _overlayCameras) {
+        DrawCanvases(screenTarget, drawnUpTo, *camera->OverCanvasOrder);
+        drawnUpTo = *camera->OverCanvasOrder;
+        DrawCamera(*camera, screenTarget);
     }
+    DrawCanvases(screenTarget, drawnUpTo, std::nullopt);
     _backend->EndFrame();
 }
 
@@ -353,7 +359,7 @@ void RenderSystem::DrawItems(const std::vector<Item>& items, std::uint32_t first
     }
 }
 
-void RenderSystem::DrawCanvases(RenderTexture* screenTarget) {
+void RenderSystem::DrawCanvases(RenderTexture* screenTarget, std::optional<int> above, std::optional<int> upTo) {
     if (_canvases.empty()) {
         return;
     }
@@ -361,9 +367,10 @@ void RenderSystem::DrawCanvases(RenderTexture* screenTarget) {
     const int height = _context.ScreenHeight();
     _quads.Clear();
     for (Canvas* canvas : _canvases) {
-        if (!canvas->IsWorldSpace()) {
-            canvas->BuildQuads(_quads, _fonts);
+        if (canvas->IsWorldSpace() || (above && canvas->SortOrder <= *above) || (upTo && canvas->SortOrder > *upTo)) {
+            continue;
         }
+        canvas->BuildQuads(_quads, _fonts);
     }
     if (_quads.IsEmpty()) {
         return;

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -122,7 +123,8 @@ private:
     void CollectObject(GameObject& object);
     void DrawCamera(Camera& camera, RenderTexture* screenTarget);
     void DrawItems(const std::vector<Item>& items, std::uint32_t firstInstance);
-    void DrawCanvases(RenderTexture* screenTarget);
+    // The screen canvases of sort order above `above` and up to `upTo` (unset: no bound).
+    void DrawCanvases(RenderTexture* screenTarget, std::optional<int> above, std::optional<int> upTo);
     RenderBackend::PassState PassFor(const Camera& camera) const;
     // The mesh to draw for this model matrix through the camera.
     const Mesh& ChooseLod(const Mesh& mesh, const Mat4& model, float depth, const Mat4& projection,
@@ -138,6 +140,7 @@ private:
     std::vector<DrawRecord> _records;
     // Reused every frame.
     std::vector<Camera*> _cameras;
+    std::vector<Camera*> _overlayCameras;
     std::vector<Renderer*> _renderers;
     std::vector<Canvas*> _canvases;
     Light* _light = nullptr;

@@ -60,6 +60,10 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // While the application is paused (in the background, or covered by a
+    // full-screen ad) the scene's hooks run only for components that say
+    // yes here: what is drawn over the paused game and what watches the run.
+    virtual bool RunsWhilePaused() const { return false; }
 
     // Physics contacts and triggers of the colliders on this object.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

@@ -370,7 +370,8 @@ void Scene::ForEachRunnable(Fn&& fn) {
     const std::size_t count = _ordered.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _ordered[i];
-        if (c != nullptr && c->_started && c->_enabled && c->_enableNotified && !c->_destroyed) {
+        if (c != nullptr && c->_started && c->_enabled && c->_enableNotified && !c->_destroyed &&
+            (!_paused || c->RunsWhilePaused())) {
             fn(*c);
         }
     }
@@ -381,7 +382,8 @@ void Scene::RunStart() {
     const std::size_t count = _ordered.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _ordered[i];
-        if (c != nullptr && !c->_started && c->_enabled && c->_enableNotified && !c->_destroyed) {
+        if (c != nullptr && !c->_started && c->_enabled && c->_enableNotified && !c->_destroyed &&
+            (!_paused || c->RunsWhilePaused())) {
             c->_started = true;
             c->Start();
         }

@@ -86,6 +86,9 @@ public:
     void RunUpdate();
     void RunLateUpdate();
     void RunApplicationPause(bool paused);
+    // While paused, hooks run only for components that run while paused.
+    void SetPaused(bool paused) { _paused = paused; }
+    bool IsPaused() const { return _paused; }
     void FlushDestroyed();
 
 private:
@@ -118,6 +121,7 @@ private:
     std::vector<std::uint64_t> _destroyQueue;
     std::vector<std::uint64_t> _componentDestroyQueue;
     std::uint64_t _nextId = 1;
+    bool _paused = false;
     std::uint64_t _nextSequence = 1;
     int _buildDepth = 0;
     bool _orderedDirty = false;

@@ -8,7 +8,7 @@ void Time::BeginFrame(double realDelta) {
     realDelta = std::clamp(realDelta, 0.0, _maxDelta);
     _unscaledDeltaTime = static_cast<float>(realDelta);
     _unscaledTime += realDelta;
-    const double scaled = realDelta * _timeScale;
+    const double scaled = _paused ? 0.0 : realDelta * _timeScale;
     _deltaTime = static_cast<float>(scaled);
     _time += scaled;
     _fixedAccumulator += scaled;

@@ -23,6 +23,11 @@ public:
     // True while fixed-step hooks run; DeltaTime then reads the fixed step.
     bool InFixedStep() const { return _inFixedStep; }
 
+    // While paused (the application is in the background) game time stands
+    // still whatever the time scale; unscaled time goes on.
+    bool IsPaused() const { return _paused; }
+    void SetPaused(bool paused) { _paused = paused; }
+
     float TimeScale() const { return _timeScale; }
     void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
     void SetFixedDeltaTime(double step) { _fixedStep = step > 0.0 ? step : DefaultFixedStep; }
@@ -53,6 +58,7 @@ private:
     int _targetFrameRate = -1;
     std::int64_t _frameCount = 0;
     bool _inFixedStep = false;
+    bool _paused = false;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/UIManager.h"
 
 namespace UI {
@@ -20,8 +21,15 @@ void Floating3DItemOverlayUIsHandler::Initialize() {
 }
 
 void Floating3DItemOverlayUIsHandler::LateUpdate() {
-    if (_camera != nullptr) {
-        _camera->OverScreenUi = !Managers::UIManager::ActivePopupType().has_value();
+    Managers::UIManager* screens = Managers::UIManager::Instance();
+    const Engine::Canvas* canvas = screens != nullptr ? screens->GetComponent<Engine::Canvas>() : nullptr;
+    if (_camera == nullptr || canvas == nullptr) {
+        return;
+    }
+    if (Managers::UIManager::ActivePopupType().has_value()) {
+        _camera->OverCanvasOrder.reset();
+    } else {
+        _camera->OverCanvasOrder = canvas->SortOrder;
     }
 }
 

@@ -535,8 +535,8 @@ Floating3DItemOverlayUIsHandler& BuildFloatingItems(Engine::Scene& scene, Engine
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.Depth = 5.0f;
     // Over the panel too: a bubble passing the restart button is what a tap
-    // there reaches, as it is what the player sees there.
-    camera.OverScreenUi = true;
+    // there reaches, as it is what the player sees there (the handler keeps
+    // it under popups).
     camera.Clear = Engine::Camera::ClearMode::DepthOnly;
     camera.CullingMask = Engine::LayerRegistry::Mask(layer);
     cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = Engine::LayerRegistry::Mask(layer);

@@ -21,6 +21,8 @@ namespace Sdk {
 // reports once and destroys the overlay's object.
 class AdOverlay : public Engine::Component {
 public:
+    // Shown over, or watching, a paused game.
+    bool RunsWhilePaused() const override { return true; }
     // Builds the overlay as a new root object of the scene; the scene owns it.
     static AdOverlay& Create(Engine::Scene& scene, const IAdPresenter::AdShow& show,
                              std::function<void(IAdPresenter::AdEnd)> closed);

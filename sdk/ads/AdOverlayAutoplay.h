@@ -13,6 +13,8 @@ namespace Sdk {
 // with the answer it is given.
 class AdOverlayAutoplay : public Engine::Component {
 public:
+    // Shown over, or watching, a paused game.
+    bool RunsWhilePaused() const override { return true; }
     void SetConsents(bool consents) { _consents = consents; }
 
 protected:

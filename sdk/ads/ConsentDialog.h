@@ -17,6 +17,8 @@ namespace Sdk {
 // once and destroys the dialog's object.
 class ConsentDialog : public Engine::Component {
 public:
+    // Shown over, or watching, a paused game.
+    bool RunsWhilePaused() const override { return true; }
     // Builds the dialog as a new root object of the scene; the scene owns it.
     static ConsentDialog& Create(Engine::Scene& scene, std::function<void(bool consents)> answered);
 

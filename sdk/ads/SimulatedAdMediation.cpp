@@ -38,6 +38,11 @@ std::function<void()> SimulatedAdMediation::Guarded(std::function<void()> action
     };
 }
 
+// On a phone a full-screen ad or the consent dialog sends the game to the
+// background: it pauses until they are gone, through the same path as
+// leaving the app.
+void SimulatedAdMediation::CoverGame(bool covered) { _context.SetApplicationPaused(covered); }
+
 void SimulatedAdMediation::After(double seconds, std::function<void()> action) {
     std::weak_ptr<int> alive = _alive;
     _context.Tweens()
@@ -205,11 +210,13 @@ void SimulatedAdMediation::ShowInterstitial(const std::string& adUnitId) {
     unit.Loaded = false;
     _showing = true;
     ++_shownCount;
+    CoverGame(true);
     InterstitialShown.Raise(adUnitId);
     ImpressionTracked.Raise(adUnitId, ImpressionRecord{.AdGroupId = "sim-group-" + adUnitId,
                                                        .Text = "{\"adunit\":\"" + adUnitId + "\"}"});
     auto dismissed = Guarded([this, adUnitId] {
         _showing = false;
+        CoverGame(false);
         InterstitialDismissed.Raise(adUnitId);
     });
     const double seconds = _script.For(adUnitId).ShowSeconds;
@@ -252,12 +259,14 @@ void SimulatedAdMediation::ShowRewardedVideo(const std::string& adUnitId) {
     unit.Loaded = false;
     _showing = true;
     ++_shownCount;
+    CoverGame(true);
     const AdUnitBehaviour& behaviour = _script.For(adUnitId);
     Engine::Random& random = _context.GetRandom();
     if (random.Chance(behaviour.ShowFailureProbability)) {
         After(0.1, [this, adUnitId] {
             RewardedFailedToPlay.Raise(adUnitId, "The video could not be played.");
             _showing = false;
+            CoverGame(false);
             RewardedClosed.Raise(adUnitId);
         });
         return;
@@ -291,6 +300,7 @@ void SimulatedAdMediation::FinishRewarded(const std::string& adUnitId, bool rewa
         RewardedReceivedReward.Raise(adUnitId, "coins", 1.0f);
     }
     _showing = false;
+    CoverGame(false);
     RewardedClosed.Raise(adUnitId);
 }
 
@@ -333,12 +343,14 @@ void SimulatedAdMediation::ShowConsentDialog() {
     }
     _dialogReady = false;
     _dialogShowing = true;
+    CoverGame(true);
     ConsentDialogShown.Raise();
     if (_presenter) {
         std::weak_ptr<int> alive = _alive;
         _presenter->ShowConsentDialog([this, alive](bool consents) {
             if (!alive.expired()) {
                 _dialogShowing = false;
+                CoverGame(false);
                 SetConsentStatus(consents ? ConsentConsented : ConsentDenied);
             }
         });
@@ -347,6 +359,7 @@ void SimulatedAdMediation::ShowConsentDialog() {
     // Without a presenter the player's answer is the scripted one.
     After(ConsentAnswerSeconds, [this] {
         _dialogShowing = false;
+        CoverGame(false);
         SetConsentStatus(_script.Consent.PlayerConsents ? ConsentConsented : ConsentDenied);
     });
 }

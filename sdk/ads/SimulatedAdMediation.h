@@ -95,6 +95,7 @@ private:
 
     // Throws when the script says this call fails.
     void Check(const char* call) const;
+    void CoverGame(bool covered);
     void After(double seconds, std::function<void()> action);
     void Load(const std::string& adUnitId, AdFormat format);
     void SetConsentStatus(int status);

@@ -2,6 +2,7 @@
 
 #include "engine/app/Context.h"
 #include "engine/input/PointerInput.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/minigames/fit_in_the_suitcase/DragObject.h"
@@ -65,6 +66,11 @@ void FitInTheSuitcaseAutoplay::Update() {
         target.z -= DragObject::AheadOfFinger;
         _from = ScreenOf(_item->GetTransform().Position());
         _to = ScreenOf(target);
+        // A bubble floating over the item takes the touch: wait until it
+        // has passed, as a player would.
+        if (auto* router = Ctx().GetSystem<Engine::PointerRouter>(); router != nullptr && router->IsOverUi(_from)) {
+            return;
+        }
         pointer.QueuePress(BotPointer, _from);
         _frame = 0;
         _step = Step::Drag;

@@ -97,7 +97,10 @@ protected:
     }
     std::vector<Engine::Json> Opened() { return Ctx().Trace().RecordedOf("ChestOpened"); }
     int StoredInt(const char* key) { return Ctx().Store().GetInt(key, -1); }
-    static void AdResult(const std::string& placement, TL::AdResult result) {
+    // The video has closed (the game runs again, as it does when an ad
+    // ends) and its result arrives.
+    void AdResult(const std::string& placement, TL::AdResult result) {
+        Ctx().SetApplicationPaused(false);
         TL::TL_AdUtility::OnRewardedAdWatched.Raise("unit", placement, result);
     }
     void TapChest(const GameMechBehaviours::MetaMiniGames::ChestOpening::BaseChestBehaviour& chest) {

@@ -171,3 +171,52 @@ TEST_F(SimulatedAdMediationTest, TheConsentAnswerIsRememberedAcrossStartsUnlessS
 }
 
 } // namespace
+
+namespace {
+
+// Counts the frames the game's own components get.
+class UpdateCounter : public Engine::Component {
+public:
+    int Updates = 0;
+
+protected:
+    void Update() override { ++Updates; }
+};
+
+// A full-screen ad or the consent dialog sends the game to the background,
+// headless too: its time and its components stand still until they close.
+TEST_F(SimulatedAdMediationTest, TheGameIsPausedWhileAnAdOrTheConsentDialogIsUp) {
+    auto& counter = Ctx().GetScene().CreateObject("Game").AddComponent<UpdateCounter>();
+    const auto expectPausedFor = [&](const char* what, double seconds) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(Ctx().IsApplicationPaused());
+        const double gameTime = Ctx().GetTime().TimeSinceStart();
+        const int updates = counter.Updates;
+        StepSeconds(seconds - 0.2);
+        EXPECT_TRUE(Ctx().IsApplicationPaused());
+        EXPECT_EQ(Ctx().GetTime().TimeSinceStart(), gameTime) << "game time stands still";
+        EXPECT_EQ(counter.Updates, updates) << "the game's components wait";
+        StepSeconds(0.4);
+        EXPECT_FALSE(Ctx().IsApplicationPaused()) << "closed, the game goes on";
+        StepFrames(2);
+        EXPECT_GT(counter.Updates, updates);
+        EXPECT_GT(Ctx().GetTime().TimeSinceStart(), gameTime);
+    };
+    LoadBoth();
+    Mediation->ShowInterstitial(Interstitial);
+    expectPausedFor("interstitial", 2.0);
+    Mediation->ShowRewardedVideo(Rewarded);
+    expectPausedFor("rewarded", 2.0);
+    EXPECT_FALSE(Ctx().IsApplicationPaused());
+
+    Sdk::AdNetworkScript script = Script();
+    script.Consent.ShouldShowDialog = true;
+    Make(script);
+    Mediation->LoadConsentDialog();
+    StepSeconds(3.0);
+    ASSERT_TRUE(Mediation->IsConsentDialogReady());
+    Mediation->ShowConsentDialog();
+    expectPausedFor("consent dialog", 1.0);
+}
+
+} // namespace
