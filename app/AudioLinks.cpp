@@ -16,7 +16,7 @@ void AudioLinks::LateUpdate() {
     const bool covered = paused || adUp;
     if (covered != _covered) {
         _covered = covered;
-        Ctx().Trace().Write("AudioCovered", {{"covered", covered}, {"by", paused ? "pause" : adUp ? "ad" : "none"}});
+        Ctx().Trace().Write("AudioCovered", {{"covered", covered}, {"by", adUp ? "ad" : paused ? "pause" : "none"}});
     }
     Managers::SoundManager::SetCovered(covered);
 }

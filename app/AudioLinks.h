@@ -9,6 +9,10 @@ namespace App {
 // frame after the game's own updates, so a cover that begins in a frame
 // silences that frame's sound already.
 class AudioLinks : public Engine::Component {
+public:
+    // It silences the paused game, so it runs while the game is paused.
+    bool RunsWhilePaused() const override { return true; }
+
 protected:
     void LateUpdate() override;
 

@@ -131,7 +131,7 @@ void RenderSystem::Render(RenderTexture* screenTarget) {
 
 bool RenderSystem::FirstScreenCameraClearsAll() const {
     for (const Camera* camera : _cameras) {
-        if (camera->TargetTexture != nullptr || camera->OverScreenUi) {
+        if (camera->TargetTexture != nullptr || camera->OverCanvasOrder) {
             continue; // draws into its own texture, or last, over the UI
         }
         const Camera::ViewportRect& r = camera->Viewport;

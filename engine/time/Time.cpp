@@ -8,10 +8,12 @@ void Time::BeginFrame(double realDelta) {
     realDelta = std::clamp(realDelta, 0.0, _maxDelta);
     _unscaledDeltaTime = static_cast<float>(realDelta);
     _unscaledTime += realDelta;
-    const double scaled = _paused ? 0.0 : realDelta * _timeScale;
-    _deltaTime = static_cast<float>(scaled);
+    const double scaled = realDelta * _timeScale;
+    // Paused, the game gets no time to spend; the clock since start (the
+    // trace's) still runs, as the run's sound does.
+    _deltaTime = _paused ? 0.0f : static_cast<float>(scaled);
     _time += scaled;
-    _fixedAccumulator += scaled;
+    _fixedAccumulator += _paused ? 0.0 : scaled;
     ++_frameCount;
 }
 

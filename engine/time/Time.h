@@ -23,8 +23,9 @@ public:
     // True while fixed-step hooks run; DeltaTime then reads the fixed step.
     bool InFixedStep() const { return _inFixedStep; }
 
-    // While paused (the application is in the background) game time stands
-    // still whatever the time scale; unscaled time goes on.
+    // While paused (the application is in the background) the game gets no
+    // frame time (DeltaTime 0, no fixed steps) whatever the time scale; the
+    // times since start go on.
     bool IsPaused() const { return _paused; }
     void SetPaused(bool paused) { _paused = paused; }
 

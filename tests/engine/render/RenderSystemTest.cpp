@@ -384,7 +384,9 @@ TEST_F(RenderSystemClearTest, TheScreenIsClearedOnceWhenTheFirstCameraClearsAllO
         first.Clear = c.Clear;
         first.Background = Engine::Colors::Red;
         first.Viewport.Width = c.ViewportWidth;
-        first.OverScreenUi = c.FirstDrawsOverTheUi;
+        if (c.FirstDrawsOverTheUi) {
+            first.OverCanvasOrder = 0;
+        }
         if (c.FirstDrawsOverTheUi) {
             Camera& second = GetScene().CreateObject("Second").AddComponent<Camera>();
             second.Depth = 1.0f;

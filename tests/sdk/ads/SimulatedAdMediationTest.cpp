@@ -190,17 +190,16 @@ TEST_F(SimulatedAdMediationTest, TheGameIsPausedWhileAnAdOrTheConsentDialogIsUp)
     const auto expectPausedFor = [&](const char* what, double seconds) {
         SCOPED_TRACE(what);
         EXPECT_TRUE(Ctx().IsApplicationPaused());
-        const double gameTime = Ctx().GetTime().TimeSinceStart();
         const int updates = counter.Updates;
         StepSeconds(seconds - 0.2);
         EXPECT_TRUE(Ctx().IsApplicationPaused());
-        EXPECT_EQ(Ctx().GetTime().TimeSinceStart(), gameTime) << "game time stands still";
+        EXPECT_EQ(Ctx().GetTime().DeltaTime(), 0.0f) << "the game gets no time";
         EXPECT_EQ(counter.Updates, updates) << "the game's components wait";
         StepSeconds(0.4);
         EXPECT_FALSE(Ctx().IsApplicationPaused()) << "closed, the game goes on";
         StepFrames(2);
         EXPECT_GT(counter.Updates, updates);
-        EXPECT_GT(Ctx().GetTime().TimeSinceStart(), gameTime);
+        EXPECT_GT(Ctx().GetTime().DeltaTime(), 0.0f);
     };
     LoadBoth();
     Mediation->ShowInterstitial(Interstitial);
