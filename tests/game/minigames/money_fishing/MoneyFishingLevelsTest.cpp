@@ -39,11 +39,17 @@ TEST(MoneyFishingLevelsTest, TheAuthoredLevelsLoadAndGrowLonger) {
     auto loaded = MoneyFishingLevels::Load(MoneyFishingLevels::DefaultFile());
     ASSERT_TRUE(loaded) << loaded.ErrorMessage();
     const auto& levels = loaded.Value().Levels;
-    ASSERT_GE(levels.size(), 5u);
+    ASSERT_GE(levels.size(), 12u);
     for (std::size_t i = 1; i < levels.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_GT(levels[i].Notes.size(), levels[i - 1].Notes.size());
+        // More levels than a pond holds notes: two levels may share a count,
+        // never a pond.
+        EXPECT_GE(levels[i].Notes.size(), levels[i - 1].Notes.size());
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(levels[i].Notes, levels[j].Notes) << "the same pond as level " << j;
+        }
     }
+    EXPECT_GT(levels.back().Notes.size(), levels.front().Notes.size());
 }
 
 } // namespace
