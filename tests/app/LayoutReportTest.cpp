@@ -40,7 +40,7 @@ const std::set<std::string> KnownCovered = {
 const std::set<std::string> KnownWithoutOwnHand = {
     "SuitCaseInPlacement",
     "MoneySlicing",
-    "FillTheSack", "WheelOfFortune",
+    "WheelOfFortune",
     "MergeMoney", "MoneyFishing", "CupMoney", "Pinata",
 };
 

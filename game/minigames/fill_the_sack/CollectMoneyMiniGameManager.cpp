@@ -1,7 +1,7 @@
 #include "game/minigames/fill_the_sack/CollectMoneyMiniGameManager.h"
 
 #include "engine/app/Context.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/fill_the_sack/FillTheSackLevels.h"
 #include "game/minigames/fill_the_sack/MoneyPour.h"
@@ -51,7 +51,9 @@ void CollectMoneyMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLeve
 
 void CollectMoneyMiniGameManager::OnJustAfterMiniGameActivated() {
     StartMiniGame();
-    Managers::GameHooks::ShowTutorial(0, TutorialDelay);
+    if (_links.EasyTutorialHandler != nullptr) {
+        _links.EasyTutorialHandler->ShowTutorial(0, TutorialDelay);
+    }
 }
 
 void CollectMoneyMiniGameManager::OnJustBeforeMiniGameDeActivated() { _offer.Cancel(); }
@@ -61,7 +63,9 @@ void CollectMoneyMiniGameManager::StartGame() {
         return;
     }
     _gameStarted = true;
-    Managers::GameHooks::FinishTutorial();
+    if (_links.EasyTutorialHandler != nullptr) {
+        _links.EasyTutorialHandler->Finish();
+    }
     const CollectMoneyLevelData& level = Level();
     const PipePour* pour = PipePours::Find(level.AnimName);
     if (_links.Pour != nullptr) {

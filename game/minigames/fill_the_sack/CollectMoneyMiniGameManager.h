@@ -10,6 +10,9 @@ namespace Engine {
 class Animator;
 }
 
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
 namespace FillTheSack {
 
 class MoneyPour;
@@ -30,6 +33,8 @@ public:
         Engine::Animator* PipeAnimator = nullptr;
         MoneySack* Sack = nullptr;
         MoneyPour* Pour = nullptr;
+        // Phase 0 slides the bucket to one side and back.
+        GameMechBehaviours::Tutorial::EasyTutorialHandler* EasyTutorialHandler = nullptr;
         std::vector<CollectMoneyLevelData> LevelData;
     };
 

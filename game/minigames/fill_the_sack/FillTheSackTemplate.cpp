@@ -12,6 +12,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/fill_the_sack/BGButtonEventHandler.h"
@@ -49,6 +50,7 @@ constexpr float SackRadius = 0.3f;
 constexpr int FillCount = 6;
 const Vec3 CameraPosition(0.0f, 2.6f, -4.4f);
 const Vec3 CameraTarget(0.0f, 1.4f, 0.0f);
+const Vec3 TutorialSlide(1.0f, 0.0f, 0.0f);
 
 Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
 
@@ -215,10 +217,22 @@ void Build(GameObject& root, std::vector<CollectMoneyLevelData> levels, Bots bot
     area.AddComponent<InputControllers::InputEventHandler>();
     area.AddComponent<BGButtonEventHandler>().SetLinks(sack.Component, &camera);
 
+    // The tutorial hand slides the bucket to one side and back, as a drag does.
+    GameObject& slideTo = SceneKit::Child(root, "BucketSlideTo");
+    slideTo.GetTransform().SetPosition(sack.Component->GetTransform().Position() + TutorialSlide);
+    using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Drag,
+                                     .FromObject = &sack.Component->Owner(),
+                                     .ToObject = &slideTo,
+                                     .LoopType = Managers::TutorialManager::LoopType::PingPong}});
+
     manager.SetLinks({.MainCamera = &camera,
                       .PipeAnimator = &pipeAnimator,
                       .Sack = sack.Component,
                       .Pour = &pour,
+                      .EasyTutorialHandler = &tutorial,
                       .LevelData = std::move(levels)});
     if (bots != Bots::Off) {
         root.AddComponent<FillTheSackAutoplay>().SetLinks(
