@@ -14,6 +14,9 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/AssetsManager.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameDataManager.h"
@@ -259,6 +262,15 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
     auto& snapshotCamera = snapshot.AddComponent<Engine::Camera>();
     snapshotCamera.SetEnabled(false);
     miniGames.SetCameras(&transitionCamera, &snapshotCamera);
+    // The frozen last frame of a mini-game, over the transition camera's
+    // plain colour and under every screen.
+    auto& frozenCanvas = transition.AddComponent<Engine::Canvas>();
+    frozenCanvas.SortOrder = -100;
+    Engine::GameObject& frozen = scene.CreateObject("FrozenPicture", &transition);
+    frozen.AddComponent<Engine::RectTransform>().Stretch();
+    auto& frozenPicture = frozen.AddComponent<Engine::RawImage>();
+    frozenPicture.RaycastTarget = false;
+    miniGames.SetFrozenPicture(&frozenPicture);
     using Catalog = GameMechBehaviours::MiniGames::CatalogOptions;
     miniGames.SetMiniGamePrefabs(GameMechBehaviours::MiniGames::MiniGameCatalog(
         {.Bots = options.AutoplayMode == AppOptions::Autoplay::Off    ? Catalog::Autoplay::Off

@@ -2,12 +2,17 @@
 
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "game/core/LevelManager.h"
 #include "game/minigames/framework/MiniGameManager.h"
 
 #include <fmt/format.h>
 
 namespace Managers {
+
+MiniGameSystemManager::MiniGameSystemManager() = default;
 
 MiniGameSystemManager::~MiniGameSystemManager() {
     if (_instance == this) {
@@ -177,7 +182,35 @@ void MiniGameSystemManager::DisposeMiniGame(bool isFinished, bool isSuccesful) {
     });
 }
 
+void MiniGameSystemManager::FreezeFrame(Engine::Camera& camera) {
+    auto* render = Ctx().GetSystem<Engine::RenderSystem>();
+    if (render == nullptr || !render->HasGpu() || _frozenPicture == nullptr) {
+        return;
+    }
+    const int width = Ctx().ScreenWidth();
+    const int height = Ctx().ScreenHeight();
+    if (!_frozenFrame || _frozenFrame->Width() != width || _frozenFrame->Height() != height) {
+        auto created = Engine::RenderTexture::Create(width, height, Engine::RenderTexture::DepthBuffer::Depth24);
+        if (!created) {
+            Ctx().GetLog().Error("MiniGameSystemManager: the frozen picture: " + created.ErrorMessage());
+            return;
+        }
+        _frozenFrame = std::move(created).Value();
+    }
+    // The level's own camera, as it drew the last frame, into the picture.
+    Engine::RenderTexture* target = camera.TargetTexture;
+    camera.TargetTexture = _frozenFrame.get();
+    render->RenderCamera(camera);
+    camera.TargetTexture = target;
+    camera.TargetWidth = 0;
+    camera.TargetHeight = 0;
+    _frozenPicture->SetTexture(_frozenFrame.get());
+}
+
 void MiniGameSystemManager::Snapshot(Engine::Camera* targetCamera, bool isInstant, std::function<void()> onComplete) {
+    if (targetCamera != nullptr) {
+        FreezeFrame(*targetCamera);
+    }
     if (_snapshotCamera != nullptr && targetCamera != nullptr) {
         Engine::Transform& snap = _snapshotCamera->GetTransform();
         snap.SetPosition(targetCamera->GetTransform().Position());

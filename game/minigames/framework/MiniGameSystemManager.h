@@ -6,10 +6,13 @@
 #include "game/minigames/framework/MiniGameTypes.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine {
 class Camera;
+class RawImage;
+class RenderTexture;
 }
 namespace GameMechBehaviours::MiniGames {
 class MiniGameManager;
@@ -34,12 +37,16 @@ public:
     // the frozen picture is the mini-game's last frame.
     static constexpr float FreezeDuration = 0.5f;
 
+    MiniGameSystemManager();
     ~MiniGameSystemManager() override;
 
     // Editor links, set at scene assembly.
     void SetMiniGamePrefabs(std::vector<MiniGamePrefab> prefabs) { _miniGamePrefabs = std::move(prefabs); }
     void AddMiniGamePrefab(MiniGamePrefab prefab) { _miniGamePrefabs.push_back(std::move(prefab)); }
     void SetCameras(Engine::Camera* transitionCamera, Engine::Camera* snapshotCamera);
+    // Where the frozen picture is shown, behind the screens, while the
+    // transition camera is up (between a mini-game and the next level).
+    void SetFrozenPicture(Engine::RawImage* picture) { _frozenPicture = picture; }
 
     // Start-up step 6.
     void Initialize();
@@ -70,6 +77,8 @@ public:
     static void ClearEvents();
 
 private:
+    void FreezeFrame(Engine::Camera& camera);
+
     void OnMiniGameStarted();
     void OnMiniGameScored(int score);
     void OnMiniGameFinished(bool isSuccessful);
@@ -81,6 +90,9 @@ private:
     std::vector<MiniGamePrefab> _miniGamePrefabs;
     Engine::Camera* _transitionCamera = nullptr;
     Engine::Camera* _snapshotCamera = nullptr;
+    Engine::RawImage* _frozenPicture = nullptr;
+    // The mini-game's last frame, drawn once when it ends (GPU runs only).
+    std::unique_ptr<Engine::RenderTexture> _frozenFrame;
     int _snapshotWidth = 0;
     int _snapshotHeight = 0;
     bool _disposing = false;
