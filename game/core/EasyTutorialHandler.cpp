@@ -26,6 +26,7 @@ void EasyTutorialHandler::ShowTutorial(int index, float delay) {
     }
     _tweenWrapper = Ctx().Tweens().DelayedCall(Owner(), delay, [this, index] {
         TutorialManager::ShowHand(_tutorialPhases[static_cast<std::size_t>(index)].ToHandMovementData());
+        PhaseShown.Raise(index);
     });
 }
 
@@ -36,12 +37,16 @@ void EasyTutorialHandler::ShowWithCustomCamera(int index, Engine::Camera* camera
     }
     TutorialManager::HandMovementData data = _tutorialPhases[static_cast<std::size_t>(index)].ToHandMovementData();
     data.RenderingCam = camera;
-    _tweenWrapper = Ctx().Tweens().DelayedCall(Owner(), delay, [data] { TutorialManager::ShowHand(data); });
+    _tweenWrapper = Ctx().Tweens().DelayedCall(Owner(), delay, [this, data, index] {
+        TutorialManager::ShowHand(data);
+        PhaseShown.Raise(index);
+    });
 }
 
 void EasyTutorialHandler::Finish() {
     Ctx().Tweens().Cancel(_tweenWrapper.Id());
     TutorialManager::HideHand();
+    Finished.Raise();
 }
 
 } // namespace GameMechBehaviours::Tutorial

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/tweens/TweenScheduler.h"
@@ -36,6 +37,10 @@ public:
     void ShowTutorial(int index, float delay);
     void ShowWithCustomCamera(int index, Engine::Camera* camera, float delay);
     void Finish();
+
+    // A phase's hand was handed to the tutorial manager; the hand was taken away.
+    Engine::Event<int> PhaseShown;
+    Engine::Event<> Finished;
 
 private:
     Engine::TweenHandle _tweenWrapper;

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/AnimatorSeam.h"
@@ -219,6 +220,14 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
         trios.push_back(&trio);
     }
 
+    // The tutorial hand taps the cutting line while a seam is on it.
+    using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Click,
+                                     .FromObject = &line,
+                                     .ToObject = &line,
+                                     .LoopType = Managers::TutorialManager::LoopType::Normal}});
     auto& treadmill = belt.AddComponent<TreadmillBehaviour>();
     treadmill.SetLinks({.Animator = &beltAnimator,
                         .MoneyInitPointTransform = &entry,
@@ -235,7 +244,8 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
                         .LineRenderer = &looks.Look(Paint::Line),
                         .OnLineColor = Engine::Color::FromHex(0x3ce07a),
                         .TrioBehaviours = std::move(trios),
-                        .TouchArea = &input});
+                        .TouchArea = &input,
+                        .EasyTutorialHandler = &tutorial});
 
     manager.SetLinks({.MiniGameCamera = &camera,
                       .MiniGameCanvas = nullptr,

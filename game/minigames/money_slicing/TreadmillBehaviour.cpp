@@ -9,7 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/CollisionDetector.h"
@@ -240,14 +240,22 @@ void TreadmillBehaviour::UpdateLineColor() {
         if (_links.LineRenderer != nullptr) {
             _links.LineRenderer->MainColor = _defaultLineColor;
         }
-        Managers::GameHooks::FinishTutorial();
+        FinishTutorial();
         return;
     }
     if (_links.LineRenderer != nullptr) {
         _links.LineRenderer->MainColor = _links.OnLineColor;
     }
     if (!_correctCutOccured) {
-        Managers::GameHooks::ShowTutorial(0, 0.0f);
+        if (_links.EasyTutorialHandler != nullptr) {
+            _links.EasyTutorialHandler->ShowTutorial(0, 0.0f);
+        }
+    }
+}
+
+void TreadmillBehaviour::FinishTutorial() {
+    if (_links.EasyTutorialHandler != nullptr) {
+        _links.EasyTutorialHandler->Finish();
     }
 }
 
@@ -261,7 +269,7 @@ void TreadmillBehaviour::OnPointerDowned(const Engine::PointerEvent& event) {
     if (_links.Guillotine != nullptr) {
         _links.Guillotine->PlayGuillotineAnimation();
     }
-    Managers::GameHooks::FinishTutorial();
+    FinishTutorial();
     _resumeTweenWrapper.Cancel(false);
     auto tween = Ctx().Tweens()
                      .Value(_beltSpeed, 0.0f, BrakeDuration, [this](float value) { _beltSpeed = value; })

@@ -22,6 +22,9 @@ namespace Utilities {
 class AnimatorSeam;
 class CollisionDetector;
 } // namespace Utilities
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
 namespace InputControllers {
 class InputEventHandler;
 }
@@ -58,6 +61,8 @@ public:
         Engine::Color OnLineColor = Engine::Colors::White;
         std::vector<MoneyTrioBehaviour*> TrioBehaviours;
         InputControllers::InputEventHandler* TouchArea = nullptr;
+        // Phase 0 taps the cutting line while a seam is on it.
+        GameMechBehaviours::Tutorial::EasyTutorialHandler* EasyTutorialHandler = nullptr;
     };
     void SetLinks(Links links) { _links = std::move(links); }
 
@@ -92,6 +97,7 @@ private:
     void OnLineEnter(Engine::Collider& other);
     void OnLineExit(Engine::Collider& other);
     void UpdateLineColor();
+    void FinishTutorial();
     void OnPointerDowned(const Engine::PointerEvent& event);
     void OnCut();
     void OnAnimFinished();

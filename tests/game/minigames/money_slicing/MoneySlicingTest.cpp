@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameHooks.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/money_slicing/MoneyBehaviour.h"
@@ -31,12 +31,9 @@ protected:
         HeadlessFixture::SetUp();
         Ctx().AddSystem<Engine::PointerRouter>(Ctx());
         Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-        Managers::GameHooks::SetTutorialHandlers([this](int step, float) { TutorialShown.push_back(step); },
-                                                 [this] { ++TutorialFinished; });
     }
     void TearDown() override {
         _subscriptions.clear();
-        Managers::GameHooks::Reset();
         HeadlessFixture::TearDown();
     }
     void Restart() {
@@ -62,6 +59,10 @@ protected:
         Game->ActivateMiniGame(levelIndex);
         Belt = root.GetComponentInChildren<TreadmillBehaviour>();
         ASSERT_NE(Belt, nullptr);
+        Hand = root.GetComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+        ASSERT_NE(Hand, nullptr);
+        _subscriptions.push_back(Hand->PhaseShown.Subscribe([this](int step) { TutorialShown.push_back(step); }));
+        _subscriptions.push_back(Hand->Finished.Subscribe([this] { ++TutorialFinished; }));
         StepFrames(1);
     }
     Engine::GameObject* Find(std::string_view name) { return Find(*_root, name); }
@@ -124,6 +125,7 @@ protected:
 
     MoneySlicingMiniGameManager* Game = nullptr;
     TreadmillBehaviour* Belt = nullptr;
+    GameMechBehaviours::Tutorial::EasyTutorialHandler* Hand = nullptr;
     std::vector<int> Scores;
     std::vector<bool> Results;
     std::vector<int> TutorialShown;
@@ -214,6 +216,13 @@ TEST_F(MoneySlicingTest, AFullBundleGetsItsBandAndSlidesToItsSide) {
 
 TEST_F(MoneySlicingTest, TheTutorialHandShowsForSeamsUntilTheFirstCleanCut) {
     Start(0);
+    // The hand taps the cutting line itself, as the slicing camera sees it.
+    ASSERT_EQ(Hand->TutorialPhases().size(), 1u);
+    const auto& phase = Hand->TutorialPhases().front();
+    EXPECT_EQ(phase.HandActionType, Managers::TutorialManager::HandActionType::Click);
+    EXPECT_EQ(phase.FromObject, Find("SliceLine"));
+    EXPECT_EQ(phase.ToObject, Find("SliceLine"));
+    EXPECT_EQ(phase.RenderingCamera, Game->MiniGameCamera());
     ASSERT_TRUE(StepUntil([this] { return !TutorialShown.empty(); }, 3000));
     EXPECT_TRUE(Belt->IsSeparationOnLine()) << "shown when a seam reaches the line";
     ASSERT_TRUE(StepUntil([this] { return !Belt->IsSeparationOnLine(); }, 600));
