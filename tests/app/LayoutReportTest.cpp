@@ -38,7 +38,6 @@ const std::set<std::string> KnownCovered = {
 };
 // Kinds that do not yet show a hand of their own on one of their objects.
 const std::set<std::string> KnownWithoutOwnHand = {
-    "SuitCaseInPlacement",
     "WheelOfFortune",
     "MergeMoney", "MoneyFishing", "CupMoney", "Pinata",
 };

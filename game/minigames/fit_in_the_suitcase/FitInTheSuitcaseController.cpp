@@ -100,11 +100,11 @@ void FitInTheSuitcaseController::ActivateLevel(int levelIndex) {
         });
     }
     if (_links.EasyTutorialHandler != nullptr && !_levelItems.empty()) {
-        // The hand shows the first item's way into its slot.
+        // The hand drags the first item, waiting at its spot, into its slot.
         auto& phases = _links.EasyTutorialHandler->TutorialPhases();
         ObjectToFit* first = Item(_levelItems.front());
         if (!phases.empty()) {
-            phases.front().FromObject = first->unplacedLocation;
+            phases.front().FromObject = &first->Owner();
             phases.front().ToObject = first->placedLocation;
         }
         _links.EasyTutorialHandler->ShowTutorial(0, TutorialDelay);
