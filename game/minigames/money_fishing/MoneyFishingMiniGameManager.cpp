@@ -3,8 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/money_fishing/MoneyFishCollectorInteractionController.h"
+#include "game/minigames/money_fishing/MagneticDecksBehaviour.h"
 #include "game/minigames/money_fishing/MoneyFishingLevelBehaviour.h"
 #include "game/minigames/money_fishing/StickController.h"
 
@@ -62,17 +64,25 @@ void MoneyFishingMiniGameManager::InitializeLevel(int levelIndex) {
     _subscriptions.push_back(StickController::ObjectDragged.Subscribe([this] { FinishTutorial(); }));
 }
 
-// The tutorial hand is not in the game yet: these keep its state only.
+// The hand drags the rod over the level's first banknote, where it is then.
 Engine::Routine MoneyFishingMiniGameManager::StartTutorialLater() {
     co_await Engine::Wait::Seconds{TutorialDelay};
-    if (!_isTutorialEnded) {
-        _tutorialShowing = true;
+    GameMechBehaviours::Tutorial::EasyTutorialHandler* hand = _links.TutorialHandler;
+    if (_isTutorialEnded || hand == nullptr || hand->TutorialPhases().empty() || _currentLevel == nullptr ||
+        _currentLevel->Decks().empty()) {
+        co_return;
     }
+    hand->TutorialPhases().front().ToObject = &_currentLevel->Decks().front()->Owner();
+    _tutorialShowing = true;
+    hand->ShowTutorial(0, 0.0f);
 }
 
 void MoneyFishingMiniGameManager::FinishTutorial() {
     _tutorialShowing = false;
     _isTutorialEnded = true;
+    if (_links.TutorialHandler != nullptr) {
+        _links.TutorialHandler->Finish();
+    }
 }
 
 void MoneyFishingMiniGameManager::GetScore(int score) {

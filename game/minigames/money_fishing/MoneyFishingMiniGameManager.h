@@ -10,6 +10,9 @@ namespace Engine {
 class Animator;
 }
 
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
 namespace GameMechBehaviours::MiniGames::MoneyFishing {
 
 class MoneyFishingLevelBehaviour;
@@ -29,6 +32,8 @@ public:
         std::vector<MoneyFishingLevelBehaviour*> LevelsList;
         Engine::Camera* MoneyFishingCamera = nullptr;
         StickController* Stick = nullptr;
+        // Phase 0 drags the rod onto a banknote.
+        GameMechBehaviours::Tutorial::EasyTutorialHandler* TutorialHandler = nullptr;
         Engine::GameObject* InteractedFishParent = nullptr;
         Engine::Animator* PinkSuitCaseLevelCompletedAnimator = nullptr;
         Engine::Animator* GreenSuitCaseLevelCompletedAnimator = nullptr;

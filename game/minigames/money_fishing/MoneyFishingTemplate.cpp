@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "game/minigames/framework/CollisionDetector.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/money_fishing/CommonFishMoneyBehaviour.h"
 #include "game/minigames/money_fishing/LevelCapColliderEnabler.h"
 #include "game/minigames/money_fishing/MagneticDecksBehaviour.h"
@@ -300,6 +301,13 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
                               .EndPointRigidBody = &stickBody,
                               .Camera = &camera});
     links.Stick = &stickController;
+    using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Drag,
+                                     .FromObject = &stick,
+                                     .LoopType = Managers::TutorialManager::LoopType::Normal}});
+    links.TutorialHandler = &tutorial;
     manager.SetLinks(std::move(links));
 
     if (options.Bots != CatalogOptions::Autoplay::Off) {
