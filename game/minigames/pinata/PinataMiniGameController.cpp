@@ -3,6 +3,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/Sounds.h"
 #include "engine/app/Context.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 #include "game/core/VibrationManager.h"
@@ -172,10 +173,19 @@ Engine::Routine PinataMiniGameController::FinishLater() {
     }
 }
 
-// The tutorial hand is not in the game yet: these only keep its state, so
-// the calls sit where the hand will be shown and put away.
-void PinataMiniGameController::StartTutorial() { _tutorialShowing = true; }
+void PinataMiniGameController::StartTutorial() {
+    if (_links.EasyTutorialHandler == nullptr) {
+        return;
+    }
+    _tutorialShowing = true;
+    _links.EasyTutorialHandler->ShowTutorial(0, 0.0f);
+}
 
-void PinataMiniGameController::FinishTutorial() { _tutorialShowing = false; }
+void PinataMiniGameController::FinishTutorial() {
+    _tutorialShowing = false;
+    if (_links.EasyTutorialHandler != nullptr) {
+        _links.EasyTutorialHandler->Finish();
+    }
+}
 
 } // namespace GameMechBehaviours::MiniGames::Pinata

@@ -10,6 +10,9 @@ class Camera;
 class Image;
 } // namespace Engine
 
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
 namespace GameMechBehaviours::MiniGames::Pinata {
 
 class ObjectToHit;
@@ -32,6 +35,8 @@ public:
         std::vector<int> ScoreGoals; // hits needed, by level index
         Engine::Image* BarImage = nullptr;
         ObjectToHit* HitObject = nullptr;
+        // Phase 0 taps the pinata.
+        GameMechBehaviours::Tutorial::EasyTutorialHandler* EasyTutorialHandler = nullptr;
     };
     void SetLinks(Links links) { _links = std::move(links); }
 

@@ -1,3 +1,4 @@
+#include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/pinata/PinataTemplate.h"
 
 #include "engine/animation/Animator.h"
@@ -383,11 +384,19 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
 
     GameObject& controllerObject = SceneKit::Child(root, "Controller", Vec3(0.0f));
     auto& controller = controllerObject.AddComponent<PinataMiniGameController>();
+    using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Click,
+                                     .FromObject = &pinata.Owner(),
+                                     .ToObject = &pinata.Owner(),
+                                     .LoopType = Managers::TutorialManager::LoopType::Normal}});
     controller.SetLinks({.MiniGameCamera = &camera,
                          .MiniGame = &manager,
                          .ScoreGoals = scoreGoals,
                          .BarImage = &fill,
-                         .HitObject = &pinata});
+                         .HitObject = &pinata,
+                         .EasyTutorialHandler = &tutorial});
     manager.SetController(&controller);
 
     if (options.Bots != CatalogOptions::Autoplay::Off) {
