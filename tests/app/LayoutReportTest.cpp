@@ -39,7 +39,7 @@ const std::set<std::string> KnownCovered = {
 // Kinds that do not yet show a hand of their own on one of their objects.
 const std::set<std::string> KnownWithoutOwnHand = {
     "WheelOfFortune",
-    "MergeMoney", "CupMoney", "Pinata",
+    "CupMoney", "Pinata",
 };
 
 bool Overlaps(const Engine::Json& a, const Engine::Json& b) {

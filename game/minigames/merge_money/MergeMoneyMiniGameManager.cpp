@@ -171,12 +171,23 @@ void MergeMoneyMiniGameManager::ShowTutorialHand() {
             return;
         }
     }
+    // The hand names the wad it picks up: the one lying where it starts.
+    Engine::GameObject* target = nullptr;
+    float nearest = 0.0f;
+    for (MergeMoneyDeckBehaviour* deck : _decksList) {
+        const float distance = glm::distance(deck->InitialPosition(), start);
+        if (target == nullptr || distance < nearest) {
+            target = &deck->Owner();
+            nearest = distance;
+        }
+    }
     Managers::TutorialManager::ShowHand({.RenderingCam = _mergeMoneyCamera,
                                          .ActionType = Managers::TutorialManager::HandActionType::Drag,
                                          .StartWorldPos = start,
                                          .EndWorldPos = end,
                                          .Loop = Managers::TutorialManager::LoopType::Normal,
-                                         .Time = TutorialHandTime});
+                                         .Time = TutorialHandTime,
+                                         .Target = target});
 }
 
 void MergeMoneyMiniGameManager::FinishTutorial() {
