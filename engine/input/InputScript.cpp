@@ -23,56 +23,49 @@ bool ParseKind(const std::string& text, InputScriptEvent::Kind& out) {
 } // namespace
 
 Result<InputScript> InputScript::Parse(std::string_view text, std::string_view sourceName) {
-    auto parsed = JsonUtil::Parse(text, sourceName);
-    if (!parsed) {
-        return Result<InputScript>::Error(parsed.ErrorMessage());
-    }
-    const Json& root = parsed.Value();
-    if (!root.is_array()) {
-        return Result<InputScript>::Error(fmt::format("{}: expected a list of input events", sourceName));
-    }
+    // Scripts can be long: each event is read and let go as the text is
+    // parsed, so only the events themselves are kept.
     InputScript script;
-    for (std::size_t i = 0; i < root.size(); ++i) {
-        const Json& item = root[i];
+    const auto readEvent = [&](const Json& item, std::size_t i) -> std::string {
         const std::string where = fmt::format("{}: event {}", sourceName, i);
         if (!item.is_object()) {
-            return Result<InputScript>::Error(where + ": expected an object");
+            return where + ": expected an object";
         }
         auto kindText = JsonUtil::GetString(item, "kind", where);
         if (!kindText) {
-            return Result<InputScript>::Error(kindText.ErrorMessage());
+            return kindText.ErrorMessage();
         }
         InputScriptEvent event;
         if (!ParseKind(kindText.Value(), event.EventKind)) {
-            return Result<InputScript>::Error(fmt::format("{}: unknown event kind \"{}\"", where, kindText.Value()));
+            return fmt::format("{}: unknown event kind \"{}\"", where, kindText.Value());
         }
         if (item.contains("frame")) {
             auto frame = JsonUtil::GetInt(item, "frame", where);
             if (!frame || frame.Value() < 0) {
-                return Result<InputScript>::Error(where + ": \"frame\" must be a whole number from 0");
+                return where + ": \"frame\" must be a whole number from 0";
             }
             event.Frame = frame.Value();
         } else if (item.contains("time")) {
             auto time = JsonUtil::GetNumber(item, "time", where);
             if (!time || time.Value() < 0.0) {
-                return Result<InputScript>::Error(where + ": \"time\" must be a number of seconds from 0");
+                return where + ": \"time\" must be a number of seconds from 0";
             }
             event.Time = time.Value();
         } else {
-            return Result<InputScript>::Error(where + ": needs a \"frame\" or a \"time\"");
+            return where + ": needs a \"frame\" or a \"time\"";
         }
         using Kind = InputScriptEvent::Kind;
         if (event.EventKind == Kind::Press || event.EventKind == Kind::Move || event.EventKind == Kind::Release) {
             auto x = JsonUtil::GetNumber(item, "x", where);
             auto y = JsonUtil::GetNumber(item, "y", where);
             if (!x || !y) {
-                return Result<InputScript>::Error(!x ? x.ErrorMessage() : y.ErrorMessage());
+                return !x ? x.ErrorMessage() : y.ErrorMessage();
             }
             event.Position = Vec2(static_cast<float>(x.Value()), static_cast<float>(y.Value()));
             if (item.contains("pointer")) {
                 auto pointer = JsonUtil::GetInt(item, "pointer", where);
                 if (!pointer || pointer.Value() < 0) {
-                    return Result<InputScript>::Error(where + ": \"pointer\" must be a whole number from 0");
+                    return where + ": \"pointer\" must be a whole number from 0";
                 }
                 event.Pointer = pointer.Value();
             }
@@ -80,11 +73,16 @@ Result<InputScript> InputScript::Parse(std::string_view text, std::string_view s
         if (event.EventKind == Kind::Network) {
             auto value = JsonUtil::GetString(item, "value", where);
             if (!value || (value.Value() != "none" && value.Value() != "carrier" && value.Value() != "wifi")) {
-                return Result<InputScript>::Error(where + ": \"value\" must be \"none\", \"carrier\" or \"wifi\"");
+                return where + ": \"value\" must be \"none\", \"carrier\" or \"wifi\"";
             }
             event.Value = value.Value();
         }
         script.Add(std::move(event));
+        return std::string();
+    };
+    auto read = JsonUtil::ReadArrayElements(text, sourceName, "input events", readEvent);
+    if (!read) {
+        return Result<InputScript>::Error(read.ErrorMessage());
     }
     return Result<InputScript>::Ok(std::move(script));
 }

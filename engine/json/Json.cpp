@@ -70,6 +70,45 @@ Result<Json> Parse(std::string_view text, std::string_view sourceName) {
     return Result<Json>::Ok(std::move(value));
 }
 
+Result<std::size_t> ReadArrayElements(std::string_view text, std::string_view sourceName, std::string_view listOf,
+                                      const ArrayElementReader& each) {
+    using R = Result<std::size_t>;
+    std::size_t count = 0;
+    std::string failure;
+    bool isList = false;
+    // The callback keeps the outer list empty: each element is read, handed
+    // over and dropped the moment it is complete.
+    const Json::parser_callback_t callback = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (depth == 0 && event == Json::parse_event_t::array_start) {
+            isList = true;
+        }
+        const bool elementDone = isList && depth == 1 && (event == Json::parse_event_t::value ||
+                                                event == Json::parse_event_t::object_end ||
+                                                event == Json::parse_event_t::array_end);
+        if (!elementDone) {
+            return true;
+        }
+        if (failure.empty()) {
+            failure = each(parsed, count);
+        }
+        ++count;
+        return false;
+    };
+    Json root = Json::parse(text.begin(), text.end(), callback, false);
+    if (root.is_discarded()) {
+        // Only a broken text gets here; Parse says where it breaks.
+        auto parsed = Parse(text, sourceName);
+        return R::Error(parsed ? fmt::format("{}: not valid JSON", sourceName) : parsed.ErrorMessage());
+    }
+    if (!isList || !root.is_array()) {
+        return R::Error(fmt::format("{}: expected a list of {}", sourceName, listOf));
+    }
+    if (!failure.empty()) {
+        return R::Error(failure);
+    }
+    return R::Ok(count);
+}
+
 Result<std::string> ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

@@ -2,7 +2,9 @@
 
 #include "engine/core/Result.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -18,6 +20,15 @@ namespace JsonUtil {
 Result<Json> Parse(std::string_view text, std::string_view sourceName);
 Result<Json> ParseFile(const std::filesystem::path& file);
 Result<std::string> ReadFile(const std::filesystem::path& file);
+
+// Parses a top-level list and hands each element to `each` as soon as it is
+// read, then lets it go, so a long list never sits in memory as a whole.
+// `each` returns an empty string to go on, or a message that stops the read
+// and becomes the error. Syntax errors read as Parse's do; a text that is not
+// a list gives "<source>: expected a list of <listOf>". Returns the count read.
+using ArrayElementReader = std::function<std::string(const Json& element, std::size_t index)>;
+Result<std::size_t> ReadArrayElements(std::string_view text, std::string_view sourceName, std::string_view listOf,
+                                      const ArrayElementReader& each);
 
 // Typed field reads for loaders; each reports the path it failed at.
 Result<int> GetInt(const Json& object, std::string_view key, std::string_view where);

@@ -17,6 +17,9 @@ TEST(InputScriptTest, ErrorsNameTheSourceAndThePlace) {
         {"[{\"kind\": \"pause\"}]", "in.json: event 0: needs a \"frame\" or a \"time\""},
         {"[{\"frame\": 1, \"kind\": \"press\", \"y\": 3}]", "in.json: event 0: \"x\" must be a number"},
         {"[{\"frame\": 1, \"kind\": \"network\", \"value\": \"5g\"}]", "in.json: event 0: \"value\" must be"},
+        {"[{\"frame\": 1, \"kind\": \"pause\"}, [1]]", "in.json: event 1: expected an object"},
+        {"[{\"frame\": 1, \"kind\": \"pause\"}, {\"frame\": -2, \"kind\": \"pause\"}]", "in.json: event 1: \"frame\""},
+        {"7", "in.json: expected a list of input events"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);

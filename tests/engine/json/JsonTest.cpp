@@ -1,0 +1,55 @@
+#include "engine/json/Json.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Engine::Json;
+namespace JsonUtil = Engine::JsonUtil;
+
+TEST(JsonTest, ArrayElementsArriveOneByOneWithTheirIndex) {
+    std::vector<std::string> seen;
+    auto read = JsonUtil::ReadArrayElements(R"([{"a": [1, {"b": 2}]}, 7, [3, [4]], "x", {}])", "list.json", "things",
+                                            [&](const Json& element, std::size_t index) {
+                                                seen.push_back(std::to_string(index) + "=" + element.dump());
+                                                return std::string();
+                                            });
+    ASSERT_TRUE(read) << read.ErrorMessage();
+    EXPECT_EQ(read.Value(), 5u);
+    const std::vector<std::string> expected = {R"(0={"a":[1,{"b":2}]})", "1=7", "2=[3,[4]]", R"(3="x")", "4={}"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(JsonTest, ArrayElementsStopAtTheFirstRefusalOrBadText) {
+    struct Case {
+        const char* Text;
+        const char* Expected;
+        std::size_t Calls;
+    };
+    const Case cases[] = {
+        {R"([1, 2, 3, 4])", "list.json: element 2 refused", 3},
+        {R"({"a": 1})", "list.json: expected a list of things", 0},
+        {"5", "list.json: expected a list of things", 0},
+        {R"([1, 2, )", "list.json: line 1, column", 2},
+        {"[]", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        std::size_t calls = 0;
+        auto read = JsonUtil::ReadArrayElements(c.Text, "list.json", "things", [&](const Json&, std::size_t index) {
+            ++calls;
+            return index == 2 ? std::string("list.json: element 2 refused") : std::string();
+        });
+        EXPECT_EQ(calls, c.Calls);
+        if (std::string(c.Expected).empty()) {
+            EXPECT_TRUE(read) << read.ErrorMessage();
+            continue;
+        }
+        ASSERT_FALSE(read);
+        EXPECT_NE(read.ErrorMessage().find(c.Expected), std::string::npos) << read.ErrorMessage();
+    }
+}
+
+} // namespace
