@@ -1,28 +1,37 @@
 #pragma once
 
+#include "engine/events/Event.h"
 #include "engine/scene/Component.h"
-#include "engine/tweens/TweenScheduler.h"
+
+namespace Engine {
+class Animator;
+}
 
 namespace Utilities {
 
 class AnimEventTriggerDetector;
 
-// Stands in for the deck's entrance clip until the engine animator plays
-// it: each time the deck's object is enabled, the clip "plays" for
-// Duration seconds and then sends its "MoneyEntranceCompleted" event.
+// The deck's entrance, played on the engine animator each time the deck's
+// object is enabled: the deck's note slots pop up from small to full size
+// over Duration seconds, and the clip's last moment sends the
+// "MoneyEntranceCompleted" event. Only the slots' scale is animated, so the
+// notes keep the places they were dealt to.
 class DeckEntranceClip : public Engine::Component {
 public:
     static constexpr float Duration = 1.0f;
+    static constexpr float StartScale = 0.2f;
 
     void SetDetector(AnimEventTriggerDetector* detector) { _detector = detector; }
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
+    Engine::Animator& EnsureAnimator();
+
     AnimEventTriggerDetector* _detector = nullptr;
-    Engine::TweenId _playing = 0;
+    Engine::Animator* _animator = nullptr;
+    Engine::Subscription _events;
 };
 
 } // namespace Utilities
