@@ -3,7 +3,6 @@
 #include "engine/app/Context.h"
 #include "game/core/GameHooks.h"
 #include "game/GameStatics.h"
-#include "game/core/HeadlessScreenFlow.h"
 #include "game/core/SoundManager.h"
 #include "game/core/VibrationManager.h"
 #include "engine/audio/AudioSystem.h"
@@ -17,7 +16,6 @@ GameRuntime::~GameRuntime() { UnlinkAll(); }
 
 void GameRuntime::Link() {
     _haptics = std::make_unique<Haptics::LocalHaptics>(Ctx().Trace());
-    _screenFlow = std::make_unique<UI::HeadlessScreenFlow>(Ctx());
     Managers::VibrationManager::SetUp(Ctx(), *_haptics);
     Managers::SoundManager::SetUp(Ctx(), Ctx().GetSystem<Engine::AudioSystem>());
     Engine::EventTrace& trace = Ctx().Trace();

@@ -7,14 +7,10 @@
 namespace Haptics {
 class LocalHaptics;
 }
-namespace UI {
-class HeadlessScreenFlow;
-}
 
 namespace App {
 
-// Owns the stand-ins that the game's seams are plugged with in this build
-// (local haptics, the headless screen flow) and links the game's static
+// Owns the local haptics of this build and links the game's static
 // entry points to this context. Created first in the scene; on destroy it
 // unlinks them all, so a second run in the same process starts clean.
 class GameRuntime : public Engine::Component {
@@ -23,7 +19,6 @@ public:
     ~GameRuntime() override;
 
     Haptics::LocalHaptics& Haptics() { return *_haptics; }
-    UI::HeadlessScreenFlow& ScreenFlow() { return *_screenFlow; }
 
     // Links VibrationManager, the hooks' trace and the static events; called
     // once the component is attached.
@@ -33,7 +28,6 @@ public:
 
 private:
     std::unique_ptr<Haptics::LocalHaptics> _haptics;
-    std::unique_ptr<UI::HeadlessScreenFlow> _screenFlow;
 };
 
 } // namespace App

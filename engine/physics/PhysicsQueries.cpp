@@ -25,7 +25,7 @@ constexpr float LongestQuery = 100000.0f;
 namespace {
 
 // Bullet's closest-hit callback, for a ray (LocalRayResult) or a sweep
-// (LocalConvexResult), that passes over bodies not built yet, triggers when
+// (LocalConvexResult), that passes over bodies without a built shape, triggers when
 // asked to and colliders that Accept turns down, and keeps the compound
 // child that was hit.
 template <typename Base, typename LocalResult, auto HitObject, typename Accept>

@@ -10,7 +10,7 @@ inline constexpr const char* BadSizeMessage = "Collider size must be positive an
 inline bool Usable(float value) { return std::isfinite(value) && value > 0.0f; }
 
 // An object scaled to nothing (shrunk away by an animation, say) has no
-// shape for now; that is no fault, so it is not reported.
+// shape while it stays that small; that is no fault, so it is not reported.
 inline bool Collapsed(float scaledValue) { return scaledValue == 0.0f; }
 
 } // namespace Engine::ShapeChecks

@@ -37,8 +37,7 @@ constexpr const char* Name(OverlayTypes overlay) {
 }
 
 // What start-up needs of the screen manager (UIManager): its initialisation
-// and the three calls of the level loop. The screen manager implements it;
-// until then HeadlessScreenFlow stands in.
+// and the three calls of the level loop. The screen manager implements it.
 class ScreenFlow {
 public:
     virtual ~ScreenFlow() = default;
