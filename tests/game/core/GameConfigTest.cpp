@@ -1,4 +1,5 @@
 #include "game/core/GameConfig.h"
+#include "game/minigames/framework/MiniGameKinds.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -50,11 +51,23 @@ TEST_F(GameConfigTest, NBlockRunsDABC) {
     EXPECT_EQ(letters, "dabcdabcda");
 }
 
-TEST_F(GameConfigTest, DescriptionsAndTheMissingAA) {
+TEST_F(GameConfigTest, DescriptionsAreTheRegisteredKindsAndNoneForAnUnregisteredBlock) {
     EXPECT_EQ(GameConfig::GetMiniGameDescription("A"), "Detect Fake Money");
     EXPECT_EQ(GameConfig::GetMiniGameDescription("Q"), "Dodge the Shredders & Collect the Money");
     EXPECT_EQ(GameConfig::GetMiniGameDescription("Z"), "Merge Three to Upgrade!");
-    EXPECT_EQ(GameConfig::GetMiniGameDescription("AA"), "");
+    for (const auto* kind : GameMechBehaviours::MiniGames::MiniGameKinds()) {
+        EXPECT_EQ(GameConfig::GetMiniGameDescription(kind->Block), kind->Description) << kind->Name;
+    }
+    // The shipped game registers nothing under AA; a kind added there brings
+    // its own description, so only the blocks nobody registered are asked.
+    int unregistered = 0;
+    for (const char* block : {"AA", "ZZ", "b", ""}) {
+        if (GameMechBehaviours::MiniGames::FindMiniGameKindByBlock(block) == nullptr) {
+            ++unregistered;
+            EXPECT_EQ(GameConfig::GetMiniGameDescription(block), "") << block;
+        }
+    }
+    EXPECT_GE(unregistered, 3);
 }
 
 TEST_F(GameConfigTest, GameTypeListsAreExactAndCaseSensitive) {

@@ -4,10 +4,13 @@
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/MiniGameKinds.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fmt/format.h>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <sstream>
+#include <vector>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -98,18 +101,61 @@ std::string ReadSourceFile(const std::string& relative) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The lists written by hand for people follow the registry: the README's
-// tour of the blocks and the screenshots' one picture per kind.
-TEST(MiniGameKindsTest, TheReadmeAndTheScreenshotsNameEveryRegisteredKind) {
+// The lists written by hand for people follow the registry, both ways: the
+// README's tour of the blocks ("money sorting (B)") and the screenshots' one
+// picture per kind name every registered block, and nothing else.
+std::string ReadmeTourOfTheBlocks() {
     const std::string readme = ReadSourceFile("README.md");
-    const std::string screenshots = ReadSourceFile("scripts/screenshots");
-    ASSERT_FALSE(readme.empty());
-    ASSERT_FALSE(screenshots.empty());
-    for (const MiniGameKind* kind : MiniGameKinds()) {
-        SCOPED_TRACE(std::string(kind->Name));
-        EXPECT_NE(readme.find(fmt::format("({})", kind->Block)), std::string::npos) << "README's list of blocks";
-        EXPECT_NE(screenshots.find(fmt::format(" {}a ", kind->Block)), std::string::npos) << "scripts/screenshots";
+    const std::size_t start = readme.find("Between them come the mini-games");
+    const std::size_t end = readme.find("\n\n", start);
+    return start == std::string::npos ? std::string() : readme.substr(start, end - start);
+}
+
+// The blocks scripts/kinds lists ("pin I" gives "I"): what the screenshots
+// picture, one per kind.
+std::multiset<std::string> ListedBlocks() {
+    const std::string command = (std::filesystem::path(Engine::Platform::SourceFolder()) / "scripts" / "kinds").string();
+    std::multiset<std::string> blocks;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return blocks;
     }
+    std::string text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        text += buffer;
+    }
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    std::istringstream lines(text);
+    for (std::string folder, block; lines >> folder >> block;) {
+        blocks.insert(block);
+    }
+    return blocks;
+}
+
+std::multiset<std::string> RegisteredBlocks() {
+    std::multiset<std::string> blocks;
+    for (const MiniGameKind* kind : MiniGameKinds()) {
+        blocks.insert(std::string(kind->Block));
+    }
+    return blocks;
+}
+
+TEST(MiniGameKindsTest, TheReadmeToursExactlyTheRegisteredBlocks) {
+    const std::string tour = ReadmeTourOfTheBlocks();
+    ASSERT_FALSE(tour.empty()) << "README.md: the paragraph \"Between them come the mini-games\"";
+    std::multiset<std::string> named;
+    const std::regex block(R"(\(([A-Z]{1,2})\))");
+    for (auto it = std::sregex_iterator(tour.begin(), tour.end(), block); it != std::sregex_iterator(); ++it) {
+        named.insert((*it)[1].str());
+    }
+    EXPECT_EQ(named, RegisteredBlocks()) << "README.md's tour of the blocks";
+}
+
+TEST(MiniGameKindsTest, TheScreenshotsFindExactlyTheRegisteredKinds) {
+    EXPECT_NE(ReadSourceFile("scripts/screenshots").find("scripts/kinds"), std::string::npos)
+        << "scripts/screenshots takes its kinds from scripts/kinds";
+    EXPECT_EQ(ListedBlocks(), RegisteredBlocks()) << "scripts/kinds";
 }
 
 } // namespace
