@@ -14,6 +14,8 @@
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "game/minigames/framework/MiniGameTypes.h"
 #include "game/ui/Floating3DItemOverlayUIsHandler.h"
+#include "game/ui/PopupUI.h"
+#include "sdk/ads/AdOverlay.h"
 #include "game/ui/TransitionParticleUI.h"
 #include "game/ui/TutorialHandOverlayUI.h"
 
@@ -97,10 +99,19 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
             const bool hand = graphic->Owner().GetComponentInParent<UI::Overlays::TutorialHandOverlayUI>() != nullptr ||
                               graphic->Owner().GetComponentInParent<UI::Transition::TransitionParticleUI>() != nullptr;
             const bool backdrop = static_cast<double>(box->Area()) >= BackdropShare * screenArea;
+            // An open popup or an ad is modal: it takes every touch, and the
+            // level behind it waits until it closes, so it covers no play.
+            const Engine::Component* modal = graphic->Owner().GetComponentInParent<UI::Popups::PopupUI>();
+            if (modal == nullptr) {
+                modal = graphic->Owner().GetComponentInParent<Sdk::AdOverlay>();
+            }
+            if (modal != nullptr && report._modal.empty()) {
+                report._modal = modal->Owner().Name;
+            }
             report._hud.push_back(Entry{.Name = PathFrom(graphic->Owner(), &canvas->Owner()),
                                         .Kind = "ui",
                                         .Rect = *box,
-                                        .CoversPlay = !hand && !backdrop});
+                                        .CoversPlay = !hand && !backdrop && modal == nullptr});
         }
     }
     // The floating items (bubbles, key balloons, key slots) over the level.
@@ -187,6 +198,7 @@ Engine::Json LayoutReport::ToJson() const {
     }
     return Engine::Json{{"screen", Engine::Json::array({_width, _height})},
                         {"level", _kind},
+                        {"modal", _modal.empty() ? Engine::Json(nullptr) : Engine::Json(_modal)},
                         {"elements", std::move(elements)},
                         {"overlaps", std::move(overlaps)}};
 }

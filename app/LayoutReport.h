@@ -20,7 +20,8 @@ namespace App {
 // can reach, not the stage around them) and scene labels; plus every HUD
 // element that covers a play object or label. The tutorial hand points at
 // play by design and so covers nothing; nor does a full-screen backdrop
-// (a popup's or an ad's dimming).
+// (a popup's or an ad's dimming), nor an open popup or ad, which is modal:
+// the level behind it waits until it closes.
 class LayoutReport {
 public:
     struct Entry {
@@ -41,12 +42,15 @@ public:
     const std::vector<Entry>& Play() const { return _play; }
     const std::vector<Overlap>& Overlaps() const { return _overlaps; }
     const std::string& Kind() const { return _kind; }
+    // The open popup's or ad's name; empty while the level is in play.
+    const std::string& Modal() const { return _modal; }
 
     Engine::Json ToJson() const;
     Engine::Status Write(const std::filesystem::path& file) const;
 
 private:
     std::string _kind;
+    std::string _modal;
     int _width = 0;
     int _height = 0;
     std::vector<Entry> _hud;

@@ -30,12 +30,6 @@ const KindCase Kinds[] = {
     {"Ya", "Pinata"},
 };
 
-// Kinds whose HUD (bubbles, key slots, the feedback label, the panel) still
-// lies on their play objects or labels at one of the two moments.
-const std::set<std::string> KnownCovered = {
-    "SuitCaseInPlacement", "SortInBank", "MoneySlicing", "Pin", "ThrowBulkToShredder",
-    "WheelOfFortune", "WobbleMoney", "MergeMoney", "Pinata",
-};
 // Kinds that do not yet show a hand of their own on one of their objects.
 const std::set<std::string> KnownWithoutOwnHand = {
     "WheelOfFortune",
@@ -69,6 +63,18 @@ TEST_P(LayoutReportKindTest, PlayObjectsAndLabelsAreOnScreenAndClearOfTheHud) {
         const Engine::Json layout = LayoutAt(run, frames);
         ASSERT_EQ(layout.value("level", std::string()), GetParam().Kind) << "frame " << frames;
         ASSERT_EQ(layout["screen"], Engine::Json::array({540, 960}));
+        // Mid-level the level is in play: no popup or ad is up. By frame 600
+        // some kinds show the level-end popup, which is modal and so lies
+        // over the next level without covering its play.
+        if (frames == 150) {
+            EXPECT_TRUE(layout["modal"].is_null()) << layout["modal"].dump();
+        }
+        const std::string modal = layout["modal"].is_string() ? layout["modal"].get<std::string>() : "";
+        for (const auto& element : layout["elements"]) {
+            if (!modal.empty() && element["name"].get<std::string>().rfind(modal + "/", 0) == 0) {
+                EXPECT_FALSE(element.value("coversPlay", true)) << element.dump();
+            }
+        }
         for (const auto& element : layout["elements"]) {
             const auto& rect = element["rect"];
             // Every listed rectangle is drawn on the screen, not beside it.
@@ -96,12 +102,6 @@ TEST_P(LayoutReportKindTest, PlayObjectsAndLabelsAreOnScreenAndClearOfTheHud) {
             covered.push_back(fmt::format("frame {}: {} covers {}", frames, overlap["hud"].get<std::string>(),
                                           overlap["covers"].get<std::string>()));
         }
-    }
-    if (KnownCovered.count(GetParam().Kind) > 0) {
-        if (!covered.empty()) {
-            GTEST_SKIP() << "known: " << covered.size() << " overlaps, first " << covered.front();
-        }
-        return;
     }
     EXPECT_TRUE(covered.empty()) << covered.size() << " overlaps, first: " << (covered.empty() ? "" : covered.front());
 }

@@ -234,7 +234,9 @@ void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
     auto& looks = root.AddComponent<WheelOfFortuneLooks>();
     looks.Prepare();
 
-    GameObject& cameraObject = SceneKit::Child(root, "WheelCamera", Vec3(0.0f, 1.0f, -16.0f));
+    // Raised so the wheel's counter (or title) sits below the HUD band and the
+    // buttons still clear the bottom edge.
+    GameObject& cameraObject = SceneKit::Child(root, "WheelCamera", Vec3(0.0f, 1.7f, -16.0f));
     cameraObject.GetTransform().LookAt(cameraObject.GetTransform().Position() + Vec3(0.0f, 0.0f, 1.0f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 60.0f;

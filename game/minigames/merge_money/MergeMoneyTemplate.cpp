@@ -193,7 +193,8 @@ void BuildTable(GameObject& root, MergeMoneyLevels levelData, CatalogOptions::Au
     looks.Prepare();
 
     GameObject& cameraObject = SceneKit::Child(root, "MergeMoneyCamera", Vec3(0.0f, 10.2f, -7.4f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.75f));
+    // Looking this far up the table keeps the open lid's target below the HUD band.
+    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 1.05f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 47.0f;
     camera.Background = Color::FromHex(0x155e3a);

@@ -302,18 +302,21 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
     looks.Green.MainColor = palette.Green;
     auto& manager = root.AddComponent<PinMiniGameManager>();
 
-    GameObject& cameraObject = SceneKit::Child(root, "PinCamera", Vec3(0.0f, 0.0f, -12.0f));
+    // The camera sees a little more than the box and sits above its middle,
+    // so the box's top (3.9) lies just below the HUD band at the top of the
+    // screen and its floor (-4.65) just above the bottom edge.
+    GameObject& cameraObject = SceneKit::Child(root, "PinCamera", Vec3(0.0f, 1.1f, -12.0f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.Orthographic = true;
-    camera.OrthographicSize = 5.2f;
+    camera.OrthographicSize = 6.0f;
     camera.Background = Color::FromHex(0xf3e3c3);
     cameraObject.AddComponent<Engine::CameraRaycaster>();
     manager.SetMainCamera(&camera);
     GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 5.0f, -5.0f));
     light.GetTransform().SetLocalEulerAngles(Vec3(35.0f, 20.0f, 0.0f));
     light.AddComponent<Engine::Light>();
-    Look(SceneKit::Child(root, "Board", Vec3(0.0f, 0.0f, 0.8f)),
-         Engine::Primitives::Quad({.Size = Engine::Vec2(7.0f, 11.0f)}), Color::FromHex(0xfff4dc));
+    Look(SceneKit::Child(root, "Board", Vec3(0.0f, 1.1f, 0.8f)),
+         Engine::Primitives::Quad({.Size = Engine::Vec2(7.0f, 13.0f)}), Color::FromHex(0xfff4dc));
 
     auto levels = LoadPinLevels(DefaultPinLevelsFile());
     if (!levels) {
