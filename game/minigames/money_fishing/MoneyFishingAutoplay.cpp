@@ -56,26 +56,34 @@ Engine::Routine MoneyFishingAutoplay::Play() {
     pointer.QueuePress(PointerId, finger);
     co_await Engine::Wait::Frames{2};
     while (_manager->MoneyRemained() > 0) {
-        MagneticDecksBehaviour* note = NearestFreeNote();
+        // The hook takes whatever note it touches first: a finger a little
+        // off its mark may catch a neighbour of the one it chased. That one
+        // is carried home then, or the rod would hold it for good and never
+        // catch another.
+        MagneticDecksBehaviour* note = stick.CatchedMoney();
         if (note == nullptr) {
-            co_await Engine::Wait::NextFrame{};
-            continue;
-        }
-        // Chase it round the pond.
-        double waited = 0.0;
-        while (stick.CatchedMoney() != note && !note->IsCollected && waited < GiveUpSeconds) {
-            finger = ScreenOnDragPlane(note->GetTransform().Position());
-            pointer.QueueMove(PointerId, finger);
-            co_await Engine::Wait::NextFrame{};
-            waited += Ctx().GetTime().DeltaTime();
-        }
-        if (stick.CatchedMoney() != note) {
-            continue;
+            note = NearestFreeNote();
+            if (note == nullptr) {
+                co_await Engine::Wait::NextFrame{};
+                continue;
+            }
+            // Chase it round the pond.
+            double waited = 0.0;
+            while (stick.CatchedMoney() == nullptr && !note->IsCollected && waited < GiveUpSeconds) {
+                finger = ScreenOnDragPlane(note->GetTransform().Position());
+                pointer.QueueMove(PointerId, finger);
+                co_await Engine::Wait::NextFrame{};
+                waited += Ctx().GetTime().DeltaTime();
+            }
+            note = stick.CatchedMoney();
+            if (note == nullptr) {
+                continue;
+            }
         }
         // Carry it over its own suitcase and hold there until it drops in.
         Engine::GameObject* suitcase =
             _manager->Owner().FindDeep(note->SkinType() == FishingDeckTypes::Green ? "GreenSuitcase" : "PinkSuitcase");
-        waited = 0.0;
+        double waited = 0.0;
         while (suitcase != nullptr && !note->IsCollected && waited < GiveUpSeconds) {
             finger = ScreenOnDragPlane(suitcase->GetTransform().Position());
             pointer.QueueMove(PointerId, finger);

@@ -140,6 +140,7 @@ void WobbleMoneyAutoplay::Update() {
         return;
     }
     const Waypoint& waypoint = _route[_next];
+    const bool arrived = glm::length(Flat(character - waypoint.Position)) < Arrived;
     // The finger leads, but never far ahead of the character.
     if (glm::length(Flat(_lead - character)) < MaxLead) {
         const Engine::Vec3 toWaypoint = waypoint.Position - _lead;
@@ -147,8 +148,15 @@ void WobbleMoneyAutoplay::Update() {
         const float stride = LeadSpeed * dt;
         _lead = distance <= stride ? waypoint.Position : _lead + toWaypoint / distance * stride;
     }
-    MoveFinger(*controller, _lead);
-    if (_lead == waypoint.Position && glm::length(Flat(character - waypoint.Position)) < Arrived) {
+    // The character only moves while the finger does. One that came to rest
+    // short of the finger (a finger landing a little off its mark, a bump
+    // off a wall) would wait for ever, so after a moment the finger reaches
+    // past the lead by what the character lacks, as a player would.
+    const bool resting = glm::length(Flat(character - _lastCharacter)) < RestingStride;
+    _lastCharacter = character;
+    _stalled = resting && !(arrived && _lead == waypoint.Position) ? _stalled + dt : 0.0f;
+    MoveFinger(*controller, _stalled < StallSeconds ? _lead : _lead + Flat(_lead - character));
+    if (_lead == waypoint.Position && arrived) {
         if (waypoint.Pickup) {
             _pause = PickupPause;
         }

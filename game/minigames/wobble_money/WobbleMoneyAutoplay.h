@@ -24,6 +24,8 @@ public:
     static constexpr float Arrived = 0.2f;
     static constexpr float PickupPause = 0.6f;
     static constexpr float WallPush = 1.0f;    // seconds, in Fail
+    static constexpr float StallSeconds = 0.5f;    // at rest short of the finger this long, it reaches past
+    static constexpr float RestingStride = 0.002f; // a frame's move below this is at rest
 
     void SetMode(Mode mode) { _mode = mode; }
 
@@ -47,6 +49,8 @@ private:
     Phase _phase = Phase::Waiting;
     float _clock = 0.0f;
     float _pause = 0.0f;
+    float _stalled = 0.0f;
+    Engine::Vec3 _lastCharacter{0.0f};
     bool _down = false;
     Engine::Vec2 _finger{0.0f};
     Engine::Vec3 _lead{0.0f};

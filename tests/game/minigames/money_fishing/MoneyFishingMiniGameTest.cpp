@@ -228,6 +228,28 @@ TEST_F(MoneyFishingMiniGameTest, SixNotesScoreNinetyAndFinishASecondAfterTheLast
     EXPECT_EQ(Finishes.size(), 1u) << "finished once";
 }
 
+TEST_F(MoneyFishingMiniGameTest, TheBotCarriesHomeTheNoteOnTheHookEvenWhenItChasedAnother) {
+    // A finger a little off its mark catches a neighbour of the note it
+    // chased; the rod then holds that one and catches nothing else, so the
+    // bot has to carry it home first.
+    using F = FishingDeckTypes;
+    Start(LevelsOf({{F::Green, F::Pink, F::Green, F::Pink}}), 0, Catalog::Autoplay::Win);
+    const Engine::Vec3 rod = Stick->GetTransform().Position();
+    Fishing::MagneticDecksBehaviour* farthest = nullptr;
+    for (auto* deck : Manager->CurrentLevel()->Decks()) {
+        if (farthest == nullptr ||
+            glm::distance(deck->GetTransform().Position(), rod) > glm::distance(farthest->GetTransform().Position(), rod)) {
+            farthest = deck;
+        }
+    }
+    Stick->SetCatchedFish(farthest);
+    StepFrames(1);
+    ASSERT_EQ(Stick->CatchedMoney(), farthest);
+    ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }, 60 * 60));
+    EXPECT_TRUE(farthest->IsCollected);
+    EXPECT_EQ(Scores, std::vector<int>(4, 15));
+}
+
 TEST_F(MoneyFishingMiniGameTest, ACountApartFromTheNotesIsMendedAndReported) {
     Start(LevelsOf({{FishingDeckTypes::Green, FishingDeckTypes::Pink, FishingDeckTypes::Pink}}), 0);
     Engine::LogCapture capture(Ctx().GetLog());
