@@ -30,11 +30,9 @@ const KindCase Kinds[] = {
     {"Ya", "Pinata"},
 };
 
-// Kinds that do not yet show a hand of their own on one of their objects.
-const std::set<std::string> KnownWithoutOwnHand = {
-    "WheelOfFortune",
-    "CupMoney", "Pinata",
-};
+// The built-in tutorial-hand list names the game types "A" to "W" only;
+// a later type shows its hand when the remote list names it.
+bool InDefaultHandList(const KindCase& kind) { return kind.Level[0] <= 'W'; }
 
 bool Overlaps(const Engine::Json& a, const Engine::Json& b) {
     const int ax = a[0], ay = a[1], aw = a[2], ah = a[3];
@@ -108,7 +106,13 @@ TEST_P(LayoutReportKindTest, PlayObjectsAndLabelsAreOnScreenAndClearOfTheHud) {
 
 TEST_P(LayoutReportKindTest, TheTutorialHandLiesOnTheObjectItNames) {
     Testing::BinaryRun run("hand");
-    ASSERT_EQ(run.Play(fmt::format("--level-order {} --frames 600", GetParam().Level)), 0);
+    std::string listed;
+    if (!InDefaultHandList(GetParam())) {
+        ASSERT_EQ(run.Play(fmt::format("--level-order {} --frames 600", GetParam().Level)), 0);
+        EXPECT_TRUE(run.Trace("TutorialHandShown").empty()) << "a hand outside the default list";
+        listed = fmt::format(" --set TutorialHandGames={}", GetParam().Level[0]);
+    }
+    ASSERT_EQ(run.Play(fmt::format("--level-order {} --frames 600{}", GetParam().Level, listed)), 0);
     const auto shown = run.Trace("TutorialHandShown");
     bool onTarget = false;
     for (const auto& line : shown) {
@@ -118,9 +122,6 @@ TEST_P(LayoutReportKindTest, TheTutorialHandLiesOnTheObjectItNames) {
         EXPECT_TRUE(line.contains("target")) << line.dump();
         EXPECT_TRUE(Overlaps(line["handRect"], line["targetRect"])) << line.dump();
         onTarget = true;
-    }
-    if (KnownWithoutOwnHand.count(GetParam().Kind) > 0) {
-        GTEST_SKIP() << "known: no hand of its own on its objects yet (" << shown.size() << " hand lines)";
     }
     EXPECT_TRUE(onTarget) << "no TutorialHandShown with its target's rectangle";
 }

@@ -2,6 +2,7 @@
 
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/GameConfig.h"
 #include "game/core/LevelIDs.h"
 #include "game/core/LevelManager.h"
@@ -86,10 +87,20 @@ void WheelOfFortuneManager::OnJustAfterMiniGameActivated() {
     _softWheel->Activate([this] {
         StartMiniGame();
         _animInProgress = false;
+        if (_links.Tutorial != nullptr && !_links.Tutorial->TutorialPhases().empty() && _freeSpinCounter == 0) {
+            _links.Tutorial->ShowTutorial(0, TutorialDelay);
+        }
     });
 }
 
+void WheelOfFortuneManager::FinishTutorial() {
+    if (_links.Tutorial != nullptr) {
+        _links.Tutorial->Finish();
+    }
+}
+
 void WheelOfFortuneManager::OnJustBeforeMiniGameDeActivated() {
+    FinishTutorial();
     _subscriptions.clear();
     _offerSubscriptions.clear();
     if (Instance == this) {
@@ -112,6 +123,9 @@ void WheelOfFortuneManager::OnTurnButtonClicked() {
         return;
     }
     _animInProgress = true;
+    if (_freeSpinCounter == 0) {
+        FinishTutorial();
+    }
     ++_freeSpinCounter;
     const int spins = FreeSpins();
     if (_softWheel != nullptr) {

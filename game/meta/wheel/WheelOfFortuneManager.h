@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
+
 namespace GameMechBehaviours::MetaGames::Wheel {
 
 class Wheel;
@@ -20,6 +24,8 @@ class WheelOfFortuneManager : public MiniGames::MiniGameManager {
 public:
     static constexpr const char* RewardedPlacement = "WheelRewarded";
     static constexpr const char* NoVideoText = "No video available!";
+    // Seconds after the free wheel has grown before the hand shows the spin button.
+    static constexpr float TutorialDelay = 1.0f;
 
     WheelOfFortuneManager() : MiniGameManager(MiniGameTypes::WheelOfFortune) {}
 
@@ -33,6 +39,8 @@ public:
         Wheel3DButton* NoThanksButton = nullptr;
         Wheel3DButton* RewardedButton = nullptr;
         Engine::Camera* Camera = nullptr;
+        // Phase 0 taps the spin button, until the first spin.
+        Tutorial::EasyTutorialHandler* Tutorial = nullptr;
     };
     void SetLinks(const Links& links);
 
@@ -70,6 +78,7 @@ protected:
 
 private:
     void ShowMegaWheel();
+    void FinishTutorial();
     // Once only; later calls are ignored.
     void Finish();
 

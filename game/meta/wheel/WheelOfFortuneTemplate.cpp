@@ -14,6 +14,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/meta/wheel/RewardedWheel.h"
 #include "game/meta/wheel/Slice.h"
 #include "game/meta/wheel/SoftWheel.h"
@@ -274,12 +275,20 @@ void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
     auto& noThanks = Button(root, "NoThanksButton", Vec3(0.0f, -6.6f, -1.0f), Vec3(2.8f, 0.8f, 0.3f),
                             Paint::ButtonGrey, "No thanks", 0.45f, looks);
 
+    using Hand = Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
+    auto& tutorial = root.AddComponent<Tutorial::EasyTutorialHandler>();
+    tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
+                                     .HandActionType = Managers::TutorialManager::HandActionType::Click,
+                                     .FromObject = &turn.Owner(),
+                                     .ToObject = &turn.Owner(),
+                                     .LoopType = Managers::TutorialManager::LoopType::Normal}});
     manager.SetLinks({.SoftWheel = &soft,
                       .RewardedWheel = &mega,
                       .TurnButton = &turn,
                       .NoThanksButton = &noThanks,
                       .RewardedButton = &rewarded,
-                      .Camera = &camera});
+                      .Camera = &camera,
+                      .Tutorial = &tutorial});
 
     if (options.Bots != MiniGames::CatalogOptions::Autoplay::Off) {
         root.AddComponent<WheelOfFortuneAutoplay>().SetLinks(

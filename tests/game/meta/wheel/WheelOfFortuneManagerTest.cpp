@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/core/GameConfig.h"
 #include "game/meta/wheel/Slice.h"
 #include "game/meta/wheel/SoftWheel.h"
@@ -117,6 +118,30 @@ TEST_F(WheelOfFortuneManagerTest, FreeSpinsCountDownPayTheSliceUnderThePointerTh
     EXPECT_EQ(Manager->CurrentWheel(), Links().RewardedWheel);
     EXPECT_TRUE(Results.empty());
     EXPECT_EQ(Starts, 1);
+}
+
+TEST_F(WheelOfFortuneManagerTest, TheHandShowsTheSpinButtonOnceTheWheelIsUpUntilTheFirstSpin) {
+    Start(3);
+    auto* tutorial = Links().Tutorial;
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_EQ(tutorial->TutorialPhases().size(), 1u);
+    EXPECT_EQ(tutorial->TutorialPhases().front().FromObject, &Links().TurnButton->Owner());
+    int shown = 0;
+    int finished = 0;
+    Engine::Subscription onShown = tutorial->PhaseShown.Subscribe([&shown](int) { ++shown; });
+    Engine::Subscription onFinished = tutorial->Finished.Subscribe([&finished] { ++finished; });
+    WaitReady();
+    EXPECT_EQ(shown, 0) << "not while the wheel grows";
+    StepFrames(static_cast<int>(WheelOfFortuneManager::TutorialDelay * 60.0f) + 2);
+    EXPECT_EQ(shown, 1);
+    TapOn(*Links().TurnButton);
+    EXPECT_EQ(finished, 1) << "the first spin puts the hand away";
+    WaitReady();
+    TapOn(*Links().TurnButton);
+    WaitReady();
+    StepFrames(120);
+    EXPECT_EQ(shown, 1) << "the hand never comes back";
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(WheelOfFortuneManagerTest, PressesAndDragsDuringASpinDoNothing) {
