@@ -92,19 +92,12 @@ TEST(HouseArrowsTest, NoIncludePointsBackUpTheHouse) {
 }
 
 TEST(HouseArrowsTest, TheFrameworkKnowsNoKindAndAKindNoOtherKind) {
-    // Flick match throws with the timing throw's bar; until the bar moves
-    // to the framework, that one arrow is known.
-    const auto allowed = [](const std::string& from, const std::string& to) {
-        return from == "flick_match" && to == "timing_throw";
-    };
     for (const Include& include : Includes({"game/minigames"})) {
         const std::string to = KindOf(include.To);
         if (to.empty()) {
             continue;
         }
-        const std::string from = KindOf(include.From);
-        EXPECT_TRUE(from == to || (!from.empty() && allowed(from, to)))
-            << include.From << ":" << include.Line << " includes " << include.To;
+        EXPECT_EQ(KindOf(include.From), to) << include.From << ":" << include.Line << " includes " << include.To;
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/timing_throw/TimingBar.h"
+#include "game/minigames/framework/TimingBar.h"
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -8,10 +8,10 @@ class ThrowMatchMiniGameManager;
 
 // The match's timing bar (the shared bar of the timing games): a tap in the
 // green strikes the match, any other tap breaks it.
-class FlickMatchBar : public TimingThrowMoney::TimingBar {
+class FlickMatchBar : public GameMechBehaviours::MiniGames::TimingBar {
 public:
     void Initialize(ThrowMatchMiniGameManager* manager);
-    void OnClick();
+    void OnClick() override;
     // Hides the bar at once and stops its indicator (deactivation).
     void Close();
 

@@ -1,11 +1,9 @@
-#include "engine/platform/BuildFolders.h"
 #include "engine/render/SceneKit.h"
 #include "game/minigames/flick_match/FlickMatchTemplate.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/input/CameraRaycaster.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
@@ -13,13 +11,12 @@
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
+#include "game/minigames/framework/TimingBarAutoplay.h"
+#include "game/minigames/framework/TimingBarButton.h"
+#include "game/minigames/framework/TimingBarLevels.h"
 #include "game/minigames/flick_match/FlickMatchBar.h"
-#include "game/minigames/flick_match/ThrowMatchInvisButton.h"
 #include "game/minigames/flick_match/ThrowMatchMiniGameManager.h"
-#include "game/minigames/framework/InputEventHandler.h"
-#include "game/minigames/timing_throw/TimingBarAutoplay.h"
-#include "game/minigames/timing_throw/TimingThrowLevels.h"
-#include "game/minigames/timing_throw/TimingThrowLooks.h"
+#include "game/minigames/flick_match/FlickMatchLooks.h"
 
 #include <fmt/format.h>
 #include <memory>
@@ -34,11 +31,10 @@ using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
-using TimingThrowMoney::TimingThrowLevel;
-using TimingThrowMoney::TimingThrowLevels;
-using TimingThrowMoney::TimingThrowLooks;
-using Look = TimingThrowLooks::Look;
-using Shape = TimingThrowLooks::Shape;
+using GameMechBehaviours::MiniGames::TimingBarLevel;
+using GameMechBehaviours::MiniGames::TimingBarLevels;
+using Look = FlickMatchLooks::Look;
+using Shape = FlickMatchLooks::Shape;
 using Interpolation = AnimationCurve::Interpolation;
 using Property = AnimationClip::Property;
 using Bots = CatalogOptions::Autoplay;
@@ -185,62 +181,27 @@ std::shared_ptr<const AnimatorController> StackController() {
     return controller;
 }
 
-std::shared_ptr<const AnimatorController> BarController(float visualScale) {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState(State(Clip("Idle", 1.0f)));
-    auto enable = Clip("On_Enable", 0.25f);
-    enable->Animate("", Property::LocalScale,
-                    AnimationCurve({{0.0f, V(Vec3(0.0f, visualScale, visualScale))},
-                                    {0.18f, V(Vec3(visualScale * 1.08f, visualScale, visualScale))},
-                                    {0.25f, V(Vec3(visualScale))}},
-                                   Interpolation::Smooth));
-    controller->AddState(State(enable));
-    auto disable = Clip("On_Disable", 0.2f);
-    disable->Animate("", Property::LocalScale,
-                     AnimationCurve::FromTo(0.2f, V(Vec3(visualScale)), V(Vec3(0.0f, visualScale, visualScale)),
-                                            Interpolation::Smooth));
-    controller->AddState(State(disable));
-    return controller;
-}
-
-FlickMatchBar& BuildBar(GameObject& root, TimingThrowLooks& looks) {
-    constexpr float VisualScale = 0.25f;
-    using TimingThrowMoney::TimingBar;
-    GameObject& barObject = SceneKit::Child(root, "FlickMatchBar", Vec3(0.0f, 0.35f, -1.0f));
-    barObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
+FlickMatchBar& BuildBar(GameObject& root, SceneKit& kit) {
+    GameObject& barObject = SceneKit::Child(root, "FlickMatchBar", Vec3(0.0f, 0.35f, -1.0f), Vec3(CameraPitch, 0.0f, 0.0f));
     auto& bar = barObject.AddComponent<FlickMatchBar>();
-    GameObject& visual = SceneKit::Child(barObject, "Visual", Vec3(0.0f));
-    visual.GetTransform().SetLocalScale(Vec3(VisualScale));
-    auto& animator = visual.AddComponent<Engine::Animator>();
-    animator.SetController(BarController(VisualScale));
-    const float span = TimingBar::IndicatorRightX - TimingBar::IndicatorLeftX;
-    looks.Part(visual, "Frame", Shape::Quad, Look::BarFrame, Vec3(0.0f, 0.0f, 0.06f), Vec3(span + 0.9f, 2.0f, 1.0f));
-    looks.Part(visual, "Back", Shape::Quad, Look::BarBack, Vec3(0.0f, 0.0f, 0.03f), Vec3(span + 0.4f, 1.5f, 1.0f));
-    // The green sprite's own units (GreenBarMaxWidth at 100 %) mapped onto
-    // the indicator's range, so what shows green is where a tap hits.
-    GameObject& greenScale = SceneKit::Child(visual, "GreenBarScale", Vec3(0.0f));
-    greenScale.GetTransform().SetLocalScale(Vec3(span / TimingBar::GreenBarMaxWidth, 1.0f, 1.0f));
-    GameObject& green = looks.Part(greenScale, "GreenBar", Shape::Quad, Look::BarGreen, Vec3(0.0f), Vec3(1.0f, 1.5f, 1.0f));
-    GameObject& indicator = SceneKit::Child(visual, "Indicator", Vec3(TimingBar::IndicatorLeftX, 0.0f, -0.04f));
-    looks.Part(indicator, "Outline", Shape::Quad, Look::BarFrame, Vec3(0.0f, 0.0f, 0.01f), Vec3(0.55f, 2.6f, 1.0f));
-    looks.Part(indicator, "Needle", Shape::Quad, Look::BarIndicator, Vec3(0.0f), Vec3(0.3f, 2.4f, 1.0f));
-    bar.SetLinks({.Visual = &visual, .Indicator = &indicator, .GreenBar = &green, .Animator = &animator});
+    bar.BuildVisual(kit, 0.25f);
     // The tap the hand shows lands on the green zone.
     using Hand = Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
     root.AddComponent<Tutorial::EasyTutorialHandler>().SetTutorialPhases(
-        {Hand{.HandActionType = Managers::TutorialManager::HandActionType::Click, .FromObject = &green, .ToObject = &green}});
-    visual.SetActive(false);
+        {Hand{.HandActionType = Managers::TutorialManager::HandActionType::Click,
+              .FromObject = bar.GreenZone(),
+              .ToObject = bar.GreenZone()}});
     return bar;
 }
 
-GameObject& BuildFlame(GameObject& parent, TimingThrowLooks& looks, const Vec3& localPosition, float size) {
+GameObject& BuildFlame(GameObject& parent, FlickMatchLooks& looks, const Vec3& localPosition, float size) {
     GameObject& flame = SceneKit::Child(parent, "Flame", localPosition);
     looks.Part(flame, "Outer", Shape::Cone, Look::Flame, Vec3(0.0f, 0.5f * size, 0.0f), Vec3(0.7f * size, size, 0.7f * size));
     looks.Part(flame, "Core", Shape::Sphere, Look::Flame, Vec3(0.0f, 0.2f * size, 0.0f), Vec3(0.5f * size));
     return flame;
 }
 
-Engine::Animator& BuildStack(GameObject& root, TimingThrowLooks& looks) {
+Engine::Animator& BuildStack(GameObject& root, FlickMatchLooks& looks) {
     GameObject& stack = SceneKit::Child(root, "MoneyStack", StackDropStart);
     GameObject& bricks = SceneKit::Child(stack, "Bricks", Vec3(0.0f));
     for (int i = 0; i < 4; ++i) {
@@ -256,10 +217,10 @@ Engine::Animator& BuildStack(GameObject& root, TimingThrowLooks& looks) {
     return animator;
 }
 
-Engine::Animator& BuildMatchBox(GameObject& root, TimingThrowLooks& looks, std::vector<GameObject*>& matches) {
+Engine::Animator& BuildMatchBox(GameObject& root, FlickMatchLooks& looks, std::vector<GameObject*>& matches) {
     GameObject& box = SceneKit::Child(root, "MatchBox", BoxHidden);
     looks.Part(box, "Box", Shape::Box, Look::MatchBox, Vec3(0.0f, BoxSize.y * 0.5f, 0.0f), BoxSize);
-    looks.Part(box, "Striker", Shape::Box, Look::Tray, Vec3(StrikerX + 0.1f, BoxSize.y * 0.5f, 0.0f),
+    looks.Part(box, "Striker", Shape::Box, Look::Striker, Vec3(StrikerX + 0.1f, BoxSize.y * 0.5f, 0.0f),
                Vec3(0.02f, BoxSize.y * 0.7f, BoxSize.z * 0.9f));
     for (int i = 0; i < MaxMatches; ++i) {
         GameObject& match = SceneKit::Child(box, "Match", Lowered(i));
@@ -274,15 +235,15 @@ Engine::Animator& BuildMatchBox(GameObject& root, TimingThrowLooks& looks, std::
     return animator;
 }
 
-void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots bots) {
+void Build(GameObject& root, const std::vector<TimingBarLevel>& levels, Bots bots) {
     Engine::Scene& scene = root.GetScene();
     scene.BeginBuild();
     auto& manager = root.AddComponent<ThrowMatchMiniGameManager>();
-    auto& looks = root.AddComponent<TimingThrowLooks>();
+    auto& looks = root.AddComponent<FlickMatchLooks>();
     looks.Prepare();
     ThrowMatchMiniGameManager::Links links;
     links.Levels = levels;
-    links.BarPercentages = TimingThrowLevels::ForIndex(levels, 0).BarPercentages;
+    links.BarPercentages = TimingBarLevels::ForIndex(levels, 0).BarPercentages;
 
     GameObject& cameraObject = SceneKit::Child(root, "FlickMatchCamera", CameraPosition);
     cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
@@ -294,12 +255,9 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
     lightObject.GetTransform().SetLocalEulerAngles(Vec3(50.0f, -25.0f, 0.0f));
     lightObject.AddComponent<Engine::Light>().Intensity = 0.8f;
 
-    GameObject& button = SceneKit::Child(cameraObject, "ThrowMatchInvisButton", Vec3(0.0f, 0.0f, 1.0f));
-    button.AddComponent<Engine::BoxCollider>().SetSize(Vec3(6.0f, 6.0f, 0.02f));
-    button.AddComponent<InputControllers::InputEventHandler>();
-    auto& invisButton = button.AddComponent<ThrowMatchInvisButton>();
+    auto& invisButton = TimingBarButton::AddTo(cameraObject, "ThrowMatchInvisButton");
 
-    looks.Part(root, "Table", Shape::Plane, Look::Floor, Vec3(0.0f, 0.0f, 3.0f), Vec3(16.0f, 1.0f, 22.0f));
+    looks.Part(root, "Table", Shape::Plane, Look::Table, Vec3(0.0f, 0.0f, 3.0f), Vec3(16.0f, 1.0f, 22.0f));
     looks.Part(root, "Wall", Shape::Box, Look::Wall, Vec3(0.0f, 4.0f, 7.0f), Vec3(16.0f, 8.0f, 0.2f));
     links.MoneyStackAnimator = &BuildStack(root, looks);
     links.MatchBoxAnimator = &BuildMatchBox(root, looks, links.Matches);
@@ -311,28 +269,22 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
     invisButton.SetBar(&bar);
 
     manager.SetLinks(std::move(links));
-    if (bots != Bots::Off) {
-        using TimingThrowMoney::TimingBarAutoplay;
-        root.AddComponent<TimingBarAutoplay>().SetLinks(
-            &bar, &camera, bots == Bots::Fail ? TimingBarAutoplay::Mode::Fail : TimingBarAutoplay::Mode::Win);
-    }
+    TimingBarAutoplay::AddTo(root, bar, camera, bots);
     scene.EndBuild();
 }
 
 } // namespace
 
-std::filesystem::path LevelFile() {
-    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "flick_match.json";
-}
+std::filesystem::path LevelFile() { return Utilities::LevelFile::AssetPath("flick_match.json"); }
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
-    auto loaded = TimingThrowLevels::Load(LevelFile(), {.Fewest = 1, .Most = MaxMatches});
+    auto loaded = TimingBarLevels::Load(LevelFile(), {.Fewest = 1, .Most = MaxMatches});
     // Not a structured binding: the browser build's compiler cannot capture one.
-    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), TimingThrowLevels::BuiltInLevel());
+    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), TimingBarLevels::BuiltInLevel());
     const Bots bots = options.Bots;
     return KindPrefab(Managers::MiniGameTypes::FlickMatch, "FlickMatch", std::move(chosen.Levels),
                       std::move(chosen.Error),
-                      [bots](GameObject& root, const std::vector<TimingThrowLevel>& levels) { Build(root, levels, bots); });
+                      [bots](GameObject& root, const std::vector<TimingBarLevel>& levels) { Build(root, levels, bots); });
 }
 
 } // namespace GameMechBehaviours::MiniGames::FlickMatch

@@ -43,7 +43,7 @@ float ThrowMatchMiniGameManager::PercentageOf(int matchIndex) const {
 void ThrowMatchMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
     // The level index picks the widths (and so the number of matches).
     if (!_links.Levels.empty()) {
-        _links.BarPercentages = TimingThrowMoney::TimingThrowLevels::ForIndex(_links.Levels, minigameLevelIndex).BarPercentages;
+        _links.BarPercentages = GameMechBehaviours::MiniGames::TimingBarLevels::ForIndex(_links.Levels, minigameLevelIndex).BarPercentages;
     }
     if (_links.Bar != nullptr) {
         _links.Bar->Initialize(this);

@@ -2,7 +2,7 @@
 
 #include "engine/events/Subscription.h"
 #include "game/minigames/framework/MiniGameManager.h"
-#include "game/minigames/timing_throw/TimingThrowLevels.h"
+#include "game/minigames/framework/TimingBarLevels.h"
 
 #include <memory>
 #include <string>
@@ -46,7 +46,7 @@ public:
         // One width per match; activation takes them from the level of its
         // index when Levels is not empty.
         std::vector<int> BarPercentages;
-        std::vector<TimingThrowMoney::TimingThrowLevel> Levels;
+        std::vector<GameMechBehaviours::MiniGames::TimingBarLevel> Levels;
     };
 
     ThrowMatchMiniGameManager() : MiniGameManager(MiniGameTypes::FlickMatch) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/timing_throw/TimingBar.h"
+#include "game/minigames/framework/TimingBar.h"
 
 namespace TimingThrowMoney {
 
@@ -9,12 +9,12 @@ class TimingThrowRollMiniGameManager;
 // The throw's timing bar: a tap in the green throws the current roll into
 // the shredder, any other tap makes it fall short with one of the fail
 // animations not yet seen in this level.
-class TimingThrowBar : public TimingBar {
+class TimingThrowBar : public GameMechBehaviours::MiniGames::TimingBar {
 public:
     static constexpr float DisableDelay = 0.3f;
 
     void Initialize(TimingThrowRollMiniGameManager* manager);
-    void OnClick();
+    void OnClick() override;
 
 protected:
     void StartIndicatorMovement() override;

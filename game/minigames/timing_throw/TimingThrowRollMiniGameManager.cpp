@@ -79,7 +79,7 @@ void TimingThrowRollMiniGameManager::OnJustBeforeMiniGameActivated(int minigameL
     _instance = this;
     // The level index picks the bar widths; the play itself is the same.
     if (!_links.Levels.empty()) {
-        _links.BarPercentages = TimingThrowLevels::ForIndex(_links.Levels, minigameLevelIndex).BarPercentages;
+        _links.BarPercentages = GameMechBehaviours::MiniGames::TimingBarLevels::ForIndex(_links.Levels, minigameLevelIndex).BarPercentages;
     }
     FinishTutorialHand();
     InitializeMiniGame();

@@ -2,7 +2,7 @@
 
 #include "engine/events/Subscription.h"
 #include "game/minigames/framework/MiniGameManager.h"
-#include "game/minigames/timing_throw/TimingThrowLevels.h"
+#include "game/minigames/framework/TimingBarLevels.h"
 
 #include <string>
 #include <vector>
@@ -49,7 +49,7 @@ public:
         // The green-zone widths in use; activation takes them from the
         // level of its index when Levels is not empty.
         std::vector<int> BarPercentages;
-        std::vector<TimingThrowLevel> Levels;
+        std::vector<GameMechBehaviours::MiniGames::TimingBarLevel> Levels;
         // Phase 0 taps the bar's green zone.
         GameMechBehaviours::Tutorial::EasyTutorialHandler* TutorialHandler = nullptr;
     };

@@ -4,7 +4,6 @@
 #include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
 #include "engine/input/CameraRaycaster.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "engine/render/Light.h"
@@ -14,13 +13,12 @@
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
-#include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/TimingBarAutoplay.h"
+#include "game/minigames/framework/TimingBarButton.h"
+#include "game/minigames/framework/TimingBarLevels.h"
 #include "game/minigames/timing_throw/AnimationEventRelay.h"
 #include "game/minigames/timing_throw/ThrowableRollBehaviour.h"
-#include "game/minigames/timing_throw/TimingBarAutoplay.h"
 #include "game/minigames/timing_throw/TimingThrowBar.h"
-#include "game/minigames/timing_throw/TimingThrowInvisButton.h"
-#include "game/minigames/timing_throw/TimingThrowLevels.h"
 #include "game/minigames/timing_throw/TimingThrowLooks.h"
 #include "game/minigames/timing_throw/TimingThrowRollMiniGameManager.h"
 
@@ -38,6 +36,10 @@ using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
+using GameMechBehaviours::MiniGames::TimingBarAutoplay;
+using GameMechBehaviours::MiniGames::TimingBarButton;
+using GameMechBehaviours::MiniGames::TimingBarLevel;
+using GameMechBehaviours::MiniGames::TimingBarLevels;
 using Look = TimingThrowLooks::Look;
 using Shape = TimingThrowLooks::Shape;
 using Interpolation = AnimationCurve::Interpolation;
@@ -170,50 +172,12 @@ std::shared_ptr<const AnimatorController> TrayController() {
     return controller;
 }
 
-std::shared_ptr<const AnimatorController> BarController(float visualScale) {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState(State(Clip("Idle", 1.0f)));
-    auto enable = Clip("On_Enable", 0.25f);
-    enable->Animate("", AnimationClip::Property::LocalScale,
-                    AnimationCurve({{0.0f, V(Vec3(0.0f, visualScale, visualScale))},
-                                    {0.18f, V(Vec3(visualScale * 1.08f, visualScale, visualScale))},
-                                    {0.25f, V(Vec3(visualScale))}},
-                                   Interpolation::Smooth));
-    controller->AddState(State(enable));
-    auto disable = Clip("On_Disable", 0.2f);
-    disable->Animate("", AnimationClip::Property::LocalScale,
-                     AnimationCurve::FromTo(0.2f, V(Vec3(visualScale)), V(Vec3(0.0f, visualScale, visualScale)),
-                                            Interpolation::Smooth));
-    controller->AddState(State(disable));
-    return controller;
-}
-
-TimingThrowBar& BuildBar(GameObject& canvas, TimingThrowLooks& looks, GameObject*& greenBar) {
-    constexpr float VisualScale = 0.36f;
-    GameObject& barObject = SceneKit::Child(canvas, "TimingThrowBar", Vec3(0.0f, 4.0f, 2.2f));
+TimingThrowBar& BuildBar(GameObject& canvas, SceneKit& kit) {
     // Square to the camera.
-    barObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
+    GameObject& barObject =
+        SceneKit::Child(canvas, "TimingThrowBar", Vec3(0.0f, 4.0f, 2.2f), Vec3(CameraPitch, 0.0f, 0.0f));
     auto& bar = barObject.AddComponent<TimingThrowBar>();
-    GameObject& visual = SceneKit::Child(barObject, "Visual", Vec3(0.0f));
-    visual.GetTransform().SetLocalScale(Vec3(VisualScale));
-    auto& animator = visual.AddComponent<Engine::Animator>();
-    animator.SetController(BarController(VisualScale));
-    const float span = TimingBar::IndicatorRightX - TimingBar::IndicatorLeftX;
-    looks.Part(visual, "Frame", Shape::Quad, Look::BarFrame, Vec3(0.0f, 0.0f, 0.06f), Vec3(span + 0.9f, 2.0f, 1.0f));
-    looks.Part(visual, "Back", Shape::Quad, Look::BarBack, Vec3(0.0f, 0.0f, 0.03f), Vec3(span + 0.4f, 1.5f, 1.0f));
-    // The green sprite is sized in its own units (GreenBarMaxWidth at 100 %);
-    // this scale maps them onto the indicator's range so that what shows
-    // green is exactly where a tap hits.
-    GameObject& greenScale = SceneKit::Child(visual, "GreenBarScale", Vec3(0.0f));
-    greenScale.GetTransform().SetLocalScale(Vec3(span / TimingBar::GreenBarMaxWidth, 1.0f, 1.0f));
-    GameObject& green =
-        looks.Part(greenScale, "GreenBar", Shape::Quad, Look::BarGreen, Vec3(0.0f, 0.0f, 0.0f), Vec3(1.0f, 1.5f, 1.0f));
-    GameObject& indicator = SceneKit::Child(visual, "Indicator", Vec3(TimingBar::IndicatorLeftX, 0.0f, -0.04f));
-    looks.Part(indicator, "Outline", Shape::Quad, Look::BarFrame, Vec3(0.0f, 0.0f, 0.01f), Vec3(0.55f, 2.6f, 1.0f));
-    looks.Part(indicator, "Needle", Shape::Quad, Look::BarIndicator, Vec3(0.0f), Vec3(0.3f, 2.4f, 1.0f));
-    bar.SetLinks({.Visual = &visual, .Indicator = &indicator, .GreenBar = &green, .Animator = &animator});
-    visual.SetActive(false);
-    greenBar = &green;
+    bar.BuildVisual(kit, 0.36f);
     return bar;
 }
 
@@ -230,7 +194,7 @@ void BuildShredder(GameObject& root, TimingThrowLooks& looks, Engine::Animator*&
 
 using Bots = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
 
-void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots bots) {
+void Build(GameObject& root, const std::vector<TimingBarLevel>& levels, Bots bots) {
     Engine::Scene& scene = root.GetScene();
     scene.BeginBuild();
     auto& manager = root.AddComponent<TimingThrowRollMiniGameManager>();
@@ -238,7 +202,7 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
     looks.Prepare();
     TimingThrowRollMiniGameManager::Links links;
     links.Levels = levels;
-    links.BarPercentages = TimingThrowLevels::ForIndex(levels, 0).BarPercentages;
+    links.BarPercentages = TimingBarLevels::ForIndex(levels, 0).BarPercentages;
 
     GameObject& cameraObject = SceneKit::Child(root, "TimingThrowRollCamera", CameraPosition);
     cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
@@ -250,11 +214,7 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
     lightObject.GetTransform().SetLocalEulerAngles(Vec3(50.0f, 20.0f, 0.0f));
     lightObject.AddComponent<Engine::Light>().Intensity = 0.8f;
 
-    // A full-screen target just in front of the lens: every press lands on it.
-    GameObject& button = SceneKit::Child(cameraObject, "TimingThrowInvisButton", Vec3(0.0f, 0.0f, 1.0f));
-    button.AddComponent<Engine::BoxCollider>().SetSize(Vec3(6.0f, 6.0f, 0.02f));
-    button.AddComponent<InputControllers::InputEventHandler>();
-    auto& invisButton = button.AddComponent<TimingThrowInvisButton>();
+    auto& invisButton = TimingBarButton::AddTo(cameraObject, "TimingThrowInvisButton");
 
     looks.Part(root, "Floor", Shape::Plane, Look::Floor, Vec3(0.0f, 0.0f, 3.0f), Vec3(16.0f, 1.0f, 22.0f));
     looks.Part(root, "Wall", Shape::Box, Look::Wall, Vec3(0.0f, 4.0f, 8.0f), Vec3(16.0f, 8.0f, 0.2f));
@@ -289,8 +249,7 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
 
     GameObject& canvas = SceneKit::Child(root, "TimingThrowRollCanvas", Vec3(0.0f));
     links.TimingThrowRollCanvas = &canvas;
-    GameObject* green = nullptr;
-    TimingThrowBar& bar = BuildBar(canvas, looks, green);
+    TimingThrowBar& bar = BuildBar(canvas, looks);
     links.Bar = &bar;
     invisButton.SetBar(&bar);
     GameObject& counter = SceneKit::Child(canvas, "TextRemain", ShredderPosition + Vec3(0.0f, 0.8f, -0.75f));
@@ -304,25 +263,24 @@ void Build(GameObject& root, const std::vector<TimingThrowLevel>& levels, Bots b
     auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
     tutorial.SetTutorialPhases({Hand{.RenderingCamera = &camera,
                                      .HandActionType = Managers::TutorialManager::HandActionType::Click,
-                                     .FromObject = green,
-                                     .ToObject = green}});
+                                     .FromObject = bar.GreenZone(),
+                                     .ToObject = bar.GreenZone()}});
     links.TutorialHandler = &tutorial;
     manager.SetLinks(std::move(links));
-    if (bots != Bots::Off) {
-        root.AddComponent<TimingBarAutoplay>().SetLinks(
-            &bar, &camera, bots == Bots::Fail ? TimingBarAutoplay::Mode::Fail : TimingBarAutoplay::Mode::Win);
-    }
+    TimingBarAutoplay::AddTo(root, bar, camera, bots);
     scene.EndBuild();
 }
 
 } // namespace
 
+std::filesystem::path LevelFile() { return Utilities::LevelFile::AssetPath("timing_throw.json"); }
+
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
-    auto loaded = TimingThrowLevels::Load(TimingThrowLevels::DefaultFile());
-    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), TimingThrowLevels::BuiltInLevel());
+    auto loaded = TimingBarLevels::Load(LevelFile());
+    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), TimingBarLevels::BuiltInLevel());
     const Bots bots = options.Bots;
     return GameMechBehaviours::MiniGames::KindPrefab(
         Managers::MiniGameTypes::ThrowMoneyOnTime, "TimingThrowRoll", std::move(chosen.Levels), std::move(chosen.Error),
-        [bots](GameObject& root, const std::vector<TimingThrowLevel>& levels) { Build(root, levels, bots); });
+        [bots](GameObject& root, const std::vector<TimingBarLevel>& levels) { Build(root, levels, bots); });
 }
 } // namespace TimingThrowMoney

@@ -3,7 +3,12 @@
 #include "game/minigames/framework/CatalogOptions.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
 
+#include <filesystem>
+
 namespace TimingThrowMoney {
+
+// assets/minigames/timing_throw.json: three widths a level.
+std::filesystem::path LevelFile();
 
 // The timing throw's template: floor and back wall, the shredder with its
 // "Shred" shake, the tray of six rolls with their rise, success and six

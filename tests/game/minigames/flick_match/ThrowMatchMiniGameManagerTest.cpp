@@ -13,7 +13,7 @@
 #include "game/minigames/flick_match/FlickMatchTemplate.h"
 #include "game/minigames/flick_match/ThrowMatchMiniGameManager.h"
 #include "game/minigames/framework/RewardedOptionSeam.h"
-#include "game/minigames/timing_throw/TimingThrowLevels.h"
+#include "game/minigames/framework/TimingBarLevels.h"
 #include "sdk/haptics/LocalHaptics.h"
 #include "services/ads/TL_AdUtility.h"
 
@@ -248,7 +248,7 @@ TEST_F(FlickMatchTest, WatchingWithNoVideoFailsInsteadOfWaitingForEver) {
 }
 
 TEST(FlickMatchLevelsTest, ShippedLevelsFitTheBoxAndGrowHarder) {
-    const auto loaded = TimingThrowMoney::TimingThrowLevels::Load(FlickMatch::LevelFile(),
+    const auto loaded = GameMechBehaviours::MiniGames::TimingBarLevels::Load(FlickMatch::LevelFile(),
                                                                   {.Fewest = 1, .Most = FlickMatch::MaxMatches});
     ASSERT_TRUE(loaded.IsOk()) << loaded.ErrorMessage();
     const auto& levels = loaded.Value();
@@ -271,7 +271,7 @@ TEST(FlickMatchLevelsTest, RejectsMoreMatchesThanTheBoxHoldsAndNone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
         const auto parsed =
-            TimingThrowMoney::TimingThrowLevels::Parse(c.Text, "f.json", {.Fewest = 1, .Most = FlickMatch::MaxMatches});
+            GameMechBehaviours::MiniGames::TimingBarLevels::Parse(c.Text, "f.json", {.Fewest = 1, .Most = FlickMatch::MaxMatches});
         ASSERT_FALSE(parsed.IsOk());
         EXPECT_EQ(parsed.ErrorMessage(), c.Message);
     }

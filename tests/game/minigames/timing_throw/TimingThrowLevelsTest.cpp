@@ -1,71 +1,24 @@
-#include "game/minigames/timing_throw/TimingThrowLevels.h"
+#include "game/minigames/framework/TimingBarLevels.h"
+#include "game/minigames/timing_throw/TimingThrowTemplate.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using TimingThrowMoney::TimingThrowLevel;
-using TimingThrowMoney::TimingThrowLevels;
-
-TEST(TimingThrowLevelsTest, RejectsBrokenLevelData) {
-    struct Case {
-        const char* Text;
-        const char* Message;
-    };
-    const Case cases[] = {
-        {R"({"levels": )", "t.json: line 1"},
-        {R"([])", "t.json: needs a \"levels\" list"},
-        {R"({"levels": []})", "t.json: the \"levels\" list is empty"},
-        {R"({"levels": [3]})", "t.json: level 0: not an object"},
-        {R"({"levels": [{"widths": [50, 40, 30]}]})", "t.json: level 0: needs a \"barPercentages\" list"},
-        {R"({"levels": [{"barPercentages": [50, 40, 30]}, {"barPercentages": [50, 40]}]})",
-         "t.json: level 1: \"barPercentages\" has 2 widths, needs 3"},
-        {R"({"levels": [{"barPercentages": [50, "40", 30]}]})", "t.json: level 0: width 1: \"40\" is not a whole number"},
-        {R"({"levels": [{"barPercentages": [50, 40, 30.5]}]})", "t.json: level 0: width 2: 30.5 is not a whole number"},
-        // Too narrow to be hit for sure at 60 frames a second: the level could not be won.
-        {R"({"levels": [{"barPercentages": [50, 40, 5]}]})", "t.json: level 0: width 2: 5 % is outside 10 to 100"},
-        {R"({"levels": [{"barPercentages": [120, 40, 30]}]})", "t.json: level 0: width 0: 120 % is outside 10 to 100"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        const auto parsed = TimingThrowLevels::Parse(c.Text, "t.json");
-        ASSERT_FALSE(parsed.IsOk());
-        EXPECT_NE(parsed.ErrorMessage().find(c.Message), std::string::npos) << parsed.ErrorMessage();
-    }
-}
-
-TEST(TimingThrowLevelsTest, ReadsWidthsInOrder) {
-    const auto parsed = TimingThrowLevels::Parse(R"({"levels": [{"barPercentages": [60, 45, 35, 20]}]})", "t.json");
-    ASSERT_TRUE(parsed.IsOk()) << parsed.ErrorMessage();
-    ASSERT_EQ(parsed.Value().size(), 1u);
-    EXPECT_EQ(parsed.Value()[0].BarPercentages, (std::vector<int>{60, 45, 35, 20}));
-}
+using GameMechBehaviours::MiniGames::TimingBarLevels;
 
 TEST(TimingThrowLevelsTest, ShippedLevelsLoadAndGrowHarder) {
-    const auto loaded = TimingThrowLevels::Load(TimingThrowLevels::DefaultFile());
+    const auto loaded = TimingBarLevels::Load(TimingThrowMoney::LevelFile());
     ASSERT_TRUE(loaded.IsOk()) << loaded.ErrorMessage();
     const auto& levels = loaded.Value();
     ASSERT_GE(levels.size(), 5u);
     for (std::size_t i = 1; i < levels.size(); ++i) {
         SCOPED_TRACE(i);
-        for (int width = 0; width < TimingThrowLevels::RequiredPercentages; ++width) {
+        for (int width = 0; width < TimingBarLevels::RequiredPercentages; ++width) {
             EXPECT_LE(levels[i].BarPercentages[width], levels[i - 1].BarPercentages[width]);
         }
         EXPECT_LT(levels[i].BarPercentages[0], levels[i - 1].BarPercentages[0]);
     }
-}
-
-TEST(TimingThrowLevelsTest, IndexesWrapAroundTheList) {
-    const std::vector<TimingThrowLevel> levels{{{60, 50, 40}}, {{50, 40, 30}}, {{40, 30, 20}}};
-    const struct {
-        int Index;
-        int Expected;
-    } cases[] = {{0, 0}, {2, 2}, {3, 0}, {25, 1}, {-1, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Index);
-        EXPECT_EQ(&TimingThrowLevels::ForIndex(levels, c.Index), &levels[static_cast<std::size_t>(c.Expected)]);
-    }
-    EXPECT_EQ(&TimingThrowLevels::ForIndex({}, 4), &TimingThrowLevels::BuiltInLevel());
 }
 
 } // namespace

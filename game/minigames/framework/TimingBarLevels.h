@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
-namespace TimingThrowMoney {
+namespace GameMechBehaviours::MiniGames {
 
-// One authored level: the green-zone widths, in percent of the bar, of the
-// first roll, of the roll after one miss, and of every roll after two or
-// more misses.
-struct TimingThrowLevel {
+// One authored level of a timing-bar game: the green-zone widths, in
+// percent of the bar, one for each try (the throw: the first roll, the roll
+// after one miss, every roll after two or more; the match game: one for each
+// match).
+struct TimingBarLevel {
     std::vector<int> BarPercentages;
 };
 
@@ -22,11 +23,10 @@ struct WidthCount {
     int Most = 64;
 };
 
-// The levels of assets/minigames/timing_throw.json:
+// The levels of a timing-bar game, as in assets/minigames/timing_throw.json
+// and flick_match.json:
 //   {"levels": [{"barPercentages": [60, 45, 35]}, ...]}
-// The match game's levels (assets/minigames/flick_match.json) have the same
-// shape and are read by the same code.
-class TimingThrowLevels {
+class TimingBarLevels {
 public:
     static constexpr int RequiredPercentages = 3;
     // Narrower than this, the indicator could jump over the zone between two
@@ -34,18 +34,17 @@ public:
     static constexpr int MinPercentage = 10;
     static constexpr int MaxPercentage = 100;
 
-    TimingThrowLevels() = delete;
+    TimingBarLevels() = delete;
 
-    static Engine::Result<std::vector<TimingThrowLevel>> Parse(std::string_view text, std::string_view sourceName,
+    static Engine::Result<std::vector<TimingBarLevel>> Parse(std::string_view text, std::string_view sourceName,
                                                                WidthCount count = {});
-    static Engine::Result<std::vector<TimingThrowLevel>> Load(const std::filesystem::path& file, WidthCount count = {});
-    static std::filesystem::path DefaultFile();
+    static Engine::Result<std::vector<TimingBarLevel>> Load(const std::filesystem::path& file, WidthCount count = {});
     // The shipped list, or (its error logged by the caller) the one built-in
     // level when the file cannot be read.
-    static const TimingThrowLevel& BuiltInLevel();
+    static const TimingBarLevel& BuiltInLevel();
     // Level indexes past the list wrap around (index mod count), so a remote
     // order may name any index; a negative index plays the first level.
-    static const TimingThrowLevel& ForIndex(const std::vector<TimingThrowLevel>& levels, int index);
+    static const TimingBarLevel& ForIndex(const std::vector<TimingBarLevel>& levels, int index);
 };
 
-} // namespace TimingThrowMoney
+} // namespace GameMechBehaviours::MiniGames

@@ -8,14 +8,15 @@
 namespace Engine {
 class Animator;
 class GameObject;
+class SceneKit;
 } // namespace Engine
 
-namespace TimingThrowMoney {
+namespace GameMechBehaviours::MiniGames {
 
-// The timing bar both timing mini-games show (the throw's and the match's):
-// an indicator slides back and forth across it and a green zone sits in the
+// The timing bar of the timing mini-games (the throw's and the match's): an
+// indicator slides back and forth across it and a green zone sits in the
 // middle. Hidden until Enable; Enable plays "On_Enable", then the indicator
-// moves and the bar waits for a tap. Each game's bar adds what a tap does.
+// moves and the bar waits for a tap. Each game's bar says what a tap does.
 //
 // The component sits on an object that stays active; what is shown and
 // hidden is the Visual child, so the bar's own routines survive a hide.
@@ -35,6 +36,17 @@ public:
         Engine::Animator* Animator = nullptr;    // "On_Enable", "On_Disable"
     };
     void SetLinks(const Links& links) { _links = links; }
+
+    // Builds the bar's picture under this component's object and links it:
+    // a hidden Visual child at visualScale holding the frame, the red back,
+    // the green zone and the indicator, with the animator that plays
+    // "On_Enable" and "On_Disable". The kit keeps the mesh and materials.
+    void BuildVisual(Engine::SceneKit& kit, float visualScale);
+    // The green zone, where the tutorial hand taps; null before BuildVisual.
+    Engine::GameObject* GreenZone() const { return _links.GreenBar; }
+
+    // What a tap does; the bar's tap target calls it on every press.
+    virtual void OnClick() = 0;
 
     bool WaitingForInput = false;
 
@@ -65,4 +77,4 @@ protected:
     Utilities::TweenWrapper _tween;
 };
 
-} // namespace TimingThrowMoney
+} // namespace GameMechBehaviours::MiniGames

@@ -1,17 +1,26 @@
-#include "game/minigames/timing_throw/TimingBarAutoplay.h"
+#include "game/minigames/framework/TimingBarAutoplay.h"
 
 #include "engine/app/Context.h"
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/minigames/timing_throw/TimingBar.h"
+#include "game/minigames/framework/TimingBar.h"
 
-namespace TimingThrowMoney {
+namespace GameMechBehaviours::MiniGames {
 namespace {
 
 constexpr int BotPointer = 0;
 
 } // namespace
+
+void TimingBarAutoplay::AddTo(Engine::GameObject& root, const TimingBar& bar, const Engine::Camera& camera,
+                              CatalogOptions::Autoplay bots) {
+    if (bots == CatalogOptions::Autoplay::Off) {
+        return;
+    }
+    root.AddComponent<TimingBarAutoplay>().SetLinks(&bar, &camera,
+                                                    bots == CatalogOptions::Autoplay::Fail ? Mode::Fail : Mode::Win);
+}
 
 void TimingBarAutoplay::SetLinks(const TimingBar* bar, const Engine::Camera* camera, Mode mode) {
     _bar = bar;
@@ -42,4 +51,4 @@ void TimingBarAutoplay::LateUpdate() {
     }
 }
 
-} // namespace TimingThrowMoney
+} // namespace GameMechBehaviours::MiniGames

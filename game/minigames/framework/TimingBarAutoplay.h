@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 namespace Engine {
 class Camera;
-}
+class GameObject;
+} // namespace Engine
 
-namespace TimingThrowMoney {
+namespace GameMechBehaviours::MiniGames {
 
 class TimingBar;
 
@@ -25,6 +27,10 @@ public:
 
     // Both belong to the same mini-game instance as the bot.
     void SetLinks(const TimingBar* bar, const Engine::Camera* camera, Mode mode);
+    // Puts the bot on root, playing to win or to lose as bots asks; none
+    // when bots are off.
+    static void AddTo(Engine::GameObject& root, const TimingBar& bar, const Engine::Camera& camera,
+                      CatalogOptions::Autoplay bots);
 
 protected:
     void LateUpdate() override;
@@ -36,4 +42,4 @@ private:
     bool _pressed = false;
 };
 
-} // namespace TimingThrowMoney
+} // namespace GameMechBehaviours::MiniGames

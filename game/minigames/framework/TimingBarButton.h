@@ -2,14 +2,23 @@
 
 #include "game/minigames/framework/PlayerInputBase.h"
 
+#include <string_view>
+
+namespace Engine {
+class GameObject;
+}
+
 namespace GameMechBehaviours::MiniGames {
 
-class FlickMatchBar;
+class TimingBar;
 
 // An invisible target over the whole screen: any press is a tap on the bar.
-class ThrowMatchInvisButton : public InputControllers::PlayerInputBase {
+class TimingBarButton : public InputControllers::PlayerInputBase {
 public:
-    void SetBar(FlickMatchBar* flickMatchBar) { _flickMatchBar = flickMatchBar; }
+    // Made as a child of the camera's object just in front of the lens, so
+    // every press lands on it; the bar is linked once it is built.
+    static TimingBarButton& AddTo(Engine::GameObject& cameraObject, std::string_view name);
+    void SetBar(TimingBar* bar) { _bar = bar; }
 
 protected:
     void OnObjectDragged(const Engine::PointerEvent& /*event*/) override {}
@@ -18,7 +27,7 @@ protected:
     void InitOnActivate() override {}
 
 private:
-    FlickMatchBar* _flickMatchBar = nullptr;
+    TimingBar* _bar = nullptr;
 };
 
 } // namespace GameMechBehaviours::MiniGames
