@@ -9,6 +9,7 @@
 #include "engine/platform/BuildFolders.h"
 #include "engine/core/Color.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/Background.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderBackend.h"
 #include "engine/render/RenderSystem.h"
@@ -96,6 +97,11 @@ bool GameApp::Prepare() {
     if (script) {
         context.Script() = std::move(*script);
     }
+    const std::filesystem::path bankFile =
+        _options.SoundBankFile.empty()
+            ? std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "audio" / "sounds.json"
+            : _options.SoundBankFile;
+    _bankLoading = Engine::Platform::RunInBackground([bankFile] { return Engine::SoundBank::Load(bankFile); });
     if (!StartRenderer(context)) {
         _prepareFailure = 1;
         return false;
@@ -157,13 +163,10 @@ bool GameApp::StartRenderer(Engine::Context& context) {
 }
 
 bool GameApp::StartAudio(Engine::Context& context) {
-    // Every sound is made here, before the first frame; a broken bank stops
-    // the game at start-up rather than playing without its sounds.
-    const std::filesystem::path bankFile =
-        _options.SoundBankFile.empty()
-            ? std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "audio" / "sounds.json"
-            : _options.SoundBankFile;
-    auto bank = Engine::SoundBank::Load(bankFile);
+    // Every sound is made before the first frame (Prepare started on it); a
+    // broken bank stops the game at start-up rather than playing without its
+    // sounds.
+    auto bank = _bankLoading.get();
     if (!bank) {
         std::fprintf(stderr, "money-arcade: %s\n", bank.ErrorMessage().c_str());
         return false;
@@ -177,7 +180,9 @@ bool GameApp::StartAudio(Engine::Context& context) {
             return false;
         }
     } else if (!_options.Headless) {
-        audio.OpenDevice(context.GetLog());
+        // The window is up, so SDL's video side is settled; the device
+        // opens while the scene is assembled and the first frames run.
+        audio.OpenDeviceInBackground(context.GetLog());
     }
     return true;
 }

@@ -2,11 +2,12 @@
 
 #include "app/AppOptions.h"
 #include "app/FrameStats.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/events/Subscription.h"
 
 #include <chrono>
 #include <cstdint>
-
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -70,6 +71,8 @@ private:
     int _exitCode = 0;
     std::uint64_t _lastFrameCounter = 0;
     std::int64_t _windowedFrames = 0;
+    // The sounds are synthesized while the window and the renderer start.
+    std::future<Engine::Result<Engine::SoundBank>> _bankLoading;
     // Declared first so it goes last: the renderer's GL objects in the
     // context need its GL context until they are gone.
     std::unique_ptr<Engine::Window> _window;

@@ -33,4 +33,13 @@ public:
 // in the log ("Sound is off: ...") and gives the null device.
 std::unique_ptr<AudioDevice> OpenAudioDevice(AudioMixer& mixer, Log& log);
 
+// The same without the log line, for a caller off the main thread: the null
+// device comes with the reason, which the caller logs as OpenAudioDevice does.
+struct OpenedAudioDevice {
+    std::unique_ptr<AudioDevice> Device;
+    std::string Failure;
+};
+OpenedAudioDevice OpenAudioDeviceQuietly(AudioMixer& mixer);
+void LogSoundIsOff(Log& log, const std::string& failure);
+
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/Background.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -15,6 +16,11 @@ AudioSystem::AudioSystem(const Time& time, SoundBank bank) : _time(time), _bank(
 }
 
 AudioSystem::~AudioSystem() {
+    if (_opening.valid()) {
+        // A device still opening pulls from the mixer once it is open.
+        _opening.wait();
+    }
+    _opening = {};
     _device.reset();
     if (_recording != nullptr) {
         _recording->Close();
@@ -22,6 +28,23 @@ AudioSystem::~AudioSystem() {
 }
 
 void AudioSystem::OpenDevice(Log& log) { _device = OpenAudioDevice(_mixer, log); }
+
+void AudioSystem::OpenDeviceInBackground(Log& log) {
+    _openingLog = &log;
+    _opening = Platform::RunInBackground([&mixer = _mixer] { return OpenAudioDeviceQuietly(mixer); });
+    TakeOpenedDevice(); // at once where there are no threads
+}
+
+void AudioSystem::TakeOpenedDevice() {
+    if (!Platform::IsReady(_opening)) {
+        return;
+    }
+    OpenedAudioDevice opened = _opening.get();
+    if (!opened.Failure.empty()) {
+        LogSoundIsOff(*_openingLog, opened.Failure);
+    }
+    _device = std::move(opened.Device);
+}
 
 Status AudioSystem::StartRecording(const std::filesystem::path& file) {
     auto opened = WavWriter::Open(file);
@@ -76,6 +99,7 @@ void AudioSystem::SetSilenced(bool silenced) {
 }
 
 void AudioSystem::OnFrameEnd() {
+    TakeOpenedDevice();
     if (_recording == nullptr) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "engine/audio/WavWriter.h"
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -33,9 +34,18 @@ public:
 
     // The system's sound output; the null device when there is none.
     void OpenDevice(Log& log);
+    // The same on a worker thread, so a slow driver does not hold back the
+    // first frame (ALSA reads its whole configuration before it can say
+    // there is no card). Sounds played meanwhile wait in the mixer and start
+    // with the device; the frame that finds it open takes it over, or logs
+    // why there is none, and from then on it is as OpenDevice left it.
+    void OpenDeviceInBackground(Log& log);
+    bool IsOpeningDevice() const { return _opening.valid(); }
     // Records every frame's mix into a WAV file from the next frame on.
     Status StartRecording(const std::filesystem::path& file);
-    bool HasOutput() const { return _recording != nullptr || (_device != nullptr && _device->IsAudible()); }
+    bool HasOutput() const {
+        return _recording != nullptr || IsOpeningDevice() || (_device != nullptr && _device->IsAudible());
+    }
     const AudioDevice* Device() const { return _device.get(); }
 
     const SoundBank& Bank() const { return _bank; }
@@ -69,6 +79,9 @@ private:
     bool _silenced = false;
     // Last: a device stops pulling from the mixer before anything else goes.
     std::unique_ptr<AudioDevice> _device;
+    std::future<OpenedAudioDevice> _opening;
+    Log* _openingLog = nullptr;
+    void TakeOpenedDevice();
 };
 
 } // namespace Engine

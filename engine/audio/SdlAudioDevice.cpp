@@ -103,13 +103,24 @@ void SdlAudioDevice::Callback(void* self, std::uint8_t* stream, int length) {
     }
 }
 
-std::unique_ptr<AudioDevice> OpenAudioDevice(AudioMixer& mixer, Log& log) {
+OpenedAudioDevice OpenAudioDeviceQuietly(AudioMixer& mixer) {
     auto opened = SdlAudioDevice::Open(mixer);
     if (!opened) {
-        log.Warning(fmt::format("Sound is off: {}; the game runs on silent", opened.ErrorMessage()));
-        return std::make_unique<NullAudioDevice>();
+        return {std::make_unique<NullAudioDevice>(), opened.ErrorMessage()};
     }
-    return std::move(opened).Value();
+    return {std::move(opened).Value(), ""};
+}
+
+void LogSoundIsOff(Log& log, const std::string& failure) {
+    log.Warning(fmt::format("Sound is off: {}; the game runs on silent", failure));
+}
+
+std::unique_ptr<AudioDevice> OpenAudioDevice(AudioMixer& mixer, Log& log) {
+    OpenedAudioDevice opened = OpenAudioDeviceQuietly(mixer);
+    if (!opened.Failure.empty()) {
+        LogSoundIsOff(log, opened.Failure);
+    }
+    return std::move(opened.Device);
 }
 
 } // namespace Engine
