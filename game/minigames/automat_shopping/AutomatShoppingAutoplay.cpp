@@ -7,6 +7,7 @@
 #include "game/minigames/automat_shopping/AutomatShoppingMiniGameManager.h"
 #include "game/minigames/automat_shopping/AutomatStackBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 
 namespace AutomatShoppingMiniGame {
 namespace {
@@ -33,6 +34,50 @@ AutomatMoneyBehaviour* AutomatShoppingAutoplay::TopNote(AutomatShoppingMiniGameM
     return place->ActiveStack()->TopMostMoney();
 }
 
+std::optional<Side> AutomatShoppingAutoplay::NextSide(const AutomatShoppingMiniGameManager& manager) {
+    if (_mode == Mode::Fail) {
+        return _next < _plan.size() ? std::optional<Side>(_plan[_next]) : std::nullopt;
+    }
+    // Planned afresh from what is still owed, so a wrong note is played on
+    // from rather than followed by the old plan.
+    NotesLeft notesLeft{};
+    for (int s = 0; s < 3; ++s) {
+        const auto* place = manager.Stack(static_cast<Side>(s));
+        notesLeft[static_cast<std::size_t>(s)] =
+            place != nullptr && place->ActiveStack() != nullptr ? place->ActiveStack()->NotesLeft() : 0;
+    }
+    AutomatShoppingLevel owed = manager.CurrentLevel();
+    owed.totalPrice -= manager.InsertedMoneyAmount();
+    if (owed.totalPrice <= 0) {
+        return std::nullopt;
+    }
+    const auto plan = PlanPayment(owed, true, notesLeft);
+    std::optional<Side> side = plan && !plan->empty() ? std::optional<Side>(plan->front()) : std::nullopt;
+    if (!side) {
+        // No exact payment is left after a wrong note: play on with the
+        // smallest note there is, as a player would, until the level ends.
+        for (int s = 0; s < 3; ++s) {
+            const auto other = static_cast<Side>(s);
+            if (notesLeft[static_cast<std::size_t>(s)] > 0 &&
+                (!side || Value(owed.PriceOf(other)) < Value(owed.PriceOf(*side)))) {
+                side = other;
+            }
+        }
+        return side;
+    }
+    if (Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
+        // The slip a hurried player makes: the next pile along.
+        for (int step = 1; step < 3; ++step) {
+            const auto other = static_cast<Side>((static_cast<int>(*side) + step) % 3);
+            if (notesLeft[static_cast<std::size_t>(other)] > 0) {
+                side = other;
+                break;
+            }
+        }
+    }
+    return side;
+}
+
 void AutomatShoppingAutoplay::Update() {
     AutomatShoppingMiniGameManager* manager = AutomatShoppingMiniGameManager::Instance();
     if (manager == nullptr || manager->Levels().empty()) {
@@ -55,15 +100,27 @@ void AutomatShoppingAutoplay::Update() {
         }
         _plan = plan.value_or(std::vector<Side>{});
         _next = 0;
+        _side.reset();
         _step = Step::Wait;
         return;
     }
     case Step::Wait: {
-        if (_next >= _plan.size() || manager->IsCounting()) {
+        if (manager->IsCounting()) {
             return;
         }
-        AutomatMoneyBehaviour* note = TopNote(*manager, _plan[_next]);
-        if (note == nullptr || !note->IsActiveAndEnabled() || !note->IsControlEnabled()) {
+        if (!_side) {
+            _side = NextSide(*manager);
+            if (!_side) {
+                return;
+            }
+        }
+        AutomatMoneyBehaviour* note = TopNote(*manager, *_side);
+        if (note == nullptr) {
+            // The pile ran out under a slipped gesture: choose again.
+            _side.reset();
+            return;
+        }
+        if (!note->IsActiveAndEnabled() || !note->IsControlEnabled()) {
             return;
         }
         _note = note;
@@ -93,6 +150,7 @@ void AutomatShoppingAutoplay::Update() {
             pointer.QueueRelease(BotPointer, _to);
             if (_note->IsInserting() || !_note->Owner().ActiveSelf()) {
                 ++_next;
+                _side.reset();
             }
             _frame = 0;
             _step = Step::Settle;

@@ -15,11 +15,13 @@ namespace AutomatShoppingMiniGame {
 
 class AutomatShoppingMiniGameManager;
 
-// Plays the level as a player would, by pointer input only: it plans which
-// piles to pay from (PlanPayment), then for each note presses on the pile's
-// top note, drags it onto the pad in front of the machine and lets go once
-// the note has gone in, waiting for the display to finish counting before
-// the next. With Mode::Fail it pays so that the level is lost.
+// Plays the level as a player would, by pointer input only: before each
+// note it works out which piles pay what is still owed (PlanPayment), then
+// presses on the chosen pile's top note, drags it onto the pad in front of
+// the machine and lets go once the note has gone in, waiting for the
+// display to finish counting before the next. A human-like player now and
+// then takes a note from another pile than the plan's, and may over-pay.
+// With Mode::Fail it pays so that the level is lost.
 class AutomatShoppingAutoplay : public Engine::Component {
 public:
     enum class Mode { Win, Fail };
@@ -36,11 +38,14 @@ private:
     enum class Step { Plan, Wait, Drag, Hold, Settle, Done };
     Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
     GameMechBehaviours::GameItems::AutomatMoneyBehaviour* TopNote(AutomatShoppingMiniGameManager& manager, Side side) const;
+    // The pile the next note comes from; nothing when no plan pays what is owed.
+    std::optional<Side> NextSide(const AutomatShoppingMiniGameManager& manager);
 
     Mode _mode = Mode::Win;
     Step _step = Step::Plan;
     std::vector<Side> _plan;
     std::size_t _next = 0;
+    std::optional<Side> _side;
     int _frame = 0;
     Engine::Vec2 _from{0.0f};
     Engine::Vec2 _to{0.0f};

@@ -95,16 +95,17 @@ std::array<int, 3> AutomatShoppingLevel::Denominations() const {
     return {Value(leftStackPrice), Value(midStackPrice), Value(rightStackPrice)};
 }
 
-std::optional<std::vector<Side>> PlanPayment(const AutomatShoppingLevel& level, bool toWin) {
+std::optional<std::vector<Side>> PlanPayment(const AutomatShoppingLevel& level, bool toWin,
+                                             const NotesLeft& notesLeft) {
     const std::array<int, 3> prices = level.Denominations();
     const int smallest = *std::min_element(prices.begin(), prices.end());
     if (toWin) {
         // Every note is worth at least the smallest pile, so while notes of
         // an exact set remain the remainder is fillable: any order works.
         std::optional<std::array<int, 3>> best;
-        for (int a = 0; a <= PileSize; ++a) {
-            for (int b = 0; b <= PileSize; ++b) {
-                for (int c = 0; c <= PileSize; ++c) {
+        for (int a = 0; a <= notesLeft[0]; ++a) {
+            for (int b = 0; b <= notesLeft[1]; ++b) {
+                for (int c = 0; c <= notesLeft[2]; ++c) {
                     if (a * prices[0] + b * prices[1] + c * prices[2] != level.totalPrice) {
                         continue;
                     }
@@ -127,7 +128,7 @@ std::optional<std::vector<Side>> PlanPayment(const AutomatShoppingLevel& level, 
     // soon, each state (remainder, notes left) seen once.
     std::array<int, 3> order{0, 1, 2};
     std::stable_sort(order.begin(), order.end(), [&prices](int a, int b) { return prices[a] > prices[b]; });
-    std::array<int, 3> left{PileSize, PileSize, PileSize};
+    std::array<int, 3> left = notesLeft;
     std::set<std::array<int, 4>> seen;
     std::vector<Side> path;
     std::function<bool(int)> search = [&](int remainder) {

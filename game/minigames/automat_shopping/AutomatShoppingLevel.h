@@ -33,11 +33,17 @@ struct AutomatShoppingLevel {
 // How many notes each pile holds.
 inline constexpr int PileSize = 6;
 
+// Notes each pile (left, middle, right) still holds.
+using NotesLeft = std::array<int, 3>;
+inline constexpr NotesLeft FullPiles{PileSize, PileSize, PileSize};
+
 // The sides to insert, in order, that end the level as asked: paying
-// exactly (win), or over-paying / leaving a remainder no pile can fill
-// (lose). Each pile gives at most PileSize notes; nothing when no such
-// sequence exists. The winning plan uses as few notes as it can.
-std::optional<std::vector<Side>> PlanPayment(const AutomatShoppingLevel& level, bool toWin);
+// exactly the level's totalPrice (win), or over-paying / leaving a remainder
+// no pile can fill (lose). Each pile gives at most the notes it has left;
+// nothing when no such sequence exists. The winning plan uses as few notes
+// as it can.
+std::optional<std::vector<Side>> PlanPayment(const AutomatShoppingLevel& level, bool toWin,
+                                             const NotesLeft& notesLeft = FullPiles);
 
 // The level list of assets/minigames/automat_shopping.json. Every level is
 // checked: a price that cannot be paid exactly with the piles is refused

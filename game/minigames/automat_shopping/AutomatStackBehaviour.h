@@ -24,6 +24,8 @@ public:
 
     // The note that can be taken now, or nullptr when the pile is used up.
     AutomatMoneyBehaviour* TopMostMoney() const;
+    // The notes still on the pile, the top one included.
+    int NotesLeft() const { return _topMostMoneyIndex < 0 ? 0 : _topMostMoneyIndex + 1; }
     const std::vector<AutomatMoneyBehaviour*>& MoneyBehaviours() const { return _moneyBehaviours; }
 
 private:

@@ -96,4 +96,27 @@ TEST(AutomatShoppingLevelTest, PlansFollowTheMachinesRules) {
     EXPECT_FALSE(PlanPayment(Level(100, 100, 100, 100), false));
 }
 
+// After a wrong note the bot plans again from what the piles still hold.
+TEST(AutomatShoppingLevelTest, APlanTakesOnlyTheNotesThePilesStillHold) {
+    struct Case {
+        NotesLeft Left;
+        std::optional<std::vector<Side>> Plan;
+    };
+    const AutomatShoppingLevel level = Level(60, 20, 50, 10);
+    const Case cases[] = {
+        {FullPiles, std::vector<Side>{Side::Mid, Side::Right}},
+        {{6, 6, 0}, std::vector<Side>{Side::Left, Side::Left, Side::Left}},
+        {{2, 6, 0}, std::nullopt},
+        {{0, 0, 6}, std::vector<Side>(6, Side::Right)},
+        {{0, 0, 5}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.Left));
+        EXPECT_EQ(PlanPayment(level, true, c.Left), c.Plan);
+    }
+    // Losing from piles of 20s alone takes three 20s past 50 with no 10 left.
+    EXPECT_EQ(PlanPayment(Level(50, 20, 20, 10), false, {6, 6, 0}),
+              (std::vector<Side>{Side::Left, Side::Left, Side::Left}));
+}
+
 } // namespace
