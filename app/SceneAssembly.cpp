@@ -18,6 +18,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/AssetsManager.h"
+#include "game/minigames/framework/BanknoteLooks.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameFieldManager.h"
@@ -247,7 +248,7 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
 
     Engine::GameObject& managers = scene.CreateObject("Managers", &game);
     auto& assets = managers.AddComponent<Managers::AssetsManager>();
-    assets.SetMaterials({"DoodleInk", "DoodleMarker", "DoodleScribble"}, {"FakeUVDull", "FakeUVBlotchy"});
+    assets.SetMaterials(Utilities::BanknoteLooks::DoodleNames(), Utilities::BanknoteLooks::FlawNames());
     auto& gameData = managers.AddComponent<Managers::GameDataManager>();
     auto& levelManager = managers.AddComponent<Managers::LevelManager>();
     levelManager.SetLevels(table.Value().Levels);

@@ -7,9 +7,10 @@
 namespace Engine::Art {
 
 std::string BanknoteCache::KeyOf(const BanknoteFace& face, int width, int height, const Palette& palette) {
-    std::string key = fmt::format("{}x{} {} {:d}{:d}{:d} {} {}", width, height, face.Value, face.Doodled,
+    std::string key = fmt::format("{}x{} {} {:d}{:d}{:d} {} {} {} {}", width, height, face.Value, face.Doodled,
                                   face.UnderUltraviolet, face.Counterfeit, face.Seed,
-                                  static_cast<const void*>(face.ValueFont));
+                                  static_cast<const void*>(face.ValueFont), static_cast<int>(face.Doodle),
+                                  static_cast<int>(face.Flaw));
     for (const Color& c : {palette.Green, palette.DarkGreen, palette.PaleGreen, palette.Gold, palette.DarkGold,
                            palette.LightGold, palette.Wood, palette.DarkWood, palette.Skin, palette.Outline,
                            palette.Red, palette.White}) {

@@ -4,6 +4,7 @@
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -154,23 +155,150 @@ std::unique_ptr<Texture> IconTexture(Icon icon, int size, const Palette& palette
     return canvas.ToTexture();
 }
 
+namespace {
+
+// A small seeded sequence in [0, 1], so each seed puts its marks elsewhere.
+struct Scatter {
+    std::uint32_t State;
+    explicit Scatter(std::uint32_t seed) : State(seed * 2654435761u + 1u) {}
+    float Next() {
+        State ^= State << 13;
+        State ^= State >> 17;
+        State ^= State << 5;
+        return static_cast<float>(State & 0xffff) / 65535.0f;
+    }
+};
+
+void Heart(PixelCanvas& c, const Vec2& centre, float size, const Color& color) {
+    c.FillCircle(centre + Vec2(-size * 0.5f, -size * 0.2f), size * 0.55f, color);
+    c.FillCircle(centre + Vec2(size * 0.5f, -size * 0.2f), size * 0.55f, color);
+    const std::array<Vec2, 3> tip = {centre + Vec2(-size * 1.02f, 0.0f), centre + Vec2(size * 1.02f, 0.0f),
+                                     centre + Vec2(0.0f, size * 1.2f)};
+    c.FillPolygon(tip, color);
+}
+
+// Marker work on a note's face, in one of the styles.
+void DrawDoodle(PixelCanvas& c, DoodleStyle style, std::uint32_t seed, const Vec2& min, const Vec2& size, float unit) {
+    auto at = [&](float x, float y) { return min + Vec2(x, y) * size; };
+    Scatter r(seed);
+    const Color marker = Color::FromHex(0x2f56e0);
+    const Color pen = Color::FromHex(0xe0305a);
+    const Color black = Color::FromHex(0x141414);
+    switch (style) {
+    case DoodleStyle::Scribble: {
+        Vec2 last = at(0.15f + 0.2f * r.Next(), 0.2f + 0.6f * r.Next());
+        for (int i = 0; i < 7; ++i) {
+            const Vec2 point = at(0.12f + 0.76f * r.Next(), 0.15f + 0.7f * r.Next());
+            c.DrawLine(last, point, unit * 0.035f, marker);
+            last = point;
+        }
+        const Vec2 loop = at(0.3f + 0.4f * r.Next(), 0.3f + 0.4f * r.Next());
+        c.StrokeCircle(loop, unit * 0.12f, unit * 0.03f, pen);
+        c.DrawLine(loop + Vec2(-unit * 0.1f, unit * 0.15f), loop + Vec2(unit * 0.12f, -unit * 0.14f), unit * 0.03f, pen);
+        break;
+    }
+    case DoodleStyle::Moustache: {
+        // On the bust in the medallion.
+        const Vec2 face = at(0.48f, 0.5f) + Vec2(0.0f, unit * 0.05f);
+        const float w = unit * 0.035f;
+        Arc(c, face + Vec2(-unit * 0.07f, -unit * 0.02f), unit * 0.07f, 200.0f, 340.0f, w, black);
+        Arc(c, face + Vec2(unit * 0.07f, -unit * 0.02f), unit * 0.07f, 200.0f, 340.0f, w, black);
+        c.StrokeCircle(face + Vec2(-unit * 0.07f, -unit * 0.16f), unit * 0.055f, w * 0.7f, black);
+        c.StrokeCircle(face + Vec2(unit * 0.07f, -unit * 0.16f), unit * 0.055f, w * 0.7f, black);
+        c.DrawLine(face + Vec2(-unit * 0.015f, -unit * 0.16f), face + Vec2(unit * 0.015f, -unit * 0.16f), w * 0.6f, black);
+        // Horns or a hat, by seed.
+        if (r.Next() < 0.5f) {
+            c.DrawLine(face + Vec2(-unit * 0.1f, -unit * 0.3f), face + Vec2(-unit * 0.16f, -unit * 0.42f), w, pen);
+            c.DrawLine(face + Vec2(unit * 0.1f, -unit * 0.3f), face + Vec2(unit * 0.16f, -unit * 0.42f), w, pen);
+        } else {
+            c.DrawLine(face + Vec2(-unit * 0.17f, -unit * 0.3f), face + Vec2(unit * 0.17f, -unit * 0.3f), w, pen);
+            c.FillRect(face + Vec2(-unit * 0.1f, -unit * 0.44f), face + Vec2(unit * 0.1f, -unit * 0.3f), pen);
+        }
+        break;
+    }
+    case DoodleStyle::Hearts: {
+        for (int i = 0; i < 4; ++i) {
+            Heart(c, at(0.1f + 0.8f * r.Next(), 0.2f + 0.6f * r.Next()), unit * (0.05f + 0.03f * r.Next()), pen);
+        }
+        const Vec2 smile = at(0.2f + 0.6f * r.Next(), 0.3f + 0.4f * r.Next());
+        c.StrokeCircle(smile, unit * 0.13f, unit * 0.025f, marker);
+        c.FillCircle(smile + Vec2(-unit * 0.045f, -unit * 0.04f), unit * 0.02f, marker);
+        c.FillCircle(smile + Vec2(unit * 0.045f, -unit * 0.04f), unit * 0.02f, marker);
+        Arc(c, smile, unit * 0.075f, 20.0f, 160.0f, unit * 0.022f, marker);
+        break;
+    }
+    case DoodleStyle::Signature: {
+        // A looping scrawl across the middle, as if someone tried a pen on it.
+        const float baseline = 0.58f + 0.1f * r.Next();
+        const float from = 0.12f + 0.08f * r.Next();
+        const float phase = 6.0f * r.Next();
+        Vec2 last = at(from, baseline);
+        constexpr int Steps = 64;
+        for (int i = 1; i <= Steps; ++i) {
+            const float t = static_cast<float>(i) / Steps;
+            const float x = from + (0.86f - from) * t + 0.03f * std::sin(t * 40.0f + phase);
+            const float y = baseline - 0.2f * std::abs(std::cos(t * 20.0f + phase)) * (0.6f + 0.4f * std::sin(t * 5.0f));
+            const Vec2 point = at(x, y);
+            c.DrawLine(last, point, unit * 0.024f, marker);
+            last = point;
+        }
+        c.DrawLine(at(from, baseline + 0.07f), at(0.84f, baseline + 0.05f), unit * 0.02f, marker);
+        break;
+    }
+    case DoodleStyle::CrossedOut: {
+        // The portrait struck out, the value ringed.
+        const Vec2 portrait = at(0.48f, 0.5f);
+        const float h = unit * (0.26f + 0.06f * r.Next());
+        c.DrawLine(portrait + Vec2(-h, -h), portrait + Vec2(h, h), unit * 0.045f, pen);
+        c.DrawLine(portrait + Vec2(-h, h), portrait + Vec2(h, -h), unit * 0.045f, pen);
+        c.StrokeCircle(at(0.815f, 0.45f), unit * 0.2f, unit * 0.03f, pen);
+        c.DrawLine(at(0.1f, 0.88f), at(0.6f + 0.3f * r.Next(), 0.84f), unit * 0.03f, pen);
+        break;
+    }
+    }
+}
+
+} // namespace
+
 void DrawBanknote(PixelCanvas& c, const BanknoteFace& face, const Vec2& min, const Vec2& max, const Palette& p) {
     const Vec2 size = max - min;
     const float unit = std::min(size.x, size.y);
     const float radius = unit * 0.06f;
     auto at = [&](float x, float y) { return min + Vec2(x, y) * size; };
 
-    // Under ultraviolet light a genuine note's paper is dull and dark; a
-    // counterfeit's paper (brightened paper stock) glows pale blue.
+    const bool uv = face.UnderUltraviolet;
+    const bool fake = face.Counterfeit;
+    const CounterfeitFlaw flaw = face.Flaw;
+    auto flawed = [&](CounterfeitFlaw which) { return uv && fake && flaw == which; };
+
+    // Under ultraviolet light a genuine note's paper is dull and dark, with
+    // a glowing strip and glowing numerals.
     Color paper = p.PaleGreen;
     Color paperEdge = Color::Lerp(p.PaleGreen, p.Green, 0.35f);
     Color ink = p.DarkGreen;
     Color accent = p.Green;
-    if (face.UnderUltraviolet) {
-        paper = face.Counterfeit ? Color::FromHex(0xbfd8ff) : Color::FromHex(0x2a1650);
-        paperEdge = face.Counterfeit ? Color::FromHex(0x8fb4ff) : Color::FromHex(0x1c0e38);
-        ink = face.Counterfeit ? Color::FromHex(0x5a6fb0) : Color::FromHex(0x5b3f8f);
-        accent = face.Counterfeit ? Color::FromHex(0x7f95d8) : Color::FromHex(0x3f2a6b);
+    Color strip = Color::FromHex(0x7dff8a);
+    Color glowingValue = Color::FromHex(0xfff07a);
+    if (uv) {
+        paper = Color::FromHex(0x2a1650);
+        paperEdge = Color::FromHex(0x1c0e38);
+        ink = Color::FromHex(0x5b3f8f);
+        accent = Color::FromHex(0x3f2a6b);
+    }
+    if (flawed(CounterfeitFlaw::GlowingPaper)) {
+        paper = Color::FromHex(0xbfd8ff);
+        paperEdge = Color::FromHex(0x8fb4ff);
+        ink = Color::FromHex(0x5a6fb0);
+        accent = Color::FromHex(0x7f95d8);
+    } else if (flawed(CounterfeitFlaw::WrongTint)) {
+        paper = Color::FromHex(0x0f4a4a);
+        paperEdge = Color::FromHex(0x093333);
+        ink = Color::FromHex(0x2f8f7f);
+        accent = Color::FromHex(0x1f6a60);
+        strip = Color::FromHex(0xff9a3a);
+        glowingValue = Color::FromHex(0xffb070);
+    } else if (flawed(CounterfeitFlaw::Misprint)) {
+        glowingValue = Color::FromHex(0xff4a4a);
     }
     c.FillRoundedRect(min, max, radius, ink);
     c.FillRoundedRectGradient(min + Vec2(unit * 0.03f), max - Vec2(unit * 0.03f), radius * 0.8f, paperEdge, paper,
@@ -182,27 +310,53 @@ void DrawBanknote(PixelCanvas& c, const BanknoteFace& face, const Vec2& min, con
     }
     // The medallion with a bust.
     const Vec2 medallion = at(0.48f, 0.5f);
+    const Color bust = flawed(CounterfeitFlaw::WrongPortrait) ? Color::FromHex(0xffc8f0) : ink;
     c.FillCircle(medallion, unit * 0.3f, accent);
     c.FillCircle(medallion, unit * 0.26f, paper);
-    c.FillCircle(medallion + Vec2(0.0f, unit * 0.05f), unit * 0.09f, ink);
-    c.FillRoundedRect(medallion + Vec2(-unit * 0.15f, -unit * 0.24f), medallion + Vec2(unit * 0.15f, -unit * 0.05f), unit * 0.1f, ink);
+    if (flawed(CounterfeitFlaw::WrongPortrait)) {
+        // Someone else's head, square and glowing.
+        c.FillRoundedRect(medallion + Vec2(-unit * 0.11f, -unit * 0.02f), medallion + Vec2(unit * 0.11f, unit * 0.2f),
+                          unit * 0.03f, bust);
+        c.FillRect(medallion + Vec2(-unit * 0.07f, -unit * 0.2f), medallion + Vec2(unit * 0.07f, -unit * 0.04f), bust);
+    } else {
+        c.FillCircle(medallion + Vec2(0.0f, unit * 0.05f), unit * 0.09f, bust);
+        c.FillRoundedRect(medallion + Vec2(-unit * 0.15f, -unit * 0.24f), medallion + Vec2(unit * 0.15f, -unit * 0.05f),
+                          unit * 0.1f, bust);
+    }
 
-    if (face.UnderUltraviolet && !face.Counterfeit) {
+    const bool glows = uv && (!fake || flaw != CounterfeitFlaw::GlowingPaper);
+    if (glows && flawed(CounterfeitFlaw::Blurred)) {
+        // Smeared: a wide, faint band where a sharp strip belongs.
+        for (int i = 0; i < 5; ++i) {
+            const float half = 0.02f + 0.018f * static_cast<float>(i);
+            c.FillRect(at(0.27f - half, 0.0f), at(0.27f + half, 1.0f), strip.WithAlpha(0.14f));
+        }
+    } else if (glows && !flawed(CounterfeitFlaw::MissingStrip)) {
         // The security strip glows; this is what a checker looks for.
-        c.FillRect(at(0.255f, 0.0f), at(0.285f, 1.0f), Color::FromHex(0x7dff8a));
-        c.FillRect(at(0.24f, 0.0f), at(0.3f, 1.0f), Color::FromHex(0x7dff8a, 0.25f));
-    } else if (!face.UnderUltraviolet) {
+        c.FillRect(at(0.255f, 0.0f), at(0.285f, 1.0f), strip);
+        c.FillRect(at(0.24f, 0.0f), at(0.3f, 1.0f), strip.WithAlpha(0.25f));
+    } else if (!uv) {
         c.FillRect(at(0.26f, 0.0f), at(0.28f, 1.0f), accent.WithAlpha(0.5f));
     }
 
     if (face.ValueFont != nullptr && face.ValueFont->HasGlyphs()) {
-        const std::string value = std::to_string(face.Value);
+        const int shown = flawed(CounterfeitFlaw::Misprint) ? std::max(1, face.Value / 10) : face.Value;
+        const std::string value = std::to_string(shown);
         const float big = size.y * 0.3f;
         const float corner = size.y * 0.2f;
-        const Color valueColor = face.UnderUltraviolet && !face.Counterfeit ? Color::FromHex(0xfff07a) : ink;
-        c.DrawText(*face.ValueFont, value, at(0.08f, 0.64f), corner, valueColor);
-        c.DrawText(*face.ValueFont, value, at(0.08f, 0.13f), corner, valueColor);
-        c.DrawText(*face.ValueFont, value, at(0.815f, 0.3f), big, valueColor, 0.5f);
+        const Color valueColor = glows ? glowingValue : ink;
+        auto numerals = [&](const Vec2& offset, const Color& color) {
+            c.DrawText(*face.ValueFont, value, at(0.08f, 0.64f) + offset, corner, color);
+            c.DrawText(*face.ValueFont, value, at(0.08f, 0.13f) + offset, corner, color);
+            c.DrawText(*face.ValueFont, value, at(0.815f, 0.3f) + offset, big, color, 0.5f);
+        };
+        if (flawed(CounterfeitFlaw::Blurred)) {
+            for (const Vec2 offset : {Vec2(-unit * 0.03f, 0.0f), Vec2(unit * 0.03f, unit * 0.015f), Vec2(0.0f)}) {
+                numerals(offset, valueColor.WithAlpha(0.4f));
+            }
+        } else {
+            numerals(Vec2(0.0f), valueColor);
+        }
     } else {
         // Without a font the value shows as gold pips, one per hundred.
         const int pips = std::clamp(face.Value / 100, 1, 5);
@@ -212,25 +366,7 @@ void DrawBanknote(PixelCanvas& c, const BanknoteFace& face, const Vec2& min, con
     }
 
     if (face.Doodled) {
-        // Marker scribbles: a zigzag and a loop in bright ink, different per seed.
-        std::uint32_t s = face.Seed * 2654435761u + 1u;
-        auto next = [&]() {
-            s ^= s << 13;
-            s ^= s >> 17;
-            s ^= s << 5;
-            return static_cast<float>(s & 0xffff) / 65535.0f;
-        };
-        const Color marker = Color::FromHex(0x2f56e0);
-        const Color pen = Color::FromHex(0xe0305a);
-        Vec2 last = at(0.15f + 0.2f * next(), 0.2f + 0.6f * next());
-        for (int i = 0; i < 7; ++i) {
-            const Vec2 point = at(0.12f + 0.76f * next(), 0.15f + 0.7f * next());
-            c.DrawLine(last, point, unit * 0.035f, marker);
-            last = point;
-        }
-        const Vec2 loop = at(0.3f + 0.4f * next(), 0.3f + 0.4f * next());
-        c.StrokeCircle(loop, unit * 0.12f, unit * 0.03f, pen);
-        c.DrawLine(loop + Vec2(-unit * 0.1f, unit * 0.15f), loop + Vec2(unit * 0.12f, -unit * 0.14f), unit * 0.03f, pen);
+        DrawDoodle(c, face.Doodle, face.Seed, min, size, unit);
     }
 }
 

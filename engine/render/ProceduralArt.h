@@ -35,10 +35,30 @@ struct Palette {
     Color White = Colors::White;
 };
 
+// What a doodled note has been scribbled with.
+enum class DoodleStyle {
+    Scribble,   // a zigzag and a crossed-out loop
+    Moustache,  // a moustache and glasses on the portrait
+    Hearts,     // hearts and a smiley
+    Signature,  // a looping scrawl along the bottom
+    CrossedOut, // the value crossed out and written over
+};
+
+// What gives a counterfeit away under ultraviolet light; by the bare eye it
+// looks genuine.
+enum class CounterfeitFlaw {
+    GlowingPaper,  // brightened paper glows pale blue all over, no strip
+    MissingStrip,  // dark paper as it should be, but no glowing strip
+    WrongTint,     // the paper and the strip glow in the wrong colours
+    Blurred,       // the strip and the numerals glow smeared and doubled
+    WrongPortrait, // the portrait glows where a genuine one stays dark
+    Misprint,      // the glowing numerals show another value, in red
+};
+
 // A banknote face. Value, scribbles and the ultraviolet look are meant to
 // be told apart at a glance: a doodled note carries marker scribbles; under
-// ultraviolet light a genuine note stays dark with a glowing strip, while a
-// counterfeit's paper glows pale blue all over.
+// ultraviolet light a genuine note stays dark with a glowing strip and
+// glowing numerals, while a counterfeit shows its flaw.
 struct BanknoteFace {
     int Value = 100;
     bool Doodled = false;
@@ -46,6 +66,8 @@ struct BanknoteFace {
     bool Counterfeit = false;
     std::uint32_t Seed = 1; // where the scribbles go
     const Font* ValueFont = nullptr; // nullptr: no numerals
+    DoodleStyle Doodle = DoodleStyle::Scribble; // when Doodled
+    CounterfeitFlaw Flaw = CounterfeitFlaw::GlowingPaper; // when Counterfeit, under ultraviolet
 };
 
 void DrawIcon(PixelCanvas& canvas, Icon icon, const Vec2& min, const Vec2& max, const Palette& palette = {});

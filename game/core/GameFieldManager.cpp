@@ -61,14 +61,15 @@ void GameFieldManager::OnLevelDataLoaded() {
     if (entrance != nullptr) {
         entrance->SetActive(false);
     }
-    SetMoneyTypes(session.CurrentLevelMoneyTypes());
+    SetMoneyTypes(session.CurrentLevelMoneyTypes(), session.CurrentLevelNotes());
     // Reactivating the entrance replays the deck's entrance.
     if (entrance != nullptr) {
         entrance->SetActive(true);
     }
 }
 
-void GameFieldManager::SetMoneyTypes(const std::vector<MoneyTypes>& types) {
+void GameFieldManager::SetMoneyTypes(const std::vector<MoneyTypes>& types,
+                                     const std::vector<GameMechBehaviours::GameItems::NoteDetails>& notes) {
     const int n = static_cast<int>(types.size());
     const int count = static_cast<int>(_links.MoneyBehaviours.size());
     if (n > count) {
@@ -78,7 +79,9 @@ void GameFieldManager::SetMoneyTypes(const std::vector<MoneyTypes>& types) {
         _links.MoneyBehaviours[static_cast<std::size_t>(i)]->SetData(std::nullopt);
     }
     for (int i = 0; i < n && n - 1 - i < count; ++i) {
-        _links.MoneyBehaviours[static_cast<std::size_t>(n - 1 - i)]->SetData(types[static_cast<std::size_t>(i)]);
+        const auto at = static_cast<std::size_t>(i);
+        _links.MoneyBehaviours[static_cast<std::size_t>(n - 1 - i)]->SetData(
+            types[at], at < notes.size() ? notes[at] : GameMechBehaviours::GameItems::NoteDetails{});
     }
 }
 

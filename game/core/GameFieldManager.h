@@ -51,7 +51,10 @@ public:
     void OnLevelSessionStarted();
     void OnMoneyEntranceAnimEventOccured(const std::string& eventTag);
     void OnMoneyCountChanged();
-    void SetMoneyTypes(const std::vector<MoneyTypes>& types);
+    // Deals the types onto the notes; details, where given, say each note's
+    // denomination and look.
+    void SetMoneyTypes(const std::vector<MoneyTypes>& types,
+                       const std::vector<GameMechBehaviours::GameItems::NoteDetails>& notes = {});
     void UpdateActiveMoneyItem();
 
     static GameFieldManager* Instance() { return _instance; }

@@ -116,6 +116,7 @@ void LevelManager::LoadLevel(int levelIndex) {
     session->CurrentLevelIndex = levelIndex;
     session->CurrentLevelId = entry.LevelID();
     session->CurrentLevelMoneyTypes = entry.MoneyTypesList();
+    session->CurrentLevelNotes = entry.Notes();
     session->MoneyCount = static_cast<int>(entry.MoneyTypesList().size());
     session->Score = GameDataManager::Score();
     session->GameType = GameTypeOf(entry.LevelID());

@@ -27,6 +27,7 @@ public:
     // One per loaded level; only the level manager writes it.
     struct PrivateSessionData {
         std::vector<MoneyTypes> CurrentLevelMoneyTypes;
+        std::vector<GameMechBehaviours::GameItems::NoteDetails> CurrentLevelNotes; // one per banknote
         std::optional<MiniGameTypes> MiniGameType;
         LevelIDs CurrentLevelId = LevelIDs::Aa;
         int CurrentLevelIndex = 0;
@@ -53,6 +54,9 @@ public:
         std::string GameType() const { return Get().GameType; }
         std::string GameDescription() const { return Get().GameDescription; }
         std::vector<MoneyTypes> CurrentLevelMoneyTypes() const { return Get().CurrentLevelMoneyTypes; }
+        const std::vector<GameMechBehaviours::GameItems::NoteDetails>& CurrentLevelNotes() const {
+            return Get().CurrentLevelNotes;
+        }
         int CurrentLevelSessionStartMoneyCount() const { return Get().MoneyCount; }
         int CurrentLevelSessionPlacedCount() const { return Get().ThisLevelPlacedMoneyCount; }
         int CurrentLevelSessionShreddedCount() const { return Get().ThisLevelShreddedMoneyCount; }

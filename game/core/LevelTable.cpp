@@ -2,6 +2,7 @@
 #include "game/core/LevelTable.h"
 
 #include "engine/json/Json.h"
+#include "game/minigames/framework/BanknoteLooks.h"
 
 #include <fmt/format.h>
 #include <set>
@@ -11,6 +12,46 @@ namespace {
 
 using Engine::Json;
 using Engine::Result;
+
+// One banknote of a game-field level: a type name ("Ok", "Doodled",
+// "Fake"), or {"type": ..., "value": 50, "look": "FakeUVNoStrip"} where the
+// look must be one the type can wear.
+Result<std::pair<GameItems::MoneyTypes, GameItems::NoteDetails>> ParseNote(const Json& item, int levelValue,
+                                                                          const std::string& where) {
+    using Parsed = Result<std::pair<GameItems::MoneyTypes, GameItems::NoteDetails>>;
+    const Json* typeName = item.is_object() && item.contains("type") ? &item["type"] : &item;
+    const auto type = typeName->is_string() ? GameItems::ParseMoneyType(typeName->get<std::string>()) : std::nullopt;
+    if (!type) {
+        return Parsed::Error(fmt::format("{}: unknown banknote type {}", where, item.dump()));
+    }
+    GameItems::NoteDetails details{.Value = levelValue};
+    if (!item.is_object()) {
+        return Parsed::Ok({*type, details});
+    }
+    for (const auto& [key, value] : item.items()) {
+        if (key != "type" && key != "value" && key != "look") {
+            return Parsed::Error(fmt::format("{}: unknown field \"{}\"", where, key));
+        }
+    }
+    if (item.contains("value")) {
+        if (!item["value"].is_number_integer() || !Utilities::BanknoteLooks::IsDenomination(item["value"].get<int>())) {
+            return Parsed::Error(fmt::format("{}: \"value\" {} is not a denomination", where, item["value"].dump()));
+        }
+        details.Value = item["value"].get<int>();
+    }
+    if (item.contains("look")) {
+        const Json& look = item["look"];
+        const bool fits = look.is_string() &&
+                          ((*type == GameItems::MoneyTypes::Doodled && Utilities::BanknoteLooks::Doodle(look.get<std::string>())) ||
+                           (*type == GameItems::MoneyTypes::Fake && Utilities::BanknoteLooks::Flaw(look.get<std::string>())));
+        if (!fits) {
+            return Parsed::Error(fmt::format("{}: look {} is not one a {} note can have", where, look.dump(),
+                                             GameItems::MoneyTypeName(*type)));
+        }
+        details.Look = look.get<std::string>();
+    }
+    return Parsed::Ok({*type, std::move(details)});
+}
 
 Result<LevelData> ParseEntry(const Json& entry, const std::string& where, int fieldSize) {
     if (!entry.is_object()) {
@@ -44,17 +85,24 @@ Result<LevelData> ParseEntry(const Json& entry, const std::string& where, int fi
             return Result<LevelData>::Error(
                 fmt::format("{}: {} notes do not fit a field of {}", at, money.size(), fieldSize));
         }
-        std::vector<GameItems::MoneyTypes> types;
-        for (std::size_t i = 0; i < money.size(); ++i) {
-            const auto type = money[i].is_string() ? GameItems::ParseMoneyType(money[i].get<std::string>())
-                                                   : std::nullopt;
-            if (!type) {
-                return Result<LevelData>::Error(
-                    fmt::format("{}: money {}: unknown banknote type {}", at, i, money[i].dump()));
+        int levelValue = GameItems::NoteDetails::DefaultValue;
+        if (entry.contains("value")) {
+            if (!entry["value"].is_number_integer() || !Utilities::BanknoteLooks::IsDenomination(entry["value"].get<int>())) {
+                return Result<LevelData>::Error(fmt::format("{}: \"value\" {} is not a denomination", at, entry["value"].dump()));
             }
-            types.push_back(*type);
+            levelValue = entry["value"].get<int>();
         }
-        return Result<LevelData>::Ok(LevelData(name, *id, false, std::move(types), Managers::MiniGameTypes::MoneySorting, -1));
+        std::vector<GameItems::MoneyTypes> types;
+        std::vector<GameItems::NoteDetails> notes;
+        for (std::size_t i = 0; i < money.size(); ++i) {
+            auto note = ParseNote(money[i], levelValue, fmt::format("{}: money {}", at, i));
+            if (!note) {
+                return Result<LevelData>::Error(note.ErrorMessage());
+            }
+            types.push_back(note.Value().first);
+            notes.push_back(std::move(note.Value().second));
+        }
+        return Result<LevelData>::Ok(LevelData(name, *id, false, std::move(types), Managers::MiniGameTypes::MoneySorting, -1, std::move(notes)));
     }
 
     const auto kind = Managers::ParseMiniGameType(kindText.Value());

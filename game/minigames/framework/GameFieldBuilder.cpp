@@ -36,7 +36,7 @@ constexpr float LitSpotHeight = 0.25f;
 constexpr float NoteFaceHeight = 0.05f;
 constexpr float LensRadius = 0.7f;
 
-GameObject& Field(GameObject& mesh, const char* name, int layer, const GameFieldLooks& looks,
+GameObject& Field(GameObject& mesh, const char* name, int layer, GameFieldLooks& looks,
                   GameFieldLooks::NoteLook look) {
     // Just above the face, so the look seen through a tool covers it.
     GameObject& field = SceneKit::Child(mesh, name, Vec3(0.0f, 0.012f, 0.0f));
@@ -175,7 +175,8 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
         noteObject.AddComponent<InputControllers::InputEventHandler>();
         auto& noteAnimator = noteObject.AddComponent<AnimatorSeam>();
         GameObject& mesh = SceneKit::Child(noteObject, "MeshContainer", Engine::Vectors::Zero);
-        looks.DressNote(SceneKit::Child(mesh, "Face", Engine::Vectors::Zero), GameFieldLooks::NoteLook::Face);
+        GameObject& face = SceneKit::Child(mesh, "Face", Engine::Vectors::Zero);
+        looks.DressNote(face, GameFieldLooks::NoteLook::Face);
         Pickable(noteObject, Vec3(2.0f, 0.06f, 1.0f));
         auto& note = noteObject.AddComponent<GameMechBehaviours::GameItems::MoneyBehaviour>();
         note.SetLinks({
@@ -185,7 +186,9 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
                 &Field(mesh, "MagnifiedNormalField", magnifiedLayer, looks, GameFieldLooks::NoteLook::Face),
             .UVField = &Field(mesh, "UVField", uvLayer, looks, GameFieldLooks::NoteLook::UvGenuine),
             .FakeUVField = &Field(mesh, "FakeUVField", uvLayer, looks, GameFieldLooks::NoteLook::UvFake),
+            .Face = &face,
             .MeshContainer = &mesh,
+            .Looks = &looks,
             .Animator = &noteAnimator,
             .Shredder = &shredder,
             .MoneyStack = &stack,

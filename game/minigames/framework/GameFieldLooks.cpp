@@ -4,11 +4,16 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/BanknoteCache.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/BanknoteLooks.h"
+#include "game/minigames/framework/MoneyTypes.h"
+
+#include <fmt/format.h>
 
 namespace Utilities {
 namespace {
@@ -60,35 +65,61 @@ void GameFieldLooks::Prepare() {
     _lens->BlendMode = Material::Blend::Transparent;
     _lens->MainColor = Color::FromHex(0xcfe8ff, 0.25f);
 
-    const Font* numerals = nullptr;
-    Art::BanknoteCache* banknotes = nullptr;
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
-        numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
-        banknotes = &render->Banknotes();
+        _numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
+        _banknotes = &render->Banknotes();
     }
-    const Art::BanknoteFace faces[4] = {
-        {.Value = 100, .ValueFont = numerals},
-        {.Value = 100, .Doodled = true, .Seed = 7, .ValueFont = numerals},
-        {.Value = 100, .UnderUltraviolet = true, .ValueFont = numerals},
-        {.Value = 100, .UnderUltraviolet = true, .Counterfeit = true, .ValueFont = numerals},
-    };
-    for (int i = 0; i < 4; ++i) {
-        _textures.push_back(&Keep(Art::BanknoteTextureFrom(banknotes, faces[i], NoteTextureWidth, NoteTextureHeight)));
-        auto material = std::make_unique<Material>();
-        material->Name = "Banknote";
-        // The ultraviolet looks glow on their own; the paper is lit.
-        material->Kind = faces[i].UnderUltraviolet ? Material::Shading::UnlitTexture : Material::Shading::Lit;
-        material->MainTexture = _textures.back();
-        _noteLooks[i] = &Keep(std::move(material));
+    // The look every note is dealt with before its level dresses it.
+    for (NoteLook look : {NoteLook::Face, NoteLook::Doodled, NoteLook::UvGenuine, NoteLook::UvFake}) {
+        NoteMaterial(look, GameMechBehaviours::GameItems::NoteDetails::DefaultValue);
     }
+}
+
+const Engine::Material& GameFieldLooks::NoteMaterial(NoteLook look, int value, std::string_view variant) {
+    using namespace Engine;
+    Art::BanknoteFace face{.Value = value, .ValueFont = _numerals};
+    std::string key;
+    switch (look) {
+    case NoteLook::Face: key = "face"; break;
+    case NoteLook::Doodled:
+        face.Doodled = true;
+        face.Doodle = BanknoteLooks::Doodle(variant).value_or(Art::DoodleStyle::Scribble);
+        // The same doodle lands a little differently on each denomination.
+        face.Seed = 7u + static_cast<std::uint32_t>(value);
+        key = fmt::format("doodle{}", static_cast<int>(face.Doodle));
+        break;
+    case NoteLook::UvGenuine:
+        face.UnderUltraviolet = true;
+        key = "uv";
+        break;
+    case NoteLook::UvFake:
+        face.UnderUltraviolet = true;
+        face.Counterfeit = true;
+        face.Flaw = BanknoteLooks::Flaw(variant).value_or(Art::CounterfeitFlaw::GlowingPaper);
+        key = fmt::format("fake{}", static_cast<int>(face.Flaw));
+        break;
+    }
+    key += fmt::format(" {}", value);
+    if (auto found = _noteLooks.find(key); found != _noteLooks.end()) {
+        return *found->second;
+    }
+    _textures.push_back(&Keep(Art::BanknoteTextureFrom(_banknotes, face, NoteTextureWidth, NoteTextureHeight)));
+    auto material = std::make_unique<Material>();
+    material->Name = "Banknote";
+    // The ultraviolet looks glow on their own; the paper is lit.
+    material->Kind = face.UnderUltraviolet ? Material::Shading::UnlitTexture : Material::Shading::Lit;
+    material->MainTexture = _textures.back();
+    const Material& kept = Keep(std::move(material));
+    _noteLooks.emplace(key, &kept);
+    return kept;
 }
 
 void GameFieldLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh, const Engine::Material& material) const {
     object.AddComponent<Engine::MeshRenderer>(&mesh, &material);
 }
 
-void GameFieldLooks::DressNote(Engine::GameObject& object, NoteLook look) const {
-    Dress(object, *_note, *_noteLooks[static_cast<int>(look)]);
+void GameFieldLooks::DressNote(Engine::GameObject& object, NoteLook look) {
+    Dress(object, *_note, NoteMaterial(look, GameMechBehaviours::GameItems::NoteDetails::DefaultValue));
 }
 
 } // namespace Utilities

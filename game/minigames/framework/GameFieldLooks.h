@@ -2,7 +2,10 @@
 
 #include "engine/render/SceneKit.h"
 
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -10,6 +13,10 @@ class GameObject;
 class Material;
 class Mesh;
 class Texture;
+class Font;
+namespace Art {
+class BanknoteCache;
+}
 } // namespace Engine
 
 namespace Utilities {
@@ -29,7 +36,11 @@ public:
 
     // Gives the object a renderer of the mesh and material.
     void Dress(Engine::GameObject& object, const Engine::Mesh& mesh, const Engine::Material& material) const;
-    void DressNote(Engine::GameObject& object, NoteLook look) const;
+    void DressNote(Engine::GameObject& object, NoteLook look);
+    // One of a note's looks for its denomination and, for the doodled look
+    // and the counterfeit's ultraviolet look, the named variant (a name of
+    // BanknoteLooks; empty or unknown: the first). Drawn on first use, kept.
+    const Engine::Material& NoteMaterial(NoteLook look, int value, std::string_view variant = {});
 
     const Engine::Mesh& TableMesh() const { return *_table; }
     const Engine::Mesh& NoteMesh() const { return *_note; }
@@ -70,7 +81,9 @@ private:
     Engine::Material* _uvLight = nullptr;
     Engine::Material* _lens = nullptr;
     Engine::Material* _stackPaper = nullptr;
-    Engine::Material* _noteLooks[4] = {};
+    const Engine::Font* _numerals = nullptr;
+    Engine::Art::BanknoteCache* _banknotes = nullptr;
+    std::map<std::string, const Engine::Material*> _noteLooks;
 };
 
 } // namespace Utilities

@@ -6,7 +6,9 @@
 #include "game/core/AssetsManager.h"
 #include "game/core/GameFieldManager.h"
 #include "game/core/VibrationManager.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/framework/GameFieldLooks.h"
 #include "game/minigames/framework/InputPositionUtil.h"
 #include "game/minigames/framework/MoneyStackBehaviour.h"
 #include "game/minigames/framework/ShredderBehaviour.h"
@@ -51,7 +53,9 @@ void MoneyBehaviour::ComputeDropBorders() {
     _bordersKnown = true;
 }
 
-void MoneyBehaviour::SetData(std::optional<MoneyTypes> type) {
+void MoneyBehaviour::SetData(std::optional<MoneyTypes> type) { SetData(type, NoteDetails{}); }
+
+void MoneyBehaviour::SetData(std::optional<MoneyTypes> type, const NoteDetails& details) {
     _rotateTweenWrapper.Cancel(false);
     _shredTweenWrapper.Cancel(false);
     if (!type) {
@@ -62,6 +66,7 @@ void MoneyBehaviour::SetData(std::optional<MoneyTypes> type) {
     _moveCallback = nullptr;
     _targetMovementPosition = _initialMoneyPosition;
     _moneyType = *type;
+    _value = details.Value;
     HideAllFields();
     auto show = [](Engine::GameObject* field) {
         if (field != nullptr) {
@@ -70,12 +75,12 @@ void MoneyBehaviour::SetData(std::optional<MoneyTypes> type) {
     };
     switch (*type) {
     case MoneyTypes::Fake:
-        _fakeUVMaterial = Managers::AssetsManager::GetRandomFakeUVMaterial();
+        _fakeUVMaterial = details.Look.empty() ? Managers::AssetsManager::GetRandomFakeUVMaterial() : details.Look;
         show(_links.FakeUVField);
         show(_links.MagnifiedNormalField);
         break;
     case MoneyTypes::Doodled:
-        _doodleMaterial = Managers::AssetsManager::GetRandomDoodleMaterial();
+        _doodleMaterial = details.Look.empty() ? Managers::AssetsManager::GetRandomDoodleMaterial() : details.Look;
         show(_links.UVField);
         show(_links.MagnifiedDoodleField);
         break;
@@ -89,6 +94,7 @@ void MoneyBehaviour::SetData(std::optional<MoneyTypes> type) {
         Owner().SetActive(false);
         return;
     }
+    DressFields();
     GetTransform().SetLocalPosition(Engine::Vectors::Zero);
     GetTransform().SetLocalEulerAngles(_initialMoneyRotation);
     velocity = Engine::Vec3(0.0f);
@@ -100,6 +106,30 @@ void MoneyBehaviour::SetData(std::optional<MoneyTypes> type) {
         _links.Animator->SetTrigger("Idle");
     }
     Owner().SetActive(true);
+}
+
+void MoneyBehaviour::DressFields() {
+    if (_links.Looks == nullptr) {
+        return;
+    }
+    using Look = Utilities::GameFieldLooks::NoteLook;
+    auto dress = [this](Engine::GameObject* field, Look look, const std::string& variant) {
+        if (field == nullptr) {
+            return;
+        }
+        if (auto* renderer = field->GetComponent<Engine::MeshRenderer>()) {
+            renderer->SetMaterial(&_links.Looks->NoteMaterial(look, _value, variant));
+        }
+    };
+    dress(_links.Face, Look::Face, {});
+    dress(_links.MagnifiedNormalField, Look::Face, {});
+    dress(_links.UVField, Look::UvGenuine, {});
+    if (_moneyType == MoneyTypes::Doodled) {
+        dress(_links.MagnifiedDoodleField, Look::Doodled, _doodleMaterial);
+    }
+    if (_moneyType == MoneyTypes::Fake) {
+        dress(_links.FakeUVField, Look::UvFake, _fakeUVMaterial);
+    }
 }
 
 void MoneyBehaviour::HideAllFields() {

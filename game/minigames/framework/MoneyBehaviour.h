@@ -11,7 +11,8 @@
 
 namespace Utilities {
 class AnimatorSeam;
-}
+class GameFieldLooks;
+} // namespace Utilities
 namespace GameMechBehaviours::Environment {
 class MoneyStackBehaviour;
 class ShredderBehaviour;
@@ -25,6 +26,7 @@ namespace GameMechBehaviours::GameItems {
 class MoneyBehaviour : public InputControllers::PlayerInputBase {
 public:
     using MoneyTypes = GameItems::MoneyTypes;
+    using NoteDetails = GameItems::NoteDetails;
     static constexpr float POSITION_Y_OFFSET = 0.85f;
     static constexpr float ArrivalDistance = 0.1f;
 
@@ -34,7 +36,12 @@ public:
         Engine::GameObject* MagnifiedNormalField = nullptr;
         Engine::GameObject* UVField = nullptr;
         Engine::GameObject* FakeUVField = nullptr;
+        // The face the bare eye sees.
+        Engine::GameObject* Face = nullptr;
         Engine::GameObject* MeshContainer = nullptr;
+        // Where the fields' materials come from; without it the fields keep
+        // the materials they were built with.
+        Utilities::GameFieldLooks* Looks = nullptr;
         Utilities::AnimatorSeam* Animator = nullptr;
         Environment::ShredderBehaviour* Shredder = nullptr;
         Environment::MoneyStackBehaviour* MoneyStack = nullptr;
@@ -49,6 +56,9 @@ public:
 
     // Prepares the note for a level; without a type the note is hidden.
     void SetData(std::optional<MoneyTypes> type);
+    // The same, dressed as the level says: its denomination on every field,
+    // and the named doodle or counterfeit look (empty: a random one).
+    void SetData(std::optional<MoneyTypes> type, const NoteDetails& details);
     void MoveToPosition(const Engine::Vec3& target, std::function<void()> onMoved);
 
     MoneyTypes MoneyType() const { return _moneyType; }
@@ -63,6 +73,7 @@ public:
     // The material names given to the doodle and fake-UV renderers.
     const std::string& DoodleMaterial() const { return _doodleMaterial; }
     const std::string& FakeUVMaterial() const { return _fakeUVMaterial; }
+    int Value() const { return _value; }
 
 protected:
     void Awake() override;
@@ -82,6 +93,7 @@ private:
     void DropToStack();
     void RotateTo(const Engine::GameObject& point, float duration);
     void HideAllFields();
+    void DressFields();
 
     Links _links;
     MoneyTypes _moneyType = MoneyTypes::Ok;
@@ -101,6 +113,7 @@ private:
     Utilities::TweenWrapper _shredTweenWrapper;
     std::string _doodleMaterial;
     std::string _fakeUVMaterial;
+    int _value = NoteDetails::DefaultValue;
 };
 
 } // namespace GameMechBehaviours::GameItems

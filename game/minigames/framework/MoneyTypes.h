@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace GameMechBehaviours::GameItems {
@@ -12,6 +13,15 @@ enum class MoneyTypes : int {
     Ok = 0,      // genuine
     Doodled = 1, // scribbled on; shows through the magnifying glass
     Fake = 2,    // counterfeit; shows under the UV lamp
+};
+
+// What a level says of one note beyond its type: its denomination and, for
+// a doodled or counterfeit note, the look it wears (a material name of the
+// assets' pools; empty: one picked at random, as a note is dressed).
+struct NoteDetails {
+    static constexpr int DefaultValue = 100;
+    int Value = DefaultValue;
+    std::string Look;
 };
 
 inline std::string_view MoneyTypeName(MoneyTypes type) {

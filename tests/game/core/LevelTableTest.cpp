@@ -54,6 +54,20 @@ TEST(LevelTableTest, ParsesBothKindsOfEntry) {
     EXPECT_EQ(table.Value().Levels[1].MiniGameLevel(), 2);
 }
 
+TEST(LevelTableTest, GameFieldNotesCarryTheirDenominationAndLook) {
+    auto table = LevelTable::Parse(R"({"levels": [{"id": "Aa", "kind": "GameField", "value": 20, "money": [
+        "Ok", {"type": "Fake", "look": "FakeUVMisprint", "value": 500}, {"type": "Doodled"}]}]})",
+                                   "t.json");
+    ASSERT_TRUE(table) << table.ErrorMessage();
+    const auto& level = table.Value().Levels[0];
+    EXPECT_EQ(level.MoneyTypesList(), (std::vector<MoneyTypes>{MoneyTypes::Ok, MoneyTypes::Fake, MoneyTypes::Doodled}));
+    ASSERT_EQ(level.Notes().size(), 3u);
+    EXPECT_EQ(level.Notes()[0].Value, 20) << "the level's denomination";
+    EXPECT_EQ(level.Notes()[1].Value, 500) << "a note's own";
+    EXPECT_EQ(level.Notes()[1].Look, "FakeUVMisprint");
+    EXPECT_EQ(level.Notes()[2].Look, "") << "no look named: one is picked as the note is dealt";
+}
+
 TEST(LevelTableTest, RejectsBrokenEntriesNamingThem) {
     struct Case {
         const char* Json;
@@ -71,6 +85,20 @@ TEST(LevelTableTest, RejectsBrokenEntriesNamingThem) {
          "t.json: entry 1: identifier \"Ba\" is listed twice"},
         {R"({"levels": [{"id": "Ba", "kind": "Pin", "level": -1}]})", "t.json: entry 0 (Ba): negative mini-game level index -1"},
         {R"({"level": []})", "t.json: expected an object with a \"levels\" list"},
+        {R"({"levels": [{"id": "Aa", "kind": "GameField", "money": [{"type": "Ok", "look": "DoodleHearts"}]}]})",
+         "t.json: entry 0 (Aa): money 0: look \"DoodleHearts\" is not one a Ok note can have"},
+        {R"({"levels": [{"id": "Aa", "kind": "GameField", "money": [{"type": "Fake", "look": "DoodleHearts"}]}]})",
+         "t.json: entry 0 (Aa): money 0: look \"DoodleHearts\" is not one a Fake note can have"},
+        {R"({"levels": [{"id": "Aa", "kind": "GameField", "money": [{"type": "Doodled", "look": "Smudge"}]}]})",
+         "t.json: entry 0 (Aa): money 0: look \"Smudge\" is not one a Doodled note can have"},
+        {R"({"levels": [{"id": "Aa", "kind": "GameField", "money": [{"type": "Ok", "value": 30}]}]})",
+         "t.json: entry 0 (Aa): money 0: \"value\" 30 is not a denomination"},
+        {R"({"levels": [{"id": "Aa", "kind": "GameField", "value": "50", "money": ["Ok"]}]})",
+         "t.json: entry 0 (Aa): \"value\" \"50\" is not a denomination"},
+        {R"({"levels": [{"id": "Aa", "kind": "GameField", "money": [{"type": "Ok", "colour": "red"}]}]})",
+         "t.json: entry 0 (Aa): money 0: unknown field \"colour\""},
+        {R"({"levels": [{"id": "Aa", "kind": "GameField", "money": [{"look": "FakeUVNoStrip"}]}]})",
+         "t.json: entry 0 (Aa): money 0: unknown banknote type {\"look\":\"FakeUVNoStrip\"}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Json);

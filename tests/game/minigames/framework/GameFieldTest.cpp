@@ -1,6 +1,7 @@
 #include "../../GameSceneFixture.h"
 
 #include "engine/input/PointerEvent.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
 #include "game/minigames/framework/InputEventHandler.h"
@@ -93,6 +94,24 @@ TEST_F(GameFieldTest, LooksAreDressedByType) {
     Engine::GameObject& ok = Note(0).Owner();
     EXPECT_TRUE(shown(ok, "UVField"));
     EXPECT_TRUE(shown(ok, "MagnifiedNormalField"));
+}
+
+TEST_F(GameFieldTest, NotesWearTheLooksAndValuesTheLevelNames) {
+    using GameMechBehaviours::GameItems::NoteDetails;
+    Start({MoneyTypes::Ok});
+    GameField->SetMoneyTypes({MoneyTypes::Fake, MoneyTypes::Doodled, MoneyTypes::Fake},
+                             {{.Value = 50, .Look = "FakeUVNoStrip"}, {.Value = 20, .Look = "DoodleHearts"}, {}});
+    EXPECT_EQ(Note(2).FakeUVMaterial(), "FakeUVNoStrip");
+    EXPECT_EQ(Note(2).Value(), 50);
+    EXPECT_EQ(Note(1).DoodleMaterial(), "DoodleHearts");
+    EXPECT_EQ(Note(1).Value(), 20);
+    EXPECT_EQ(Note(0).FakeUVMaterial(), "FakeA") << "no look named: one from the pool";
+    EXPECT_EQ(Note(0).Value(), NoteDetails::DefaultValue);
+    const auto material = [](MoneyBehaviour& note, const char* field) {
+        return note.Owner().FindDeep(field)->GetComponent<Engine::MeshRenderer>()->GetMaterial();
+    };
+    EXPECT_NE(material(Note(2), "FakeUVField"), material(Note(0), "FakeUVField")) << "each look is its own material";
+    EXPECT_NE(material(Note(2), "Face"), material(Note(0), "Face")) << "each denomination its own face";
 }
 
 // What the tools show is checked in pictures (ToolViewPictureTest); here
