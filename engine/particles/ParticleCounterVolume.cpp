@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace Engine {
 
@@ -18,10 +20,41 @@ bool ParticleCounterVolume::Contains(const Vec3& worldPoint) const {
     return std::abs(local.x) <= half.x && std::abs(local.y) <= half.y && std::abs(local.z) <= half.z;
 }
 
+bool ParticleCounterVolume::Crosses(const Vec3& worldFrom, const Vec3& worldTo) const {
+    // Slabs: clip the segment's parameter range to the box on each axis.
+    const Vec3 from = GetTransform().InverseTransformPoint(worldFrom) - Center;
+    const Vec3 to = GetTransform().InverseTransformPoint(worldTo) - Center;
+    const Vec3 half = glm::abs(Size) * 0.5f;
+    const Vec3 along = to - from;
+    float enter = 0.0f;
+    float leave = 1.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == 0.0f) {
+            if (std::abs(from[axis]) > half[axis]) {
+                return false;
+            }
+            continue;
+        }
+        float t0 = (-half[axis] - from[axis]) / along[axis];
+        float t1 = (half[axis] - from[axis]) / along[axis];
+        if (t0 > t1) {
+            std::swap(t0, t1);
+        }
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        if (enter > leave) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void ParticleCounterVolume::Scan(ParticleEmitter& emitter, int& entered) {
     const std::uint64_t high = emitter.Id() << 32;
     for (int i = 0; i < emitter.ParticleCount();) {
-        if (!Contains(emitter.ParticlePosition(i))) {
+        const Vec3 now = emitter.ParticlePosition(i);
+        const bool inside = Contains(now);
+        if (!inside && !Crosses(emitter.ParticlePreviousPosition(i), now)) {
             ++i;
             continue;
         }
@@ -34,7 +67,9 @@ void ParticleCounterVolume::Scan(ParticleEmitter& emitter, int& entered) {
                 continue;
             }
         }
-        _insideNow.push_back(key);
+        if (inside) {
+            _insideNow.push_back(key);
+        }
         ++i;
     }
 }

@@ -13,7 +13,8 @@ namespace Engine {
 class ParticleEmitter;
 
 // A box (in its object's local space) that counts the particles entering
-// it, once per particle. It watches the emitters given to Watch, or every
+// it, once per particle. A particle enters when its path over the last step
+// meets the box, so one that passes clean through on a long frame counts too. It watches the emitters given to Watch, or every
 // emitter in the scene when none is given, after they have updated.
 class ParticleCounterVolume : public Component {
 public:
@@ -26,6 +27,8 @@ public:
     int Count() const { return _count; }
     void ResetCount() { _count = 0; }
     bool Contains(const Vec3& worldPoint) const;
+    // Whether the straight path between two world points meets the box.
+    bool Crosses(const Vec3& worldFrom, const Vec3& worldTo) const;
 
     // How many particles entered this frame; raised only when some did.
     Event<int> ParticlesEntered;

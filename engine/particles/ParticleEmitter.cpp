@@ -123,8 +123,10 @@ void ParticleEmitter::Kill(int index) {
 
 void ParticleEmitter::Simulate(float deltaTime) {
     if (!(deltaTime > 0.0f)) {
+        _lastStep = 0.0f;
         return;
     }
+    _lastStep = deltaTime;
     // Age and move what is alive first, so new particles start at the emitter.
     Vec3 gravity = WorldGravity * _settings.GravityModifier;
     if (_settings.Space == SimulationSpace::Local) {
@@ -188,6 +190,15 @@ float ParticleEmitter::LifeFraction(std::size_t index) const {
 
 Vec3 ParticleEmitter::ParticlePosition(int index) const {
     const Vec3& p = _positions[static_cast<std::size_t>(index)];
+    return _settings.Space == SimulationSpace::World ? p : GetTransform().TransformPoint(p);
+}
+
+Vec3 ParticleEmitter::ParticlePreviousPosition(int index) const {
+    const auto i = static_cast<std::size_t>(index);
+    // Each step adds the new velocity times the step to the position, so
+    // the step before is exactly one velocity-step back; a particle born
+    // after the step (age 0) has not moved yet.
+    const Vec3 p = _ages[i] > 0.0f ? _positions[i] - _velocities[i] * _lastStep : _positions[i];
     return _settings.Space == SimulationSpace::World ? p : GetTransform().TransformPoint(p);
 }
 

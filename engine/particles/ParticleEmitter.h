@@ -69,6 +69,10 @@ public:
     int ParticleCount() const { return static_cast<int>(_ages.size()); }
     // In world space whatever the simulation space.
     Vec3 ParticlePosition(int index) const;
+    // Where the particle was before the last step (where it was born if it
+    // has not moved since), in world space: with it a thin volume catches a
+    // fast particle on a long frame, as a low frame rate gives.
+    Vec3 ParticlePreviousPosition(int index) const;
     Vec3 ParticleVelocity(int index) const { return _velocities[static_cast<std::size_t>(index)]; }
     float ParticleAge(int index) const { return _ages[static_cast<std::size_t>(index)]; }
     float ParticleSize(int index) const;
@@ -92,6 +96,8 @@ private:
     bool _emitting = false;
     float _cycleTime = 0.0f;
     float _emitDebt = 0.0f;
+    // The seconds the last Simulate moved the particles by (0 when paused).
+    float _lastStep = 0.0f;
     bool _cycleStarted = false;
     std::uint32_t _nextSerial = 1;
     // Hot data first; one entry per live particle in every array.

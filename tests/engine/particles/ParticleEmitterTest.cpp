@@ -109,30 +109,64 @@ TEST_F(ParticleEmitterTest, StaysWithinMaxParticlesAndTheConeAndRepeatsWithTheSe
     EXPECT_EQ(positions(), positions());
 }
 
-TEST_F(ParticleEmitterTest, CounterVolumeCountsEachEnteringParticleOnce) {
-    for (bool kill : {false, true}) {
-        SCOPED_TRACE(kill ? "kill on enter" : "keep");
-        SetUp();
-        auto& emitter = MakeEmitter({.Duration = 1.0f,
-                                     .Looping = false,
-                                     .RateOverTime = 20.0f,
-                                     .LifetimeMin = 10.0f,
-                                     .LifetimeMax = 10.0f,
-                                     .StartSpeedMin = 10.0f,
-                                     .StartSpeedMax = 10.0f,
-                                     .ConeAngle = 0.0f});
-        Engine::GameObject& bin = GetScene().CreateObject("Bin");
-        bin.GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
-        auto& volume = bin.AddComponent<Engine::ParticleCounterVolume>();
-        volume.Size = Vec3(2.0f);
-        volume.KillOnEnter = kill;
-        int raised = 0;
-        auto subscription = volume.ParticlesEntered.Subscribe([&](int n) { raised += n; });
-        StepSeconds(3.0);
-        EXPECT_EQ(volume.Count(), 20);
-        EXPECT_EQ(raised, 20);
-        EXPECT_EQ(emitter.ParticleCount(), kill ? 0 : 20);
-        TearDown();
+TEST_F(ParticleEmitterTest, CounterVolumeCountsEachEnteringParticleOnceAtAnyFrameRate) {
+    // The bin is 0.3 deep and the particles fly 10 a second: from 20 frames
+    // a second down they step clean over it between two frames.
+    for (double frameTime : {1.0 / 60.0, 1.0 / 20.0, 1.0 / 5.0}) {
+        for (bool kill : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (kill ? "kill on enter" : "keep") << ", frames of " << frameTime << " s");
+            SetUp();
+            auto& emitter = MakeEmitter({.Duration = 1.0f,
+                                         .Looping = false,
+                                         .RateOverTime = 20.0f,
+                                         .LifetimeMin = 10.0f,
+                                         .LifetimeMax = 10.0f,
+                                         .StartSpeedMin = 10.0f,
+                                         .StartSpeedMax = 10.0f,
+                                         .ConeAngle = 0.0f});
+            Engine::GameObject& bin = GetScene().CreateObject("Bin");
+            bin.GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+            auto& volume = bin.AddComponent<Engine::ParticleCounterVolume>();
+            volume.Size = Vec3(2.0f, 2.0f, 0.3f);
+            volume.KillOnEnter = kill;
+            int raised = 0;
+            auto subscription = volume.ParticlesEntered.Subscribe([&](int n) { raised += n; });
+            for (double t = 0.0; t < 3.0; t += frameTime) {
+                Ctx().RunFrame(frameTime);
+            }
+            EXPECT_EQ(volume.Count(), 20);
+            EXPECT_EQ(raised, 20);
+            EXPECT_EQ(emitter.ParticleCount(), kill ? 0 : 20);
+            // Stopped time moves nothing, so nothing new is counted.
+            GetTime().SetTimeScale(0.0f);
+            for (int i = 0; i < 5; ++i) {
+                Ctx().RunFrame(frameTime);
+            }
+            EXPECT_EQ(volume.Count(), 20);
+            TearDown();
+        }
+    }
+}
+
+TEST_F(ParticleEmitterTest, CounterVolumeCrossingFollowsTheBoxOnEveryAxis) {
+    Engine::GameObject& bin = GetScene().CreateObject("Bin");
+    bin.GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
+    auto& volume = bin.AddComponent<Engine::ParticleCounterVolume>();
+    volume.Size = Vec3(1.0f);
+    struct Case {
+        Vec3 From, To;
+        bool Crosses;
+    };
+    for (const Case& c : {Case{{-5.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, true},
+                          Case{{1.0f, 5.0f, 0.2f}, {1.0f, -5.0f, 0.2f}, true},
+                          Case{{-5.0f, 0.6f, 0.0f}, {5.0f, 0.6f, 0.0f}, false},
+                          Case{{-5.0f, 0.0f, 0.0f}, {0.4f, 0.0f, 0.0f}, false},
+                          Case{{1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, true},
+                          Case{{-1.0f, -2.0f, 0.0f}, {3.0f, 2.0f, 0.0f}, true},
+                          Case{{-1.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 0.0f}, false}}) {
+        SCOPED_TRACE(testing::Message() << c.From.x << "," << c.From.y << "," << c.From.z << " to " << c.To.x << ","
+                                        << c.To.y << "," << c.To.z);
+        EXPECT_EQ(volume.Crosses(c.From, c.To), c.Crosses);
     }
 }
 
