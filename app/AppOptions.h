@@ -14,6 +14,9 @@ namespace App {
 // Everything the command line can set. See README.md for each option.
 struct AppOptions {
     bool Headless = false;
+    // Simulated seconds a headless frame lasts: a browser or a slow phone
+    // draws 20 to 30 frames a second, and a level must play the same there.
+    double HeadlessFrameTime = 1.0 / 60.0;
     std::optional<std::int64_t> Frames;
     std::uint64_t Seed = 0;
     bool SeedGiven = false;

@@ -59,6 +59,29 @@ std::optional<double> ParsePositiveSeconds(const std::string& text) {
     return value;
 }
 
+// A headless frame's length: seconds ("0.05") or a fraction of one ("1/30").
+constexpr double MinFrameTime = 1.0 / 240.0;
+constexpr double MaxFrameTime = 1.0 / 10.0;
+
+std::optional<double> ParseFrameTime(const std::string& text) {
+    const std::size_t slash = text.find('/');
+    std::optional<double> value;
+    if (slash == std::string::npos) {
+        value = ParsePositiveSeconds(text);
+    } else {
+        const auto top = ParseWhole<int>(text.substr(0, slash), 1, 1'000'000);
+        const auto bottom = ParseWhole<int>(text.substr(slash + 1), 1, 1'000'000);
+        if (top && bottom) {
+            value = static_cast<double>(*top) / static_cast<double>(*bottom);
+        }
+    }
+    // The small slack lets "1/240" and "0.1" through despite rounding.
+    if (!value || *value < MinFrameTime * (1.0 - 1e-9) || *value > MaxFrameTime * (1.0 + 1e-9)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 } // namespace
 
 std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char* const* argv) {
@@ -69,6 +92,7 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     std::string frames;
     std::string seed;
     std::string levelTimeout;
+    std::string frameTime;
     std::string levels;
     std::string startLevel;
     std::string dataDir;
@@ -96,6 +120,9 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
     app.add_option("--levels", levels, "Exit 0 after N completed levels")->type_name("INT");
     app.add_option("--level-timeout", levelTimeout,
                    "Simulated seconds a level may take before it counts as a soft-lock (exit 3; default 600)")
+        ->type_name("FLOAT");
+    app.add_option("--frame-time", frameTime,
+                   "Simulated seconds a headless frame lasts, from 1/240 to 1/10 (default 1/60, as on a phone at 60 Hz)")
         ->type_name("FLOAT");
     app.add_option("--start-level", startLevel, "Store this running level index before start-up")->type_name("INT");
     app.add_option("--level-order", options.LevelOrder,
@@ -154,6 +181,15 @@ std::variant<AppOptions, CommandLineExit> ParseCommandLine(int argc, const char*
                                                levelTimeout));
         }
         options.LevelTimeout = *value;
+    }
+    if (app.count("--frame-time") > 0) {
+        const auto value = ParseFrameTime(frameTime);
+        if (!value) {
+            return UsageError(app, fmt::format("--frame-time: expected seconds from 1/240 to 1/10 (\"0.05\" or \"1/20\"), "
+                                               "not \"{}\"",
+                                               frameTime));
+        }
+        options.HeadlessFrameTime = *value;
     }
     if (app.count("--levels") > 0) {
         const auto value = ParseWhole<int>(levels, 1, std::numeric_limits<int>::max());

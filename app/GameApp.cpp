@@ -29,7 +29,6 @@
 namespace App {
 namespace {
 
-constexpr double HeadlessFrame = 1.0 / 60.0;
 // Headless runs with --frame-stats count what would be drawn this often (on
 // the null renderer, which only counts), to find each kind's busiest level.
 constexpr std::int64_t CountDrawnEvery = 60;
@@ -304,7 +303,7 @@ int GameApp::RunHeadless() {
     auto previous = std::chrono::steady_clock::now();
     for (std::int64_t frame = 0; frames < 0 || frame < frames; ++frame) {
         const auto began = std::chrono::steady_clock::now();
-        context.RunFrame(HeadlessFrame);
+        context.RunFrame(_options.HeadlessFrameTime);
         if (_frameStats) {
             const auto seconds = [](auto d) { return std::chrono::duration<double>(d).count(); };
             RecordFrame(seconds(std::chrono::steady_clock::now() - began), frame == 0 ? 0.0 : seconds(began - previous));
@@ -321,7 +320,7 @@ int GameApp::RunHeadless() {
         // A network call in flight answers in real time: wait a real frame so
         // the simulated clock does not run past it (its own timeout ends it).
         if (context.MainThread().AwaitedCount() > 0) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(HeadlessFrame));
+            std::this_thread::sleep_for(std::chrono::duration<double>(_options.HeadlessFrameTime));
         }
     }
     return 0;

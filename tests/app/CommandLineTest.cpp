@@ -37,7 +37,7 @@ TEST(CommandLineTest, ReadsTheOptionsOfAHeadlessRun) {
 
 TEST(CommandLineTest, NumbersAtTheEdgesOfTheirRange) {
     auto parsed = Parse({"--start-level", "2147483646", "--seed", "18446744073709551615", "--frames", "0",
-                         "--level-timeout", "0.5", "--levels", "2147483647"});
+                         "--level-timeout", "0.5", "--levels", "2147483647", "--frame-time", "1/240"});
     ASSERT_TRUE(std::holds_alternative<App::AppOptions>(parsed)) << std::get<App::CommandLineExit>(parsed).Output;
     const auto& options = std::get<App::AppOptions>(parsed);
     EXPECT_EQ(options.StartLevel, 2147483646);
@@ -45,6 +45,12 @@ TEST(CommandLineTest, NumbersAtTheEdgesOfTheirRange) {
     EXPECT_EQ(options.Frames, 0);
     EXPECT_DOUBLE_EQ(options.LevelTimeout, 0.5);
     EXPECT_EQ(options.Levels, 2147483647);
+    EXPECT_DOUBLE_EQ(options.HeadlessFrameTime, 1.0 / 240.0);
+    for (const auto& [text, seconds] : {std::pair{"0.1", 0.1}, std::pair{"1/30", 1.0 / 30.0}, std::pair{"0.05", 0.05}}) {
+        auto frame = Parse({"--frame-time", text});
+        ASSERT_TRUE(std::holds_alternative<App::AppOptions>(frame)) << text;
+        EXPECT_DOUBLE_EQ(std::get<App::AppOptions>(frame).HeadlessFrameTime, seconds) << text;
+    }
 }
 
 TEST(CommandLineTest, RemoteSettingsComeInTheOrderGiven) {
@@ -100,6 +106,13 @@ TEST(CommandLineTest, UsageErrorsExitWithTwo) {
         {"--level-timeout", "inf"},
         {"--level-timeout", "-5"},
         {"--level-timeout", "0"},
+        {"--frame-time", "0"},
+        {"--frame-time", "1/241"},
+        {"--frame-time", "0.2"},
+        {"--frame-time", "1/0"},
+        {"--frame-time", "/30"},
+        {"--frame-time", "1/30/2"},
+        {"--frame-time", "nan"},
         {"--data-dir", ""},
     };
     for (const auto& args : cases) {

@@ -21,7 +21,9 @@ namespace {
 constexpr float End = CrossRoadLevels::RoadEnd;
 // A press is read at the start of the next frame; the hop takes JumpFrames.
 constexpr int PressFrames = 1;
-const int JumpFrames = static_cast<int>(std::ceil(CrossRoadLevels::JumpTime / CrossRoadAutoplay::FrameTime));
+constexpr float SlackSeconds = 2.0f / 60.0f;
+
+int JumpFrames(float frameTime) { return static_cast<int>(std::ceil(CrossRoadLevels::JumpTime / frameTime)); }
 
 int RowOf(float z, float originZ) {
     return static_cast<int>(std::lround((z - originZ) / CrossRoadLevels::StepLength));
@@ -54,7 +56,7 @@ bool CrossRoadAutoplay::IsBlocked(const std::vector<Car>& cars, int row, float s
 }
 
 CrossRoadAutoplay::Step CrossRoadAutoplay::NextWinStep(const std::vector<Car>& cars, int row, int finishRow,
-                                                       float moneyX) {
+                                                       float moneyX, float frameTime) {
     if (row >= finishRow) {
         return Step::Wait;
     }
@@ -65,8 +67,11 @@ CrossRoadAutoplay::Step CrossRoadAutoplay::NextWinStep(const std::vector<Car>& c
            std::any_of(cars.begin(), cars.end(), [goalRow](const Car& car) { return car.Row == goalRow; })) {
         ++goalRow;
     }
-    const int horizon = static_cast<int>(HorizonSeconds / FrameTime);
-    const int frames = horizon + PressFrames + JumpFrames + 4;
+    const int jumpFrames = JumpFrames(frameTime);
+    const int horizon = static_cast<int>(HorizonSeconds / frameTime);
+    // A thirtieth of a second's slack either way of a hop (at least a frame).
+    const int slack = std::max(1, static_cast<int>(std::lround(SlackSeconds / frameTime)));
+    const int frames = horizon + PressFrames + jumpFrames + 2 * slack;
     const int rows = goalRow + 1;
     std::vector<std::uint8_t> blocked(static_cast<std::size_t>(frames * rows), 0);
     auto at = [rows](int frame, int r) { return static_cast<std::size_t>(frame * rows + r); };
@@ -77,7 +82,7 @@ CrossRoadAutoplay::Step CrossRoadAutoplay::NextWinStep(const std::vector<Car>& c
             continue;
         }
         for (int f = 0; f < frames; ++f) {
-            blocked[at(f, r)] = IsBlocked(inRow, r, static_cast<float>(f) * FrameTime, moneyX) ? 1 : 0;
+            blocked[at(f, r)] = IsBlocked(inRow, r, static_cast<float>(f) * frameTime, moneyX) ? 1 : 0;
         }
     }
     auto clear = [&](int r, int from, int to) {
@@ -94,10 +99,10 @@ CrossRoadAutoplay::Step CrossRoadAutoplay::NextWinStep(const std::vector<Car>& c
     std::vector<std::uint8_t> first(static_cast<std::size_t>(frames * rows), None);
     first[at(0, row)] = Origin;
     // The hop leaves its row after about 60 % of its time and reaches the
-    // next one after about 40 %, with two frames' slack either way.
-    const int leave = PressFrames + (JumpFrames * 6 + 9) / 10 + 2;
-    const int reach = PressFrames + (JumpFrames * 4) / 10 - 2;
-    const int land = PressFrames + JumpFrames;
+    // next one after about 40 %, with the slack either way.
+    const int leave = PressFrames + (jumpFrames * 6 + 9) / 10 + slack;
+    const int reach = PressFrames + (jumpFrames * 4) / 10 - slack;
+    const int land = PressFrames + jumpFrames;
     for (int f = 0; f <= horizon; ++f) {
         for (int r = row; r < rows; ++r) {
             const std::uint8_t how = first[at(f, r)];
@@ -110,7 +115,7 @@ CrossRoadAutoplay::Step CrossRoadAutoplay::NextWinStep(const std::vector<Car>& c
             if (!blocked[at(f + 1, r)] && first[at(f + 1, r)] == None) {
                 first[at(f + 1, r)] = how == Origin ? Waited : how;
             }
-            if (clear(r, f, f + leave) && clear(r + 1, f + reach, f + land + 2) && first[at(f + land, r + 1)] == None) {
+            if (clear(r, f, f + leave) && clear(r + 1, f + reach, f + land + slack) && first[at(f + land, r + 1)] == None) {
                 first[at(f + land, r + 1)] = how == Origin ? Jumped : how;
             }
         }
@@ -119,7 +124,7 @@ CrossRoadAutoplay::Step CrossRoadAutoplay::NextWinStep(const std::vector<Car>& c
 }
 
 CrossRoadAutoplay::Step CrossRoadAutoplay::NextFailStep(const std::vector<Car>& cars, int row, int finishRow,
-                                                        float moneyX) {
+                                                        float moneyX, float frameTime) {
     const int next = row + 1;
     const auto car = std::find_if(cars.begin(), cars.end(), [next](const Car& c) { return c.Row == next; });
     if (car == cars.end()) {
@@ -128,7 +133,7 @@ CrossRoadAutoplay::Step CrossRoadAutoplay::NextFailStep(const std::vector<Car>& 
         return Step::Jump;
     }
     (void)finishRow;
-    const float landing = static_cast<float>(PressFrames + JumpFrames) * FrameTime;
+    const float landing = static_cast<float>(PressFrames + JumpFrames(frameTime)) * frameTime;
     return std::abs(Advanced(*car, landing).X - moneyX) < 0.5f * car->HalfLength ? Step::Jump : Step::Wait;
 }
 
@@ -158,8 +163,10 @@ void CrossRoadAutoplay::LateUpdate() {
     const Engine::Vec3 position = money->GetTransform().Position();
     const int row = RowOf(position.z, originZ);
     const int finishRow = RowOf(level->FinishLine->GetTransform().Position().z, originZ);
-    const Step step = _mode == Mode::Win ? NextWinStep(cars, row, finishRow, position.x)
-                                         : NextFailStep(cars, row, finishRow, position.x);
+    const float dt = Ctx().GetTime().DeltaTime();
+    const float frameTime = dt > 0.0f ? dt : DefaultFrameTime;
+    const Step step = _mode == Mode::Win ? NextWinStep(cars, row, finishRow, position.x, frameTime)
+                                         : NextFailStep(cars, row, finishRow, position.x, frameTime);
     if (step != Step::Jump) {
         return;
     }

@@ -31,8 +31,9 @@ public:
         float HalfLength = 0.6f;
     };
 
-    // Frames of the simulated clock the planner thinks in.
-    static constexpr float FrameTime = 1.0f / 60.0f;
+    // The frame length the planner thinks in unless told the real one (a
+    // browser or a slow phone gives longer frames than 60 a second).
+    static constexpr float DefaultFrameTime = 1.0f / 60.0f;
     static constexpr float HorizonSeconds = 8.0f;
     // Kept clear of a car's ends beyond touching, for the frame's slack.
     static constexpr float Margin = 0.2f;
@@ -49,9 +50,11 @@ public:
     static bool IsBlocked(const std::vector<Car>& cars, int row, float seconds, float moneyX);
     // The first step of the earliest safe way from row on to the next row
     // without a car (or the finish); Wait when none is in sight yet.
-    static Step NextWinStep(const std::vector<Car>& cars, int row, int finishRow, float moneyX);
+    static Step NextWinStep(const std::vector<Car>& cars, int row, int finishRow, float moneyX,
+                            float frameTime = DefaultFrameTime);
     // Steps on through empty rows and into a car row just as a car arrives.
-    static Step NextFailStep(const std::vector<Car>& cars, int row, int finishRow, float moneyX);
+    static Step NextFailStep(const std::vector<Car>& cars, int row, int finishRow, float moneyX,
+                             float frameTime = DefaultFrameTime);
 
 protected:
     void LateUpdate() override;

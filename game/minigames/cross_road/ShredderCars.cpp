@@ -22,29 +22,36 @@ void ShredderCars::SetSettings(const Settings& settings) {
 
 float ShredderCars::Speed() const { return 2.0f * CrossRoadLevels::RoadEnd / _animTime; }
 
-void ShredderCars::Start() {
-    Face();
-    const float target = _goingLeft ? -CrossRoadLevels::RoadEnd : CrossRoadLevels::RoadEnd;
-    const float x = GetTransform().Position().x;
-    DriveTo(target, std::abs(target - x) * _animTime / (2.0f * CrossRoadLevels::RoadEnd));
+void ShredderCars::Start() { Face(); }
+
+void ShredderCars::Update() {
+    if (!_eating) {
+        Drive(Ctx().GetTime().DeltaTime());
+    }
 }
 
 void ShredderCars::Face() {
     GetTransform().SetLocalEulerAngles(Engine::Vec3(0.0f, _goingLeft ? 0.0f : 180.0f, Lean));
 }
 
-void ShredderCars::DriveTo(float x, float duration) {
-    auto tween = Ctx().Tweens()
-                     .MoveAxis(Owner(), Engine::TweenScheduler::Axis::X, x, duration)
-                     .SetEase(Engine::Ease::Linear)
-                     .SetOnComplete([this] { OnEndReached(); });
-    _tweener = Utilities::TweenWrapper(Ctx().Tweens(), tween, &Owner());
-}
-
-void ShredderCars::OnEndReached() {
-    _goingLeft = !_goingLeft;
-    Face();
-    DriveTo(_goingLeft ? -CrossRoadLevels::RoadEnd : CrossRoadLevels::RoadEnd, _animTime);
+void ShredderCars::Drive(float seconds) {
+    Engine::Transform& transform = GetTransform();
+    Engine::Vec3 position = transform.Position();
+    float distance = Speed() * seconds;
+    // Whatever is left of the frame after an end is driven back the other way.
+    while (distance > 0.0f) {
+        const float end = _goingLeft ? -CrossRoadLevels::RoadEnd : CrossRoadLevels::RoadEnd;
+        const float toEnd = std::abs(end - position.x);
+        if (distance < toEnd) {
+            position.x += _goingLeft ? -distance : distance;
+            break;
+        }
+        position.x = end;
+        distance -= toEnd;
+        _goingLeft = !_goingLeft;
+        Face();
+    }
+    transform.SetPosition(position);
 }
 
 void ShredderCars::OnTriggerEnter(Engine::Collider& other) {
@@ -62,14 +69,12 @@ void ShredderCars::OnTriggerEnter(Engine::Collider& other) {
         return;
     }
     _eating = true;
-    _tweener.Pause();
     if (_particles != nullptr) {
         _particles->SetActive(false);
         _particles->SetActive(true);
     }
     Utilities::NamedAnimation::PlayAnimationNamed(*this, EatAnimation, _animator, [this] {
         _eating = false;
-        _tweener.Resume();
     });
     manager->HitCar(*money);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/TweenWrapper.h"
 
 namespace Engine {
 class Animator;
@@ -13,8 +12,10 @@ namespace GameMechBehaviours::MiniGames::CrossRoad {
 
 // A shredder car. From its creation it drives to the end of the road it
 // faces, then back and forth between the two ends for ever, AnimTime
-// seconds a crossing. A banknote in play that touches its trigger is
-// shredded: the car stops to eat it and drives on.
+// seconds a crossing, turning within the frame it reaches an end so a long
+// frame (a browser, a slow phone) keeps it on the same timetable. A
+// banknote in play that touches its trigger is shredded: the car stops to
+// eat it and drives on.
 class ShredderCars : public Engine::Component {
 public:
     static constexpr const char* EatAnimation = "Road_Shredder_Eating";
@@ -40,12 +41,12 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
 private:
     void Face();
-    void DriveTo(float x, float duration);
-    void OnEndReached();
+    void Drive(float seconds);
 
     bool _goingLeft = true;
     float _animTime = 4.0f;
@@ -53,7 +54,6 @@ private:
     Engine::GameObject* _particles = nullptr;
     int _moneyLayer = -1;
     bool _eating = false;
-    Utilities::TweenWrapper _tweener;
 };
 
 } // namespace GameMechBehaviours::MiniGames::CrossRoad

@@ -59,7 +59,13 @@ TEST_F(MergeGemsRunTest, TheBotMergesAndBuysATileWithTheMoneyOfEarlierLevels) {
     using Managers::MiniGameTypes;
     return std::vector<Testing::KindRun>{
         {.Name = "Win", .Type = MiniGameTypes::MergeGems, .Letters = "abc", .Seed = 3,
-         .Score = [](std::size_t) { return 0; }, .Events = {{"MergeGemsVisit", 3}, {"MergeGemsMerged", Testing::Some}, {"MergeGemsTileBought", 0}}},
+         .Score = [](std::size_t) { return 0; }, .Events = {{"MergeGemsVisit", 3}, {"MergeGemsMerged", Testing::Some}, {"MergeGemsTileBought", 0}},
+         .SameOnLongFrames = false},
+        // On long frames an interstitial and the board's random tiles fall
+        // elsewhere, and a video may be ready for a tile: the bot may take it.
+        {.Name = "WinAt20Hz", .Type = MiniGameTypes::MergeGems, .Letters = "abc", .Options = "--frame-time 1/20", .Seed = 3,
+         .Score = [](std::size_t) { return 0; }, .Events = {{"MergeGemsVisit", 3}, {"MergeGemsMerged", Testing::Some}},
+         .SameOnLongFrames = false},
         {.Name = "Fail", .Type = MiniGameTypes::MergeGems, .Win = false, .Letters = "ab", .Seed = 3,
          .Events = {{"MergeGemsMoved", 0}}},
     };

@@ -57,34 +57,36 @@ TEST(CrossRoadLevelsTest, TheAuthoredLevelsLoadAndGetHarder) {
 
 // A level the bot's planner cannot cross in its own model of the cars
 // could not be won: play three crossings one after another on the
-// simulated clock, as the banknotes come, and check no step touches a car.
-TEST(CrossRoadLevelsTest, EveryAuthoredLevelCanBeCrossedThreeTimes) {
+// simulated clock, as the banknotes come, and check no step touches a car;
+// at 60 frames a second and at the longer frames of a browser or a slow phone.
+TEST(CrossRoadLevelsTest, EveryAuthoredLevelCanBeCrossedThreeTimesAtAnyFrameRate) {
     auto levels = CrossRoadLevels::Load(CrossRoadLevels::DefaultFile());
     ASSERT_TRUE(levels);
-    constexpr float Frame = Bot::FrameTime;
-    const int jumpFrames = static_cast<int>(std::ceil(CrossRoadLevels::JumpTime / Frame));
-    for (std::size_t i = 0; i < levels.Value().size(); ++i) {
-        SCOPED_TRACE(i);
-        const CrossRoadLevel& level = levels.Value()[i];
-        const std::vector<Bot::Car> cars = CarsOf(level);
-        float t = 0.0f;
-        for (int crossing = 0; crossing < 3; ++crossing) {
-            int row = 0;
-            while (row < level.Rows) {
-                ASSERT_LT(t, 300.0f) << "crossing " << crossing << " stuck in row " << row;
-                if (Bot::NextWinStep(At(cars, t), row, level.Rows, 0.0f) == Bot::Step::Wait) {
-                    ASSERT_FALSE(Touches(cars, row, t)) << "waiting in row " << row << " at " << t;
-                    t += Frame;
-                    continue;
+    for (const float frame : {Bot::DefaultFrameTime, 1.0f / 30.0f, 1.0f / 20.0f}) {
+        const int jumpFrames = static_cast<int>(std::ceil(CrossRoadLevels::JumpTime / frame));
+        for (std::size_t i = 0; i < levels.Value().size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "level " << i << ", frames of " << frame << " s");
+            const CrossRoadLevel& level = levels.Value()[i];
+            const std::vector<Bot::Car> cars = CarsOf(level);
+            float t = 0.0f;
+            for (int crossing = 0; crossing < 3; ++crossing) {
+                int row = 0;
+                while (row < level.Rows) {
+                    ASSERT_LT(t, 300.0f) << "crossing " << crossing << " stuck in row " << row;
+                    if (Bot::NextWinStep(At(cars, t), row, level.Rows, 0.0f, frame) == Bot::Step::Wait) {
+                        ASSERT_FALSE(Touches(cars, row, t)) << "waiting in row " << row << " at " << t;
+                        t += frame;
+                        continue;
+                    }
+                    // Press read a frame later; then the hop, touching both rows.
+                    for (int f = 0; f <= jumpFrames + 1; ++f) {
+                        const float at = t + static_cast<float>(f) * frame;
+                        const bool early = f <= 1 + jumpFrames / 2;
+                        ASSERT_FALSE(Touches(cars, early ? row : row + 1, at)) << "hop from row " << row << " at " << t;
+                    }
+                    t += static_cast<float>(1 + jumpFrames) * frame;
+                    ++row;
                 }
-                // Press read a frame later; then the hop, touching both rows.
-                for (int f = 0; f <= jumpFrames + 1; ++f) {
-                    const float at = t + static_cast<float>(f) * Frame;
-                    const bool early = f <= 1 + jumpFrames / 2;
-                    ASSERT_FALSE(Touches(cars, early ? row : row + 1, at)) << "hop from row " << row << " at " << t;
-                }
-                t += static_cast<float>(1 + jumpFrames) * Frame;
-                ++row;
             }
         }
     }

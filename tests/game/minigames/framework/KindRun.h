@@ -42,6 +42,10 @@ struct KindRun {
     std::vector<Event> Events;
     // Played a second time with the same seed, the levels end the same.
     bool Repeatable = false;
+    // A winning run is played again on frames of 1/20 s (a browser, a slow
+    // phone) and must show the same; false where what the run counts hangs
+    // on when ads and random draws fall (the kind then lists a run of its own).
+    bool SameOnLongFrames = true;
     // Whatever else the run must show that is the kind's own.
     std::function<void(const BinaryRun& run, const std::vector<Engine::Json>& completed)> Check;
 };

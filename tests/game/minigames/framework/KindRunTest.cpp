@@ -140,11 +140,31 @@ TEST_P(KindRunTest, TheBotPlaysTheLevelsToTheWantedEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, KindRunTest, ::testing::ValuesIn(Testing::KindRuns::All()),
-                         [](const ::testing::TestParamInfo<KindRun>& info) {
-                             const MiniGameKind* kind = FindMiniGameKind(info.param.Type);
-                             return fmt::format("{}_{}", kind != nullptr ? kind->Name : "Unknown", info.param.Name);
-                         });
+std::string RunName(const ::testing::TestParamInfo<KindRun>& info) {
+    const MiniGameKind* kind = FindMiniGameKind(info.param.Type);
+    return fmt::format("{}_{}", kind != nullptr ? kind->Name : "Unknown", info.param.Name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, KindRunTest, ::testing::ValuesIn(Testing::KindRuns::All()), RunName);
+
+// A browser or a slow phone draws 20 to 30 frames a second: every winning
+// run must end the same on frames three times as long as a 60 Hz phone's.
+std::vector<KindRun> WinningRunsOnLongFrames() {
+    std::vector<KindRun> runs;
+    for (const KindRun& run : Testing::KindRuns::All()) {
+        if (!run.Win || !run.SameOnLongFrames) {
+            continue;
+        }
+        KindRun slow = run;
+        slow.Name += "At20Hz";
+        slow.Options += " --frame-time 1/20";
+        slow.Repeatable = false;
+        runs.push_back(std::move(slow));
+    }
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKindOnLongFrames, KindRunTest, ::testing::ValuesIn(WinningRunsOnLongFrames()), RunName);
 
 TEST(KindRunsTest, EveryRegisteredKindIsPlayedToWinAndToLose) {
     std::set<std::pair<int, bool>> played;
