@@ -4,6 +4,11 @@
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <vector>
+
+namespace Engine {
+class Animator;
+}
 
 namespace Utilities {
 
@@ -16,6 +21,13 @@ public:
 
     void OnAnimEvent(const std::string& key) { AnimEventOccured.Raise(key); }
     void OnAnimEvent() { AnimEventOccuredNonParam.Raise(); }
+
+    // Passes on the events of the animator's clips as they pass: a keyed
+    // event to AnimEventOccured, one without a key to AnimEventOccuredNonParam.
+    void Listen(Engine::Animator& animator);
+
+private:
+    std::vector<Engine::Subscription> _listening;
 };
 
 } // namespace Utilities

@@ -1,6 +1,7 @@
 #include "game/minigames/framework/PileClips.h"
 
 #include "engine/animation/AnimatorController.h"
+#include "game/minigames/framework/SceneClips.h"
 
 namespace Utilities {
 
@@ -10,14 +11,7 @@ using Engine::AnimatorController;
 using Engine::Vec4;
 
 std::shared_ptr<const AnimatorController> PileClips::Controller(TriggeredClips clips) {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState({.Name = "Rest", .Clip = AnimationClip::Make("Rest", 1.0f)});
-    for (auto& [trigger, clip] : clips) {
-        controller->AddState({.Name = trigger, .Clip = std::move(clip)});
-        controller->AddParameter({.Name = trigger, .Type = AnimatorController::ParameterType::Trigger});
-        controller->AddTransition({.To = trigger, .Conditions = {{.Parameter = trigger}}});
-    }
-    return controller;
+    return SceneClips::Controller(std::move(clips), {"LevelCompleted"});
 }
 
 std::shared_ptr<AnimationClip> PileClips::AddMoney() {

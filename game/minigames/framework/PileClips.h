@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/minigames/framework/SceneClips.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,8 +15,8 @@ class AnimatorController;
 namespace Utilities {
 
 // The clips of the tables where notes are laid on piles (sorting, ironing),
-// for the engine animator: each trigger plays its own state from any state,
-// and the animator rests in an empty state until the first.
+// for the engine animator, played by trigger as SceneClips::Controller does;
+// the level's end, once shown, stays.
 //   "AddMoney"       the pile's notes (its child "Notes") squash and spring
 //                    back as a note lands;
 //   "LevelCompleted" the animated object swells twice, cheering.
@@ -26,7 +28,7 @@ public:
     static constexpr float CompletedSwell = 1.1f;
 
     PileClips() = delete;
-    using TriggeredClips = std::vector<std::pair<std::string, std::shared_ptr<Engine::AnimationClip>>>;
+    using TriggeredClips = SceneClips::TriggeredClips;
     static std::shared_ptr<const Engine::AnimatorController> Controller(TriggeredClips clips);
 
     static std::shared_ptr<Engine::AnimationClip> AddMoney();

@@ -13,9 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/KindPrefab.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/PileClips.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
 #include "game/minigames/sort_in_bank/ObjectToSort.h"
 #include "game/minigames/sort_in_bank/ObjectToSortDrag.h"
@@ -38,6 +38,11 @@ constexpr float SlotSpacingX = 1.4f;
 constexpr float GroupSpacingY = 1.7f;
 constexpr float TopGroupY = 2.4f;
 constexpr const char* SlotLayer = "DepositSlots";
+constexpr Vec3 PanelScale(5.9f, 1.5f, 0.2f);
+constexpr float PanelSeconds = 0.35f;
+constexpr float WallStagger = 0.12f;    // between one group panel's clip and the next
+constexpr float PanelEnterWidth = 0.05f; // a panel's width as it starts to open
+constexpr float PanelExitSwell = 1.08f;
 
 GameObject& Part(GameObject& parent, const char* name, const Vec3& position, const Vec3& scale, const Engine::Mesh& mesh,
                  const Engine::Material& material) {
@@ -68,6 +73,37 @@ std::shared_ptr<Engine::AnimationClip> PlaceClip() {
                                          Engine::AnimationCurve::Interpolation::Smooth));
     clip->AddEvent(0.5f, "Placed");
     return clip;
+}
+
+// The wall's group panels, top to bottom, one after another: on "Enter" each
+// opens out sideways from a sliver to its width; on "Exit" each swells and
+// settles, a ripple down the wall as the level is won.
+std::shared_ptr<const Engine::AnimatorController> WallClips() {
+    using Engine::AnimationCurve;
+    using Engine::Vec4;
+    const Vec3 rest = PanelScale;
+    const auto key = [](const Vec3& v) { return Vec4(v.x, v.y, v.z, 0.0f); };
+    const float length = WallStagger * static_cast<float>(WallGroups - 1) + PanelSeconds;
+    auto enter = Engine::AnimationClip::Make("Enter", length);
+    auto exit = Engine::AnimationClip::Make("Exit", length);
+    for (int g = 0; g < WallGroups; ++g) {
+        const float start = WallStagger * static_cast<float>(g);
+        const std::string path = fmt::format("GroupPanel{}", g);
+        const Vec3 sliver(rest.x * PanelEnterWidth, rest.y, rest.z);
+        enter->Animate(path, Engine::AnimationClip::Property::LocalScale,
+                       AnimationCurve({{0.0f, key(sliver)},
+                                       {start, key(sliver)},
+                                       {start + 0.7f * PanelSeconds, key(Vec3(rest.x * 1.04f, rest.y, rest.z))},
+                                       {start + PanelSeconds, key(rest)}},
+                                      AnimationCurve::Interpolation::Smooth));
+        exit->Animate(path, Engine::AnimationClip::Property::LocalScale,
+                      AnimationCurve({{0.0f, key(rest)},
+                                      {start, key(rest)},
+                                      {start + 0.4f * PanelSeconds, key(rest * PanelExitSwell)},
+                                      {start + PanelSeconds, key(rest)}},
+                                     AnimationCurve::Interpolation::Smooth));
+    }
+    return Utilities::SceneClips::Controller({{"Enter", enter}, {"Exit", exit}});
 }
 
 ObjectToSort& MakeItem(GameObject& level, int objectId, const SortInBankLooks& looks) {
@@ -105,13 +141,14 @@ void Build(GameObject& root, const std::vector<SortInBankLevel>& levels,
     links.MiniGameCamera = &camera;
 
     GameObject& wall = SceneKit::Child(root, "Wall", Vec3(0.0f, 0.0f, 1.2f));
-    links.EnterExitAnimator = &wall.AddComponent<Utilities::AnimatorSeam>();
+    links.EnterExitAnimator = &Utilities::SceneClips::Attach(wall, WallClips());
     Part(wall, "Back", Vec3(0.0f, 0.3f, 0.3f), Vec3(6.4f, 8.6f, 0.4f), looks.Box(), looks.Wall());
 
     const auto ringClips = Utilities::PileClips::Controller({{"Place", PlaceClip()}});
     for (int g = 0; g < WallGroups; ++g) {
         const float y = TopGroupY - GroupSpacingY * static_cast<float>(g);
-        Part(wall, "GroupPanel", Vec3(0.0f, y, 0.0f), Vec3(5.9f, 1.5f, 0.2f), looks.Box(), looks.GroupPanel());
+        Part(wall, fmt::format("GroupPanel{}", g).c_str(), Vec3(0.0f, y, 0.0f), PanelScale, looks.Box(),
+             looks.GroupPanel());
         for (int i = 0; i < SlotsPerGroup; ++i) {
             const float x = SlotSpacingX * (static_cast<float>(i) - 1.5f);
             GameObject& slotObject = SceneKit::Child(root, fmt::format("Slot{}", g * SlotsPerGroup + i),

@@ -1,6 +1,6 @@
 #include "game/minigames/sort_in_bank/SortItemsInSafeDeposit.h"
 
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "engine/animation/Animator.h"
 #include "game/minigames/sort_in_bank/SortItemsInSafeDepositController.h"
 
 namespace SortInBankMiniGame {

@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "engine/animation/Animator.h"
 #include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
 #include "game/minigames/sort_in_bank/ObjectToSort.h"
 #include "game/minigames/sort_in_bank/SortItemsInSafeDeposit.h"

@@ -8,11 +8,9 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class Camera;
-}
-namespace Utilities {
-class AnimatorSeam;
-}
+} // namespace Engine
 namespace GameMechBehaviours::Tutorial {
 class EasyTutorialHandler;
 }
@@ -36,7 +34,7 @@ public:
     struct Links {
         Engine::Camera* MiniGameCamera = nullptr;
         std::array<ObjectPlaceGroup, WallGroups> ObjectPlaceGroups{};
-        Utilities::AnimatorSeam* EnterExitAnimator = nullptr;
+        Engine::Animator* EnterExitAnimator = nullptr;
         ItemFactory MakeItem;
         // Phase 0 drags an item onto the free slot of the group it completes.
         GameMechBehaviours::Tutorial::EasyTutorialHandler* EasyTutorialHandler = nullptr;

@@ -4,11 +4,12 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/EasyTutorialHandler.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
 #include "game/minigames/sort_in_bank/ObjectToSort.h"
 #include "game/minigames/sort_in_bank/SortInBankTemplate.h"
 #include "game/minigames/sort_in_bank/SortItemsInSafeDepositController.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -52,8 +53,9 @@ protected:
         const Engine::Vec3 s = Controller::Camera()->WorldToScreenPoint(world);
         return {s.x, s.y};
     }
-    // Drags the item of slot `from` through the given world points, then lets go.
-    void Drag(int from, std::vector<Engine::Vec3> path) {
+    // Drags the item of slot `from` through the given world points, then lets
+    // go and lets the drop settle for `settle` seconds.
+    void Drag(int from, std::vector<Engine::Vec3> path, double settle = 0.5) {
         ObjectToSort* item = SlotAt(from).objectToSort;
         ASSERT_NE(item, nullptr);
         Engine::Vec2 at = ScreenOf(item->GetTransform().Position());
@@ -68,8 +70,14 @@ protected:
             StepFrames(3);
         }
         Release(at);
-        StepSeconds(0.5);
+        StepSeconds(settle);
     }
+    // A group panel's width against its width at rest.
+    static float PanelWidth(int group) {
+        const Engine::GameObject* panel = Wall().Owner().Find(fmt::format("Wall/GroupPanel{}", group));
+        return panel == nullptr ? 0.0f : panel->GetTransform().LocalScale().x / PanelRestWidth;
+    }
+    static constexpr float PanelRestWidth = 5.9f;
     void MoveItem(int from, int to) { Drag(from, {SlotAt(to).GetTransform().Position()}); }
     // How often a slot's ring clip has played to its "Placed" moment.
     int Places(int slot) { return _places[static_cast<std::size_t>(slot)]; }
@@ -173,7 +181,6 @@ TEST_F(SortItemsInSafeDepositTest, AGroupLightsOnceAtTheDropThatCompletesItAndTh
     EXPECT_EQ(Places(0), placesBefore) << "a complete group does not light again";
     EXPECT_TRUE(Wall().GetLinks().ObjectPlaceGroups[1].IsLit());
     EXPECT_EQ(Scores, (std::vector<int>{100}));
-    EXPECT_EQ(Wall().GetLinks().EnterExitAnimator->LastTrigger(), "Exit");
     // A drop after the win changes nothing.
     MoveItem(5, 12);
     EXPECT_EQ(SlotAt(12).objectToSort, nullptr);
@@ -184,6 +191,36 @@ TEST_F(SortItemsInSafeDepositTest, AGroupLightsOnceAtTheDropThatCompletesItAndTh
     EXPECT_TRUE(Finishes.empty()) << "the host reports after its freeze frame";
     StepSeconds(MiniGameSystemManager::FreezeDuration + 0.1);
     EXPECT_EQ(Finishes, (std::vector<bool>{true}));
+}
+
+// The wall's animator moves the wall: its group panels open out one after
+// another as the level enters, and swell one after another at the win.
+TEST_F(SortItemsInSafeDepositTest, TheWallsPanelsOpenInTurnAndRippleAtTheWin) {
+    Start({Mixed()});
+    StepSeconds(0.2);
+    EXPECT_GT(PanelWidth(0), 0.3f) << "the top panel is opening";
+    EXPECT_LT(PanelWidth(3), 0.1f) << "the bottom one waits its turn";
+    StepSeconds(0.6);
+    for (int g = 0; g < WallGroups; ++g) {
+        EXPECT_FLOAT_EQ(PanelWidth(g), 1.0f) << "panel " << g << " is open";
+    }
+
+    MoveItem(1, 8);
+    MoveItem(5, 1);
+    Drag(8, {SlotAt(5).GetTransform().Position()}, 0.05);
+    ASSERT_EQ(Scores, (std::vector<int>{100})) << "that drop wins";
+    std::array<float, WallGroups> widest{};
+    for (int frame = 0; frame < 60; ++frame) {
+        StepFrames(1);
+        for (int g = 0; g < WallGroups; ++g) {
+            widest[static_cast<std::size_t>(g)] = std::max(widest[static_cast<std::size_t>(g)], PanelWidth(g));
+        }
+    }
+    for (int g = 0; g < WallGroups; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_GT(widest[static_cast<std::size_t>(g)], 1.05f) << "every panel swells";
+        EXPECT_FLOAT_EQ(PanelWidth(g), 1.0f) << "and settles";
+    }
 }
 
 TEST_F(SortItemsInSafeDepositTest, AnEmptyLevelListEndsTheLevelWithAMessage) {

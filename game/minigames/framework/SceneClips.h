@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/core/Math.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+class Animator;
+class AnimatorController;
+class GameObject;
+} // namespace Engine
+
+namespace Utilities {
+
+// The clip shapes that many scenes share (a pop, a shake, a hop, a move from
+// one pose to another), built for the engine animator, and the controller
+// that plays them by trigger. Each shape animates one property of the
+// object at `path` ("" is the animator's own object) around the rest value
+// it is given, and ends on that rest value unless it is a move.
+class SceneClips {
+public:
+    SceneClips() = delete;
+
+    using TriggeredClips = std::vector<std::pair<std::string, std::shared_ptr<Engine::AnimationClip>>>;
+    // Each trigger plays its own state from any state; the animator rests in
+    // an empty state until the first, and goes back to rest when a clip is
+    // over, so the object is free to be moved otherwise and the same trigger
+    // plays its clip again. The states named in `holding` (a level's end)
+    // stay once played, holding their last pose.
+    static std::shared_ptr<const Engine::AnimatorController> Controller(TriggeredClips clips,
+                                                                        const std::vector<std::string>& holding = {});
+    // Adds an animator playing the controller to the object and returns it
+    // (owned by the object).
+    static Engine::Animator& Attach(Engine::GameObject& object, std::shared_ptr<const Engine::AnimatorController> controller);
+
+    // The scale swells to rest * peak and settles back, `beats` times.
+    static std::shared_ptr<Engine::AnimationClip> Pop(std::string name, std::string path, const Engine::Vec3& rest,
+                                                      float peak, int beats, float seconds);
+    // The property swings to rest + swing and rest - swing, fading out over
+    // `swings` half-swings (a position for a rattle, angles for a head shake).
+    static std::shared_ptr<Engine::AnimationClip> Shake(std::string name, std::string path,
+                                                        Engine::AnimationClip::Property property,
+                                                        const Engine::Vec3& rest, const Engine::Vec3& swing,
+                                                        int swings, float seconds);
+    // The position rises by height and lands, `hops` times, each lower.
+    static std::shared_ptr<Engine::AnimationClip> Hop(std::string name, std::string path, const Engine::Vec3& rest,
+                                                      float height, int hops, float seconds);
+    // The property goes from one value to another and stays there.
+    static std::shared_ptr<Engine::AnimationClip> Move(std::string name, std::string path,
+                                                       Engine::AnimationClip::Property property,
+                                                       const Engine::Vec3& from, const Engine::Vec3& to, float seconds);
+};
+
+} // namespace Utilities
