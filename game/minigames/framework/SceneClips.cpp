@@ -45,20 +45,25 @@ Engine::Animator& SceneClips::Attach(Engine::GameObject& object, std::shared_ptr
     return animator;
 }
 
-std::shared_ptr<AnimationClip> SceneClips::Pop(std::string name, std::string path, const Vec3& rest, float peak,
-                                               int beats, float seconds) {
+std::shared_ptr<AnimationClip> SceneClips::Nudge(std::string name, std::string path, AnimationClip::Property property,
+                                                 const Vec3& rest, const Vec3& offset, int beats, float seconds) {
     auto clip = AnimationClip::Make(std::move(name), seconds);
     std::vector<Keyframe> keys{{0.0f, Key(rest)}};
     const int count = std::max(beats, 1);
     const float beat = seconds / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         const float start = beat * static_cast<float>(i);
-        keys.push_back({start + 0.4f * beat, Key(rest * peak)});
+        keys.push_back({start + 0.4f * beat, Key(rest + offset)});
         keys.push_back({start + beat, Key(rest)});
     }
-    clip->Animate(std::move(path), AnimationClip::Property::LocalScale,
-                  AnimationCurve(std::move(keys), AnimationCurve::Interpolation::Smooth));
+    clip->Animate(std::move(path), property, AnimationCurve(std::move(keys), AnimationCurve::Interpolation::Smooth));
     return clip;
+}
+
+std::shared_ptr<AnimationClip> SceneClips::Pop(std::string name, std::string path, const Vec3& rest, float peak,
+                                               int beats, float seconds) {
+    return Nudge(std::move(name), std::move(path), AnimationClip::Property::LocalScale, rest, rest * (peak - 1.0f),
+                 beats, seconds);
 }
 
 std::shared_ptr<AnimationClip> SceneClips::Shake(std::string name, std::string path, AnimationClip::Property property,

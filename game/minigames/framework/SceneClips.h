@@ -37,6 +37,12 @@ public:
     // (owned by the object).
     static Engine::Animator& Attach(Engine::GameObject& object, std::shared_ptr<const Engine::AnimatorController> controller);
 
+    // The property goes out to rest + offset and back, `beats` times (a
+    // swing of an arm, a lean back from a blow).
+    static std::shared_ptr<Engine::AnimationClip> Nudge(std::string name, std::string path,
+                                                        Engine::AnimationClip::Property property,
+                                                        const Engine::Vec3& rest, const Engine::Vec3& offset, int beats,
+                                                        float seconds);
     // The scale swells to rest * peak and settles back, `beats` times.
     static std::shared_ptr<Engine::AnimationClip> Pop(std::string name, std::string path, const Engine::Vec3& rest,
                                                       float peak, int beats, float seconds);

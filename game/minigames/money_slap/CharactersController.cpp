@@ -2,12 +2,12 @@
 
 #include "game/core/SoundManager.h"
 #include "game/core/Sounds.h"
+#include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/framework/SceneClips.h"
 
-#include <string_view>
 
 namespace GameMechBehaviours::MiniGames::MoneySlap {
 namespace {
@@ -22,25 +22,29 @@ void CharactersController::SetLinks(Character player, Character enemy) {
     _enemy = enemy;
 }
 
+std::shared_ptr<const Engine::AnimatorController> CharactersController::Clips(float facing,
+                                                                              const Engine::Vec3& armAngles) {
+    using Property = Engine::AnimationClip::Property;
+    using Utilities::SceneClips;
+    const auto swing = [&](const char* name, float degrees) {
+        return SceneClips::Nudge(name, "Body/Arm", Property::LocalEulerAngles, armAngles,
+                                 Engine::Vec3(0.0f, 0.0f, -degrees * facing), 1, SlapSeconds);
+    };
+    const auto lean = [&](const char* name, float degrees) {
+        return SceneClips::Nudge(name, "Body", Property::LocalEulerAngles, Engine::Vec3(0.0f),
+                                 Engine::Vec3(0.0f, 0.0f, degrees * facing), 1, DamageSeconds);
+    };
+    return SceneClips::Controller({{"SlapGreen", swing("SlapGreen", HardSwingDegrees)},
+                                   {"SlapYellow", swing("SlapYellow", SwingDegrees)},
+                                   {"SlapRed", swing("SlapRed", SwingDegrees)},
+                                   {"DamageGreen", lean("DamageGreen", HardLeanDegrees)},
+                                   {"DamageYellow", lean("DamageYellow", LeanDegrees)},
+                                   {"DamageRed", lean("DamageRed", DodgeDegrees)}});
+}
+
 void CharactersController::Trigger(const Character& character, const char* trigger) {
     if (character.Animator != nullptr) {
         character.Animator->SetTrigger(trigger);
-    }
-    // The clips themselves: a swing of the arm for a slap, a lean back for a
-    // hit, harder for green.
-    auto& tweens = Ctx().Tweens();
-    const std::string_view name(trigger);
-    const bool hard = name.ends_with("Green");
-    if (name.starts_with("Slap") && character.Arm != nullptr) {
-        const float swing = (hard ? 110.0f : 80.0f) * character.Facing;
-        tweens.RotateLocalAxis(*character.Arm, Engine::TweenScheduler::Axis::Z, -swing, 0.15f)
-            .SetEase(Engine::Ease::OutQuad)
-            .SetLoopPingPong(2);
-    } else if (name.starts_with("Damage") && character.Body != nullptr) {
-        const float lean = (hard ? 28.0f : name.ends_with("Yellow") ? 14.0f : 8.0f) * character.Facing;
-        tweens.RotateLocalAxis(*character.Body, Engine::TweenScheduler::Axis::Z, lean, 0.18f)
-            .SetEase(Engine::Ease::OutBack)
-            .SetLoopPingPong(2);
     }
 }
 

@@ -8,7 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/minigames/framework/LevelFile.h"
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/money_slap/CharactersController.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/money_slap/DialFace.h"
@@ -39,23 +39,28 @@ GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition
 
 // A duellist standing at x, facing the other: body parts under a pivot at
 // the feet (so a hit leans the whole figure) and a raised arm holding a note.
-CharactersController::Character Duellist(GameObject& stage, const char* name, float x, float facing, Paint shirt,
-                                         const MoneySlapLooks& looks) {
+struct Duellist {
+    CharactersController::Character Character;
+    GameObject* Body = nullptr;
+};
+Duellist MakeDuellist(GameObject& stage, const char* name, float x, float facing, Paint shirt,
+                      const MoneySlapLooks& looks) {
     GameObject& root = SceneKit::Child(stage, name, Vec3(x, 0.0f, 0.0f));
-    auto& animator = root.AddComponent<Utilities::AnimatorSeam>();
     GameObject& body = SceneKit::Child(root, "Body", Vec3(0.0f));
     Part(body, "Torso", Vec3(0.0f, 0.95f, 0.0f), Vec3(0.9f, 0.75f, 0.7f), looks.Capsule(), shirt, looks);
     Part(body, "Head", Vec3(0.0f, 2.05f, 0.0f), Vec3(0.78f), looks.Sphere(), Paint::Skin, looks);
     Part(body, "Eye", Vec3(0.14f * facing, 2.12f, -0.33f), Vec3(0.09f), looks.Sphere(), Paint::Dark, looks);
     Part(body, "Eye", Vec3(-0.06f * facing, 2.12f, -0.36f), Vec3(0.09f), looks.Sphere(), Paint::Dark, looks);
     GameObject& arm = SceneKit::Child(body, "Arm", Vec3(0.45f * facing, 1.45f, -0.2f));
-    arm.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 20.0f * facing));
+    const Vec3 armAngles(0.0f, 0.0f, 20.0f * facing);
+    arm.GetTransform().SetLocalEulerAngles(armAngles);
     Part(arm, "Sleeve", Vec3(0.0f, 0.35f, 0.0f), Vec3(0.22f, 0.8f, 0.22f), looks.Box(), shirt, looks);
     Part(arm, "Hand", Vec3(0.0f, 0.8f, 0.0f), Vec3(0.24f), looks.Sphere(), Paint::Skin, looks);
     Part(arm, "Note", Vec3(0.0f, 1.15f, -0.05f), Vec3(0.5f, 0.9f, 1.0f), looks.Quad(), Paint::Note, looks)
         .GetTransform()
         .SetLocalEulerAngles(Vec3(0.0f, 0.0f, 90.0f));
-    return {.Animator = &animator, .Body = &body, .Arm = &arm, .Facing = facing};
+    return {.Character = {.Animator = &Utilities::SceneClips::Attach(root, CharactersController::Clips(facing, armAngles))},
+            .Body = &body};
 }
 
 std::array<GameObject*, 3> Hearts(GameObject& stage, const char* name, float x, const MoneySlapLooks& looks) {
@@ -92,9 +97,8 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
     Part(stage, "Backdrop", Vec3(0.0f, 3.0f, 4.0f), Vec3(14.0f, 10.0f, 1.0f), looks.Quad(), Paint::Backdrop, looks);
     Part(stage, "Rug", Vec3(0.0f, 0.01f, 0.0f), Vec3(4.2f, 0.02f, 1.6f), looks.Box(), Paint::Purple, looks);
 
-    CharactersController::Character player =
-        Duellist(stage, "Player", -1.3f, 1.0f, Paint::PlayerShirt, looks);
-    CharactersController::Character enemy = Duellist(stage, "Enemy", 1.3f, -1.0f, Paint::EnemyShirt, looks);
+    const Duellist player = MakeDuellist(stage, "Player", -1.3f, 1.0f, Paint::PlayerShirt, looks);
+    const Duellist enemy = MakeDuellist(stage, "Enemy", 1.3f, -1.0f, Paint::EnemyShirt, looks);
     // The opponent's looks per level: a banker, a masked robber, a tycoon.
     std::vector<GameObject*> banker{
         &Part(*enemy.Body, "Tie", Vec3(0.0f, 1.25f, -0.36f), Vec3(0.14f, 0.5f, 0.05f), looks.Box(), Paint::Gold, looks),
@@ -119,7 +123,7 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
     for (GameObject* object : tycoon) object->SetActive(false);
 
     auto& characters = stage.AddComponent<CharactersController>();
-    characters.SetLinks(player, enemy);
+    characters.SetLinks(player.Character, enemy.Character);
 
     const std::array<GameObject*, 3> playerHearts = Hearts(stage, "PlayerHearts", -1.3f, looks);
     const std::array<GameObject*, 3> enemyHearts = Hearts(stage, "EnemyHearts", 1.3f, looks);

@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameHooks.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/money_slap/CharactersController.h"
 #include "game/minigames/money_slap/Indicator.h"
 #include "game/minigames/money_slap/InputField.h"
@@ -18,6 +17,7 @@
 #include "services/ads/TL_AdUtility.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <functional>
 
@@ -85,6 +85,11 @@ protected:
         _subscriptions.push_back(Game->Started.Subscribe([this] { ++Starts; }));
         Game->ActivateMiniGame(levelIndex);
         StepFrames(1);
+        _parts = {Find(*Find("Player"), "Arm"), Find(*Find("Player"), "Body"), Find(*Find("Enemy"), "Arm"),
+                  Find(*Find("Enemy"), "Body")};
+        for (std::size_t i = 0; i < _parts.size(); ++i) {
+            _rest[i] = _parts[i]->GetTransform().LocalRotation();
+        }
     }
 
     Indicator& Dial() { return *Controller->indicator(); }
@@ -122,6 +127,32 @@ protected:
     void WaitResolved() {
         ASSERT_TRUE(StepUntil([this] { return !Controller->IsResolvingSlap(); }, 1200));
     }
+    // How far each duellist's arm swung and body leant, in degrees from where
+    // they stood at the start, while a slap was resolved.
+    struct Motion {
+        float PlayerSwing = 0.0f;
+        float PlayerLean = 0.0f;
+        float EnemySwing = 0.0f;
+        float EnemyLean = 0.0f;
+    };
+    Motion WaitResolvedWatching() {
+        Motion widest;
+        const auto turn = [](const Engine::GameObject* part, const Engine::Quat& rest) {
+            return glm::degrees(glm::angle(glm::inverse(rest) * part->GetTransform().LocalRotation()));
+        };
+        for (int frame = 0; frame < 1200 && Controller->IsResolvingSlap(); ++frame) {
+            StepFrames(1);
+            widest.PlayerSwing = std::max(widest.PlayerSwing, turn(_parts[0], _rest[0]));
+            widest.PlayerLean = std::max(widest.PlayerLean, turn(_parts[1], _rest[1]));
+            widest.EnemySwing = std::max(widest.EnemySwing, turn(_parts[2], _rest[2]));
+            widest.EnemyLean = std::max(widest.EnemyLean, turn(_parts[3], _rest[3]));
+        }
+        EXPECT_FALSE(Controller->IsResolvingSlap());
+        for (std::size_t i = 0; i < _parts.size(); ++i) {
+            EXPECT_LT(turn(_parts[i], _rest[i]), 0.5f) << _parts[i]->Name << " is back where it stood";
+        }
+        return widest;
+    }
 
     MoneySlapMinigame* Game = nullptr;
     MoneySlapMinigameController* Controller = nullptr;
@@ -132,6 +163,8 @@ protected:
 private:
     Engine::GameObject* _root = nullptr;
     std::vector<Engine::Subscription> _subscriptions;
+    std::array<Engine::GameObject*, 4> _parts{}; // the player's arm and body, the enemy's arm and body
+    std::array<Engine::Quat, 4> _rest{};
 };
 
 TEST_F(MoneySlapMinigameTest, StartsOnceWithTheLevelsSwingTimeAndSkin) {
@@ -165,34 +198,41 @@ TEST_F(MoneySlapMinigameTest, AnIndexPastTheAuthoredLevelsPlaysAWrappedOne) {
     EXPECT_FLOAT_EQ(Dial().needleSpeed, levels.Value()[1].IndicatorTime);
 }
 
-TEST_F(MoneySlapMinigameTest, WinningSlapSequencesScoreAndFinishOnce) {
+// Each slap is seen: the player's arm swings the note, harder for green, and
+// the opponent leans back from the blow, further for green.
+TEST_F(MoneySlapMinigameTest, WinningSlapSequencesSwingAndLeanScoreAndFinishOnce) {
+    using Characters = CharactersController;
     const struct Case {
         const char* Name;
         std::vector<Band> Slaps;
         int Score;
-        std::vector<std::string> EnemyTriggers;
     } cases[] = {
-        {"three yellows", {Band::Yellow, Band::Yellow, Band::Yellow}, 90,
-         {"DamageYellow", "DamageYellow", "DamageYellow"}},
-        {"green then yellow", {Band::Green, Band::Yellow}, 90, {"DamageGreen", "DamageYellow"}},
-        {"two greens", {Band::Green, Band::Green}, 120, {"DamageGreen", "DamageGreen"}},
+        {"three yellows", {Band::Yellow, Band::Yellow, Band::Yellow}, 90},
+        {"green then yellow", {Band::Green, Band::Yellow}, 90},
+        {"two greens", {Band::Green, Band::Green}, 120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Restart();
         Start(0);
         for (std::size_t i = 0; i < c.Slaps.size(); ++i) {
-            ASSERT_TRUE(Results.empty()) << "finished early at slap " << i;
+            SCOPED_TRACE(i);
+            ASSERT_TRUE(Results.empty()) << "finished early";
             SlapIn(c.Slaps[i]);
-            WaitResolved();
+            const Motion motion = WaitResolvedWatching();
+            const bool green = c.Slaps[i] == Band::Green;
+            const float swing = green ? Characters::HardSwingDegrees : Characters::SwingDegrees;
+            const float lean = green ? Characters::HardLeanDegrees : Characters::LeanDegrees;
+            EXPECT_NEAR(motion.PlayerSwing, swing, 0.15f * swing);
+            EXPECT_NEAR(motion.EnemyLean, lean, 0.15f * lean);
+            EXPECT_LT(motion.EnemySwing, 1.0f) << "the opponent does not hit back";
+            EXPECT_LT(motion.PlayerLean, 1.0f) << "nor is the player hit";
         }
         StepFrames(2);
         EXPECT_EQ(Total(), c.Score);
         EXPECT_EQ(Results, std::vector<bool>{true});
         EXPECT_LE(Controller->EnemyHealth(), 0);
         EXPECT_EQ(Controller->CharacterHealth(), 3);
-        auto* enemy = Find("Enemy")->GetComponent<Utilities::AnimatorSeam>();
-        EXPECT_EQ(enemy->Triggers(), c.EnemyTriggers);
         StepSeconds(3.0);
         EXPECT_EQ(Results.size(), 1u) << "no second finish";
         EXPECT_FALSE(Find("EnemyHearts")->Child(0)->ActiveSelf()) << "the last heart fell";
@@ -237,19 +277,25 @@ TEST_F(MoneySlapMinigameTest, TapsWhileASlapIsResolvedAreIgnored) {
 TEST_F(MoneySlapMinigameTest, TwoMissesEmptyThePlayersHeartsAndWithNoPopupTheLevelFails) {
     Engine::LogCapture log(Ctx().GetLog());
     Start(0);
+    // A miss: the opponent dodges the weak swing and slaps back hard.
+    const auto expectMiss = [](const Motion& motion) {
+        using Characters = CharactersController;
+        EXPECT_NEAR(motion.PlayerSwing, Characters::SwingDegrees, 0.15f * Characters::SwingDegrees);
+        EXPECT_NEAR(motion.EnemyLean, Characters::DodgeDegrees, 0.15f * Characters::DodgeDegrees);
+        EXPECT_NEAR(motion.EnemySwing, Characters::HardSwingDegrees, 0.15f * Characters::HardSwingDegrees);
+        EXPECT_NEAR(motion.PlayerLean, Characters::HardLeanDegrees, 0.15f * Characters::HardLeanDegrees);
+    };
     SlapIn(Band::Red);
     EXPECT_EQ(Controller->CharacterHealth(), 1);
-    WaitResolved();
+    expectMiss(WaitResolvedWatching());
     ASSERT_TRUE(Results.empty());
     SlapIn(Band::Red);
     EXPECT_EQ(Controller->CharacterHealth(), -1);
-    WaitResolved();
+    expectMiss(WaitResolvedWatching());
     StepFrames(1);
     EXPECT_EQ(Results, std::vector<bool>{false});
     EXPECT_EQ(Total(), -60);
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Info, "MoneySlap: no rewarded-option popup; the second chance is declined"));
-    auto* player = Find("Player")->GetComponent<Utilities::AnimatorSeam>();
-    EXPECT_EQ(player->Triggers(), (std::vector<std::string>{"SlapRed", "DamageGreen", "SlapRed", "DamageGreen"}));
 }
 
 // The popup is present: the test plays the player's answers.
