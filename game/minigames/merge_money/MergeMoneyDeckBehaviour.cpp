@@ -1,5 +1,6 @@
 #include "game/minigames/merge_money/MergeMoneyDeckBehaviour.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -8,13 +9,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/InputPositionUtil.h"
 #include "game/minigames/merge_money/MergeMoneyMiniGameManager.h"
 
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <numbers>
 
 namespace GameMechBehaviours::GameItems {
 
@@ -33,6 +32,14 @@ void MergeMoneyDeckBehaviour::SetLinks(const Links& links) {
     _holder = links.Holder;
     _moneyMeshes = links.MoneyMeshes;
     _anim = links.Anim;
+    _animEvents = {};
+    if (_anim != nullptr) {
+        _animEvents = _anim->AnimationEventRaised.Subscribe([this](const std::string& key) {
+            if (key == "DoubleMaterials") {
+                DoubleMaterials();
+            }
+        });
+    }
     _meshContainers = links.MeshContainers;
     _collider = links.Collider;
     _label = links.Label;
@@ -147,37 +154,18 @@ void MergeMoneyDeckBehaviour::SetGhost(bool status) {
 }
 
 void MergeMoneyDeckBehaviour::SetNextType(const Engine::Material* material, NumericTypes type) {
-    if (_anim != nullptr) {
-        _anim->SetTrigger("Double");
-    }
     _nextType = type;
     _nextMaterial = material;
     // The value counts from the merge on, not from the end of the pulse:
     // until then a third wad of the old value could merge into this one and
     // the table would hold more money than was dealt.
     _numericType = type;
-    if (_meshContainers == nullptr) {
+    if (_anim == nullptr) {
         DoubleMaterials();
         return;
     }
-    // The "Double" clip: swell and settle; the new band shows at the top.
-    Engine::GameObject* container = _meshContainers;
-    auto applied = std::make_shared<bool>(false);
-    auto tween = Ctx().Tweens().Value(0.0f, 1.0f, DoubleDuration, [this, container, applied](float t) {
-        const float scale = 1.0f + 0.25f * std::sin(t * std::numbers::pi_v<float>);
-        container->GetTransform().SetLocalScale(Engine::Vec3(scale));
-        if (t >= 0.5f && !*applied) {
-            *applied = true;
-            DoubleMaterials();
-        }
-    });
-    tween.SetOwner(Owner()).SetOnComplete([this, container, applied] {
-        container->GetTransform().SetLocalScale(Engine::Vec3(1.0f));
-        if (!*applied) {
-            DoubleMaterials();
-        }
-    });
-    _tweens.push_back(tween.Id());
+    // The "Double" clip swells the wad and shows the new band at its top.
+    _anim->SetTrigger("Double");
 }
 
 void MergeMoneyDeckBehaviour::DoubleMaterials() { ApplyLooks(_nextMaterial, _nextType); }

@@ -9,14 +9,12 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class Collider;
 class Material;
 class Renderer;
 class TextMesh;
 } // namespace Engine
-namespace Utilities {
-class AnimatorSeam;
-}
 
 namespace GameMechBehaviours::GameItems {
 
@@ -47,7 +45,8 @@ public:
     struct Links {
         Engine::Renderer* Holder = nullptr;
         std::vector<Engine::Renderer*> MoneyMeshes;
-        Utilities::AnimatorSeam* Anim = nullptr;
+        // Plays "Double"; its clip's event "DoubleMaterials" shows the new band.
+        Engine::Animator* Anim = nullptr;
         Engine::GameObject* MeshContainers = nullptr;
         Engine::Collider* Collider = nullptr;
         // The number printed on the band.
@@ -101,7 +100,8 @@ private:
     bool _isSelected = false;
     Engine::Renderer* _holder = nullptr;
     std::vector<Engine::Renderer*> _moneyMeshes;
-    Utilities::AnimatorSeam* _anim = nullptr;
+    Engine::Animator* _anim = nullptr;
+    Engine::Subscription _animEvents;
     Engine::GameObject* _meshContainers = nullptr;
     Engine::Collider* _collider = nullptr;
     Engine::TextMesh* _label = nullptr;

@@ -10,7 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/TutorialManager.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "engine/animation/Animator.h"
 #include "game/minigames/framework/CoroutineManager.h"
 #include "game/minigames/merge_money/FakeDeckBehaviour.h"
 #include "game/minigames/merge_money/MergeMoneyDeckBehaviour.h"
@@ -43,7 +43,6 @@ void MergeMoneyMiniGameManager::SetLinks(Links links) {
     goalBadge = links.GoalBadge;
     _goalBadgeText = links.GoalBadgeText;
     _suitCaseAnim = links.SuitCaseAnim;
-    _suitCaseLid = links.SuitCaseLid;
     _fakeDeckTransforms = std::move(links.FakeDeckTransforms);
     _initialSequenceTransform = links.InitialSequenceTransform;
 }
@@ -324,10 +323,6 @@ void MergeMoneyMiniGameManager::OnMoneyDropToCase(MergeMoneyDeckBehaviour* deck)
         EnableInput = false;
         if (_suitCaseAnim != nullptr) {
             _suitCaseAnim->SetTrigger("Exit");
-        }
-        if (_suitCaseLid != nullptr) {
-            // The "Exit" clip: the lid swings shut.
-            Ctx().Tweens().RotateLocal(*_suitCaseLid, Engine::Vec3(0.0f), FinishDelay * 0.6f);
         }
         StartRoutine(Utilities::CoroutineManager::Instance(GetScene()).RunDelayedCoroutine(
             FinishDelay, [this] { FinishMiniGame(true); }));

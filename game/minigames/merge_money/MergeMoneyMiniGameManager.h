@@ -9,15 +9,13 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class Material;
 class Renderer;
 class TextMesh;
 } // namespace Engine
 namespace GameMechBehaviours::GameItems {
 class MergeMoneyDeckBehaviour;
-}
-namespace Utilities {
-class AnimatorSeam;
 }
 
 namespace MergeMoneyMiniGame {
@@ -59,9 +57,8 @@ public:
         Engine::TextMesh* GoalText = nullptr;
         Engine::Renderer* GoalBadge = nullptr;
         Engine::TextMesh* GoalBadgeText = nullptr;
-        Utilities::AnimatorSeam* SuitCaseAnim = nullptr;
-        // The lid the "Exit" clip closes.
-        Engine::GameObject* SuitCaseLid = nullptr;
+        // Plays "Exit" as the level is won: the lid swings shut.
+        Engine::Animator* SuitCaseAnim = nullptr;
         std::vector<FakeDeckBehaviour*> FakeDeckTransforms;
         Engine::GameObject* InitialSequenceTransform = nullptr;
     };
@@ -130,8 +127,7 @@ private:
     Engine::TextMesh* goalText = nullptr;
     Engine::Renderer* goalBadge = nullptr;
     Engine::TextMesh* _goalBadgeText = nullptr;
-    Utilities::AnimatorSeam* _suitCaseAnim = nullptr;
-    Engine::GameObject* _suitCaseLid = nullptr;
+    Engine::Animator* _suitCaseAnim = nullptr;
     std::vector<FakeDeckBehaviour*> _fakeDeckTransforms;
     Engine::GameObject* _initialSequenceTransform = nullptr;
     int _currentStageIndex = 0;

@@ -1,5 +1,6 @@
 #include "game/minigames/merge_money/MergeMoneyTemplate.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
 #include "engine/input/CameraRaycaster.h"
@@ -10,7 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/merge_money/FakeDeckBehaviour.h"
 #include "game/minigames/merge_money/MergeMoneyAutoplay.h"
@@ -40,6 +41,8 @@ constexpr float ColumnX = 1.12f;
 constexpr float RowZ[3] = {-2.75f, -1.45f, -0.15f};
 constexpr Vec3 SuitCasePosition{0.0f, 0.0f, 1.75f};
 constexpr float SuitCaseFloor = 0.12f;
+constexpr Vec3 LidOpen{100.0f, 0.0f, 0.0f}; // standing open behind the case
+constexpr float LidShutSeconds = MergeMoneyMiniGameManager::FinishDelay * 0.6f;
 
 Engine::Renderer& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
                        const Engine::Mesh& mesh, const Engine::Material& material, const MergeMoneyLooks& looks) {
@@ -85,6 +88,15 @@ WadLooks BuildWadMeshes(GameObject& container, const MergeMoneyLooks& looks, boo
     return wad;
 }
 
+// A wad's "Double": it swells as the other wad joins it, and its new band
+// shows at the top of the swell.
+std::shared_ptr<const Engine::AnimatorController> WadClips() {
+    auto clip = Utilities::SceneClips::Pop("Double", "MeshContainers", Vec3(1.0f), 1.25f, 1,
+                                           MergeMoneyDeckBehaviour::DoubleDuration);
+    clip->AddEvent(0.4f, "DoubleMaterials");
+    return Utilities::SceneClips::Controller({{"Double", clip}});
+}
+
 MergeMoneyDeckBehaviour& BuildWad(GameObject& table, int index, const MergeMoneyLooks& looks) {
     const Vec3 spot((index % 2 == 0) ? -ColumnX : ColumnX, 0.0f, RowZ[index / 2]);
     GameObject& wadObject = SceneKit::Child(table, "Deck", spot);
@@ -93,7 +105,8 @@ MergeMoneyDeckBehaviour& BuildWad(GameObject& table, int index, const MergeMoney
     auto& collider = wadObject.AddComponent<Engine::BoxCollider>();
     collider.SetSize(Vec3(WadSize.x + 0.1f, WadSize.y + 0.1f, WadSize.z + 0.1f));
     collider.SetCenter(Vec3(0.0f, WadSize.y * 0.5f, 0.0f));
-    auto& animator = wadObject.AddComponent<Utilities::AnimatorSeam>();
+    static const auto wadClips = WadClips();
+    auto& animator = Utilities::SceneClips::Attach(wadObject, wadClips);
     GameObject& meshes = SceneKit::Child(wadObject, "MeshContainers", Vec3(0.0f));
     const WadLooks wad = BuildWadMeshes(meshes, looks, true);
     auto& deck = wadObject.AddComponent<MergeMoneyDeckBehaviour>();
@@ -110,8 +123,7 @@ MergeMoneyDeckBehaviour& BuildWad(GameObject& table, int index, const MergeMoney
 }
 
 struct SuitCase {
-    Utilities::AnimatorSeam* Animator = nullptr;
-    GameObject* Lid = nullptr;
+    Engine::Animator* Animator = nullptr;
     std::vector<FakeDeckBehaviour*> Places;
     Engine::Renderer* GoalBadge = nullptr;
     Engine::TextMesh* GoalBadgeText = nullptr;
@@ -121,7 +133,6 @@ struct SuitCase {
 SuitCase BuildSuitCase(GameObject& root, const MergeMoneyLooks& looks) {
     SuitCase suitCase;
     GameObject& caseObject = SceneKit::Child(root, "SuitCase", SuitCasePosition);
-    suitCase.Animator = &caseObject.AddComponent<Utilities::AnimatorSeam>();
     constexpr float Width = 3.5f;
     constexpr float Depth = 1.9f;
     constexpr float WallHeight = 0.62f;
@@ -149,7 +160,13 @@ SuitCase BuildSuitCase(GameObject& root, const MergeMoneyLooks& looks) {
     // The lid stands open behind the case, hinged on its back edge; the
     // "Exit" clip swings it shut.
     GameObject& lid = SceneKit::Child(caseObject, "Lid", Vec3(0.0f, WallHeight, Depth * 0.5f));
-    lid.GetTransform().SetLocalEulerAngles(Vec3(100.0f, 0.0f, 0.0f));
+    lid.GetTransform().SetLocalEulerAngles(LidOpen);
+    // Once shut at the win, the lid stays shut.
+    suitCase.Animator = &Utilities::SceneClips::Attach(
+        caseObject, Utilities::SceneClips::Controller(
+                        {{"Exit", Utilities::SceneClips::Move("Exit", "Lid", Engine::AnimationClip::Property::LocalEulerAngles,
+                                                              LidOpen, Vec3(0.0f), LidShutSeconds)}},
+                        {"Exit"}));
     Part(lid, "Shell", Vec3(0.0f, 0.08f, -Depth * 0.5f), Vec3(Width, 0.16f, Depth), looks.RoundedBox(),
          looks.Look(Paint::DarkLeather), looks);
     Part(lid, "Handle", Vec3(0.0f, 0.2f, -Depth + 0.05f), Vec3(0.9f, 0.08f, 0.12f), looks.RoundedBox(),
@@ -162,7 +179,6 @@ SuitCase BuildSuitCase(GameObject& root, const MergeMoneyLooks& looks) {
                                looks.RoundedBox(), *looks.Bands()[0], looks);
     suitCase.GoalBadgeText =
         &Text(lid, "GoalValue", inside + Vec3(0.55f, -0.03f, 0.0f), Vec3(-90.0f, 0.0f, 0.0f), 0.48f);
-    suitCase.Lid = &lid;
 
     // One place per stage: two by two, then a second layer on top.
     for (int i = 0; i < MaxStagesPerLevel; ++i) {
@@ -224,7 +240,6 @@ void BuildTable(GameObject& root, MergeMoneyLevels levelData, CatalogOptions::Au
                       .GoalBadge = suitCase.GoalBadge,
                       .GoalBadgeText = suitCase.GoalBadgeText,
                       .SuitCaseAnim = suitCase.Animator,
-                      .SuitCaseLid = suitCase.Lid,
                       .FakeDeckTransforms = std::move(suitCase.Places),
                       .InitialSequenceTransform = &waypoint});
 

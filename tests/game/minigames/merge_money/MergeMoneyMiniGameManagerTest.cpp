@@ -8,7 +8,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameHooks.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/merge_money/FakeDeckBehaviour.h"
 #include "game/minigames/merge_money/MergeMoneyDeckBehaviour.h"
 #include "game/minigames/merge_money/MergeMoneyLooks.h"
@@ -230,8 +229,15 @@ TEST_F(MergeMoneyTest, AMergeDoublesTheTargetAtOnceAndItsNewBandShowsAfterThePul
     DragOnto(Wad(1), Wad(0));
     EXPECT_TRUE(Wad(1).IsDestroyed());
     EXPECT_EQ(Wad(0).NumericType(), _4);
-    auto* pulse = Wad(0).Owner().GetComponent<Utilities::AnimatorSeam>();
-    EXPECT_EQ(pulse->LastTrigger(), "Double");
+    // The wad swells as the other joins it and settles.
+    const Engine::GameObject* meshes = Wad(0).Owner().Find("MeshContainers");
+    float widest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+        StepFrames(1);
+        widest = std::max(widest, meshes->GetTransform().LocalScale().x);
+    }
+    EXPECT_GT(widest, 1.15f);
+    EXPECT_FLOAT_EQ(meshes->GetTransform().LocalScale().x, 1.0f);
     StepSeconds(0.5);
     EXPECT_FALSE(Wad(1).IsShown());
     EXPECT_EQ(Wad(0).HolderMaterial(), Band(1));
@@ -261,6 +267,9 @@ TEST_F(MergeMoneyTest, AThirdWadOfTheOldValueCannotMergeIntoAWadStillDoubling) {
 TEST_F(MergeMoneyTest, AThreeStageLevelScoresFifteenPerStageAndClosesTheSuitcaseOnce) {
     Start({Level(_8, {{_4, _2, _2, _2, _2, _2}, {_2, _4, _4, _2, _2, _2}, {_4, _2, _2, _4, _2, _2}})});
     EXPECT_EQ(Find("GoalText")->GetComponent<Engine::TextMesh>()->Value(), "3x");
+    const Engine::GameObject* lid = Find("Lid");
+    const auto lidTurn = [lid] { return glm::degrees(glm::angle(lid->GetTransform().LocalRotation())); };
+    EXPECT_GT(lidTurn(), 90.0f) << "the suitcase stands open";
     // Stage 0: 2 + 2, then 4 + 4 = 8, the goal.
     DragOnto(Wad(2), Wad(1));
     StepSeconds(0.5);
@@ -288,8 +297,7 @@ TEST_F(MergeMoneyTest, AThreeStageLevelScoresFifteenPerStageAndClosesTheSuitcase
     ASSERT_TRUE(StepUntil([this] { return !Results.empty(); }, 120));
     EXPECT_EQ(Scores, (std::vector<int>{15, 15, 15}));
     EXPECT_EQ(Results, std::vector<bool>{true});
-    EXPECT_EQ(Find("SuitCase")->GetComponent<Utilities::AnimatorSeam>()->Triggers(),
-              std::vector<std::string>{"Exit"});
+    EXPECT_LT(lidTurn(), 1.0f) << "the lid swung shut";
     for (int i = 0; i < MaxStagesPerLevel; ++i) {
         EXPECT_EQ(Game->FakeDecks()[static_cast<std::size_t>(i)]->IsShown(), i < 3) << i;
     }
