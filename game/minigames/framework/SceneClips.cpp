@@ -98,10 +98,10 @@ std::shared_ptr<AnimationClip> SceneClips::Hop(std::string name, std::string pat
 }
 
 std::shared_ptr<AnimationClip> SceneClips::Move(std::string name, std::string path, AnimationClip::Property property,
-                                                const Vec3& from, const Vec3& to, float seconds) {
+                                                const Vec3& from, const Vec3& to, float seconds,
+                                                AnimationCurve::Interpolation interpolation) {
     auto clip = AnimationClip::Make(std::move(name), seconds);
-    clip->Animate(std::move(path), property,
-                  AnimationCurve::FromTo(seconds, Key(from), Key(to), AnimationCurve::Interpolation::Smooth));
+    clip->Animate(std::move(path), property, AnimationCurve::FromTo(seconds, Key(from), Key(to), interpolation));
     return clip;
 }
 

@@ -55,10 +55,12 @@ public:
     // The position rises by height and lands, `hops` times, each lower.
     static std::shared_ptr<Engine::AnimationClip> Hop(std::string name, std::string path, const Engine::Vec3& rest,
                                                       float height, int hops, float seconds);
-    // The property goes from one value to another and stays there.
-    static std::shared_ptr<Engine::AnimationClip> Move(std::string name, std::string path,
-                                                       Engine::AnimationClip::Property property,
-                                                       const Engine::Vec3& from, const Engine::Vec3& to, float seconds);
+    // The property goes from one value to another and stays there (eased
+    // in and out unless told otherwise).
+    static std::shared_ptr<Engine::AnimationClip> Move(
+        std::string name, std::string path, Engine::AnimationClip::Property property, const Engine::Vec3& from,
+        const Engine::Vec3& to, float seconds,
+        Engine::AnimationCurve::Interpolation interpolation = Engine::AnimationCurve::Interpolation::Smooth);
 };
 
 } // namespace Utilities

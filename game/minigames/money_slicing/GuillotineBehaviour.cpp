@@ -1,9 +1,8 @@
 #include "game/minigames/money_slicing/GuillotineBehaviour.h"
 
-#include "engine/app/Context.h"
-#include "engine/scene/GameObject.h"
+#include "engine/animation/Animator.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/framework/SceneClips.h"
 
 namespace GameMechBehaviours::MiniGames::MoneySlicing {
 
@@ -20,28 +19,26 @@ void GuillotineBehaviour::PlayGuillotineAnimation() {
     if (_links.Animator != nullptr) {
         _links.Animator->SetTrigger("Cut");
     }
-    StartRoutine(CutClip());
 }
 
-Engine::Routine GuillotineBehaviour::CutClip() {
-    Engine::GameObject* blade = _links.Blade;
-    if (blade != nullptr) {
-        const float rest = blade->GetTransform().LocalPosition().y;
-        Ctx().Tweens()
-            .MoveLocalAxis(*blade, Engine::TweenScheduler::Axis::Y, rest - _links.DropDistance, DropDuration)
-            .SetEase(Engine::Ease::InQuad);
-        co_await Engine::Wait::Seconds{DropDuration};
-        if (_links.AnimEventTriggerDetector != nullptr) {
-            _links.AnimEventTriggerDetector->OnAnimEvent("Cutting");
-        }
-        Ctx().Tweens()
-            .MoveLocalAxis(*blade, Engine::TweenScheduler::Axis::Y, rest, RiseDuration)
-            .SetEase(Engine::Ease::OutQuad);
-        co_await Engine::Wait::Seconds{RiseDuration};
-    }
-    if (_links.AnimEventTriggerDetector != nullptr) {
-        _links.AnimEventTriggerDetector->OnAnimEvent("AnimFinished");
-    }
+std::shared_ptr<const Engine::AnimatorController> GuillotineBehaviour::Clips(const Engine::Vec3& bladeAt,
+                                                                              float dropDistance) {
+    using Engine::AnimationCurve;
+    using Engine::Vec4;
+    const float length = DropDuration + RiseDuration;
+    const Vec4 up(bladeAt.x, bladeAt.y, bladeAt.z, 0.0f);
+    const Vec4 down(bladeAt.x, bladeAt.y - dropDistance, bladeAt.z, 0.0f);
+    auto cut = Engine::AnimationClip::Make("Cut", length);
+    // Falling, it gathers speed; it lands hard and is drawn back up slowly.
+    cut->Animate("Blade", Engine::AnimationClip::Property::LocalPosition,
+                 AnimationCurve({{0.0f, up},
+                                 {0.5f * DropDuration, Vec4(up.x, up.y - 0.2f * dropDistance, up.z, 0.0f)},
+                                 {DropDuration, down},
+                                 {DropDuration + 0.15f * RiseDuration, down},
+                                 {length, up}}));
+    cut->AddEvent(DropDuration / length, "Cutting");
+    cut->AddEvent(1.0f, "AnimFinished");
+    return Utilities::SceneClips::Controller({{"Cut", cut}});
 }
 
 void GuillotineBehaviour::OnAnimEvent(const std::string& key) {

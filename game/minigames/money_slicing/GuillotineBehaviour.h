@@ -2,17 +2,18 @@
 
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
-#include "engine/routines/Routine.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
-class GameObject;
-}
+class Animator;
+class AnimatorController;
+} // namespace Engine
 namespace Utilities {
-class AnimatorSeam;
 class AnimEventTriggerDetector;
 } // namespace Utilities
 
@@ -25,11 +26,14 @@ public:
     static constexpr float DropDuration = 0.25f;
     static constexpr float RiseDuration = 0.35f;
 
+    // The "Cut" clip of the blade (the animator's child "Blade", resting at
+    // bladeAt), falling by dropDistance.
+    static std::shared_ptr<const Engine::AnimatorController> Clips(const Engine::Vec3& bladeAt, float dropDistance);
+
     struct Links {
-        Utilities::AnimatorSeam* Animator = nullptr;
+        Engine::Animator* Animator = nullptr;
+        // Hears the clip's events.
         Utilities::AnimEventTriggerDetector* AnimEventTriggerDetector = nullptr;
-        Engine::GameObject* Blade = nullptr; // moved by the clip
-        float DropDistance = 1.0f;
     };
     void SetLinks(Links links);
 
@@ -42,8 +46,6 @@ protected:
     void Awake() override;
 
 private:
-    // The "Cut" clip.
-    Engine::Routine CutClip();
     void OnAnimEvent(const std::string& key);
 
     Links _links;

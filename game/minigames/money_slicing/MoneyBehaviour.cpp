@@ -1,6 +1,6 @@
 #include "game/minigames/money_slicing/MoneyBehaviour.h"
 
-#include "engine/app/Context.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -35,7 +35,6 @@ void MoneyBehaviour::Corrupt() {
         _links.Animator->SetActive(true);
     }
     Corrupted.Raise();
-    StartRoutine(CorruptClip());
 }
 
 void MoneyBehaviour::DisableColliders() {
@@ -44,20 +43,21 @@ void MoneyBehaviour::DisableColliders() {
     }
 }
 
-Engine::Routine MoneyBehaviour::CorruptClip() {
-    // The ruined note crumples and fades: "CorruptStart" swaps the looks,
-    // the closing event puts the note away.
-    co_await Engine::Wait::Seconds{0.1};
-    if (_links.AnimEventTriggerDetector != nullptr) {
-        _links.AnimEventTriggerDetector->OnAnimEvent("CorruptStart");
-    }
-    if (_links.Animator != nullptr) {
-        Ctx().Tweens().Scale(*_links.Animator, Engine::Vec3(0.2f), 0.6f).SetEase(Engine::Ease::InBack);
-    }
-    co_await Engine::Wait::Seconds{0.6};
-    if (_links.AnimEventTriggerDetector != nullptr) {
-        _links.AnimEventTriggerDetector->OnAnimEvent("CorruptEnd");
-    }
+std::shared_ptr<const Engine::AnimatorController> MoneyBehaviour::RuinClips() {
+    using Engine::AnimationCurve;
+    using Engine::Vec4;
+    auto clip = Engine::AnimationClip::Make("Ruin", RuinSeconds);
+    const float t = RuinSeconds;
+    clip->Animate("", Engine::AnimationClip::Property::LocalScale,
+                  AnimationCurve({{0.0f, Vec4(1.0f, 1.0f, 1.0f, 0.0f)},
+                                  {0.25f * t, Vec4(1.1f, 1.1f, 1.1f, 0.0f)},
+                                  {t, Vec4(0.2f, 0.2f, 0.2f, 0.0f)}},
+                                 AnimationCurve::Interpolation::Smooth));
+    clip->AddEvent(0.1f / t, "CorruptStart");
+    clip->AddEvent(1.0f, "CorruptEnd");
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    controller->AddState({.Name = "Ruin", .Clip = std::move(clip)});
+    return controller;
 }
 
 void MoneyBehaviour::OnAnimEvent(const std::string& key) {

@@ -3,13 +3,14 @@
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
 #include "engine/events/Subscription.h"
-#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
+class AnimatorController;
 class BoxCollider;
 class GameObject;
 } // namespace Engine
@@ -26,7 +27,9 @@ class MoneyBehaviour : public Engine::Component {
 public:
     struct Links {
         Engine::BoxCollider* Collider = nullptr;
-        Engine::GameObject* Animator = nullptr; // the ruined look, inactive until then
+        // The ruined look, inactive until then; its animator's clip plays
+        // as it is shown (see RuinClips).
+        Engine::GameObject* Animator = nullptr;
         Engine::GameObject* NextMoneyPlacementPosition = nullptr;
         Engine::GameObject* NormalMoneyObjct = nullptr;
         Utilities::AnimEventTriggerDetector* AnimEventTriggerDetector = nullptr;
@@ -35,6 +38,12 @@ public:
     void SetLinks(Links links) { _links = links; }
 
     static inline Engine::Event<> Corrupted;
+
+    static constexpr float RuinSeconds = 0.7f;
+    // The clip of the ruined look: it crumples away to a fifth of its size;
+    // early on its event "CorruptStart" hides the intact look, and its last
+    // moment sends "CorruptEnd", on which the note removes itself.
+    static std::shared_ptr<const Engine::AnimatorController> RuinClips();
 
     Engine::BoxCollider* Collider() const { return _links.Collider; }
     Engine::Vec3 NextMoneyPlacementPosition() const;
@@ -51,7 +60,6 @@ protected:
     void Awake() override;
 
 private:
-    Engine::Routine CorruptClip();
     void OnAnimEvent(const std::string& key);
 
     Links _links;

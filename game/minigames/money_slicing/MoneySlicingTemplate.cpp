@@ -13,7 +13,8 @@
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "engine/animation/Animator.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/CollisionDetector.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/Particles.h"
@@ -38,6 +39,9 @@ using Engine::Vec3;
 using Paint = MoneySlicingLooks::Paint;
 
 constexpr float NoteWidth = 1.0f;
+constexpr float SlatSpacing = 1.0f;
+constexpr int SlatCount = 10;     // from the feeder to the near end of the belt
+constexpr float BladeDrop = 1.15f; // from its rest down to the belt
 
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
                  const Engine::Mesh& mesh, const Engine::Material& material, const MoneySlicingLooks& looks) {
@@ -54,6 +58,19 @@ void Kinematic(GameObject& object, const Vec3& size, const Vec3& center) {
     collider.SetCenter(center);
 }
 
+// The belt's running clip: the slats move on by one slat spacing a second
+// at speed 1, looping, so at "Speed" s they move s units a second.
+std::shared_ptr<const Engine::AnimatorController> BeltClips() {
+    auto run = Utilities::SceneClips::Move("Run", "Slats", Engine::AnimationClip::Property::LocalPosition, Vec3(0.0f),
+                                           Vec3(0.0f, 0.0f, -SlatSpacing), SlatSpacing,
+                                           Engine::AnimationCurve::Interpolation::Linear);
+    run->Loop = true;
+    auto controller = std::make_shared<Engine::AnimatorController>();
+    controller->AddParameter({.Name = "Speed", .Type = Engine::AnimatorController::ParameterType::Float});
+    controller->AddState({.Name = "Run", .Clip = std::move(run), .SpeedParameter = "Speed"});
+    return controller;
+}
+
 // One note of the strip: pivot at its front edge, body behind it along its
 // forward axis, the seam at its back.
 void BuildNote(GameObject& root, MoneySlicingLooks& looks, int value, int moneyLayer, int seamLayer) {
@@ -66,6 +83,8 @@ void BuildNote(GameObject& root, MoneySlicingLooks& looks, int value, int moneyL
     Part(ruined, "Crumple", Vec3(0.0f), Vec3(1.2f, 0.18f, 0.7f), looks.Box(), looks.Look(Paint::Ruined), looks)
         .GetTransform()
         .SetLocalEulerAngles(Vec3(8.0f, 25.0f, -6.0f));
+    static const auto ruinClips = MoneyBehaviour::RuinClips();
+    detector.Listen(Utilities::SceneClips::Attach(ruined, ruinClips));
     ruined.SetActive(false);
     GameObject& next = SceneKit::Child(root, "NextMoneyPlacementPosition", Vec3(0.0f, 0.0f, NoteWidth));
     GameObject& slicable = SceneKit::Child(root, "SlicablePoint", Vec3(0.0f));
@@ -129,7 +148,14 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
          looks.Look(Paint::Metal), looks);
     Part(belt, "RailRight", Vec3(1.25f, -0.02f, 1.5f), Vec3(0.15f, 0.18f, 13.0f), looks.Box(),
          looks.Look(Paint::Metal), looks);
-    auto& beltAnimator = belt.AddComponent<Utilities::AnimatorSeam>();
+    // Dark slats across the belt run with it; the running clip moves them
+    // one slat on, looping, at the belt's speed.
+    GameObject& slats = SceneKit::Child(belt, "Slats", Vec3(0.0f));
+    for (int i = 0; i < SlatCount; ++i) {
+        Part(slats, "Slat", Vec3(0.0f, 0.0f, 5.0f - SlatSpacing * static_cast<float>(i)), Vec3(2.3f, 0.012f, 0.12f),
+             looks.Box(), looks.Look(Paint::DarkMetal), looks);
+    }
+    auto& beltAnimator = Utilities::SceneClips::Attach(belt, BeltClips());
     GameObject& entry = SceneKit::Child(belt, "MoneyInitPoint", Vec3(0.0f, 0.0f, 5.0f));
     GameObject& end = SceneKit::Child(belt, "BeltEndPoint", Vec3(0.0f, 0.0f, -4.5f));
     GameObject& container = SceneKit::Child(belt, "MoneyContainer", Vec3(0.0f));
@@ -158,13 +184,12 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
     Part(blade, "Steel", Vec3(0.0f), Vec3(2.7f, 0.5f, 0.06f), looks.Box(), looks.Look(Paint::Blade), looks);
     Part(blade, "Weight", Vec3(0.0f, 0.45f, 0.0f), Vec3(2.7f, 0.4f, 0.14f), looks.Box(), looks.Look(Paint::DarkMetal),
          looks);
-    auto& guillotineAnimator = guillotineObject.AddComponent<Utilities::AnimatorSeam>();
+    auto& guillotineAnimator = Utilities::SceneClips::Attach(
+        guillotineObject, GuillotineBehaviour::Clips(blade.GetTransform().LocalPosition(), BladeDrop));
     auto& guillotineEvents = guillotineObject.AddComponent<Utilities::AnimEventTriggerDetector>();
+    guillotineEvents.Listen(guillotineAnimator);
     auto& guillotine = guillotineObject.AddComponent<GuillotineBehaviour>();
-    guillotine.SetLinks({.Animator = &guillotineAnimator,
-                         .AnimEventTriggerDetector = &guillotineEvents,
-                         .Blade = &blade,
-                         .DropDistance = 1.15f});
+    guillotine.SetLinks({.Animator = &guillotineAnimator, .AnimEventTriggerDetector = &guillotineEvents});
 
     // The cut effect: a burst of note flecks, put away by itself.
     GameObject& particles = SceneKit::Child(root, "CutParticles", Vec3(0.0f, 0.2f, 0.0f));
@@ -208,15 +233,17 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
         GameObject& band = Part(trioObject, "Band", Vec3(0.0f, 0.08f, 0.0f), Vec3(0.35f, 0.14f, 1.02f), looks.Box(),
                                 looks.Look(Paint::Band), looks);
         band.SetActive(false);
-        auto& trioAnimator = trioObject.AddComponent<Utilities::AnimatorSeam>();
+        auto& trioAnimator = Utilities::SceneClips::Attach(
+            trioObject, MoneyTrioBehaviour::Clips(trioObject.GetTransform().LocalPosition(),
+                                                  band.GetTransform().LocalScale()));
         auto& trioEvents = trioObject.AddComponent<Utilities::AnimEventTriggerDetector>();
+        trioEvents.Listen(trioAnimator);
         auto& trio = trioObject.AddComponent<MoneyTrioBehaviour>();
         trio.SetLinks({.Animator = &trioAnimator,
                        .AnimEventTriggerDetector = &trioEvents,
                        .Direction = right ? MoneyTrioBehaviour::MovementDirection::Right
                                           : MoneyTrioBehaviour::MovementDirection::Left,
-                       .MoneyParents = std::move(slots),
-                       .Band = &band});
+                       .MoneyParents = std::move(slots)});
         trios.push_back(&trio);
     }
 

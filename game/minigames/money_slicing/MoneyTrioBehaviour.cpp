@@ -1,10 +1,11 @@
 #include "game/minigames/money_slicing/MoneyTrioBehaviour.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/money_slicing/MoneyBehaviour.h"
 
 namespace GameMechBehaviours::MiniGames::MoneySlicing {
@@ -46,40 +47,41 @@ void MoneyTrioBehaviour::PlaceMoney(MoneyBehaviour& money, const std::function<v
 
 void MoneyTrioBehaviour::PlayBand() {
     Managers::VibrationManager::Vibrate(Haptics::HapticTypes::Success, false);
-    if (_links.AnimEventTriggerDetector != nullptr) {
-        _subscriptions.push_back(
-            _links.AnimEventTriggerDetector->AnimEventOccuredNonParam.Subscribe([this] { OnBandEvent(); }));
+    if (_links.Animator == nullptr || _links.AnimEventTriggerDetector == nullptr) {
+        OnBandEvent();
+        return;
     }
-    if (_links.Animator != nullptr) {
-        _links.Animator->SetTrigger("Band");
-    }
-    // The "Band" clip: the band pops on, then the clip's event.
-    if (_links.Band != nullptr) {
-        _links.Band->SetActive(true);
-        const Engine::Vec3 size = _links.Band->GetTransform().LocalScale();
-        _links.Band->GetTransform().SetLocalScale(size * 0.2f);
-        Ctx().Tweens().Scale(*_links.Band, size, 0.3f).SetEase(Engine::Ease::OutBack).SetOnComplete([this] {
-            if (_links.AnimEventTriggerDetector != nullptr) {
-                _links.AnimEventTriggerDetector->OnAnimEvent();
-            }
-        });
-    } else if (_links.AnimEventTriggerDetector != nullptr) {
-        _links.AnimEventTriggerDetector->OnAnimEvent();
-    }
+    _subscriptions.push_back(
+        _links.AnimEventTriggerDetector->AnimEventOccuredNonParam.Subscribe([this] { OnBandEvent(); }));
+    _links.Animator->SetTrigger("Band");
 }
 
 void MoneyTrioBehaviour::OnBandEvent() {
     _subscriptions.clear();
-    if (_links.Direction == MovementDirection::Stay) {
+    if (_links.Direction == MovementDirection::Stay || _links.Animator == nullptr) {
         return;
     }
-    const bool left = _links.Direction == MovementDirection::Left;
-    if (_links.Animator != nullptr) {
-        _links.Animator->SetTrigger(left ? "Left" : "Right");
-    }
-    // The side clip: the bundle slides a little that way.
-    const float x = GetTransform().LocalPosition().x + (left ? -0.4f : 0.4f);
-    Ctx().Tweens().MoveLocalAxis(Owner(), Engine::TweenScheduler::Axis::X, x, 0.3f).SetEase(Engine::Ease::OutQuad);
+    _links.Animator->SetTrigger(_links.Direction == MovementDirection::Left ? "Left" : "Right");
+}
+
+std::shared_ptr<const Engine::AnimatorController> MoneyTrioBehaviour::Clips(const Engine::Vec3& at,
+                                                                             const Engine::Vec3& bandSize) {
+    using Engine::AnimationClip;
+    using Engine::AnimationCurve;
+    using Engine::Vec4;
+    using Utilities::SceneClips;
+    auto band = AnimationClip::Make("Band", BandSeconds);
+    band->Animate("Band", AnimationClip::Property::Active, AnimationCurve::Constant(Vec4(1.0f)));
+    const auto size = [&bandSize](float f) { return Vec4(bandSize.x * f, bandSize.y * f, bandSize.z * f, 0.0f); };
+    band->Animate("Band", AnimationClip::Property::LocalScale,
+                  AnimationCurve({{0.0f, size(0.2f)}, {0.7f * BandSeconds, size(1.12f)}, {BandSeconds, size(1.0f)}},
+                                 AnimationCurve::Interpolation::Smooth));
+    band->AddEvent(1.0f);
+    const auto slide = [&at](const char* name, float side) {
+        return SceneClips::Move(name, "", AnimationClip::Property::LocalPosition, at,
+                                at + Engine::Vec3(side * SlideDistance, 0.0f, 0.0f), SlideSeconds);
+    };
+    return SceneClips::Controller({{"Band", band}, {"Left", slide("Left", -1.0f)}, {"Right", slide("Right", 1.0f)}});
 }
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlicing

@@ -1,5 +1,6 @@
 #include "game/minigames/money_slicing/TreadmillBehaviour.h"
 
+#include "engine/animation/Animator.h"
 #include "game/core/SoundManager.h"
 #include "game/core/Sounds.h"
 #include "engine/app/Context.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/CollisionDetector.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/money_slicing/GuillotineBehaviour.h"
@@ -97,6 +97,9 @@ void TreadmillBehaviour::Awake() {
 }
 
 void TreadmillBehaviour::Update() {
+    if (_links.Animator != nullptr) {
+        _links.Animator->SetFloat("Speed", _beltSpeed * glm::length(_direction));
+    }
     if (_beltSpeed > 0.0f) {
         _velocity = _direction * _beltSpeed * Ctx().GetTime().DeltaTime();
         MoveMoneys();
@@ -108,6 +111,9 @@ void TreadmillBehaviour::Update() {
         _animFinishedSubscription.Reset();
         Ctx().Trace().Write("MoneySlicingBeltEmpty", {{"notes", _initedMoneyCount}});
         SetEnabled(false);
+        if (_links.Animator != nullptr) {
+            _links.Animator->SetFloat("Speed", 0.0f);
+        }
         NoMoneysLeft.Raise();
     }
 }

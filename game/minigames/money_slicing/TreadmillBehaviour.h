@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class Collider;
 class GameObject;
 class Material;
@@ -19,7 +20,6 @@ class ParticleRenderer;
 struct PointerEvent;
 } // namespace Engine
 namespace Utilities {
-class AnimatorSeam;
 class CollisionDetector;
 } // namespace Utilities
 namespace GameMechBehaviours::Tutorial {
@@ -45,7 +45,9 @@ public:
     static constexpr float OverrunAngle = 30.0f;
 
     struct Links {
-        Utilities::AnimatorSeam* Animator = nullptr;
+        // The belt's running clip; its float "Speed" is the belt's speed in
+        // units a second, so the belt's surface keeps pace with the notes.
+        Engine::Animator* Animator = nullptr;
         Engine::GameObject* MoneyInitPointTransform = nullptr;
         Engine::GameObject* BeltEndPointTransform = nullptr;
         Engine::GameObject* MoneyContainer = nullptr;

@@ -6,17 +6,19 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/money_slicing/MoneyBehaviour.h"
 #include "game/minigames/money_slicing/MoneySlicingAutoplay.h"
 #include "game/minigames/money_slicing/MoneySlicingLevels.h"
 #include "game/minigames/money_slicing/MoneySlicingMiniGameManager.h"
 #include "game/minigames/money_slicing/MoneySlicingTemplate.h"
+#include "game/minigames/money_slicing/GuillotineBehaviour.h"
 #include "game/minigames/money_slicing/MoneyTrioBehaviour.h"
 #include "game/minigames/money_slicing/TreadmillBehaviour.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace {
 
@@ -110,9 +112,18 @@ protected:
     void WaitBladeUp() {
         ASSERT_TRUE(StepUntil([this] { return !Belt->IsIgnoringInput(); }, 600));
     }
-    std::vector<std::string> GuillotineTriggers() {
-        return Find("Guillotine")->GetComponent<Utilities::AnimatorSeam>()->Triggers();
+    // How far the blade is below where it rests.
+    float BladeDrop() {
+        const Engine::GameObject* blade = Find("Blade");
+        return _bladeRest - blade->GetTransform().LocalPosition().y;
     }
+    // Counts the blade's landings on the belt, as its clip marks them.
+    void CountLandings() {
+        _bladeRest = Find("Blade")->GetTransform().LocalPosition().y;
+        _subscriptions.push_back(
+            Find("Guillotine")->GetComponent<GuillotineBehaviour>()->Cut.Subscribe([this] { ++Landings; }));
+    }
+    int Landings = 0;
     bool LineListsAreLive() {
         for (const auto& handle : Belt->MoneysOnLine()) {
             if (handle.Get() == nullptr) return false;
@@ -134,6 +145,7 @@ protected:
 private:
     Engine::GameObject* _root = nullptr;
     std::vector<Engine::Subscription> _subscriptions;
+    float _bladeRest = 0.0f;
 };
 
 TEST_F(MoneySlicingTest, NeverTappingRuinsEveryNoteButTheLastAndStillSucceeds) {
@@ -159,23 +171,49 @@ TEST_F(MoneySlicingTest, TheLevelEndsOneAndAHalfSecondsAfterTheBeltRunsEmpty) {
 
 TEST_F(MoneySlicingTest, ATapWithNothingOnTheLineBrakesAndDropsTheBladeButCutsNothing) {
     Start(0);
+    CountLandings();
     ASSERT_TRUE(Belt->MoneysOnLine().empty());
     TapNow();
     EXPECT_TRUE(Belt->IsIgnoringInput());
-    EXPECT_EQ(GuillotineTriggers(), std::vector<std::string>{"Cut"});
-    StepSeconds(TreadmillBehaviour::BrakeDuration + 0.05);
+    StepSeconds(GuillotineBehaviour::DropDuration);
+    EXPECT_GT(BladeDrop(), 1.0f) << "the blade is down on the belt";
+    EXPECT_EQ(Landings, 1);
+    StepSeconds(TreadmillBehaviour::BrakeDuration + 0.05 - GuillotineBehaviour::DropDuration);
     EXPECT_FLOAT_EQ(Belt->BeltSpeed(), 0.0f);
     // A tap while the blade runs is ignored.
     TapNow();
-    EXPECT_EQ(GuillotineTriggers().size(), 1u);
     WaitBladeUp();
+    EXPECT_LT(BladeDrop(), 0.01f) << "the blade is back up";
+    EXPECT_EQ(Landings, 1);
     StepSeconds(TreadmillBehaviour::BrakeDuration + 0.05);
     EXPECT_FLOAT_EQ(Belt->BeltSpeed(), 1.0f);
     EXPECT_TRUE(Scores.empty());
     // Another finger than the first is not a tap.
     TapNow(1);
     EXPECT_FALSE(Belt->IsIgnoringInput());
-    EXPECT_EQ(GuillotineTriggers().size(), 1u);
+    StepSeconds(GuillotineBehaviour::DropDuration);
+    EXPECT_LT(BladeDrop(), 0.01f);
+    EXPECT_EQ(Landings, 1);
+}
+
+// The belt's slats keep pace with the notes riding on it, and stand still
+// while the belt is braked for the blade.
+TEST_F(MoneySlicingTest, TheBeltsSlatsRunWithTheNotesAndStopWithTheBrake) {
+    Start(0);
+    const Engine::GameObject* slats = Find("Slats");
+    // How far the slats moved over ten frames, one slat spacing (1) wrapping.
+    const auto travel = [this, slats] {
+        const float from = slats->GetTransform().LocalPosition().z;
+        StepFrames(10);
+        return std::fmod(from - slats->GetTransform().LocalPosition().z + 1.0f, 1.0f);
+    };
+    StepFrames(2);
+    const float noteSpeed = Belt->BeltSpeed() * glm::length(Belt->Direction());
+    EXPECT_NEAR(travel(), noteSpeed * 10.0f / 60.0f, 0.01f);
+    TapNow();
+    StepSeconds(TreadmillBehaviour::BrakeDuration + 0.05);
+    ASSERT_FLOAT_EQ(Belt->BeltSpeed(), 0.0f);
+    EXPECT_NEAR(travel(), 0.0f, 1e-4f);
 }
 
 TEST_F(MoneySlicingTest, ACutOnASeamBundlesTheNoteAndACutThroughTheMiddleRuinsIt) {
@@ -197,16 +235,23 @@ TEST_F(MoneySlicingTest, ACutOnASeamBundlesTheNoteAndACutThroughTheMiddleRuinsIt
 
 TEST_F(MoneySlicingTest, AFullBundleGetsItsBandAndSlidesToItsSide) {
     Start(0);
+    auto* trio = Find("MoneyTrio0");
+    auto* next = Find("MoneyTrio1");
+    const Engine::Vec3 trioAt = trio->GetTransform().LocalPosition();
+    const Engine::Vec3 nextAt = next->GetTransform().LocalPosition();
+    const Engine::Vec3 bandSize = Find(*trio, "Band")->GetTransform().LocalScale();
     for (int i = 0; i < 3; ++i) {
         TapForSeamAt(0.0f);
         WaitBladeUp();
     }
     EXPECT_EQ(Scores, (std::vector<int>{10, 10, 10}));
     StepSeconds(1.0);
-    auto* trio = Find("MoneyTrio0");
-    EXPECT_EQ(trio->GetComponent<Utilities::AnimatorSeam>()->Triggers(), (std::vector<std::string>{"Band", "Right"}));
     EXPECT_TRUE(Find(*trio, "Band")->ActiveSelf());
-    EXPECT_FALSE(Find(*Find("MoneyTrio1"), "Band")->ActiveSelf());
+    EXPECT_LT(glm::distance(Find(*trio, "Band")->GetTransform().LocalScale(), bandSize), 1e-3f) << "at its full size";
+    EXPECT_NEAR(trio->GetTransform().LocalPosition().x - trioAt.x, MoneyTrioBehaviour::SlideDistance, 1e-3f)
+        << "the first bundle slid off to its right";
+    EXPECT_FALSE(Find(*next, "Band")->ActiveSelf());
+    EXPECT_EQ(next->GetTransform().LocalPosition(), nextAt);
     EXPECT_EQ(Belt->RemainingTrioCount(), 2) << "the belt moved on to the next bundle";
     // The next clean cut fills the second bundle.
     TapForSeamAt(0.0f);
