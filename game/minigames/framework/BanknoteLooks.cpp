@@ -12,18 +12,20 @@ template <typename Style>
 struct Named {
     const char* Name;
     Style Value;
+    int Subtlety;
 };
 
+// From the look that leaps out (1) to the one a quick glance misses (3).
 constexpr Named<DoodleStyle> Doodles[] = {
-    {"DoodleScribble", DoodleStyle::Scribble},   {"DoodleMoustache", DoodleStyle::Moustache},
-    {"DoodleHearts", DoodleStyle::Hearts},       {"DoodleSignature", DoodleStyle::Signature},
-    {"DoodleCrossedOut", DoodleStyle::CrossedOut},
+    {"DoodleScribble", DoodleStyle::Scribble, 1},     {"DoodleHearts", DoodleStyle::Hearts, 1},
+    {"DoodleMoustache", DoodleStyle::Moustache, 2},   {"DoodleCrossedOut", DoodleStyle::CrossedOut, 2},
+    {"DoodleSignature", DoodleStyle::Signature, 3},
 };
 
 constexpr Named<CounterfeitFlaw> Flaws[] = {
-    {"FakeUVGlowingPaper", CounterfeitFlaw::GlowingPaper}, {"FakeUVNoStrip", CounterfeitFlaw::MissingStrip},
-    {"FakeUVWrongTint", CounterfeitFlaw::WrongTint},       {"FakeUVBlurred", CounterfeitFlaw::Blurred},
-    {"FakeUVWrongPortrait", CounterfeitFlaw::WrongPortrait}, {"FakeUVMisprint", CounterfeitFlaw::Misprint},
+    {"FakeUVGlowingPaper", CounterfeitFlaw::GlowingPaper, 1},   {"FakeUVWrongTint", CounterfeitFlaw::WrongTint, 1},
+    {"FakeUVNoStrip", CounterfeitFlaw::MissingStrip, 2},        {"FakeUVWrongPortrait", CounterfeitFlaw::WrongPortrait, 2},
+    {"FakeUVBlurred", CounterfeitFlaw::Blurred, 3},             {"FakeUVMisprint", CounterfeitFlaw::Misprint, 3},
 };
 
 constexpr int Values[] = {5, 10, 20, 50, 100, 200, 500};
@@ -53,6 +55,20 @@ std::optional<DoodleStyle> BanknoteLooks::Doodle(std::string_view name) { return
 std::optional<CounterfeitFlaw> BanknoteLooks::Flaw(std::string_view name) { return Find(Flaws, name); }
 std::vector<std::string> BanknoteLooks::DoodleNames() { return Names(Doodles); }
 std::vector<std::string> BanknoteLooks::FlawNames() { return Names(Flaws); }
+
+int BanknoteLooks::Subtlety(std::string_view name) {
+    for (const auto& entry : Doodles) {
+        if (name == entry.Name) {
+            return entry.Subtlety;
+        }
+    }
+    for (const auto& entry : Flaws) {
+        if (name == entry.Name) {
+            return entry.Subtlety;
+        }
+    }
+    return 1;
+}
 
 bool BanknoteLooks::IsDenomination(int value) { return std::find(std::begin(Values), std::end(Values), value) != std::end(Values); }
 std::vector<int> BanknoteLooks::Denominations() { return {std::begin(Values), std::end(Values)}; }

@@ -21,6 +21,9 @@ public:
     static std::optional<Engine::Art::CounterfeitFlaw> Flaw(std::string_view name);
     static std::vector<std::string> DoodleNames();
     static std::vector<std::string> FlawNames();
+    // How easily the look is missed, 1 (leaps out) to 3 (a glance misses
+    // it); 1 for a name that is not a look.
+    static int Subtlety(std::string_view name);
     // The denominations a note can carry.
     static bool IsDenomination(int value);
     static std::vector<int> Denominations();

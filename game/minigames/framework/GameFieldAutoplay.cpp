@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameFieldManager.h"
+#include "game/minigames/framework/BanknoteLooks.h"
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/MoneyStackBehaviour.h"
@@ -84,8 +85,15 @@ void GameFieldAutoplay::Update() {
         auto* glass = field->Owner().GetComponentInChildren<GameMechBehaviours::GameItems::MagnifyingGlassBehaviour>();
         if (glass == nullptr || SweepTool(*glass, _note->GetTransform().Position())) {
             _step = Step::Note;
-            // The verdict on this note, made once as a person makes it.
-            _wrong = HumanPlayDirector::ChoosesWrong(Ctx());
+            // The verdict on this note, made once as a person makes it; a
+            // subtler look is one more chance to misjudge it.
+            const std::string& look = _note->MoneyType() == MoneyTypes::Doodled ? _note->DoodleMaterial()
+                                      : _note->MoneyType() == MoneyTypes::Fake  ? _note->FakeUVMaterial()
+                                                                                : std::string();
+            _wrong = false;
+            for (int chance = 0; chance < BanknoteLooks::Subtlety(look) && !_wrong; ++chance) {
+                _wrong = HumanPlayDirector::ChoosesWrong(Ctx());
+            }
         }
         return;
     }

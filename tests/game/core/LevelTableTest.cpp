@@ -1,6 +1,10 @@
 #include "game/core/LevelTable.h"
 
 #include "game/core/GameConfig.h"
+#include "game/minigames/framework/BanknoteLooks.h"
+
+#include <fmt/format.h>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,33 @@ TEST(LevelTableTest, ShippedGameFieldLevelsGrowAndFitTheField) {
     ASSERT_NE(ba, nullptr);
     EXPECT_TRUE(ba->IsMiniGame());
     EXPECT_EQ(ba->MiniGameType(), Managers::MiniGameTypes::MoneySorting);
+}
+
+TEST(LevelTableTest, ShippedGameFieldLevelsAreEachTheirOwnAndWearEveryLook) {
+    auto table = LevelTable::Load(LevelTable::DefaultFile());
+    ASSERT_TRUE(table);
+    std::set<std::string> decks;
+    std::set<std::string> looks;
+    std::set<int> values;
+    for (const auto& level : table.Value().Levels) {
+        if (level.IsMiniGame()) {
+            continue;
+        }
+        std::string deck;
+        for (std::size_t i = 0; i < level.MoneyTypesList().size(); ++i) {
+            const auto& note = level.Notes()[i];
+            deck += fmt::format("{}/{}/{} ", static_cast<int>(level.MoneyTypesList()[i]), note.Look, note.Value);
+            looks.insert(note.Look);
+            values.insert(note.Value);
+        }
+        EXPECT_TRUE(decks.insert(deck).second) << LevelIDName(level.LevelID()) << " repeats an earlier deck";
+    }
+    for (const auto& names : {Utilities::BanknoteLooks::DoodleNames(), Utilities::BanknoteLooks::FlawNames()}) {
+        for (const std::string& name : names) {
+            EXPECT_TRUE(looks.contains(name)) << name << " is worn by no level";
+        }
+    }
+    EXPECT_GE(values.size(), 5u) << "the notes come in several denominations";
 }
 
 TEST(LevelTableTest, ParsesBothKindsOfEntry) {
