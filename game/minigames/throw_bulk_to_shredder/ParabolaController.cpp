@@ -111,12 +111,25 @@ void ParabolaController::FollowParabola() {
     RebuildArcs();
     animationTime = 0.0f;
     Animation = !_arcs.empty();
+    _stepTime = 0.0f;
+    _flyingInSteps = Animation;
     GetTransform().SetPosition(GetPositionAtTime(0.0f));
 }
 
 void ParabolaController::StopFollow() {
     animationTime = std::numeric_limits<float>::max();
     Animation = false;
+    _flyingInSteps = false;
+}
+
+void ParabolaController::FixedUpdate() {
+    if (!_flyingInSteps) {
+        return;
+    }
+    const float total = GetDuration();
+    _stepTime = std::min(total, _stepTime + Ctx().GetTime().DeltaTime());
+    _flyingInSteps = _stepTime < total;
+    GetTransform().SetPosition(GetPositionAtTime(_stepTime));
 }
 
 void ParabolaController::ActivateGuideObjects(bool shown) {
@@ -130,11 +143,16 @@ void ParabolaController::Update() {
     const float total = GetDuration();
     if (Animation) {
         animationTime += Ctx().GetTime().DeltaTime();
-        if (animationTime > total) {
+        // The frame that passes the end lands on it: a long frame must not
+        // leave the wad short of where the arc ends.
+        if (animationTime >= total) {
             Animation = false;
-        } else {
-            GetTransform().SetPosition(GetPositionAtTime(animationTime));
+            animationTime = total;
         }
+        GetTransform().SetPosition(GetPositionAtTime(animationTime));
+    } else if (_flyingInSteps) {
+        // The steps are a little behind the frame: show where it has landed.
+        GetTransform().SetPosition(GetPositionAtTime(total));
     }
     const int count = static_cast<int>(_dots.size());
     for (int k = 1; k <= count; ++k) {

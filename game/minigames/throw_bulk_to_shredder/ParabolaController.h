@@ -15,7 +15,9 @@ namespace ThrowBulk {
 // Flies its object along arcs through the guide points under ParabolaRoot
 // (start, middle, end, sorted by name; more points chain further arcs) and
 // places the guide dots along the same arcs every frame, so the dots show
-// where a throw would go while the player aims.
+// where a throw would go while the player aims. The flight is drawn at the
+// frame's time and also flown at every physics step, so what it may hit is
+// met on its way however long a frame is (a browser, a slow phone).
 class ParabolaController : public Engine::Component {
 public:
     // One arc from A through B to C, as fitted from three points.
@@ -48,7 +50,7 @@ public:
     void ActivateGuideObjects(bool shown);
     float GetDuration() const;
     Engine::Vec3 GetPositionAtTime(float time) const;
-    bool IsFlying() const { return Animation; }
+    bool IsFlying() const { return Animation || _flyingInSteps; }
     // The guide dots, in order along the arc (tests, bot).
     const std::vector<Engine::GameObject*>& GuideDots() const { return _dots; }
 
@@ -59,12 +61,16 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void FixedUpdate() override;
 
 private:
     void RebuildArcs();
 
     Links _links;
     float animationTime = 0.0f;
+    // The flight as the physics steps see it.
+    float _stepTime = 0.0f;
+    bool _flyingInSteps = false;
     std::vector<Arc> _arcs;
     std::vector<Engine::GameObject*> _dots;
 };
