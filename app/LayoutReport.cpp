@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameFieldManager.h"
 #include "game/minigames/framework/MiniGameManager.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
@@ -108,10 +109,12 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
             if (modal != nullptr && report._modal.empty()) {
                 report._modal = modal->Owner().Name;
             }
+            const auto* text = dynamic_cast<const Engine::Text*>(graphic);
             report._hud.push_back(Entry{.Name = PathFrom(graphic->Owner(), &canvas->Owner()),
                                         .Kind = "ui",
                                         .Rect = *box,
-                                        .CoversPlay = !hand && !backdrop && modal == nullptr});
+                                        .CoversPlay = !hand && !backdrop && modal == nullptr,
+                                        .Text = text != nullptr ? text->Value() : std::string()});
         }
     }
     // The floating items (bubbles, key balloons, key slots) over the level.
@@ -152,7 +155,8 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
             const auto* text = object.GetComponent<Engine::TextMesh>();
             if (text != nullptr && text->Enabled() && !text->Value().empty() && text->DrawnMesh() != nullptr) {
                 if (auto box = Engine::ScreenRects::OfRenderers(*camera, object, screen)) {
-                    report._play.push_back(Entry{.Name = PathFrom(object, level), .Kind = "label", .Rect = *box});
+                    report._play.push_back(
+                        Entry{.Name = PathFrom(object, level), .Kind = "label", .Rect = *box, .Text = text->Value()});
                 }
                 return;
             }
@@ -187,10 +191,17 @@ Engine::Json LayoutReport::ToJson() const {
         if (!entry.CoversPlay) {
             e["coversPlay"] = false;
         }
+        if (!entry.Text.empty()) {
+            e["text"] = entry.Text;
+        }
         elements.push_back(std::move(e));
     }
     for (const Entry& entry : _play) {
-        elements.push_back({{"name", entry.Name}, {"kind", entry.Kind}, {"rect", Box(entry.Rect)}});
+        Engine::Json e{{"name", entry.Name}, {"kind", entry.Kind}, {"rect", Box(entry.Rect)}};
+        if (!entry.Text.empty()) {
+            e["text"] = entry.Text;
+        }
+        elements.push_back(std::move(e));
     }
     Engine::Json overlaps = Engine::Json::array();
     for (const Overlap& overlap : _overlaps) {

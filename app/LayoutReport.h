@@ -29,6 +29,7 @@ public:
         std::string Kind;    // "ui", "hud3d", "object", "label"
         Engine::PixelBox Rect;
         bool CoversPlay = true; // a HUD entry that counts for overlaps
+        std::string Text;       // what a text or a label reads, else empty
     };
     struct Overlap {
         std::string Hud;

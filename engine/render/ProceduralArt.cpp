@@ -129,6 +129,13 @@ void DrawCross(PixelCanvas& c, const Frame& f, const Palette& p) {
     c.DrawLine(f.At(0.32f, 0.68f), f.At(0.68f, 0.32f), w, p.White);
 }
 
+void DrawVideo(PixelCanvas& c, const Frame& f, const Palette& p) {
+    c.FillCircle(f.At(0.5f, 0.5f), f.Len(0.484f), p.White);
+    c.FillCircleGradient(f.At(0.5f, 0.5f), f.Len(0.4375f), Color::FromHex(0xb66cff), Color::FromHex(0x5a1fa8));
+    const Vec2 play[] = {f.At(0.39f, 0.28f), f.At(0.39f, 0.72f), f.At(0.75f, 0.5f)};
+    c.FillPolygon(play, p.White);
+}
+
 } // namespace
 
 void DrawIcon(PixelCanvas& canvas, Icon icon, const Vec2& min, const Vec2& max, const Palette& palette) {
@@ -146,6 +153,7 @@ void DrawIcon(PixelCanvas& canvas, Icon icon, const Vec2& min, const Vec2& max, 
     case Icon::Hand: DrawHand(canvas, f, palette); break;
     case Icon::CheckMark: DrawCheck(canvas, f, palette); break;
     case Icon::Cross: DrawCross(canvas, f, palette); break;
+    case Icon::Video: DrawVideo(canvas, f, palette); break;
     }
 }
 

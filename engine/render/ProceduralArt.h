@@ -17,7 +17,9 @@ class Texture;
 // (owned by the caller; cache it, drawing costs a few milliseconds).
 namespace Art {
 
-enum class Icon { Banknote, Coin, Key, Chest, Star, Hand, CheckMark, Cross };
+// Video: a round purple badge with a white play sign, on whatever costs a
+// rewarded video.
+enum class Icon { Banknote, Coin, Key, Chest, Star, Hand, CheckMark, Cross, Video };
 
 // The game's money-green and gold, with the neutrals around them.
 struct Palette {

@@ -56,19 +56,29 @@ int GameDataManager::AddWithoutOverflow(int a, int b) {
     return static_cast<int>(sum);
 }
 
-int GameDataManager::TotalAfter(int change) {
-    // A level that lost more than was held (a missed layer, a wrong cup)
-    // empties the wallet; it does not leave a debt.
-    const int total = AddWithoutOverflow(_gameData->Score(), change);
+int GameDataManager::HeldTotal(long long total) {
     if (total < 0) {
-        Ctx().GetLog().Info("The money total would go below zero; it stays at zero");
         return 0;
     }
-    return total;
+    return total > INT_MAX ? INT_MAX : static_cast<int>(total);
+}
+
+int GameDataManager::TotalAfter(long long change) {
+    const long long total = static_cast<long long>(_gameData->Score()) + change;
+    if (total > INT_MAX) {
+        Ctx().GetLog().Warning("The money total reached its limit; the excess is dropped");
+    } else if (total < 0) {
+        Ctx().GetLog().Info("The money total would go below zero; it stays at zero");
+    }
+    return HeldTotal(total);
 }
 
 void GameDataManager::OnLevelSessionScored(int score) {
-    _currentSessionScore = AddWithoutOverflow(_currentSessionScore, score);
+    // The held score follows the total the player sees: a loss takes at
+    // most what the wallet would hold at that moment, and a later gain
+    // counts in full.
+    const int stored = _gameData->Score();
+    _currentSessionScore = TotalAfter(static_cast<long long>(_currentSessionScore) + score) - stored;
 }
 
 void GameDataManager::OnLevelRestarted() { _currentSessionScore = 0; }
@@ -89,10 +99,13 @@ void GameDataManager::OnLevelSessionCompleted(bool /*isSuccessful*/) {
 }
 
 void GameDataManager::AddToStoredTotal(int gainedMoneyAmount) {
+    // What is announced is what the total really moved by: a spend the
+    // wallet cannot cover moves it only to zero.
+    const int before = _gameData->Score();
     const bool saved = _gameData->SetScore(TotalAfter(gainedMoneyAmount));
-    Ctx().Trace().Write("RealScoreUpdated",
-                        WithSaved({{"change", gainedMoneyAmount}, {"money", _gameData->Score()}}, saved));
-    RealScoreUpdated.Raise(gainedMoneyAmount);
+    const int change = _gameData->Score() - before;
+    TraceRealScore(change, saved);
+    RealScoreUpdated.Raise(change);
 }
 
 Engine::Json GameDataManager::WithSaved(Engine::Json facts, bool saved) {

@@ -55,6 +55,12 @@ public:
 
     int CurrentSessionScore() const { return _currentSessionScore; }
 
+    // A money total held between zero and the integer limit. The total
+    // never goes below zero: a loss takes at most what is held, so a lost
+    // level empties the wallet but leaves no debt (and the merge board,
+    // which spends it, never sees one).
+    static int HeldTotal(long long total);
+
     // Sets the stored running level before start-up (--start-level).
     static void StoreStartLevel(Engine::KeyValueStore& store, int level);
 
@@ -71,8 +77,9 @@ private:
     void AddToStoredTotal(int gainedMoneyAmount);
     // a + b held at the int limits: an overflow would turn a fortune into a debt.
     int AddWithoutOverflow(int a, int b);
-    // The stored total after a change: never below zero, never past the integer limit.
-    int TotalAfter(int change);
+    // The stored total after a change: never below zero, never past the
+    // integer limit; says so in the log when it holds.
+    int TotalAfter(long long change);
     void TraceProgress(const char* event);
     void PayInterruptedChests();
     // The trace line of a stored change; "saved": false when the write failed.

@@ -126,7 +126,6 @@ void LevelManager::LoadLevel(int levelIndex) {
     session->HasPlayedThisMiniGameBefore =
         Ctx().Store().GetInt(std::string(MiniGamePlayedKeyPrefix) + session->GameType, 0) > 0;
     _currentSession = std::move(session);
-    _levelPlayScore = 0;
     _completionPending = false;
     // A pending game-field completion of the level being replaced must not
     // complete the new one.
@@ -161,7 +160,8 @@ void LevelManager::RaiseSessionStarted() {
 void LevelManager::RaiseSessionCompleted(bool isSuccessful) {
     Engine::Json facts = LevelFacts();
     facts["success"] = isSuccessful;
-    facts["score"] = _levelPlayScore;
+    facts["score"] = _currentSession->PlayGained - _currentSession->PlayLost;
+    facts["moneyChange"] = _currentSession->MoneyChange;
     facts["total"] = _currentSession->Score;
     Ctx().Trace().Write("LevelSessionCompleted", facts);
     SoundManager::Play(isSuccessful ? Sounds::LevelWon : Sounds::LevelLost);
@@ -197,9 +197,16 @@ void LevelManager::ChangeScore(int change) {
     if (_currentSession == nullptr) {
         return;
     }
-    _currentSession->Score += change;
-    _levelPlayScore += change;
-    Ctx().Trace().Write("Scored", {{"change", change}, {"score", _levelPlayScore}, {"total", _currentSession->Score}});
+    const int before = _currentSession->Score;
+    _currentSession->Score = GameDataManager::HeldTotal(static_cast<long long>(before) + change);
+    _currentSession->MoneyChange += _currentSession->Score - before;
+    if (change >= 0) {
+        _currentSession->PlayGained += change;
+    } else {
+        _currentSession->PlayLost -= change;
+    }
+    const int levelScore = _currentSession->PlayGained - _currentSession->PlayLost;
+    Ctx().Trace().Write("Scored", {{"change", change}, {"score", levelScore}, {"total", _currentSession->Score}});
     Scored.Raise(change);
 }
 
@@ -209,7 +216,7 @@ void LevelManager::OnRealScoreUpdated(int changeAmount) {
     if (_currentSession == nullptr) {
         return;
     }
-    _currentSession->Score += changeAmount;
+    _currentSession->Score = GameDataManager::HeldTotal(static_cast<long long>(_currentSession->Score) + changeAmount);
     NonMiniGameRelatedScoreUpdated.Raise(changeAmount);
 }
 

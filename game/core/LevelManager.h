@@ -34,7 +34,15 @@ public:
         int ThisLevelShreddedMoneyCount = 0;
         int ThisLevelPlacedMoneyCount = 0;
         int MiniGameLevelIndex = -1;
+        // The running money total the player sees: the stored total and
+        // what this level has won or lost so far, never below zero.
         int Score = 0;
+        // This level's play: the sum of its gains, of its losses (as a
+        // positive amount), and what it moved the money total by, which
+        // is less than its score when a loss met an empty wallet.
+        int PlayGained = 0;
+        int PlayLost = 0;
+        int MoneyChange = 0;
         int MoneyCount = 0;
         bool IsMoneyBubbledLevel = false;
         bool IsKeyBubbledLevel = false;
@@ -68,6 +76,10 @@ public:
         MiniGameTypes MiniGameType() const { return Get().MiniGameType.value_or(MiniGameTypes::MoneySorting); }
         int MiniGameLevelIndex() const { return Get().MiniGameLevelIndex; }
         int Score() const { return Get().Score; }
+        int PlayGained() const { return Get().PlayGained; }
+        int PlayLost() const { return Get().PlayLost; }
+        int PlayScore() const { return Get().PlayGained - Get().PlayLost; }
+        int MoneyChange() const { return Get().MoneyChange; }
         bool IsMoneyBubbledLevel() const { return Get().IsMoneyBubbledLevel; }
         bool IsKeyBubbledLevel() const { return Get().IsKeyBubbledLevel; }
         bool HasPlayedThisMiniGameBefore() const { return Get().HasPlayedThisMiniGameBefore; }
@@ -129,8 +141,6 @@ private:
     std::vector<LevelData> _levels;
     const LevelData* _currentLevelData = nullptr;
     std::unique_ptr<PrivateSessionData> _currentSession;
-    // Play score of this load (the sum of Scored), for the trace.
-    int _levelPlayScore = 0;
     bool _completionPending = false;
     // The running delayed step of a game-field completion, or 0.
     std::uint64_t _completionStep = 0;

@@ -168,8 +168,23 @@ void GamePanelUI::PlayScoreChange(Engine::Text& label) {
                    text->SetAlpha(t < 0.6f ? 1.0f : (1.0f - t) / 0.4f);
                })
         .SetEase(Engine::Ease::OutQuad)
+        .SetIgnoreTimeScale(true)
         .SetOwner(object)
         .SetOnComplete([&object] { object.SetActive(false); });
+}
+
+void GamePanelUI::ShowTotalLate(int target) {
+    // Real time: chest money comes while the room holds the game's time,
+    // and the counter must count it as the chests open, not on leaving.
+    Engine::Text* total = _links.CurrentScoreText;
+    Ctx().Tweens()
+        .DelayedCall(Owner(), ScoreLabelDelay,
+                     [total, target] {
+                         if (total != nullptr) {
+                             total->SetText(fmt::format("{}", target));
+                         }
+                     })
+        .SetIgnoreTimeScale(true);
 }
 
 void GamePanelUI::PositiveScoreAnimation(int score) {
@@ -180,12 +195,7 @@ void GamePanelUI::PositiveScoreAnimation(int score) {
         Managers::SoundManager::PlayCountUp(ScoreLabelDelay, false);
         PlayScoreChange(*_links.GainedScoreText);
     }
-    Engine::Text* total = _links.CurrentScoreText;
-    Ctx().Tweens().DelayedCall(Owner(), ScoreLabelDelay, [total, target] {
-        if (total != nullptr) {
-            total->SetText(fmt::format("{}", target));
-        }
-    });
+    ShowTotalLate(target);
 }
 
 void GamePanelUI::NegativeScoreAnimation(int score) {
@@ -194,12 +204,7 @@ void GamePanelUI::NegativeScoreAnimation(int score) {
         _links.LostScoreText->SetText(fmt::format("{0}", score));
         PlayScoreChange(*_links.LostScoreText);
     }
-    Engine::Text* total = _links.CurrentScoreText;
-    Ctx().Tweens().DelayedCall(Owner(), ScoreLabelDelay, [total, target] {
-        if (total != nullptr) {
-            total->SetText(fmt::format("{}", target));
-        }
-    });
+    ShowTotalLate(target);
 }
 
 void GamePanelUI::SetAlphas(const std::vector<Engine::Graphic*>& graphics, float alpha) {

@@ -75,6 +75,8 @@ public:
     void OnNegativeFeedBackAnimEventOccured(const std::string& tag);
     void PositiveScoreAnimation(int score);
     void NegativeScoreAnimation(int score);
+    // The counter shows the target total once the floating amount has risen.
+    void ShowTotalLate(int target);
     void OnMoneyMoved(float moneyPos);
     Engine::GameObject* RestartButtonRoot() const;
     void OnMiniGameStartedWithHideRestartOption();

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/LevelIDs.h"
@@ -17,6 +18,15 @@
 namespace UI::Popups {
 
 using Managers::LevelManager;
+
+namespace {
+
+const Engine::Color GainColor = Engine::Color::FromHex(0xffe58a);
+const Engine::Color LossColor = Engine::Color::FromHex(0xff7466);
+// A star not earned: the card's own green, a shade darker.
+const Engine::Color UnearnedStarTint = Engine::Color{0.02f, 0.16f, 0.09f, 0.85f};
+
+} // namespace
 
 void LevelEndPopupUI::OnInitialize() {
     if (_links.EventTriggerDetector != nullptr) {
@@ -49,22 +59,53 @@ void LevelEndPopupUI::OnBeforeOpen(const std::any& parameters) {
         _links.LevelText->SetText(fmt::format("Level {0}", level));
     }
     const bool* success = std::any_cast<bool>(&parameters);
-    const bool isSuccessful = success != nullptr && *success;
+    ShowResult(success != nullptr && *success);
+    OnLevelEndPopUpOpen.Raise();
+}
+
+LevelEndPopupUI::Result LevelEndPopupUI::ResultOf(bool success, int gained, int lost) {
+    if (!success) {
+        return {.Stars = 0, .Words = "Failed", .Celebrates = false};
+    }
+    if (lost == 0) {
+        return {.Stars = 3, .Words = "Perfect!", .Celebrates = true};
+    }
+    if (gained > lost) {
+        return {.Stars = 2, .Words = "Well done!", .Celebrates = true};
+    }
+    if (gained > 0) {
+        return {.Stars = 1, .Words = "Completed", .Celebrates = false};
+    }
+    return {.Stars = 0, .Words = "Keep trying!", .Celebrates = false};
+}
+
+void LevelEndPopupUI::ShowResult(bool isSuccessful) {
+    const auto& session = LevelManager::Session();
+    const Result result = ResultOf(isSuccessful, session.PlayGained(), session.PlayLost());
+    _celebrates = result.Celebrates;
     if (_links.ResultText != nullptr) {
-        _links.ResultText->SetText(isSuccessful ? "Completed!" : "Failed");
+        _links.ResultText->SetText(result.Words);
     }
     if (_links.SuccessBadge != nullptr) {
         _links.SuccessBadge->SetActive(isSuccessful);
     }
+    // An unearned star stays in its place, dark, so the count reads at a glance.
+    for (std::size_t i = 0; i < _links.Stars.size(); ++i) {
+        const bool earned = static_cast<int>(i) < result.Stars;
+        _links.Stars[i]->SetColor(earned ? Engine::Colors::White : UnearnedStarTint);
+    }
     if (_links.FailureBadge != nullptr) {
         _links.FailureBadge->SetActive(!isSuccessful);
     }
-    OnLevelEndPopUpOpen.Raise();
+    if (_links.MoneyText != nullptr) {
+        const int change = session.MoneyChange();
+        _links.MoneyText->SetText(change > 0 ? fmt::format("+{0}", change) : fmt::format("{0}", change));
+        _links.MoneyText->SetColor(change < 0 ? LossColor : GainColor);
+    }
 }
 
-void LevelEndPopupUI::OnAfterOpen(const std::any& parameters) {
-    const bool* success = std::any_cast<bool>(&parameters);
-    if (success != nullptr && *success && Managers::UIManager::Instance() != nullptr) {
+void LevelEndPopupUI::OnAfterOpen(const std::any& /*parameters*/) {
+    if (_celebrates && Managers::UIManager::Instance() != nullptr) {
         Managers::UIManager::Instance()->ShowTransition(-1);
     }
     _clickEnabled = true;

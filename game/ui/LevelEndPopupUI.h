@@ -21,7 +21,9 @@ class AnimEventTriggerDetector;
 namespace UI::Popups {
 
 // Opens after every level. It shows the number of the level just played,
-// sends "GD_LevelComplete", bursts money after a success and moves on to the
+// how it went (stars and a word that follow the level's score, or the
+// failure look of a lost mini-game) and the money it won or lost, sends
+// "GD_LevelComplete", bursts money after a good run and moves on to the
 // next level by itself one second after its opening animation; the next
 // button moves on at once. Either way the next level is asked for once per
 // opening.
@@ -44,9 +46,25 @@ public:
         Engine::Text* ResultText = nullptr;
         Engine::GameObject* Card = nullptr;
         Engine::GameObject* SuccessBadge = nullptr;
+        // The stars of the success badge, left to right.
+        std::vector<Engine::Image*> Stars;
         Engine::GameObject* FailureBadge = nullptr;
+        // The money the level moved the total by, with its sign.
+        Engine::Text* MoneyText = nullptr;
         Utilities::AnimEventTriggerDetector* EventTriggerDetector = nullptr;
     };
+
+    // How a level went, as the popup tells it.
+    struct Result {
+        int Stars = 0;
+        const char* Words = "";
+        bool Celebrates = false; // the money burst
+    };
+    // A lost mini-game fails; a won level earns three stars when it lost
+    // nothing, two when it gained more than it lost, one when it gained
+    // something, none when it only lost.
+    static Result ResultOf(bool success, int gained, int lost);
+    static constexpr int StarCount = 3;
 
     LevelEndPopupUI() : PopupUI(PopupTypes::LevelEndPopup) {}
     void SetLinks(const Links& links) { _links = links; }
@@ -73,10 +91,12 @@ protected:
     void OnAfterClose() override;
 
 private:
+    void ShowResult(bool isSuccessful);
     void PlayOpening();
     void PlayEnd();
 
     Links _links;
+    bool _celebrates = false;
     bool _clickEnabled = true;
     bool _openingFinished = false;
     std::vector<Engine::Subscription> _subscriptions;

@@ -43,7 +43,17 @@ void RewardedOptionPopupVariantUI::Send(const std::string& tag) {
     }
 }
 
+void RewardedOptionPopupVariantUI::ShowVideoSign() {
+    if (_links.VideoSign == nullptr) {
+        return;
+    }
+    // Read every frame: a video can load or expire while the offer is up.
+    const bool ready = Vesperline::TransportLayer::TL_AdUtility::HasRewardedVideo();
+    _links.VideoSign->SetColor(ready ? Engine::Colors::White : Engine::Color{0.45f, 0.45f, 0.45f, 0.6f});
+}
+
 void RewardedOptionPopupVariantUI::Update() {
+    ShowVideoSign();
     if (_closing) {
         return;
     }

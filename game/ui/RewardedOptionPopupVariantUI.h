@@ -34,6 +34,9 @@ public:
         Engine::Button* RetryButton = nullptr;
         Engine::Button* NoThanksButton = nullptr;
         Engine::Image* CountdownRing = nullptr;
+        // The video sign on the retry button: bright while a rewarded video
+        // is ready, greyed while none is.
+        Engine::Image* VideoSign = nullptr;
         Utilities::AnimEventTriggerDetector* AnimEventTriggerDetector = nullptr;
     };
     void SetLinks(const Links& links) { _links = links; }
@@ -47,10 +50,12 @@ public:
 
 protected:
     void Awake() override { Bind(); }
+    void Start() override { ShowVideoSign(); }
     void Update() override;
 
 private:
     void SetButtonsInteractable(bool interactable);
+    void ShowVideoSign();
     void Send(const std::string& tag);
 
     Links _links;

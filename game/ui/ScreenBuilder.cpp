@@ -133,6 +133,7 @@ struct Art {
     const Engine::Texture* Banknote = nullptr;
     const Engine::Texture* Star = nullptr;
     const Engine::Texture* Cross = nullptr;
+    const Engine::Texture* Video = nullptr;
     const Engine::Texture* Check = nullptr;
     const Engine::Texture* Restart = nullptr;
     const Engine::Texture* VibrationOn = nullptr;
@@ -151,6 +152,7 @@ Art DrawArt(Managers::UIManager& manager) {
     art.Banknote = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Banknote, 128, palette));
     art.Star = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Star, 192, palette));
     art.Cross = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Cross, 192, palette));
+    art.Video = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Video, 128, palette));
     art.Check = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::CheckMark, 128, palette));
     art.Restart = &manager.KeepTexture(RestartIcon(128));
     art.VibrationOn = &manager.KeepTexture(VibrationIcon(128, true));
@@ -331,23 +333,33 @@ void BuildLevelEndPopup(Engine::GameObject& root, const Art& art) {
     const Vec2 starSpots[] = {Vec2(-220.0f, -20.0f), Vec2(0.0f, 30.0f), Vec2(220.0f, -20.0f)};
     for (int i = 0; i < 3; ++i) {
         Engine::GameObject& star = Node(stars, "Star", {.Position = starSpots[i], .Size = Vec2(i == 1 ? 250.0f : 200.0f)});
-        Widgets::AddImage(star, Engine::Colors::White).SetSprite(art.Star);
+        Engine::Image& image = Widgets::AddImage(star, Engine::Colors::White);
+        image.SetSprite(art.Star);
+        links.Stars.push_back(&image);
     }
     links.SuccessBadge = &stars;
     Engine::GameObject& failed = Node(card, "FailureBadge", {.Position = Vec2(0.0f, 60.0f), .Size = Vec2(270.0f)});
     Widgets::AddImage(failed, Engine::Colors::White).SetSprite(art.Cross);
     links.FailureBadge = &failed;
 
-    links.NextLevelButton = CardButton(card, "NextLevelButton", 170.0f, Vec2(560.0f, 170.0f), palette.Green, "Next", 92.0f);
+    // The money the level won or lost: a coin and the signed amount.
+    Engine::GameObject& money = Node(card, "Money", {.Position = Vec2(0.0f, -150.0f), .Size = Vec2(520.0f, 110.0f)});
+    Widgets::AddImage(money, Palette().BarShade, 55.0f);
+    Engine::GameObject& coin = Node(money, "Coin", {.Anchor = Vec2(0.0f, 0.5f), .Position = Vec2(60.0f, 0.0f), .Size = Vec2(90.0f)});
+    Widgets::AddImage(coin, Engine::Colors::White).SetSprite(art.Coin);
+    links.MoneyText = &Label(money, "MoneyText", {.Position = Vec2(40.0f, 0.0f), .Size = Vec2(380.0f, 100.0f)}, "+0", 84.0f,
+                             palette.LightGold, 6.0f);
+
+    links.NextLevelButton = CardButton(card, "NextLevelButton", 140.0f, Vec2(560.0f, 170.0f), palette.Green, "Next", 92.0f);
     popup.SetLinks(links);
     object.SetActive(false);
 }
 
-Engine::Template RewardedVariantTemplate() {
+Engine::Template RewardedVariantTemplate(const Art& art) {
     return Engine::Template{
         .Name = "RewardedOptionPopupVariant",
         .Build =
-            [](Engine::GameObject& root) {
+            [art](Engine::GameObject& root) {
                 const auto& palette = Palette().Art;
                 root.AddComponent<Engine::RectTransform>().Stretch();
                 auto& variant = root.AddComponent<Popups::RewardedOptionPopupVariantUI>();
@@ -369,6 +381,11 @@ Engine::Template RewardedVariantTemplate() {
                 links.CountdownRing = &ring;
                 links.RetryButton =
                     CardButton(card, "RetryButton", 300.0f, Vec2(600.0f, 170.0f), palette.Green, "Retry", 92.0f);
+                // Retrying costs a video: its sign sits at the button's left.
+                Engine::GameObject& sign = Node(links.RetryButton->Owner(), "VideoSign",
+                                                {.Anchor = Vec2(0.0f, 0.5f), .Position = Vec2(85.0f, 0.0f), .Size = Vec2(120.0f)});
+                links.VideoSign = &Widgets::AddImage(sign, Engine::Colors::White);
+                links.VideoSign->SetSprite(art.Video);
                 links.NoThanksButton = CardButton(card, "NoThanksButton", 110.0f, Vec2(460.0f, 110.0f),
                                                   palette.DarkGreen, "No Thanks", 62.0f);
                 variant.SetLinks(links);
@@ -376,11 +393,11 @@ Engine::Template RewardedVariantTemplate() {
     };
 }
 
-void BuildRewardedOptionPopup(Engine::GameObject& root) {
+void BuildRewardedOptionPopup(Engine::GameObject& root, const Art& art) {
     Engine::GameObject& object = FullNode(root, "RewardedOptionPopup");
     auto& popup = object.AddComponent<Popups::RewardedOptionPopupUI>();
     popup.SetBackGroundInputBlocker(&Blocker(object));
-    popup.SetDefaultPrefab(RewardedVariantTemplate());
+    popup.SetDefaultPrefab(RewardedVariantTemplate(art));
     object.SetActive(false);
 }
 
@@ -591,7 +608,7 @@ Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* pare
     BuildTutorialHand(root, art);
     BuildDescription(root);
     BuildLevelEndPopup(root, art);
-    BuildRewardedOptionPopup(root);
+    BuildRewardedOptionPopup(root, art);
     BuildRateUs(root, art);
     BuildMoneyTransition(root, art);
     BuildKeyTransition(root, manager, art);

@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PixelCanvas.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
@@ -33,16 +34,6 @@ std::unique_ptr<Material> TexturedPaint(const Engine::Texture* texture, const ch
     material->MainTexture = texture;
     material->DoubleSided = true;
     return material;
-}
-
-// A round purple badge with a white play sign: the tile costs one video.
-std::unique_ptr<Engine::Texture> RewardedBadge() {
-    Engine::PixelCanvas canvas(128, 128);
-    canvas.FillCircle(Vec2(64.0f), 62.0f, Color::FromHex(0xffffff));
-    canvas.FillCircleGradient(Vec2(64.0f), 56.0f, Color::FromHex(0xb66cff), Color::FromHex(0x5a1fa8));
-    const Vec2 play[] = {{50.0f, 36.0f}, {50.0f, 92.0f}, {96.0f, 64.0f}};
-    canvas.FillPolygon(play, Color::FromHex(0xffffff));
-    return canvas.ToTexture();
 }
 
 // A gold plate behind the price.
@@ -85,7 +76,7 @@ void MergeGemsLooks::Prepare() {
         _gemMaterials[static_cast<std::size_t>(tier)] =
             &Keep(LitPaint(Color::FromHex(TierColours[static_cast<std::size_t>(tier)]), "Gem", true));
     }
-    _textures.push_back(&Keep(RewardedBadge()));
+    _textures.push_back(&Keep(Engine::Art::IconTexture(Engine::Art::Icon::Video, 128, Engine::Art::Palette{})));
     const Texture* rewarded = _textures.back();
     _textures.push_back(&Keep(CoinBadge()));
     const Texture* coin = _textures.back();

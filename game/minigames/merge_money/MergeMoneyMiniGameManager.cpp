@@ -123,10 +123,8 @@ void MergeMoneyMiniGameManager::InitializeMiniGame(int levelIndex) {
     if (_goalBadgeText != nullptr) {
         _goalBadgeText->SetText(std::to_string(ValueOf(GoalValues.type)));
     }
-    if (goalText != nullptr) {
-        goalText->SetText(fmt::format("{}x", level.StagesInLevel.size()));
-    }
     _currentStageIndex = 0;
+    ShowGoalsLeft();
     InitializeNewStage(0);
     for (FakeDeckBehaviour* fake : _fakeDeckTransforms) {
         fake->SetFakeDeck(GoalValues.mat);
@@ -142,6 +140,16 @@ void MergeMoneyMiniGameManager::InitializeMiniGame(int levelIndex) {
     });
     _tutorialWrapper = Utilities::TweenWrapper(Ctx().Tweens(), delayed, &Owner());
     isTutorialFinished = false;
+}
+
+void MergeMoneyMiniGameManager::ShowGoalsLeft() {
+    // The lid counts down: the goal wads still to deliver, one less as each
+    // lands in the suitcase.
+    if (goalText == nullptr || _currentLevel < 0 || static_cast<std::size_t>(_currentLevel) >= _levelsList.size()) {
+        return;
+    }
+    const int stages = static_cast<int>(_levelsList[static_cast<std::size_t>(_currentLevel)].StagesInLevel.size());
+    goalText->SetText(fmt::format("{}x", std::max(0, stages - _currentStageIndex)));
 }
 
 void MergeMoneyMiniGameManager::ShowTutorialHand() {
@@ -313,6 +321,7 @@ void MergeMoneyMiniGameManager::OnMoneyDropToCase(MergeMoneyDeckBehaviour* deck)
         deck->ShowMeshes(false);
         deck->SetColliderEnabled(false);
         ++_currentStageIndex;
+        ShowGoalsLeft();
         GainScore(StageScore);
         const MergeMoneyLevelData& level = _levelsList[static_cast<std::size_t>(_currentLevel)];
         if (_currentStageIndex < static_cast<int>(level.StagesInLevel.size())) {

@@ -112,6 +112,7 @@ private:
     static const Engine::Material* Holder(std::size_t index);
     void InitializeMiniGame(int levelIndex);
     void InitializeNewStage(int stageIndex);
+    void ShowGoalsLeft();
     void FinishTutorial();
     void ShowTutorialHand();
     void OnMoneyRaised(NumericTypes value);

@@ -91,8 +91,9 @@ TEST(ProceduralArtTest, EveryIconFillsItsBoxInItsOwnColours) {
         {Art::Icon::Hand, "hand", [](const Color& m) { return m.R > m.B; }},
         {Art::Icon::CheckMark, "check mark", [](const Color& m) { return m.G > m.R && m.G > m.B; }},
         {Art::Icon::Cross, "cross", [](const Color& m) { return m.R > m.G + 0.2f; }},
+        {Art::Icon::Video, "video", [](const Color& m) { return m.B > m.G + 0.2f && m.R > m.G; }},
     };
-    PixelCanvas gallery(64 * 8, 64);
+    PixelCanvas gallery(64 * static_cast<int>(std::size(cases)), 64);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].Name);
         PixelCanvas canvas(64, 64);

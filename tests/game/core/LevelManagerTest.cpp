@@ -2,6 +2,8 @@
 #include "../TestMiniGame.h"
 
 #include "engine/log/Log.h"
+
+#include <algorithm>
 #include "game/core/ExternalEvents.h"
 #include "game/core/KeysCheck.h"
 #include "game/minigames/framework/AnimatorSeam.h"
@@ -141,7 +143,10 @@ TEST_P(LevelManagerScoringTest, EachDecisionScoresMoneyScoreWithItsHaptic) {
         MoneyBehaviour::MoneyShredded.Raise(c.Type);
     }
     EXPECT_EQ(scored, std::vector<int>{c.Change});
-    EXPECT_EQ(LevelManager::Session().Score(), c.Change);
+    EXPECT_EQ(LevelManager::Session().PlayScore(), c.Change);
+    // A fresh wallet: a loss leaves the total shown at zero, as the store will.
+    EXPECT_EQ(LevelManager::Session().Score(), std::max(0, c.Change));
+    EXPECT_EQ(LevelManager::Session().MoneyChange(), std::max(0, c.Change));
     EXPECT_EQ(countChanges, 1);
     EXPECT_EQ(LevelManager::Session().CurrentLevelSessionMoneysLeftCount(), 1);
     EXPECT_EQ(c.Placed ? LevelManager::Session().CurrentLevelSessionPlacedCount()

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/core/ExternalEvents.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/ui/GamePanelUI.h"
@@ -79,6 +80,54 @@ TEST_F(GamePanelUITest, TwoQuickChangesEndOnTheLaterTotal) {
     EXPECT_EQ(ScoreLabel(), std::to_string(total - 10));
     StepSeconds(0.5);
     EXPECT_EQ(ScoreLabel(), std::to_string(total));
+}
+
+// The wallet holds 20 and the level loses 30: the counter stops at zero, as
+// the store does, and every later change counts from there.
+TEST_F(GamePanelUITest, TheCounterShowsWhatTheStoreHoldsWhenALossMeetsAThinWallet) {
+    Ctx().Store().SetInt("__SCORESAVEKEY__", 20);
+    Assemble();
+    EXPECT_EQ(ScoreLabel(), "20");
+    Level->OnMiniGameScored(-30);
+    EXPECT_EQ(Links().LostScoreText->Value(), "-30") << "the level's own score floats up";
+    StepSeconds(1.0);
+    EXPECT_EQ(ScoreLabel(), "0");
+    Level->OnMiniGameScored(10);
+    StepSeconds(1.0);
+    EXPECT_EQ(ScoreLabel(), "10");
+    LevelManager::LevelSessionCompleted.Raise(true);
+    EXPECT_EQ(Managers::GameDataManager::Score(), 10);
+    EXPECT_EQ(Ctx().Store().GetInt("__SCORESAVEKEY__"), 10);
+    ASSERT_TRUE(StepUntil([&] { return LevelManager::Session().CurrentLevelIndex() == 1; }, 300));
+    StepSeconds(0.5);
+    EXPECT_EQ(ScoreLabel(), "10");
+
+    // A spend the wallet cannot cover takes what there is, and says so.
+    std::vector<int> announced;
+    auto heard = Managers::GameDataManager::RealScoreUpdated.Subscribe([&](int change) { announced.push_back(change); });
+    Managers::GameDataManager::OnMergeGemsMoneyChanged(-50);
+    EXPECT_EQ(announced, std::vector<int>{-10});
+    EXPECT_EQ(Links().LostScoreText->Value(), "-10");
+    StepSeconds(1.0);
+    EXPECT_EQ(ScoreLabel(), "0");
+    EXPECT_EQ(Ctx().Store().GetInt("__SCORESAVEKEY__"), 0);
+}
+
+// The chest room stops the game's time; its money must still reach the
+// counter as each chest opens, not when the room closes.
+TEST_F(GamePanelUITest, ChestMoneyCountsUpWhileTheGamesTimeStandsStill) {
+    Assemble();
+    GetTime().SetTimeScale(0.0f);
+    Managers::ExternalEvents::ChestOpened.Raise(300, false);
+    EXPECT_EQ(Links().GainedScoreText->Value(), "+300");
+    StepSeconds(GamePanelUI::ScoreLabelDelay + 0.1);
+    EXPECT_EQ(ScoreLabel(), "300");
+    EXPECT_FALSE(Active(&Links().GainedScoreText->Owner())) << "the floating amount has risen and gone";
+    Managers::ExternalEvents::ChestOpened.Raise(120, false);
+    StepSeconds(GamePanelUI::ScoreLabelDelay + 0.1);
+    EXPECT_EQ(ScoreLabel(), "420");
+    EXPECT_EQ(ScoreLabel(), std::to_string(Managers::GameDataManager::Score()));
+    GetTime().SetTimeScale(1.0f);
 }
 
 TEST_F(GamePanelUITest, FeedbackBubblesHideAtTheirAnimationEnd) {

@@ -1,5 +1,6 @@
 #include "ScreensFixture.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/GamePanelUI.h"
 #include "game/ui/LevelEndPopupUI.h"
@@ -99,6 +100,58 @@ TEST_F(LevelEndPopupUITest, TheAdvanceRunsAtMostOncePerOpening) {
     LevelManager::LevelSessionCompleted.Raise(true);
     StepSeconds(2.0);
     EXPECT_EQ(Loads(), loads + 2);
+}
+
+// The popup tells how the level went: its stars and word follow the
+// level's score, a failure shows the failure look, and the money line is
+// what the total really moved by (a loss takes at most what the wallet held).
+TEST_F(LevelEndPopupUITest, StarsWordsAndMoneyFollowHowTheLevelWent) {
+    struct Case {
+        const char* Name;
+        bool Success;
+        int Wallet;
+        std::vector<int> Changes;
+        int Stars;
+        const char* Words;
+        const char* Money;
+        bool Burst;
+    };
+    const Case cases[] = {
+        {"every decision right", true, 0, {10, 10, 10}, 3, "Perfect!", "+30", true},
+        {"more right than wrong", true, 0, {10, 10, -10}, 2, "Well done!", "+10", true},
+        {"more wrong than right", true, 50, {10, -10, -10}, 1, "Completed", "-10", false},
+        {"a belt left alone on an empty wallet", true, 0, {-10, -10, -10, 10}, 1, "Completed", "+10", false},
+        {"every note wrong", true, 0, {-10, -10, -10}, 0, "Keep trying!", "0", false},
+        {"a loss beyond the wallet", true, 20, {-30}, 0, "Keep trying!", "-20", false},
+        {"a lost mini-game", false, 100, {25, -15}, 0, "Failed", "+10", false},
+    };
+    Assemble();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Managers::GameDataManager::OnMergeGemsMoneyChanged(c.Wallet - Managers::GameDataManager::Score());
+        ASSERT_EQ(Managers::GameDataManager::Score(), c.Wallet);
+        for (const int change : c.Changes) {
+            Level->OnMiniGameScored(change);
+        }
+        const int transitions = Traced("TransitionShown");
+        LevelManager::LevelSessionCompleted.Raise(c.Success);
+        ASSERT_TRUE(Popup().IsOpen());
+        const LevelEndPopupUI::Links& links = Popup().GetLinks();
+        EXPECT_EQ(links.ResultText->Value(), c.Words);
+        EXPECT_EQ(links.MoneyText->Value(), c.Money);
+        EXPECT_EQ(links.SuccessBadge->ActiveSelf(), c.Success);
+        EXPECT_EQ(links.FailureBadge->ActiveSelf(), !c.Success);
+        int bright = 0;
+        for (const Engine::Image* star : links.Stars) {
+            bright += star->GetColor() == Engine::Colors::White ? 1 : 0;
+        }
+        EXPECT_EQ(bright, c.Stars);
+        EXPECT_EQ(Traced("TransitionShown"), transitions + (c.Burst ? 1 : 0)) << "the money burst only after a good run";
+        // The line is the store's own change.
+        EXPECT_EQ(std::to_string(Managers::GameDataManager::Score() - c.Wallet),
+                  std::string(c.Money[0] == '+' ? c.Money + 1 : c.Money));
+        ASSERT_TRUE(StepUntil([&] { return !Popup().IsOpen(); }, 300));
+    }
 }
 
 TEST_F(LevelEndPopupUITest, APopupOverThePanelBlocksItsButtons) {

@@ -1,6 +1,7 @@
 #include "ScreensFixture.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenRects.h"
 #include "engine/ui/Text.h"
 #include "game/ui/RewardedOptionPopupUI.h"
 #include "game/ui/RewardedOptionPopupVariantUI.h"
@@ -114,6 +115,7 @@ TEST_F(RewardedOptionPopupUITest, RetryWithoutAVideoLeavesTheDeclinePathOpen) {
     ASSERT_FALSE(TL::TL_AdUtility::HasRewardedVideo());
     Open();
     Shown();
+    EXPECT_LT(Current().GetLinks().VideoSign->GetColor().A, 1.0f) << "no video: the sign is greyed";
     TapButton(*Current().GetLinks().RetryButton);
     EXPECT_EQ(Watch, 0);
     EXPECT_TRUE(Popup().IsOpen());
@@ -129,6 +131,24 @@ TEST_F(RewardedOptionPopupUITest, RetryWithoutAVideoLeavesTheDeclinePathOpen) {
     EXPECT_TRUE(feedback->Owner().ActiveSelf());
     StepSeconds(Managers::UIManager::FeedbackSeconds + 0.1);
     EXPECT_FALSE(feedback->Owner().ActiveSelf()) << "gone once it has played";
+}
+
+// Retrying costs a video: the retry button carries the video sign, bright
+// while a video is ready (greyed while none is, below).
+TEST_F(RewardedOptionPopupUITest, TheRetryButtonCarriesTheVideoSign) {
+    Assemble();
+    ASSERT_TRUE(TL::TL_AdUtility::HasRewardedVideo());
+    Open();
+    Shown();
+    const Engine::Image* sign = Current().GetLinks().VideoSign;
+    ASSERT_NE(sign, nullptr);
+    const Engine::Vec2 screen = Ctx().ScreenSize();
+    const auto signBox = Engine::ScreenRects::OfGraphic(*sign, screen);
+    const auto buttonBox = Engine::ScreenRects::OfGraphic(*Current().GetLinks().RetryButton->TargetGraphic, screen);
+    ASSERT_TRUE(signBox && buttonBox);
+    ASSERT_GT(signBox->Area(), 0);
+    EXPECT_EQ(signBox->Intersect(*buttonBox).Area(), signBox->Area()) << "the sign lies on the retry button";
+    EXPECT_EQ(sign->GetColor(), Engine::Colors::White);
 }
 
 // The second-chance flow a failing mini-game runs through the popup.

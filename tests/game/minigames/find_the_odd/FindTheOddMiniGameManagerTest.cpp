@@ -76,7 +76,8 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Game->CurrentLayer() > before; }, 600));
         StepUntil([&] { return Finished() > 0 || Game->IsWaitingForTap(); }, 600);
     }
-    int Score() const { return Managers::LevelManager::Session().Score(); }
+    // The level's own score (the total shown never goes below zero).
+    int Score() const { return Managers::LevelManager::Session().PlayScore(); }
     int Finished() { return Count("LevelSessionCompleted"); }
     bool LastSuccess() { return Ctx().Trace().RecordedOf("LevelSessionCompleted").back()["success"].get<bool>(); }
     int Haptic(const char* kind) {

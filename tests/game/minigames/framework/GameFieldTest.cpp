@@ -190,7 +190,7 @@ TEST_F(GameFieldTest, BeyondTheRightBorderTheNoteGoesOntoTheStack) {
     StepSeconds(1.0);
     EXPECT_EQ(placed, std::vector<MoneyTypes>{MoneyTypes::Doodled});
     EXPECT_FALSE(note.Owner().ActiveSelf());
-    EXPECT_EQ(Managers::LevelManager::Session().Score(), -10);
+    EXPECT_EQ(Managers::LevelManager::Session().PlayScore(), -10);
 }
 
 TEST_F(GameFieldTest, DisabledNotesIgnoreThePointer) {

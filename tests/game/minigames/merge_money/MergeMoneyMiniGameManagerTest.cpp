@@ -283,6 +283,7 @@ TEST_F(MergeMoneyTest, AThreeStageLevelScoresFifteenPerStageAndClosesTheSuitcase
     ASSERT_TRUE(StepUntil([this] { return Scores.size() == 1; }, 300));
     EXPECT_TRUE(Game->FakeDecks()[0]->IsShown());
     EXPECT_EQ(Game->CurrentStageIndex(), 1);
+    EXPECT_EQ(Find("GoalText")->GetComponent<Engine::TextMesh>()->Value(), "2x") << "the lid counts the goals left";
     EXPECT_TRUE(MergeMoneyMiniGameManager::EnableInput);
     EXPECT_EQ(TableValues(), (std::vector<int>{2, 4, 4, 2, 2, 2}));
     // The wads are dealt back onto their own places.
@@ -292,8 +293,10 @@ TEST_F(MergeMoneyTest, AThreeStageLevelScoresFifteenPerStageAndClosesTheSuitcase
     // Stages 1 and 2: the two 4s.
     DragOnto(Wad(2), Wad(1));
     ASSERT_TRUE(StepUntil([this] { return Scores.size() == 2; }, 300));
+    EXPECT_EQ(Find("GoalText")->GetComponent<Engine::TextMesh>()->Value(), "1x");
     DragOnto(Wad(3), Wad(0));
     ASSERT_TRUE(StepUntil([this] { return Scores.size() == 3; }, 300));
+    EXPECT_EQ(Find("GoalText")->GetComponent<Engine::TextMesh>()->Value(), "0x");
     ASSERT_TRUE(StepUntil([this] { return !Results.empty(); }, 120));
     EXPECT_EQ(Scores, (std::vector<int>{15, 15, 15}));
     EXPECT_EQ(Results, std::vector<bool>{true});
