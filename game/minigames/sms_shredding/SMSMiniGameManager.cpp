@@ -118,6 +118,7 @@ void SMSMiniGameManager::InitializeLevel(int index) {
     _moneyIndex = 0;
     _shredderEnlargementLevel = 0;
     _textRemainRight = level.minimumScoreAmount;
+    _slideSeconds = level.slideSeconds;
     SetTextRemainLeft(0);
 
     BringMoneyIn();
@@ -130,7 +131,7 @@ void SMSMiniGameManager::InitializeLevel(int index) {
 void SMSMiniGameManager::BringMoneyIn() {
     SMSMoneyBehaviour* money = CurrentMoney();
     if (money != nullptr && _links.InitialThrowPosition != nullptr) {
-        money->SetToInitialPosition(*_links.InitialThrowPosition);
+        money->SetToInitialPosition(*_links.InitialThrowPosition, _slideSeconds);
     }
 }
 

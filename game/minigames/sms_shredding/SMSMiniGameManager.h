@@ -120,6 +120,7 @@ private:
     static inline int _textRemainRight = 0;
 
     int _moneyCountInLevel = 0;
+    float _slideSeconds = SMSMiniGameLevels::DefaultSlideSeconds;
     int _moneyIndex = 0;
     int _shredderEnlargementLevel = 0;
     int _scoredMoneyInSession = 0;

@@ -21,7 +21,8 @@ void SMSMoneyBehaviour::ClearEvents() {
     MoneyFails.Clear();
 }
 
-void SMSMoneyBehaviour::SetToInitialPosition(Engine::GameObject& initialThrowPoint) {
+void SMSMoneyBehaviour::SetToInitialPosition(Engine::GameObject& initialThrowPoint, float slideSeconds) {
+    _slideSeconds = slideSeconds;
     SetColliderEnabled(false);
     WaitingForInput = false;
     _state = States::ComingIn;
@@ -35,7 +36,7 @@ void SMSMoneyBehaviour::StartSliding() {
                                       : GetTransform().Position().x);
     auto& tweens = Ctx().Tweens();
     _tweener = Utilities::TweenWrapper(
-        tweens, tweens.MoveLocalAxis(Owner(), Axis::X, reach, 0.5f).SetLoopPingPong().SetOwner(Owner()), &Owner());
+        tweens, tweens.MoveLocalAxis(Owner(), Axis::X, reach, _slideSeconds).SetLoopPingPong().SetOwner(Owner()), &Owner());
     _state = States::Sliding;
     WaitingForInput = true;
 }

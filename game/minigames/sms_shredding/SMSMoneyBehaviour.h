@@ -54,7 +54,8 @@ public:
     void SetPoints(const Points& points) { _points = points; }
 
     // Brings the note to the throw point, then starts the slide.
-    void SetToInitialPosition(Engine::GameObject& initialThrowPoint);
+    // Brings the note in; once there it slides end to end in slideSeconds.
+    void SetToInitialPosition(Engine::GameObject& initialThrowPoint, float slideSeconds);
     // The player's tap, while this note is the current one.
     void OnClick();
     void MoveToTransformWithTween(Engine::GameObject& target, Engine::EaseCurve curve, float rotateDuration,
@@ -83,6 +84,7 @@ private:
     Utilities::TweenWrapper _tweener;
     Utilities::TweenWrapper _tweenFail;
     States _state = States::Idle;
+    float _slideSeconds = 0.5f;
     std::string _lastTrigger;
 };
 

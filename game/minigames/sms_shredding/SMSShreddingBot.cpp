@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/sms_shredding/SMSMiniGameManager.h"
 #include "game/minigames/sms_shredding/SMSMoneyBehaviour.h"
 
@@ -62,7 +63,14 @@ void SMSShreddingBot::Update() {
         _waitFrames = 0;
         return;
     }
-    if (++_waitFrames < SettleFrames || !WantsToTap(*manager)) {
+    if (++_waitFrames < SettleFrames) {
+        return;
+    }
+    if (_judgedIndex != manager->MoneyIndex()) {
+        _judgedIndex = manager->MoneyIndex();
+        _hasty = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+    }
+    if (!_hasty && !WantsToTap(*manager)) {
         return;
     }
     pointer.QueuePress(PointerId, point);

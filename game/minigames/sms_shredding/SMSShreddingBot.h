@@ -9,7 +9,8 @@ class SMSMiniGameManager;
 // Plays the shredding game by pointer input only: it watches the sliding
 // note and taps the screen when the note is over the middle of the mouth
 // (to win) or far past its edge (to lose). A tap is a press and, the next
-// frame, a release, queued at the note's screen point.
+// frame, a release, queued at the note's screen point. A human-like player
+// now and then taps too soon, wherever the note is.
 class SMSShreddingBot : public Engine::Component {
 public:
     enum class Mode { Win, Fail };
@@ -27,6 +28,10 @@ private:
     bool _pressed = false;
     int _tappedIndex = -1;
     int _waitFrames = 0;
+    // The note whose tap was judged (a hasty tap or not), so each note is
+    // judged once.
+    int _judgedIndex = -1;
+    bool _hasty = false;
 };
 
 } // namespace SMSMiniGame

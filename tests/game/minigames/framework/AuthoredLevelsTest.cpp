@@ -25,7 +25,7 @@ const std::set<std::string> IgnoreTheLevelIndex = {"WheelOfFortune", "MergeGems"
 const std::set<std::string> KnownShort = {
     "CrossRoad",    "FillTheSack",  "FindTheDifferences", "FlickMatch",     "MergeMoney",
     "CupMoney",            "MoneyIroning", "MoneyRun",     "MoneySlicing",       "MoneySorting",   "Pin",
-    "Pinata",              "SMSMiniGame",  "SortInBank",   "ThrowBulkToShredder", "ThrowMoneyOnTime",
+    "Pinata",              "SortInBank",   "ThrowBulkToShredder", "ThrowMoneyOnTime",
     "WobbleMoney",
 };
 

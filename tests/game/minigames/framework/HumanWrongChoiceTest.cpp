@@ -15,6 +15,8 @@ struct Case {
     std::size_t Levels = 0;
     // Whether the kind can be lost at all; otherwise a wrong choice costs time.
     bool CanBeLost = true;
+    // A run in which a wrong choice comes (the draws are seeded).
+    int Seed = 3;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.Kind << " " << c.Order; }
@@ -24,7 +26,7 @@ class HumanWrongChoiceTest : public ::testing::TestWithParam<Case> {};
 TEST_P(HumanWrongChoiceTest, WrongChoicesAreTracedAndTheirLossesEndTheLevel) {
     const Case& c = GetParam();
     Testing::BinaryRun run{"human-wrong-" + c.Kind};
-    ASSERT_EQ(run.Play(fmt::format("--autoplay=human --levels {} --level-order {}", c.Levels, c.Order), 3), 0);
+    ASSERT_EQ(run.Play(fmt::format("--autoplay=human --levels {} --level-order {}", c.Levels, c.Order), c.Seed), 0);
     EXPECT_TRUE(run.Trace("SoftLock").empty());
     EXPECT_FALSE(run.Trace("HumanWrongChoice").empty()) << "no wrong choice in " << c.Levels << " levels";
     const auto completed = run.Trace("LevelSessionCompleted");
@@ -42,7 +44,8 @@ TEST_P(HumanWrongChoiceTest, WrongChoicesAreTracedAndTheirLossesEndTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HumanWrongChoiceTest,
-                         ::testing::Values(Case{.Kind = "AutomatShopping", .Order = "Hg,Hh,Hi,Hj,Hk,Hl", .Levels = 6}),
+                         ::testing::Values(Case{.Kind = "AutomatShopping", .Order = "Hg,Hh,Hi,Hj,Hk,Hl", .Levels = 6},
+                                           Case{.Kind = "SMSMiniGame", .Order = "Sh,Si,Sj,Sk,Sl", .Levels = 5, .Seed = 1}),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.Kind; });
 
 } // namespace

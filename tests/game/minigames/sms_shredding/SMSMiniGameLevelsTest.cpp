@@ -9,13 +9,16 @@ using SMSMiniGame::ParseSMSMiniGameLevels;
 
 TEST(SMSMiniGameLevelsTest, ReadsEveryLevelInOrder) {
     auto levels = ParseSMSMiniGameLevels(
-        R"({"levels": [{"moneyCount": 4, "minimumScoreAmount": 2}, {"moneyCount": 12, "minimumScoreAmount": 12}]})",
+        R"({"levels": [{"moneyCount": 4, "minimumScoreAmount": 2},
+                       {"moneyCount": 12, "minimumScoreAmount": 12, "slideSeconds": 0.8}]})",
         "sms.json", 12);
     ASSERT_TRUE(levels) << levels.ErrorMessage();
     ASSERT_EQ(levels.Value().size(), 2u);
     EXPECT_EQ(levels.Value()[0].moneyCount, 4);
     EXPECT_EQ(levels.Value()[0].minimumScoreAmount, 2);
+    EXPECT_FLOAT_EQ(levels.Value()[0].slideSeconds, 0.5f) << "a level without a speed slides as it always did";
     EXPECT_EQ(levels.Value()[1].moneyCount, 12);
+    EXPECT_FLOAT_EQ(levels.Value()[1].slideSeconds, 0.8f);
 }
 
 TEST(SMSMiniGameLevelsTest, RejectsLevelsThatCannotBeReadOrWon) {
@@ -33,6 +36,10 @@ TEST(SMSMiniGameLevelsTest, RejectsLevelsThatCannotBeReadOrWon) {
         {R"({"levels": [{"moneyCount": 5, "minimumScoreAmount": 0}]})", "sms.json: level 0: minimumScoreAmount 0 is below 1"},
         {R"({"levels": [{"moneyCount": 3, "minimumScoreAmount": 4}]})",
          "sms.json: level 0: minimumScoreAmount 4 cannot be reached with 3 notes"},
+        {R"({"levels": [{"moneyCount": 3, "minimumScoreAmount": 2}, {"moneyCount": 3, "minimumScoreAmount": 2, "slideSeconds": 0.1}]})",
+         "sms.json: level 1: slideSeconds 0.1 is outside 0.25..2"},
+        {R"({"levels": [{"moneyCount": 3, "minimumScoreAmount": 2, "slideSeconds": 3}]})",
+         "sms.json: level 0: slideSeconds 3 is outside 0.25..2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -44,6 +51,10 @@ TEST(SMSMiniGameLevelsTest, RejectsLevelsThatCannotBeReadOrWon) {
     auto missing = ParseSMSMiniGameLevels(R"({"levels": [{"moneyCount": 3}]})", "sms.json", 12);
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.ErrorMessage().find("sms.json: level 0"), std::string::npos) << missing.ErrorMessage();
+    auto wordy = ParseSMSMiniGameLevels(R"({"levels": [{"moneyCount": 3, "minimumScoreAmount": 1, "slideSeconds": "slow"}]})",
+                                        "sms.json", 12);
+    ASSERT_FALSE(wordy);
+    EXPECT_NE(wordy.ErrorMessage().find("sms.json: level 0"), std::string::npos) << wordy.ErrorMessage();
     auto broken = ParseSMSMiniGameLevels("{", "sms.json", 12);
     ASSERT_FALSE(broken);
     EXPECT_EQ(broken.ErrorMessage().rfind("sms.json", 0), 0u) << broken.ErrorMessage();
