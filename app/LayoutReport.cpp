@@ -14,6 +14,7 @@
 #include "game/minigames/framework/MiniGameManager.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "game/minigames/framework/MiniGameTypes.h"
+#include "game/minigames/framework/PlayObject.h"
 #include "game/ui/Floating3DItemOverlayUIsHandler.h"
 #include "game/ui/PopupUI.h"
 #include "sdk/ads/AdOverlay.h"
@@ -157,6 +158,14 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
                 if (auto box = Engine::ScreenRects::OfRenderers(*camera, object, screen)) {
                     report._play.push_back(
                         Entry{.Name = PathFrom(object, level), .Kind = "label", .Rect = *box, .Text = text->Value()});
+                }
+                return;
+            }
+            // What the player aims at without touching it is measured by its look.
+            if (const auto* marked = object.GetComponent<GameMechBehaviours::MiniGames::PlayObject>();
+                marked != nullptr && marked->Enabled()) {
+                if (auto box = Engine::ScreenRects::OfRenderers(*camera, object, screen)) {
+                    report._play.push_back(Entry{.Name = PathFrom(object, level), .Kind = "object", .Rect = *box});
                 }
                 return;
             }

@@ -17,7 +17,8 @@ namespace App {
 // Where everything the player sees is on the screen this frame, by name, in
 // pixels from the top left: the drawn UI (the HUD), the floating 3D items
 // over the level, and the current level's play objects (colliders a touch
-// can reach, not the stage around them) and scene labels; plus every HUD
+// can reach, not the stage around them, and what is marked as a play
+// object) and scene labels; plus every HUD
 // element that covers a play object or label. The tutorial hand points at
 // play by design and so covers nothing; nor does a full-screen backdrop
 // (a popup's or an ad's dimming), nor an open popup or ad, which is modal:

@@ -66,6 +66,11 @@ TEST_P(LayoutReportKindTest, PlayObjectsAndLabelsAreOnScreenAndClearOfTheHud) {
         // over the next level without covering its play.
         if (frames == 150) {
             EXPECT_TRUE(layout["modal"].is_null()) << layout["modal"].dump();
+            // What the player touches, aims at or follows is measured, so the
+            // overlap check below has something to check.
+            const auto objects = std::count_if(layout["elements"].begin(), layout["elements"].end(),
+                                               [](const Engine::Json& e) { return e["kind"] == "object"; });
+            EXPECT_GT(objects, 0) << "no play objects mid-level";
         }
         const std::string modal = layout["modal"].is_string() ? layout["modal"].get<std::string>() : "";
         for (const auto& element : layout["elements"]) {

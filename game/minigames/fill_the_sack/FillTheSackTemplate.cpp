@@ -15,6 +15,7 @@
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
+#include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/fill_the_sack/BGButtonEventHandler.h"
 #include "game/minigames/fill_the_sack/CollectMoneyMiniGameManager.h"
 #include "game/minigames/fill_the_sack/FillTheSackAutoplay.h"
@@ -48,8 +49,9 @@ constexpr float NozzleHeight = 2.55f;
 constexpr float SackHeight = 0.62f;
 constexpr float SackRadius = 0.3f;
 constexpr int FillCount = 6;
-const Vec3 CameraPosition(0.0f, 2.6f, -4.4f);
-const Vec3 CameraTarget(0.0f, 1.4f, 0.0f);
+// High enough that the pipe's nozzle, where the pour starts, shows below the HUD band.
+const Vec3 CameraPosition(0.0f, 3.05f, -4.4f);
+const Vec3 CameraTarget(0.0f, 1.85f, 0.0f);
 const Vec3 TutorialSlide(1.0f, 0.0f, 0.0f);
 
 Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
@@ -125,6 +127,8 @@ struct Sack {
 Sack BuildSack(GameObject& root, FillTheSackLooks& looks) {
     GameObject& sackObject = SceneKit::Child(root, "MoneySack", Vec3(0.0f));
     GameObject& visual = SceneKit::Child(sackObject, "Visual", Vec3(0.0f));
+    // Slid by a drag anywhere: the sack is what the player moves under the pour.
+    visual.AddComponent<GameMechBehaviours::MiniGames::PlayObject>();
     auto& animator = visual.AddComponent<Engine::Animator>();
     animator.SetController(SackController());
     const float d = SackRadius * 2.0f;
@@ -182,7 +186,8 @@ void Build(GameObject& root, std::vector<CollectMoneyLevelData> levels, Bots bot
     // The pipe comes down from the ceiling; the nozzle is the pipe's origin.
     GameObject& pipe = SceneKit::Child(root, "Pipe", Vec3(0.0f, NozzleHeight, 0.0f));
     looks.Part(pipe, "Tube", Shape::Cylinder, Look::Pipe, Vec3(0.0f, 1.1f, 0.0f), Vec3(0.2f, 2.0f, 0.2f));
-    looks.Part(pipe, "Nozzle", Shape::Cylinder, Look::Pipe, Vec3(0.0f, 0.08f, 0.0f), Vec3(0.3f, 0.18f, 0.3f));
+    looks.Part(pipe, "Nozzle", Shape::Cylinder, Look::Pipe, Vec3(0.0f, 0.08f, 0.0f), Vec3(0.3f, 0.18f, 0.3f))
+        .AddComponent<GameMechBehaviours::MiniGames::PlayObject>();
     looks.Part(pipe, "NozzleRim", Shape::Torus, Look::PipeRim, Vec3(0.0f, 0.0f, 0.0f), Vec3(0.3f, 1.0f, 0.3f));
     auto& pipeAnimator = pipe.AddComponent<Engine::Animator>();
     pipeAnimator.SetController(PipeController());

@@ -14,6 +14,7 @@
 #include "game/minigames/framework/TimingBarAutoplay.h"
 #include "game/minigames/framework/TimingBarButton.h"
 #include "game/minigames/framework/TimingBarLevels.h"
+#include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/flick_match/FlickMatchBar.h"
 #include "game/minigames/flick_match/ThrowMatchMiniGameManager.h"
 #include "game/minigames/flick_match/FlickMatchLooks.h"
@@ -204,6 +205,7 @@ GameObject& BuildFlame(GameObject& parent, FlickMatchLooks& looks, const Vec3& l
 Engine::Animator& BuildStack(GameObject& root, FlickMatchLooks& looks) {
     GameObject& stack = SceneKit::Child(root, "MoneyStack", StackDropStart);
     GameObject& bricks = SceneKit::Child(stack, "Bricks", Vec3(0.0f));
+    bricks.AddComponent<PlayObject>();
     for (int i = 0; i < 4; ++i) {
         const float y = 0.175f + 0.35f * static_cast<float>(i);
         looks.Part(bricks, "Brick", Shape::Box, Look::MoneyStack, Vec3(0.04f * static_cast<float>(i % 2), y, 0.0f),

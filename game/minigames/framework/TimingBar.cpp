@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/minigames/framework/NamedAnimation.h"
+#include "game/minigames/framework/PlayObject.h"
 
 #include <algorithm>
 
@@ -72,6 +73,9 @@ void TimingBar::BuildVisual(Engine::SceneKit& kit, float visualScale) {
     SceneKit::Shape(indicator, "Outline", quad, frame, Vec3(0.0f, 0.0f, 0.01f), Vec3(0.0f), Vec3(0.55f, 2.6f, 1.0f));
     SceneKit::Shape(indicator, "Needle", quad, needle, Vec3(0.0f), Vec3(0.0f), Vec3(0.3f, 2.4f, 1.0f));
     SetLinks({.Visual = &visual, .Indicator = &indicator, .GreenBar = &green, .Animator = &animator});
+    // A tap anywhere plays; the bar and its green zone are what the player watches.
+    visual.AddComponent<PlayObject>();
+    green.AddComponent<PlayObject>();
     visual.SetActive(false);
 }
 

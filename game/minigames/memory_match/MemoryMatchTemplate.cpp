@@ -10,6 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/memory_match/MemoryMatchAnimator.h"
 #include "game/minigames/memory_match/MemoryMatchBlock.h"
 #include "game/minigames/memory_match/MemoryMatchBot.h"
@@ -40,6 +41,8 @@ MemoryMatchBlock& BuildBlock(GameObject& level, MemoryMatchLooks& looks, int mat
     collider.SetCenter(Vec3(0.0f, 0.2f, 0.0f));
     auto& animator = object.AddComponent<MemoryMatchAnimator>();
     GameObject& model = SceneKit::Child(object, "BlockModel", Vec3(0.0f));
+    // Watched while its collider is off, through the peeks and the reveals.
+    model.AddComponent<PlayObject>();
     SceneKit::Shape(model, "Base", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0x3a2a1e)),
                     Vec3(0.0f, 0.05f, 0.0f), Vec3(0.0f), Vec3(1.25f, 0.1f, 0.9f));
     SceneKit::Shape(model, "Money", looks.NoteMesh(), *looks.NoteMaterial(matchId), Vec3(0.0f, 0.12f, 0.0f), Vec3(0.0f),

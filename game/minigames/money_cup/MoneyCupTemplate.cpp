@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/minigames/framework/LevelFile.h"
+#include "game/minigames/framework/PlayObject.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/money_cup/Level.h"
 #include "game/minigames/money_cup/MoneyCupAutoplay.h"
@@ -76,10 +77,13 @@ void BuildLevel(GameObject& root, const MoneyCupLevel& level, const MoneyCupLook
     for (int i = 0; i < level.Suitcases; ++i) {
         GameObject& standIn = SceneKit::Child(rig, "Case", Vec3(MoneyCupLooks::PlaceX(i, level.Suitcases), 0.0f, 0.0f));
         standIn.Name = fmt::format("Case{}", i);
+        // Followed by eye through the shuffle, before the pickable cases take their places.
+        standIn.AddComponent<GameMechBehaviours::MiniGames::PlayObject>();
         CaseModel(standIn, looks, false);
     }
     GameObject& money = SceneKit::Child(
         rig, "Money", Vec3(MoneyCupLooks::PlaceX(level.Money, level.Suitcases), MoneyCupLooks::MoneyDropHeight, 0.0f));
+    money.AddComponent<GameMechBehaviours::MiniGames::PlayObject>();
     Part(money, "Stack", Vec3(0.0f), Vec3(1.0f), looks.Note(), Paint::Cash, looks);
     Part(money, "Band", Vec3(0.0f), Vec3(0.08f, 0.13f, 0.31f), looks.Box(), Paint::Gold, looks);
     data.objectsToDisable.push_back(&rig);

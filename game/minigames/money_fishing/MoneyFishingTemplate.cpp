@@ -25,6 +25,7 @@
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/money_fishing/CommonFishMoneyBehaviour.h"
+#include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/money_fishing/LevelCapColliderEnabler.h"
 #include "game/minigames/money_fishing/MagneticDecksBehaviour.h"
 #include "game/minigames/money_fishing/MoneyFishCollectorInteractionController.h"
@@ -163,6 +164,8 @@ MagneticDecksBehaviour& Note(GameObject& pond, int index, FishingDeckTypes skin,
     GameObject& look =
         SceneKit::Shape(note, "Look", *art.Note, skin == FishingDeckTypes::Green ? *art.Green : *art.Pink, Vec3(0.0f))
             .Owner();
+    // Caught by the hook's trigger, not touched: what the player fishes for.
+    look.AddComponent<PlayObject>();
     auto& animator = look.AddComponent<Engine::Animator>();
     animator.SetController(art.Controller);
     auto& common = note.AddComponent<CommonFishMoneyBehaviour>();
@@ -255,6 +258,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
         SceneKit::Shape(look, "Opening", box, art.Lit(Color::FromHex(0x20302a)), Vec3(0.0f, 0.71f, 0.0f), Vec3(0.0f),
               Vec3(1.1f, 0.02f, 0.7f));
         SceneKit::Shape(look, "Handle", box, art.Lit(palette.DarkWood), Vec3(0.0f, 0.45f, -0.5f), Vec3(0.0f), Vec3(0.5f, 0.12f, 0.1f));
+        look.AddComponent<PlayObject>();
         auto& animator = look.AddComponent<Engine::Animator>();
         animator.SetController(suitcaseController);
         auto& area = suitcase.AddComponent<Engine::BoxCollider>();

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/minigames/framework/LevelFile.h"
+#include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/money_run/FinishTrigger.h"
 #include "game/minigames/money_run/InputArea.h"
 #include "game/minigames/money_run/MoneyRunAutoplay.h"
@@ -39,8 +40,8 @@ using Paint = MoneyRunLooks::Paint;
 using L = MoneyRunLevels;
 
 // Where the camera sits relative to the runner, and how far it looks down.
-const Vec3 CameraOffset(0.0f, 7.4f, -5.6f);
-constexpr float CameraPitch = 42.0f;
+const Vec3 CameraOffset(0.0f, 3.6f, -5.4f);
+constexpr float CameraPitch = 17.0f;
 // One stacked bundle's height on the runner's back.
 constexpr float BundleHeight = 0.16f;
 
@@ -92,6 +93,7 @@ void BuildTrack(GameObject& level, const MoneyRunLevel& data, const MoneyRunLook
         item.Name = fmt::format("Money{}", i);
         Bundle(item, looks);
         item.AddComponent<ObjectToPickTrigger>();
+        item.AddComponent<PlayObject>();
         TriggerBox(item, Vec3(L::MoneyHalfSize, 0.5f, L::MoneyHalfSize));
     }
 
@@ -117,6 +119,7 @@ void BuildTrack(GameObject& level, const MoneyRunLevel& data, const MoneyRunLook
             }
         }
         object.AddComponent<ShredderTrigger>();
+        object.AddComponent<PlayObject>();
         TriggerBox(object, Vec3(w * 0.5f, 0.5f, d * 0.5f));
     }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/SceneClips.h"
+#include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/money_slap/CharactersController.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/money_slap/DialFace.h"
@@ -46,6 +47,7 @@ struct Duellist {
 Duellist MakeDuellist(GameObject& stage, const char* name, float x, float facing, Paint shirt,
                       const MoneySlapLooks& looks) {
     GameObject& root = SceneKit::Child(stage, name, Vec3(x, 0.0f, 0.0f));
+    root.AddComponent<PlayObject>();
     GameObject& body = SceneKit::Child(root, "Body", Vec3(0.0f));
     Part(body, "Torso", Vec3(0.0f, 0.95f, 0.0f), Vec3(0.9f, 0.75f, 0.7f), looks.Capsule(), shirt, looks);
     Part(body, "Head", Vec3(0.0f, 2.05f, 0.0f), Vec3(0.78f), looks.Sphere(), Paint::Skin, looks);
@@ -65,6 +67,7 @@ Duellist MakeDuellist(GameObject& stage, const char* name, float x, float facing
 
 std::array<GameObject*, 3> Hearts(GameObject& stage, const char* name, float x, const MoneySlapLooks& looks) {
     GameObject& row = SceneKit::Child(stage, name, Vec3(x, 3.05f, -0.3f));
+    row.AddComponent<PlayObject>();
     std::array<GameObject*, 3> hearts{};
     for (int i = 0; i < 3; ++i) {
         hearts[static_cast<std::size_t>(i)] = &Part(row, "Heart", Vec3(-0.5f + 0.5f * static_cast<float>(i), 0.0f, 0.0f),
@@ -130,6 +133,7 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
 
     // The dial sits low and near the camera, big enough to read on a phone.
     GameObject& dial = SceneKit::Child(root, "Indicator", Vec3(0.0f, -0.35f, -3.0f));
+    dial.AddComponent<PlayObject>();
     Part(root, "Console", Vec3(0.0f, -1.03f, -2.85f), Vec3(6.0f, 2.95f, 0.2f), looks.Box(), Paint::Dark, looks);
     Part(root, "ConsoleTrim", Vec3(0.0f, 0.45f, -2.9f), Vec3(6.0f, 0.08f, 0.25f), looks.Box(), Paint::Gold, looks);
     constexpr float DialWidth = 2.6f;

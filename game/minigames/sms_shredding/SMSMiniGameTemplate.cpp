@@ -19,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/sms_shredding/SMSMiniGameInvisButton.h"
 #include "game/minigames/sms_shredding/SMSMiniGameManager.h"
@@ -224,6 +225,8 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
     Block(casing, "Band", Vec3(0.0f, 0.75f, -0.8f), Vec3(3.02f, 0.3f, 0.04f), palette.Gold);
     Block(casing, "Foot", Vec3(0.0f, -1.25f, 0.0f), Vec3(3.2f, 0.12f, 1.8f), Color::FromHex(0x23272e));
     GameObject& mouth = SceneKit::Child(body, "Mouth", Vec3(0.0f, 2.61f, 0.0f));
+    // The sliding note must stop over the mouth; a tap anywhere stops it.
+    mouth.AddComponent<GameMechBehaviours::MiniGames::PlayObject>();
     Look(mouth, Engine::Primitives::Box({.Size = Vec3(1.9f, 0.04f, 0.38f)}), Color::FromHex(0x0b0d10),
          {.Shading = Engine::Material::Shading::UnlitColor});
     GameObject& left = SceneKit::Child(body, "LeftBorder", Vec3(-0.95f, 2.62f, 0.0f));
@@ -291,6 +294,7 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
         auto& anim = note.AddComponent<Engine::Animator>();
         anim.SetController(noteController);
         GameObject& visual = SceneKit::Child(note, "Visual", Vec3(0.0f, 0.0f, 0.0f));
+        visual.AddComponent<GameMechBehaviours::MiniGames::PlayObject>();
         visual.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
         auto& face = Look(visual, Engine::Primitives::Quad({.Size = Engine::Vec2(1.5f, 0.75f)}), palette.White,
                           {.Shading = Engine::Material::Shading::UnlitTexture, .DoubleSided = true});

@@ -10,6 +10,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
@@ -183,6 +184,7 @@ TimingThrowBar& BuildBar(GameObject& canvas, SceneKit& kit) {
 
 void BuildShredder(GameObject& root, TimingThrowLooks& looks, Engine::Animator*& animator) {
     GameObject& shredder = SceneKit::Child(root, "Shredder", ShredderPosition);
+    shredder.AddComponent<GameMechBehaviours::MiniGames::PlayObject>();
     looks.Part(shredder, "Body", Shape::Box, Look::ShredderBody, Vec3(0.0f, 0.9f, 0.0f), Vec3(2.8f, 1.8f, 1.4f));
     looks.Part(shredder, "Slot", Shape::Box, Look::ShredderSlot, Vec3(0.0f, ShredderTop + 0.01f, 0.0f),
                Vec3(2.2f, 0.04f, 0.35f));
