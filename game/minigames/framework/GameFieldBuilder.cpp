@@ -1,5 +1,6 @@
 #include "game/minigames/framework/GameFieldBuilder.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/input/CameraRaycaster.h"
 #include "engine/render/SceneKit.h"
 #include "engine/physics/BoxCollider.h"
@@ -9,8 +10,8 @@
 #include "engine/scene/Scene.h"
 #include "game/core/GameFieldManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
+#include "game/minigames/framework/GameFieldClips.h"
 #include "game/minigames/framework/GameFieldLooks.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
@@ -53,6 +54,23 @@ void Pickable(GameObject& object, const Vec3& size, const Vec3& center = Vec3(0.
     collider.SetCenter(center);
 }
 
+Engine::Animator& AnimatorOf(GameObject& object, std::shared_ptr<const Engine::AnimatorController> controller) {
+    auto& animator = object.AddComponent<Engine::Animator>();
+    animator.SetController(std::move(controller));
+    return animator;
+}
+
+// A green and a red light that the feedback clips flash at a decision.
+Engine::Animator& Feedback(GameObject& owner, const Vec3& at, const GameFieldLooks& looks) {
+    GameObject& feedback = SceneKit::Child(owner, "Feedback", at);
+    for (const auto& [name, material] : {std::pair{"CorrectLight", &looks.GoodLight()}, std::pair{"WrongLight", &looks.BadLight()}}) {
+        GameObject& light = SceneKit::Child(feedback, name, Engine::Vectors::Zero);
+        SceneKit::Shape(light, "Lamp", looks.SphereMesh(), *material, Engine::Vectors::Zero, Vec3(0.0f), Vec3(0.35f));
+        light.SetActive(false);
+    }
+    return AnimatorOf(feedback, GameFieldClips::Feedback());
+}
+
 } // namespace
 
 Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine::GameObject* parent, int fieldSize) {
@@ -77,30 +95,53 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     links.GameFieldCamera = &camera;
 
     GameObject& shredderObject = SceneKit::Child(root, "Shredder", Vec3(-3.0f, 0.0f, 0.0f));
-    auto& shredderAnimator = shredderObject.AddComponent<AnimatorSeam>();
-    GameObject& shredderFeedback = SceneKit::Child(shredderObject, "Feedback", Engine::Vectors::Zero);
-    auto& shredderFeedbackAnimator = shredderFeedback.AddComponent<AnimatorSeam>();
     SceneKit::Shape(shredderObject, "Body", looks.BoxMesh(), looks.DarkMetal(), Vec3(0.0f, -0.3f, 0.0f), Vec3(0.0f),
                     Vec3(2.4f, 0.9f, 1.6f));
     SceneKit::Shape(shredderObject, "Slot", looks.BoxMesh(), looks.Metal(), Vec3(0.0f, 0.16f, 0.0f), Vec3(0.0f),
                     Vec3(2.0f, 0.05f, 0.25f));
+    // The cutting rollers in the slot, each a drum with ridges so its turn shows.
+    GameObject& rollers = SceneKit::Child(shredderObject, "Rollers", Vec3(0.0f, 0.2f, 0.0f));
+    for (const auto& [name, z] : {std::pair{"RollerFront", -0.07f}, std::pair{"RollerBack", 0.07f}}) {
+        GameObject& roller = SceneKit::Child(rollers, name, Vec3(0.0f, 0.0f, z));
+        SceneKit::Shape(roller, "Drum", looks.CylinderMesh(), looks.Metal(), Engine::Vectors::Zero, Vec3(0.0f, 0.0f, 90.0f),
+                        Vec3(0.12f, 1.9f, 0.12f));
+        for (int ridge = 0; ridge < 3; ++ridge) {
+            GameObject& arm = SceneKit::Child(roller, "Ridge", Engine::Vectors::Zero);
+            arm.GetTransform().SetLocalEulerAngles(Vec3(120.0f * static_cast<float>(ridge), 0.0f, 0.0f));
+            SceneKit::Shape(arm, "Tooth", looks.BoxMesh(), looks.Gold(), Vec3(0.0f, 0.065f, 0.0f), Vec3(0.0f),
+                            Vec3(1.9f, 0.03f, 0.03f));
+        }
+    }
+    // What comes out of the front while it runs: strips of paper spilling
+    // onto the table towards the player.
+    GameObject& shreds = SceneKit::Child(shredderObject, "Shreds", Vec3(0.0f, 0.02f, -0.8f));
+    for (int strip = 0; strip < 9; ++strip) {
+        const float x = -0.8f + 0.2f * static_cast<float>(strip);
+        const float length = 0.5f + 0.15f * static_cast<float>((strip * 5) % 3);
+        SceneKit::Shape(shreds, "Strip", looks.BoxMesh(), looks.StackPaper(), Vec3(x, 0.0f, -length * 0.5f),
+                        Vec3(0.0f, 8.0f * static_cast<float>(strip % 3 - 1), 0.0f), Vec3(0.09f, 0.015f, length));
+    }
+    shreds.SetActive(false);
     GameObject& shredStart = SceneKit::Child(shredderObject, "AnimationStartPoint", Vec3(0.0f, 0.6f, 0.0f));
     GameObject& shredEnd = SceneKit::Child(shredderObject, "AnimationEndPoint", Vec3(0.0f, -1.0f, 0.0f));
+    auto& shredderAnimator = AnimatorOf(shredderObject, GameFieldClips::Shredder());
+    auto& shredderFeedbackAnimator = Feedback(shredderObject, Vec3(0.95f, 0.2f, -0.55f), looks);
     auto& shredder = shredderObject.AddComponent<GameMechBehaviours::Environment::ShredderBehaviour>();
     shredder.SetLinks(&shredderAnimator, &shredderFeedbackAnimator, &shredStart, &shredEnd);
     links.Shredder = &shredder;
 
     GameObject& stackObject = SceneKit::Child(root, "MoneyStack", Vec3(3.0f, 0.0f, 0.0f));
-    auto& stackAnimator = stackObject.AddComponent<AnimatorSeam>();
-    GameObject& stackFeedback = SceneKit::Child(stackObject, "Feedback", Engine::Vectors::Zero);
-    auto& stackFeedbackAnimator = stackFeedback.AddComponent<AnimatorSeam>();
+    // The bundle, under one object its clips squash.
+    GameObject& bundle = SceneKit::Child(stackObject, "Notes", Engine::Vectors::Zero);
     for (int layerIndex = 0; layerIndex < 6; ++layerIndex) {
-        SceneKit::Shape(stackObject, "Bundle", looks.NoteMesh(), looks.StackPaper(),
+        SceneKit::Shape(bundle, "Bundle", looks.NoteMesh(), looks.StackPaper(),
                         Vec3(0.0f, 0.04f * static_cast<float>(layerIndex), 0.0f), Vec3(0.0f), Vec3(1.0f));
     }
-    SceneKit::Shape(stackObject, "Band", looks.BoxMesh(), looks.Gold(), Vec3(0.0f, 0.1f, 0.0f), Vec3(0.0f),
+    SceneKit::Shape(bundle, "Band", looks.BoxMesh(), looks.Gold(), Vec3(0.0f, 0.1f, 0.0f), Vec3(0.0f),
                     Vec3(0.3f, 0.26f, 1.04f));
     GameObject& stackStart = SceneKit::Child(stackObject, "AnimationStartPoint", Vec3(0.0f, 0.3f, 0.0f));
+    auto& stackAnimator = AnimatorOf(stackObject, GameFieldClips::MoneyStack());
+    auto& stackFeedbackAnimator = Feedback(stackObject, Vec3(-0.85f, 0.35f, -0.6f), looks);
     auto& stack = stackObject.AddComponent<GameMechBehaviours::Environment::MoneyStackBehaviour>();
     stack.SetLinks(&stackAnimator, &stackFeedbackAnimator, &stackStart);
     links.MoneyStack = &stack;
@@ -173,7 +214,7 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
         GameObject& noteObject = SceneKit::Child(slot, "Money", Engine::Vectors::Zero);
         noteObject.Name = fmt::format("Money{}", i);
         noteObject.AddComponent<InputControllers::InputEventHandler>();
-        auto& noteAnimator = noteObject.AddComponent<AnimatorSeam>();
+        auto& noteAnimator = AnimatorOf(noteObject, GameFieldClips::Banknote());
         GameObject& mesh = SceneKit::Child(noteObject, "MeshContainer", Engine::Vectors::Zero);
         GameObject& face = SceneKit::Child(mesh, "Face", Engine::Vectors::Zero);
         looks.DressNote(face, GameFieldLooks::NoteLook::Face);

@@ -14,6 +14,7 @@
 #include "game/minigames/framework/MoneyTypes.h"
 
 #include <fmt/format.h>
+#include <tuple>
 
 namespace Utilities {
 namespace {
@@ -44,6 +45,7 @@ void GameFieldLooks::Prepare() {
     _cone = &Keep(Primitives::Cone());
     _ring = &Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.1f}));
     _disc = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 0.02f}));
+    _sphere = &Keep(Primitives::Sphere());
 
     _felt = &Keep(MakeLit(0x1f7a4d, "Felt"));
     _metal = &Keep(MakeLit(0x9aa5ad, "Metal"));
@@ -54,6 +56,12 @@ void GameFieldLooks::Prepare() {
     _lampPurple = &Keep(MakeLit(0x6b3fa0, "LampPurple"));
     _lampPurple->Rim = true;
     _stackPaper = &Keep(MakeLit(0xdcf2d6, "StackPaper"));
+    for (auto [light, rgb, name] : {std::tuple{&_goodLight, 0x45e87aU, "GoodLight"}, std::tuple{&_badLight, 0xff4a3aU, "BadLight"}}) {
+        *light = &Keep(std::make_unique<Material>());
+        (*light)->Name = name;
+        (*light)->Kind = Material::Shading::UnlitColor;
+        (*light)->MainColor = Color::FromHex(rgb);
+    }
     _uvLight = &Keep(std::make_unique<Material>());
     _uvLight->Name = "UVLight";
     _uvLight->Kind = Material::Shading::UnlitColor;

@@ -49,6 +49,7 @@ public:
     const Engine::Mesh& ConeMesh() const { return *_cone; }
     const Engine::Mesh& RingMesh() const { return *_ring; }
     const Engine::Mesh& DiscMesh() const { return *_disc; }
+    const Engine::Mesh& SphereMesh() const { return *_sphere; }
 
     const Engine::Material& Felt() const { return *_felt; }
     const Engine::Material& Metal() const { return *_metal; }
@@ -59,6 +60,9 @@ public:
     const Engine::Material& UvLight() const { return *_uvLight; }
     const Engine::Material& Lens() const { return *_lens; }
     const Engine::Material& StackPaper() const { return *_stackPaper; }
+    // The feedback lights of a right and a wrong decision; they glow.
+    const Engine::Material& GoodLight() const { return *_goodLight; }
+    const Engine::Material& BadLight() const { return *_badLight; }
 
 private:
     std::unique_ptr<Engine::Material> MakeLit(unsigned rgb, const char* name);
@@ -71,6 +75,7 @@ private:
     const Engine::Mesh* _cone = nullptr;
     const Engine::Mesh* _ring = nullptr;
     const Engine::Mesh* _disc = nullptr;
+    const Engine::Mesh* _sphere = nullptr;
     std::vector<const Engine::Texture*> _textures;
     Engine::Material* _felt = nullptr;
     Engine::Material* _metal = nullptr;
@@ -81,6 +86,8 @@ private:
     Engine::Material* _uvLight = nullptr;
     Engine::Material* _lens = nullptr;
     Engine::Material* _stackPaper = nullptr;
+    Engine::Material* _goodLight = nullptr;
+    Engine::Material* _badLight = nullptr;
     const Engine::Font* _numerals = nullptr;
     Engine::Art::BanknoteCache* _banknotes = nullptr;
     std::map<std::string, const Engine::Material*> _noteLooks;

@@ -7,7 +7,7 @@
 #include "game/core/GameFieldManager.h"
 #include "game/core/VibrationManager.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "engine/animation/Animator.h"
 #include "game/minigames/framework/GameFieldLooks.h"
 #include "game/minigames/framework/InputPositionUtil.h"
 #include "game/minigames/framework/MoneyStackBehaviour.h"

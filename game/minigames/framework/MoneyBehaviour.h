@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 
+namespace Engine {
+class Animator;
+}
 namespace Utilities {
-class AnimatorSeam;
 class GameFieldLooks;
-} // namespace Utilities
+}
 namespace GameMechBehaviours::Environment {
 class MoneyStackBehaviour;
 class ShredderBehaviour;
@@ -42,7 +44,7 @@ public:
         // Where the fields' materials come from; without it the fields keep
         // the materials they were built with.
         Utilities::GameFieldLooks* Looks = nullptr;
-        Utilities::AnimatorSeam* Animator = nullptr;
+        Engine::Animator* Animator = nullptr;
         Environment::ShredderBehaviour* Shredder = nullptr;
         Environment::MoneyStackBehaviour* MoneyStack = nullptr;
     };

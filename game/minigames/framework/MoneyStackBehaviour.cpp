@@ -1,10 +1,10 @@
 #include "game/minigames/framework/MoneyStackBehaviour.h"
 
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "engine/animation/Animator.h"
 
 namespace GameMechBehaviours::Environment {
 
-void MoneyStackBehaviour::SetLinks(Utilities::AnimatorSeam* animator, Utilities::AnimatorSeam* feedBackAnimator,
+void MoneyStackBehaviour::SetLinks(Engine::Animator* animator, Engine::Animator* feedBackAnimator,
                                    Engine::GameObject* animationStartPoint) {
     _animator = animator;
     _feedBackAnimator = feedBackAnimator;

@@ -1,10 +1,10 @@
 #include "game/minigames/framework/ShredderBehaviour.h"
 
-#include "game/minigames/framework/AnimatorSeam.h"
+#include "engine/animation/Animator.h"
 
 namespace GameMechBehaviours::Environment {
 
-void ShredderBehaviour::SetLinks(Utilities::AnimatorSeam* animator, Utilities::AnimatorSeam* feedBackAnimator,
+void ShredderBehaviour::SetLinks(Engine::Animator* animator, Engine::Animator* feedBackAnimator,
                                  Engine::GameObject* animationStartPoint, Engine::GameObject* animationEndPoint) {
     _animator = animator;
     _feedBackAnimator = feedBackAnimator;

@@ -2,8 +2,8 @@
 
 #include "engine/scene/Component.h"
 
-namespace Utilities {
-class AnimatorSeam;
+namespace Engine {
+class Animator;
 }
 
 namespace GameMechBehaviours::Environment {
@@ -12,7 +12,7 @@ namespace GameMechBehaviours::Environment {
 // the start point and out of sight at the end point.
 class ShredderBehaviour : public Engine::Component {
 public:
-    void SetLinks(Utilities::AnimatorSeam* animator, Utilities::AnimatorSeam* feedBackAnimator,
+    void SetLinks(Engine::Animator* animator, Engine::Animator* feedBackAnimator,
                   Engine::GameObject* animationStartPoint, Engine::GameObject* animationEndPoint);
 
     Engine::GameObject* AnimationStartPoint() const { return _animationStartPoint; }
@@ -21,8 +21,8 @@ public:
     void StartShredding(bool isCorrect);
 
 private:
-    Utilities::AnimatorSeam* _animator = nullptr;
-    Utilities::AnimatorSeam* _feedBackAnimator = nullptr;
+    Engine::Animator* _animator = nullptr;
+    Engine::Animator* _feedBackAnimator = nullptr;
     Engine::GameObject* _animationStartPoint = nullptr;
     Engine::GameObject* _animationEndPoint = nullptr;
 };

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include "game/core/ExternalEvents.h"
 #include "game/core/KeysCheck.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/MoneyStackBehaviour.h"
 
@@ -179,11 +178,12 @@ TEST_F(LevelManagerTest, GameFieldLevelCompletesTwoSecondsAfterTheLastNote) {
     std::vector<bool> completed;
     auto sub = LevelManager::LevelSessionCompleted.Subscribe([&](bool s) { completed.push_back(s); });
     MoneyBehaviour::MoneyPlacedToStack.Raise(MoneyTypes::Ok);
-    auto* stackAnimator = Managers::GameFieldManager::MoneyStack()->GetComponent<Utilities::AnimatorSeam>();
+    // The stack cheers, swelling, a second after the last note.
+    const Engine::Transform& stack = Managers::GameFieldManager::MoneyStack()->GetTransform();
     StepSeconds(0.9);
-    EXPECT_NE(stackAnimator->LastTrigger(), "LevelCompleted");
-    StepSeconds(0.2);
-    EXPECT_EQ(stackAnimator->LastTrigger(), "LevelCompleted");
+    EXPECT_FLOAT_EQ(stack.LocalScale().x, 1.0f);
+    StepSeconds(0.25);
+    EXPECT_GT(stack.LocalScale().x, 1.02f);
     EXPECT_TRUE(completed.empty());
     StepSeconds(1.0);
     EXPECT_EQ(completed, std::vector<bool>{true});

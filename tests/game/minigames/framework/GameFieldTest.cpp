@@ -2,7 +2,6 @@
 
 #include "engine/input/PointerEvent.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/minigames/framework/AnimatorSeam.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
@@ -17,6 +16,17 @@ using GameMechBehaviours::GameItems::MagnifyingGlassBehaviour;
 using GameMechBehaviours::GameItems::MoneyBehaviour;
 using GameMechBehaviours::GameItems::UVLightBehaviour;
 using Managers::GameFieldManager;
+
+// What a shredder or a stack did over some frames, read from its parts'
+// transforms as they move.
+struct Watched {
+    float BodyShudder = 0.0f; // the body's widest swing from its rest
+    float RollerTurn = 0.0f;  // degrees the front roller turned
+    float LowestBundle = 1.0f; // the bundle's lowest height scale
+    bool ShredsShown = false;
+    bool CorrectLit = false;
+    bool WrongLit = false;
+};
 
 class GameFieldTest : public Testing::GameSceneFixture {
 protected:
@@ -57,6 +67,8 @@ protected:
         StepSeconds(1.0);
     }
     void WaitForEntrance() { StepSeconds(Utilities::DeckEntranceClip::Duration + 0.1); }
+    // Steps frame by frame, following the item's parts.
+    Watched Watch(Engine::GameObject& item, double seconds);
 
     std::vector<int> Shown;
     int Finished = 0;
@@ -155,6 +167,48 @@ TEST_F(GameFieldTest, ReleasedBetweenTheBordersTheNoteFliesBack) {
     EXPECT_EQ(Count("Scored"), 0);
 }
 
+Watched GameFieldTest::Watch(Engine::GameObject& item, double seconds) {
+    Watched watched;
+    Engine::GameObject* body = item.FindDeep("Body");
+    Engine::GameObject* roller = item.FindDeep("RollerFront");
+    Engine::GameObject* bundle = item.FindDeep("Notes");
+    float lastTurn = roller != nullptr ? roller->GetTransform().LocalEulerAngles().x : 0.0f;
+    for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
+        StepSeconds(1.0 / 60.0);
+        if (body != nullptr) {
+            watched.BodyShudder = std::max(watched.BodyShudder, std::abs(body->GetTransform().LocalPosition().x));
+        }
+        if (roller != nullptr) {
+            // Euler angles wrap; add up the turn frame by frame.
+            const float turn = roller->GetTransform().LocalEulerAngles().x;
+            float step = std::abs(turn - lastTurn);
+            watched.RollerTurn += std::min(step, 360.0f - step);
+            lastTurn = turn;
+        }
+        if (bundle != nullptr) {
+            watched.LowestBundle = std::min(watched.LowestBundle, bundle->GetTransform().LocalScale().y);
+        }
+        auto shown = [&item](const char* name) {
+            Engine::GameObject* part = item.FindDeep(name);
+            return part != nullptr && part->ActiveInHierarchy();
+        };
+        watched.ShredsShown |= shown("Shreds");
+        watched.CorrectLit |= shown("CorrectLight");
+        watched.WrongLit |= shown("WrongLight");
+    }
+    return watched;
+}
+
+TEST_F(GameFieldTest, DealtNotesDropOntoTheDeck) {
+    Start({MoneyTypes::Ok, MoneyTypes::Fake});
+    Engine::GameObject& mesh = *Note(0).Owner().FindDeep("MeshContainer");
+    StepSeconds(1.0 / 60.0);
+    const float start = mesh.GetTransform().LocalPosition().y;
+    EXPECT_GT(start, 0.1f) << "a dealt note starts above the deck";
+    StepSeconds(0.5);
+    EXPECT_NEAR(mesh.GetTransform().LocalPosition().y, 0.0f, 0.001f) << "and lies on it";
+}
+
 TEST_F(GameFieldTest, BeyondTheLeftBorderTheNoteIsShredded) {
     Start({MoneyTypes::Fake, MoneyTypes::Ok});
     WaitForEntrance();
@@ -166,15 +220,21 @@ TEST_F(GameFieldTest, BeyondTheLeftBorderTheNoteIsShredded) {
     DragNoteTo(note, note.DropMoneyLeftBorder() - 0.1f);
     EXPECT_EQ(note.CurrentDropAction(), MoneyBehaviour::DropAction::ToShredder);
     Release(note, ScreenOf(note.GetTransform().Position()));
-    StepSeconds(1.0);
+    Engine::GameObject& shredder = GameFieldManager::Shredder()->Owner();
+    const Watched watched = Watch(shredder, 1.0);
     EXPECT_EQ(shredded, std::vector<MoneyTypes>{MoneyTypes::Fake});
     EXPECT_FALSE(note.Enabled());
-    auto* shredder = GameFieldManager::Shredder();
-    EXPECT_EQ(shredder->GetComponent<Utilities::AnimatorSeam>()->LastTrigger(), "MoneyShredStart");
-    EXPECT_EQ(shredder->Owner().FindDeep("Feedback")->GetComponent<Utilities::AnimatorSeam>()->LastTrigger(), "Correct");
+    EXPECT_GT(watched.BodyShudder, 0.02f) << "the shredder runs";
+    EXPECT_GT(watched.RollerTurn, 90.0f) << "its rollers turn";
+    EXPECT_TRUE(watched.ShredsShown) << "paper strips come out";
+    EXPECT_TRUE(watched.CorrectLit) << "a bad note shredded is a right decision";
+    EXPECT_FALSE(watched.WrongLit);
     EXPECT_TRUE(Note(0).Enabled()) << "the next note plays";
     StepSeconds(2.0);
     EXPECT_FALSE(note.Owner().ActiveSelf()) << "gone into the shredder";
+    const Watched after = Watch(shredder, 0.2);
+    EXPECT_LT(after.BodyShudder, 0.001f) << "and the shredder stops";
+    EXPECT_FALSE(after.ShredsShown || after.CorrectLit);
 }
 
 TEST_F(GameFieldTest, BeyondTheRightBorderTheNoteGoesOntoTheStack) {
@@ -185,9 +245,12 @@ TEST_F(GameFieldTest, BeyondTheRightBorderTheNoteGoesOntoTheStack) {
     auto sub = MoneyBehaviour::MoneyPlacedToStack.Subscribe([&](MoneyTypes t) { placed.push_back(t); });
     DragNoteTo(note, note.DropMoneyRightBorder() + 0.2f);
     Release(note, ScreenOf(note.GetTransform().Position()));
-    auto* stack = GameFieldManager::MoneyStack();
-    EXPECT_EQ(stack->Owner().FindDeep("Feedback")->GetComponent<Utilities::AnimatorSeam>()->LastTrigger(), "Wrong");
-    StepSeconds(1.0);
+    const Watched watched = Watch(GameFieldManager::MoneyStack()->Owner(), 1.0);
+    EXPECT_TRUE(watched.WrongLit) << "a doodled note kept is a wrong decision";
+    EXPECT_FALSE(watched.CorrectLit);
+    EXPECT_LT(watched.LowestBundle, 0.85f) << "the bundle squashes as the note lands";
+    EXPECT_NEAR(GameFieldManager::MoneyStack()->Owner().FindDeep("Notes")->GetTransform().LocalScale().y, 1.0f, 0.01f)
+        << "and springs back";
     EXPECT_EQ(placed, std::vector<MoneyTypes>{MoneyTypes::Doodled});
     EXPECT_FALSE(note.Owner().ActiveSelf());
     EXPECT_EQ(Managers::LevelManager::Session().PlayScore(), -10);
