@@ -3,6 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
 #include "game/minigames/sort_in_bank/ObjectToSort.h"
 #include "game/minigames/sort_in_bank/SortItemsInSafeDepositController.h"
@@ -11,6 +12,17 @@ namespace SortInBankMiniGame {
 namespace {
 
 constexpr int BotPointer = 0;
+
+// A free slot in another group than the planned one, as a hurried player
+// picks; the planned slot when there is none.
+int StraySlot(const SlotIds& slots, int planned) {
+    for (int s = 0; s < SlotCount; ++s) {
+        if (slots[static_cast<std::size_t>(s)] == 0 && s / SlotsPerGroup != planned / SlotsPerGroup) {
+            return s;
+        }
+    }
+    return planned;
+}
 
 } // namespace
 
@@ -31,17 +43,21 @@ void SortInBankAutoplay::Update() {
     Engine::PointerInput& pointer = Ctx().Pointer();
     switch (_step) {
     case Step::Wait: {
-        const auto moves = PlanMoves(controller->CurrentSlots());
+        const SlotIds slots = controller->CurrentSlots();
+        const auto moves = PlanMoves(slots);
         if (moves.empty()) {
             return;
         }
         ObjectPlaceTrigger* from = controller->Slot(moves.front().first);
-        ObjectPlaceTrigger* to = controller->Slot(moves.front().second);
-        if (from == nullptr || to == nullptr || from->objectToSort == nullptr) {
+        if (from == nullptr || from->objectToSort == nullptr || controller->Slot(moves.front().second) == nullptr) {
             return;
         }
-        _item = from->objectToSort;
         _target = moves.front().second;
+        if (Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
+            _target = StraySlot(slots, _target);
+        }
+        ObjectPlaceTrigger* to = controller->Slot(_target);
+        _item = from->objectToSort;
         _from = ScreenOf(_item->GetTransform().Position());
         _to = ScreenOf(to->GetTransform().Position());
         pointer.QueuePress(BotPointer, _from);

@@ -10,7 +10,9 @@ class ObjectToSort;
 // Sorts the wall as a player would, by pointer input only: it plans the
 // next move from the slots as they are (PlanMoves), presses on the item,
 // drags it onto the free slot, lets go once the slot has taken it, and
-// waits for the item to settle before the next move.
+// waits for the item to settle before the next move. A human-like player
+// now and then puts the item in another group's free slot; the next plan
+// starts from there.
 class SortInBankAutoplay : public Engine::Component {
 public:
     static constexpr int DragFrames = 14;

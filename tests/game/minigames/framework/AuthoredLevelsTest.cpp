@@ -25,7 +25,7 @@ const std::set<std::string> IgnoreTheLevelIndex = {"WheelOfFortune", "MergeGems"
 const std::set<std::string> KnownShort = {
     "CrossRoad",    "FillTheSack",  "FindTheDifferences", "FlickMatch",     "MergeMoney",
     "CupMoney",            "MoneyIroning", "MoneyRun",     "MoneySlicing",       "MoneySorting",   "Pin",
-    "Pinata",              "SortInBank",   "ThrowBulkToShredder", "ThrowMoneyOnTime",
+    "Pinata",              "ThrowBulkToShredder", "ThrowMoneyOnTime",
     "WobbleMoney",
 };
 
