@@ -5,7 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/find_the_odd/FindTheOddAnimator.h"
+#include "engine/animation/Animator.h"
+#include "game/minigames/find_the_odd/FindTheOddClips.h"
 #include "game/minigames/find_the_odd/FindTheOddDeckBehaviour.h"
 #include "game/minigames/find_the_odd/FindTheOddLooks.h"
 #include "game/minigames/find_the_odd/FindTheOddMoneyBehaviour.h"
@@ -199,13 +200,13 @@ void FindTheOddMiniGameManager::OnTrueMoneySelected() {
 }
 
 Engine::Routine FindTheOddMiniGameManager::LayerWithoutStackRoutine() {
-    co_await Engine::Wait::Seconds{LayerStepDelay + FindTheOddAnimator::StackDuration};
+    co_await Engine::Wait::Seconds{LayerStepDelay + FindTheOddClips::StackSeconds};
     OnLayerDone();
 }
 
 void FindTheOddMiniGameManager::OnShredMoneyArrived() {
     if (_links.ShredderAnimator != nullptr) {
-        _links.ShredderAnimator->Play("StartShred");
+        _links.ShredderAnimator->SetTrigger("StartShred");
     }
     VibrationManager::TriggerVibrationForSeconds(HapticTypes::MediumImpact, ShredVibrationSeconds, 1.0f, false);
 }
@@ -216,7 +217,7 @@ void FindTheOddMiniGameManager::OnDeckMoneyArrived() {
     }
     _oneMoneyArrived = true;
     if (_links.MoneyStackAnimator != nullptr) {
-        _links.MoneyStackAnimator->Play("PlayMoneyStack");
+        _links.MoneyStackAnimator->SetTrigger("PlayMoneyStack");
     }
     VibrationManager::Vibrate(HapticTypes::Success, false);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class Renderer;
 class Transform;
 } // namespace Engine
@@ -20,7 +21,6 @@ class EasyTutorialHandler;
 }
 namespace GameMechBehaviours::MiniGames::FindTheOdd {
 
-class FindTheOddAnimator;
 class FindTheOddDeckBehaviour;
 class FindTheOddLooks;
 class FindTheOddShredderBehaviour;
@@ -41,8 +41,8 @@ public:
     // Editor links, set by the template. None is owned.
     struct Links {
         Engine::Camera* FindTheOddCamera = nullptr;
-        FindTheOddAnimator* ShredderAnimator = nullptr;
-        FindTheOddAnimator* MoneyStackAnimator = nullptr;
+        Engine::Animator* ShredderAnimator = nullptr;
+        Engine::Animator* MoneyStackAnimator = nullptr;
         Engine::Renderer* ShredderFakeMoney = nullptr;
         Engine::Renderer* MoneyDeckFakeMoney = nullptr;
         Engine::Transform* MoneyToShredInitialTransform = nullptr;

@@ -4,7 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/find_the_odd/FindTheOddAnimator.h"
+#include "engine/animation/Animator.h"
 #include "game/minigames/find_the_odd/FindTheOddMiniGameManager.h"
 
 #include <memory>
@@ -79,13 +79,13 @@ void FindTheOddMoneyBehaviour::HideOnArrival() {
 
 void FindTheOddMoneyBehaviour::PlayPufAnim() {
     if (_links.MoneyAnim != nullptr) {
-        _links.MoneyAnim->Play("PufMoney");
+        _links.MoneyAnim->SetTrigger("PufMoney");
     }
 }
 
 void FindTheOddMoneyBehaviour::PlayWarningAnim() {
     if (!_isSelected && _links.MoneyAnim != nullptr) {
-        _links.MoneyAnim->Play("OddWarning");
+        _links.MoneyAnim->SetTrigger("OddWarning");
     }
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 namespace Engine {
+class Animator;
 class Material;
 class Renderer;
 class Transform;
@@ -17,7 +18,6 @@ class Transform;
 
 namespace GameMechBehaviours::MiniGames::FindTheOdd {
 
-class FindTheOddAnimator;
 
 enum class FindTheOddMoneyTypes { Normal, Odd };
 
@@ -42,7 +42,7 @@ public:
 
     struct Links {
         Engine::Renderer* Mesh = nullptr;
-        FindTheOddAnimator* MoneyAnim = nullptr;
+        Engine::Animator* MoneyAnim = nullptr;
         // One glow per layer colour, in the order of LayerColorTypes.
         std::array<Engine::GameObject*, 5> ColorEffects{};
     };

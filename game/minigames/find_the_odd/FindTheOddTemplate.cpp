@@ -10,7 +10,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
-#include "game/minigames/find_the_odd/FindTheOddAnimator.h"
+#include "game/minigames/find_the_odd/FindTheOddClips.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/find_the_odd/FindTheOddBot.h"
 #include "game/minigames/find_the_odd/FindTheOddDeckBehaviour.h"
 #include "game/minigames/find_the_odd/FindTheOddLevel.h"
@@ -46,7 +47,8 @@ FindTheOddMoneyBehaviour& BuildNote(GameObject& layer, FindTheOddLooks& looks, i
     GameObject& note = SceneKit::Child(layer, fmt::format("Money{}", slot), SlotPosition(slot));
     note.AddComponent<InputControllers::InputEventHandler>();
     note.AddComponent<Engine::BoxCollider>().SetSize(Vec3(1.5f, 0.12f, 0.75f));
-    auto& animator = note.AddComponent<FindTheOddAnimator>();
+    static const auto noteClips = FindTheOddClips::Note();
+    auto& animator = Utilities::SceneClips::Attach(note, noteClips);
     FindTheOddMoneyBehaviour::Links links;
     GameObject& mesh = SceneKit::Child(note, "Mesh", Vec3(0.0f, 0.02f, 0.0f));
     links.Mesh = &mesh.AddComponent<Engine::MeshRenderer>(&looks.NoteMesh(), looks.NoteMaterial(Engine::Colors::White));
@@ -121,7 +123,8 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
 
     // The shredder, bottom left.
     GameObject& shredderObject = SceneKit::Child(root, "Shredder", Vec3(-1.5f, 0.0f, -2.6f));
-    links.ShredderAnimator = &shredderObject.AddComponent<FindTheOddAnimator>();
+    links.ShredderAnimator = &Utilities::SceneClips::Attach(
+        shredderObject, FindTheOddClips::Shredder(shredderObject.GetTransform().LocalPosition()));
     SceneKit::Shape(shredderObject, "Body", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0x4a5560)),
                     Vec3(0.0f, 0.5f, 0.0f), Vec3(0.0f), Vec3(2.0f, 1.0f, 1.1f));
     SceneKit::Shape(shredderObject, "Slot", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x111418)),
@@ -151,9 +154,9 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
 
     // The money stack, bottom right.
     GameObject& stackObject = SceneKit::Child(root, "MoneyStack", Vec3(1.5f, 0.0f, -2.6f));
-    auto& stackAnimator = stackObject.AddComponent<FindTheOddAnimator>();
+    auto& stackAnimator = Utilities::SceneClips::Attach(stackObject, FindTheOddClips::Stack());
     auto& detector = stackObject.AddComponent<Utilities::AnimEventTriggerDetector>();
-    stackAnimator.SetEndEventDetector(&detector);
+    detector.Listen(stackAnimator);
     links.MoneyStackAnimator = &stackAnimator;
     links.DeckingEndDetector = &detector;
     SceneKit::Shape(stackObject, "Tray", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0xb7831a)),

@@ -5,7 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/core/ExternalEvents.h"
-#include "game/minigames/find_the_odd/FindTheOddAnimator.h"
+#include "game/minigames/find_the_odd/FindTheOddClips.h"
 #include "game/minigames/find_the_odd/FindTheOddMiniGameManager.h"
 #include "game/minigames/find_the_odd/FindTheOddMoneyBehaviour.h"
 #include "game/minigames/find_the_odd/FindTheOddStackBehaviour.h"
@@ -13,6 +13,9 @@
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <fmt/format.h>
 
 namespace {
@@ -85,12 +88,41 @@ protected:
         return static_cast<int>(
             std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l["kind"] == kind; }));
     }
-    static bool Has(const Odd::FindTheOddAnimator* animator, const char* trigger) {
-        const auto& triggers = animator->Triggers();
-        return std::find(triggers.begin(), triggers.end(), trigger) != triggers.end();
-    }
-    Odd::FindTheOddAnimator* AnimatorOf(const char* object) const {
-        return Game->Owner().FindDeep(object)->GetComponent<Odd::FindTheOddAnimator>();
+    // What the table's objects did while frames ran: the shredder's widest
+    // rattle, how often the stack bounced up, and each note's largest and
+    // smallest size.
+    struct Motion {
+        float ShredderRattle = 0.0f;
+        int StackBounces = 0;
+        std::map<const Engine::GameObject*, std::pair<float, float>> NoteSizes;
+    };
+    // Runs frames until `done` holds (at most 600) and `after` frames more,
+    // watching the table and the notes of the layer in play at the start.
+    Motion Watch(const std::function<bool()>& done, int after = 0) {
+        Motion motion;
+        const std::vector<FindTheOddMoneyBehaviour*> notes = Game->CurrentLayerObject()->moneysList;
+        const Engine::GameObject* shredder = Game->Owner().FindDeep("Shredder");
+        const Engine::GameObject* stack = Game->Owner().FindDeep("MoneyStack");
+        const float shredderX = shredder->GetTransform().LocalPosition().x;
+        bool up = false;
+        int left = after;
+        for (int frame = 0; frame < 600 && (!done() || left-- > 0); ++frame) {
+            StepFrames(1);
+            motion.ShredderRattle =
+                std::max(motion.ShredderRattle, std::abs(shredder->GetTransform().LocalPosition().x - shredderX));
+            const float height = stack->GetTransform().LocalScale().y;
+            const bool high = height > 0.5f * (1.0f + Odd::FindTheOddClips::StackStretch);
+            if (high && !up) {
+                ++motion.StackBounces;
+            }
+            up = high;
+            for (const auto* note : notes) {
+                const float size = note->GetTransform().LocalScale().x;
+                auto [entry, added] = motion.NoteSizes.try_emplace(&note->Owner(), size, size);
+                entry->second = {std::max(entry->second.first, size), std::min(entry->second.second, size)};
+            }
+        }
+        return motion;
     }
 
     FindTheOddMiniGameManager* Game = nullptr;
@@ -102,11 +134,12 @@ TEST_F(FindTheOddTest, FindingEveryCounterfeitScoresEachLayerAndFinishesOnce) {
     ASSERT_TRUE(Game->IsWaitingForTap());
     FindTheOddMoneyBehaviour& odd = Note(0, 1);
     ASSERT_EQ(odd.MoneyType(), FindTheOddMoneyTypes::Odd);
-    TapAndWaitForNextLayer(0, 1);
+    TapNote(0, 1);
+    const Motion motion = Watch([&] { return Game->CurrentLayer() > 0; });
+    StepUntil([&] { return Game->IsWaitingForTap(); }, 600);
     EXPECT_EQ(Score(), 20);
-    EXPECT_TRUE(Has(AnimatorOf("Shredder"), "StartShred"));
-    EXPECT_TRUE(Has(AnimatorOf("MoneyStack"), "PlayMoneyStack"));
-    EXPECT_EQ(AnimatorOf("MoneyStack")->Triggers().size(), 1u) << "only the first note on the stack plays it";
+    EXPECT_GT(motion.ShredderRattle, 0.5f * Odd::FindTheOddClips::ShredRattle) << "the shredder eats the counterfeit";
+    EXPECT_EQ(motion.StackBounces, 1) << "the stack bounces once, as the first note lands";
     EXPECT_GE(Haptic("LightImpact"), 1);
     EXPECT_GE(Haptic("MediumImpact"), 1);
     StepSeconds(1.1);
@@ -129,12 +162,17 @@ TEST_F(FindTheOddTest, MissingEveryLayerLosesScoreButStillSucceeds) {
     const int genuine[] = {0, 0, 1};
     for (int layer = 0; layer < 3; ++layer) {
         SCOPED_TRACE(layer);
-        const auto* odd = Game->CurrentLayerObject()->OddMoney()->GetComponent<Odd::FindTheOddAnimator>();
-        const auto* tapped = Note(layer, genuine[layer]).GetComponent<Odd::FindTheOddAnimator>();
+        const Engine::GameObject* odd = &Game->CurrentLayerObject()->OddMoney()->Owner();
+        const Engine::GameObject* tapped = &Note(layer, genuine[layer]).Owner();
         TapNote(layer, genuine[layer]);
-        EXPECT_TRUE(Has(odd, "OddWarning")) << "the counterfeit shows itself";
-        ASSERT_TRUE(StepUntil([&] { return Game->CurrentLayer() > layer; }, 600));
-        EXPECT_TRUE(Has(tapped, "PufMoney")) << "the missed layer bursts";
+        // Until the burst is over.
+        Motion motion = Watch([&] { return Game->CurrentLayer() > layer; },
+                              static_cast<int>(Odd::FindTheOddClips::PufSeconds * 60.0f) + 2);
+        ASSERT_GT(Game->CurrentLayer(), layer);
+        EXPECT_GT(motion.NoteSizes[odd].first, 0.5f * (1.0f + Odd::FindTheOddClips::WarningSwell))
+            << "the counterfeit shows itself";
+        EXPECT_LT(motion.NoteSizes[tapped].second, 0.05f) << "the missed layer bursts";
+        EXPECT_LT(motion.NoteSizes[odd].second, 0.05f);
         StepUntil([&] { return Finished() > 0 || Game->IsWaitingForTap(); }, 600);
     }
     EXPECT_EQ(Score(), -60);
