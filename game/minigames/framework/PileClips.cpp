@@ -1,7 +1,10 @@
 #include "game/minigames/framework/PileClips.h"
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/scene/GameObject.h"
 #include "game/minigames/framework/SceneClips.h"
+
+#include <fmt/format.h>
 
 namespace Utilities {
 
@@ -35,6 +38,23 @@ std::shared_ptr<AnimationClip> PileClips::LevelCompleted() {
                   AnimationCurve({{0.0f, one}, {0.25f * t, big}, {0.5f * t, one}, {0.75f * t, big}, {t, one}},
                                  AnimationCurve::Interpolation::Smooth));
     return clip;
+}
+
+std::shared_ptr<AnimationClip> PileClips::GrowClip() {
+    return SceneClips::Pop("AddMoney", "", Engine::Vec3(1.0f), GrowSwell, 1, GrowSeconds);
+}
+
+bool PileClips::ShowNextNote(Engine::GameObject& pile) {
+    for (int i = 0;; ++i) {
+        Engine::GameObject* note = pile.Find(fmt::format("PileNote{}", i));
+        if (note == nullptr) {
+            return false;
+        }
+        if (!note->ActiveSelf()) {
+            note->SetActive(true);
+            return true;
+        }
+    }
 }
 
 std::shared_ptr<AnimationClip> PileClips::Still(const std::string& name) {

@@ -10,6 +10,7 @@
 namespace Engine {
 class AnimationClip;
 class AnimatorController;
+class GameObject;
 } // namespace Engine
 
 namespace Utilities {
@@ -20,6 +21,9 @@ namespace Utilities {
 //   "AddMoney"       the pile's notes (its child "Notes") squash and spring
 //                    back as a note lands;
 //   "LevelCompleted" the animated object swells twice, cheering.
+// A pile that grows note by note (a tray of hidden children "PileNote0",
+// "PileNote1", ...) bounces on its own "AddMoney" (GrowClip) while
+// ShowNextNote puts the next note on it.
 class PileClips {
 public:
     static constexpr float AddMoneySeconds = 0.3f;
@@ -33,6 +37,12 @@ public:
 
     static std::shared_ptr<Engine::AnimationClip> AddMoney();
     static std::shared_ptr<Engine::AnimationClip> LevelCompleted();
+    static constexpr float GrowSeconds = 0.24f;
+    static constexpr float GrowSwell = 1.15f;
+    static std::shared_ptr<Engine::AnimationClip> GrowClip();
+    // Shows the pile's first hidden "PileNote…" child; false when every note
+    // shows already.
+    static bool ShowNextNote(Engine::GameObject& pile);
     // An empty looping state for a trigger that only settles its object.
     static std::shared_ptr<Engine::AnimationClip> Still(const std::string& name);
 };

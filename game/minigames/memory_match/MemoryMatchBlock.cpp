@@ -1,7 +1,7 @@
 #include "game/minigames/memory_match/MemoryMatchBlock.h"
 
 #include "engine/physics/Collider.h"
-#include "game/minigames/memory_match/MemoryMatchAnimator.h"
+#include "engine/animation/Animator.h"
 #include "game/minigames/memory_match/MemoryMatchController.h"
 
 namespace GameMechBehaviours::MiniGames::MemoryMatch {
@@ -47,25 +47,25 @@ void MemoryMatchBlock::ClearBlockFromRemainList() {
 
 void MemoryMatchBlock::ShowAnimation() {
     if (_links.BlockAnimator != nullptr) {
-        _links.BlockAnimator->Play("Show");
+        _links.BlockAnimator->SetTrigger("Show");
     }
 }
 
 void MemoryMatchBlock::PickingAnimation() {
     if (_links.BlockAnimator != nullptr) {
-        _links.BlockAnimator->Play("Picking");
+        _links.BlockAnimator->SetTrigger("Picking");
     }
 }
 
 void MemoryMatchBlock::CloseAnimation() {
     if (_links.BlockAnimator != nullptr) {
-        _links.BlockAnimator->Play("PuttingBack");
+        _links.BlockAnimator->SetTrigger("PuttingBack");
     }
 }
 
 void MemoryMatchBlock::NotMatchAnimation() {
     if (_links.BlockAnimator != nullptr) {
-        _links.BlockAnimator->Play("NotMatch");
+        _links.BlockAnimator->SetTrigger("NotMatch");
     }
 }
 

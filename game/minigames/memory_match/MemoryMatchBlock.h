@@ -3,13 +3,13 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Animator;
 class Collider;
 class GameObject;
 } // namespace Engine
 
 namespace GameMechBehaviours::MiniGames::MemoryMatch {
 
-class MemoryMatchAnimator;
 class MemoryMatchController;
 
 // A covered block with a banknote under its lid. A pointer-down on its
@@ -19,7 +19,7 @@ public:
     // Editor links, not owned.
     struct Links {
         Engine::GameObject* BlockModel = nullptr;
-        MemoryMatchAnimator* BlockAnimator = nullptr;
+        Engine::Animator* BlockAnimator = nullptr; // plays MemoryMatchClips::Block
         Engine::Collider* BoxCollider = nullptr;
     };
     void SetLinks(const Links& links) { _links = links; }

@@ -4,7 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/memory_match/MemoryMatchAnimator.h"
+#include "engine/animation/Animator.h"
+#include "game/minigames/framework/PileClips.h"
 #include "game/minigames/memory_match/MemoryMatchBlock.h"
 #include "game/minigames/memory_match/MemoryMatchLevel.h"
 #include "game/minigames/memory_match/MemoryMatchMinigame.h"
@@ -201,7 +202,7 @@ Engine::Routine MemoryMatchController::MatchAnimation(MemoryMatchBlock* first, M
     co_await Engine::Wait::Seconds{MeetDuration};
     // Any other id goes to the controller itself, with the first pile's animator.
     Engine::Vec3 pile = GetTransform().Position();
-    MemoryMatchAnimator* animator = _links.MoneyAnimators[0];
+    Engine::Animator* animator = _links.MoneyAnimators[0];
     for (std::size_t i = 0; i < Denominations.size(); ++i) {
         if (Denominations[i] == first->MatchId()) {
             if (_links.MoneyPositions[i] != nullptr) {
@@ -218,7 +219,8 @@ Engine::Routine MemoryMatchController::MatchAnimation(MemoryMatchBlock* first, M
     first->Owner().SetActive(false);
     second->Owner().SetActive(false);
     if (animator != nullptr) {
-        animator->Play("AddMoney");
+        animator->SetTrigger("AddMoney");
+        Utilities::PileClips::ShowNextNote(animator->Owner());
     }
     VibrationManager::TriggerVibrationForSeconds(HapticTypes::MediumImpact, 1.0f, 1.0f, false);
     SetRemainInput(true);

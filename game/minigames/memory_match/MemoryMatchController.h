@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class Camera;
 class Transform;
 } // namespace Engine
@@ -17,7 +18,6 @@ class EasyTutorialHandler;
 
 namespace GameMechBehaviours::MiniGames::MemoryMatch {
 
-class MemoryMatchAnimator;
 class MemoryMatchBlock;
 class MemoryMatchMinigame;
 
@@ -49,7 +49,7 @@ public:
         Engine::Transform* middlePointToMove2 = nullptr;
         // Pile positions and animators, in the order of Denominations.
         std::array<Engine::Transform*, 5> MoneyPositions{};
-        std::array<MemoryMatchAnimator*, 5> MoneyAnimators{};
+        std::array<Engine::Animator*, 5> MoneyAnimators{};
         Engine::Transform* tutorialTransFrom = nullptr;
         Engine::Transform* tutorialTransTo = nullptr;
         // Phase 0 taps the first block and then its partner.

@@ -10,8 +10,10 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/framework/PileClips.h"
 #include "game/minigames/framework/PlayObject.h"
-#include "game/minigames/memory_match/MemoryMatchAnimator.h"
+#include "game/minigames/framework/SceneClips.h"
+#include "game/minigames/memory_match/MemoryMatchClips.h"
 #include "game/minigames/memory_match/MemoryMatchBlock.h"
 #include "game/minigames/memory_match/MemoryMatchBot.h"
 #include "game/minigames/memory_match/MemoryMatchController.h"
@@ -39,7 +41,8 @@ MemoryMatchBlock& BuildBlock(GameObject& level, MemoryMatchLooks& looks, int mat
     auto& collider = object.AddComponent<Engine::BoxCollider>();
     collider.SetSize(Vec3(1.25f, 0.5f, 0.9f));
     collider.SetCenter(Vec3(0.0f, 0.2f, 0.0f));
-    auto& animator = object.AddComponent<MemoryMatchAnimator>();
+    static const auto blockClips = MemoryMatchClips::Block();
+    auto& animator = Utilities::SceneClips::Attach(object, blockClips);
     GameObject& model = SceneKit::Child(object, "BlockModel", Vec3(0.0f));
     // Watched while its collider is off, through the peeks and the reveals.
     model.AddComponent<PlayObject>();
@@ -60,7 +63,6 @@ MemoryMatchBlock& BuildBlock(GameObject& level, MemoryMatchLooks& looks, int mat
     SceneKit::Label(hinge, "Mark",
                     {.Text = "?", .Size = 0.5f, .OutlineWidth = 0.5f * 0.08f, .OutlineColor = Color::FromHex(0x20302a)},
                     Vec3(0.0f, 0.06f, -0.45f), Vec3(90.0f, 0.0f, 0.0f));
-    animator.SetLid(&hinge);
     auto& block = object.AddComponent<MemoryMatchBlock>();
     block.SetLinks({.BlockModel = &model, .BlockAnimator = &animator, .BoxCollider = &collider});
     block.SetMatchId(matchId);
@@ -143,7 +145,8 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
                          .OutlineWidth = 0.3f * 0.08f,
                          .OutlineColor = Color::FromHex(0x20302a)},
                         Vec3(0.0f, 0.2f, -0.6f), Vec3(66.0f, 0.0f, 0.0f));
-        auto& animator = pile.AddComponent<MemoryMatchAnimator>();
+        static const auto pileClips = Utilities::PileClips::Controller({{"AddMoney", Utilities::PileClips::GrowClip()}});
+        auto& animator = Utilities::SceneClips::Attach(pile, pileClips);
         links.MoneyPositions[i] = &pile.GetTransform();
         links.MoneyAnimators[i] = &animator;
     }

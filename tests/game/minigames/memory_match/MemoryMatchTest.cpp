@@ -4,7 +4,8 @@
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/minigames/framework/MiniGameManager.h"
-#include "game/minigames/memory_match/MemoryMatchAnimator.h"
+#include "game/minigames/framework/PileClips.h"
+#include "game/minigames/memory_match/MemoryMatchClips.h"
 #include "game/minigames/memory_match/MemoryMatchBlock.h"
 #include "game/minigames/memory_match/MemoryMatchController.h"
 #include "game/minigames/memory_match/MemoryMatchTemplate.h"
@@ -70,9 +71,12 @@ protected:
         TapTwo(first, second);
         ASSERT_TRUE(StepUntil([&] { return !Block(first).Owner().ActiveSelf() && BoardTakesTaps(); }, 300));
     }
-    static const std::string& LastTrigger(const MemoryMatchBlock& block) {
-        return block.GetComponent<Memory::MemoryMatchAnimator>()->LastTrigger();
+    // How far the block's lid stands open, in degrees.
+    static float LidAngle(const MemoryMatchBlock& block) {
+        const Engine::GameObject* hinge = block.Owner().Find("BlockModel/LidHinge");
+        return glm::degrees(glm::angle(hinge->GetTransform().LocalRotation()));
     }
+    static constexpr float Open = -Memory::MemoryMatchClips::OpenAngle;
     int Score() const { return Managers::LevelManager::Session().Score(); }
     int Haptic(const char* kind) {
         const auto lines = Ctx().Trace().RecordedOf("HapticPlayed");
@@ -97,8 +101,15 @@ TEST_F(MemoryMatchTest, ThreePairsScore150AndFinishAfterTheLastMatch) {
     EXPECT_EQ(Score(), 50);
     auto* pile = Controller->Owner().Parent()->FindDeep("Money50Pos");
     ASSERT_NE(pile, nullptr);
-    EXPECT_EQ(pile->GetComponent<Memory::MemoryMatchAnimator>()->LastTrigger(), "AddMoney");
     EXPECT_TRUE(pile->Find("PileNote0")->ActiveSelf()) << "the pile grew";
+    EXPECT_FALSE(pile->Find("PileNote1")->ActiveSelf()) << "by one note";
+    float widest = 0.0f;
+    for (int frame = 0; frame < 20; ++frame) {
+        StepFrames(1);
+        widest = std::max(widest, pile->GetTransform().LocalScale().x);
+    }
+    EXPECT_GT(widest, 0.5f * (1.0f + Utilities::PileClips::GrowSwell)) << "and bounced";
+    EXPECT_FLOAT_EQ(pile->GetTransform().LocalScale().x, 1.0f);
     MatchPair(1, 3);
     TapTwo(2, 4);
     // The level ends 1.8 s after the last pair was made.
@@ -119,10 +130,13 @@ TEST_F(MemoryMatchTest, TappingAnOpenBlockClosesIt) {
     StepSeconds(BoardReady);
     TapBlock(0);
     EXPECT_EQ(Controller->OpenedBlocks().size(), 1u);
-    EXPECT_EQ(LastTrigger(Block(0)), "Picking");
+    StepSeconds(Memory::MemoryMatchClips::LidSeconds + 0.05);
+    EXPECT_NEAR(LidAngle(Block(0)), Open, 1.0f) << "its lid opened";
+    EXPECT_LT(LidAngle(Block(1)), 1.0f) << "only its own";
     TapBlock(0);
     EXPECT_TRUE(Controller->OpenedBlocks().empty());
-    EXPECT_EQ(LastTrigger(Block(0)), "PuttingBack");
+    StepSeconds(Memory::MemoryMatchClips::LidSeconds + 0.05);
+    EXPECT_LT(LidAngle(Block(0)), 1.0f) << "and closed again";
     EXPECT_EQ(Score(), 0);
 }
 
@@ -133,10 +147,20 @@ TEST_F(MemoryMatchTest, AMismatchClosesBothAndTheNextTapStartsANewPair) {
     EXPECT_TRUE(Controller->OpenedBlocks().empty()) << "both leave the open list at once";
     EXPECT_EQ(Haptic("Failure"), 1);
     EXPECT_FALSE(BoardTakesTaps());
-    StepSeconds(0.25);
-    EXPECT_EQ(LastTrigger(Block(0)), "NotMatch");
-    EXPECT_EQ(LastTrigger(Block(1)), "NotMatch");
-    ASSERT_TRUE(StepUntil([&] { return BoardTakesTaps(); }, 60));
+    // Both stand open, then shake and close.
+    StepSeconds(0.2);
+    EXPECT_GT(LidAngle(Block(1)), 0.5f * Open);
+    float shake = 0.0f;
+    ASSERT_TRUE(StepUntil([&] {
+        for (int i : {0, 1}) {
+            shake = std::max(shake, std::abs(Block(i).Owner().Find("BlockModel")->GetTransform().LocalPosition().x));
+        }
+        return BoardTakesTaps();
+    }, 90));
+    EXPECT_GT(shake, 0.5f * Memory::MemoryMatchClips::ShakeDistance);
+    StepSeconds(0.1);
+    EXPECT_LT(LidAngle(Block(0)), 1.0f);
+    EXPECT_LT(LidAngle(Block(1)), 1.0f);
     TapBlock(1);
     ASSERT_EQ(Controller->OpenedBlocks().size(), 1u);
     EXPECT_EQ(Controller->OpenedBlocks()[0], &Block(1));
@@ -147,15 +171,20 @@ TEST_F(MemoryMatchTest, AMismatchClosesBothAndTheNextTapStartsANewPair) {
 TEST_F(MemoryMatchTest, TapsDuringThePreviewAndAMatchAreIgnored) {
     Play({ThreePairs});
     StepSeconds(1.0);
+    // The preview shows every note under an open lid.
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(LidAngle(Block(i)), Open, 1.0f) << i;
+    }
     TapBlock(0);
     EXPECT_TRUE(Controller->OpenedBlocks().empty()) << "preview";
-    EXPECT_EQ(LastTrigger(Block(0)), "Show");
     StepSeconds(BoardReady - 1.0);
+    EXPECT_LT(LidAngle(Block(1)), 1.0f) << "the preview is over";
     TapBlock(0);
     TapBlock(5);
     TapBlock(1);
     EXPECT_TRUE(Controller->OpenedBlocks().empty()) << "the pair flies";
-    EXPECT_EQ(LastTrigger(Block(1)), "Show");
+    StepSeconds(Memory::MemoryMatchClips::LidSeconds + 0.05);
+    EXPECT_LT(LidAngle(Block(1)), 1.0f) << "a tap during the match opens nothing";
 }
 
 TEST_F(MemoryMatchTest, ALevelIndexPastTheListRepeatsTheList) {
