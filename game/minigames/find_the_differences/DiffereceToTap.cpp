@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/minigames/find_the_differences/DifferenceToTapTrigger.h"
-#include "game/minigames/find_the_differences/FindTheDifferencesAnimator.h"
+#include "engine/animation/Animator.h"
 
 namespace GameMechBehaviours::MiniGames::FindTheDifferences {
 
@@ -12,9 +12,9 @@ void DiffereceToTap::FindingAnimation() {
 }
 
 void DiffereceToTap::FindingAnimationStart() {
-    for (FindTheDifferencesAnimator* animator : _links.findAnimators) {
+    for (Engine::Animator* animator : _links.findAnimators) {
         if (animator != nullptr) {
-            animator->Play("Place");
+            animator->SetTrigger("Place");
         }
     }
 }

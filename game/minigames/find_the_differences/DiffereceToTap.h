@@ -4,10 +4,13 @@
 
 #include <vector>
 
+namespace Engine {
+class Animator;
+}
+
 namespace GameMechBehaviours::MiniGames::FindTheDifferences {
 
 class DifferenceToTapTrigger;
-class FindTheDifferencesAnimator;
 
 // One place where the fake note differs from the real one: a tap area and
 // a mark on each note, and a white ring on each that marks it found.
@@ -18,7 +21,7 @@ public:
         // The tutorial phase that points at this difference.
         int index = 0;
         std::vector<DifferenceToTapTrigger*> diffToTapTriggers;
-        std::vector<FindTheDifferencesAnimator*> findAnimators;
+        std::vector<Engine::Animator*> findAnimators;
         std::vector<Engine::GameObject*> whiteRings;
     };
     void SetLinks(Links links) { _links = std::move(links); }

@@ -4,10 +4,13 @@
 
 #include <vector>
 
+namespace Engine {
+class Animator;
+}
+
 namespace GameMechBehaviours::MiniGames::FindTheDifferences {
 
 class DiffereceToTap;
-class FindTheDifferencesAnimator;
 class TutorialController;
 
 // The root of a level template: the pair of notes, their differences (in
@@ -18,7 +21,7 @@ public:
     std::vector<DiffereceToTap*> differeceToTaps;
     Engine::GameObject* realMoney = nullptr;
     Engine::GameObject* fakeMoney = nullptr;
-    FindTheDifferencesAnimator* moneyBulkAnimator = nullptr;
+    Engine::Animator* moneyBulkAnimator = nullptr;
     TutorialController* tutorialController = nullptr;
 };
 

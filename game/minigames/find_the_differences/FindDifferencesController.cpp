@@ -9,7 +9,8 @@
 #include "game/minigames/find_the_differences/DifferenceToTapTrigger.h"
 #include "game/minigames/find_the_differences/FindDifferenceLevel.h"
 #include "game/minigames/find_the_differences/FindDifferencesMinigame.h"
-#include "game/minigames/find_the_differences/FindTheDifferencesAnimator.h"
+#include "engine/animation/Animator.h"
+#include "game/minigames/framework/PileClips.h"
 #include "game/minigames/find_the_differences/FindTheDifferencesLevels.h"
 #include "game/minigames/find_the_differences/TutorialController.h"
 
@@ -193,10 +194,11 @@ Engine::Routine FindDifferencesController::ClosingRoutine() {
         fake->SetParent(_links.moneyToShredParent, true);
     }
     if (currentLevel != nullptr && currentLevel->moneyBulkAnimator != nullptr) {
-        currentLevel->moneyBulkAnimator->Play("AddMoney");
+        currentLevel->moneyBulkAnimator->SetTrigger("AddMoney");
+        Utilities::PileClips::ShowNextNote(currentLevel->moneyBulkAnimator->Owner());
     }
     if (_links.shredAnimator != nullptr) {
-        _links.shredAnimator->Play("Shred");
+        _links.shredAnimator->SetTrigger("Shred");
     }
     VibrationManager::TriggerVibrationForSeconds(HapticTypes::MediumImpact, 1.2f, 1.0f, false);
     co_await Engine::Wait::Seconds{1.35};

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class Camera;
 class TextMesh;
 class Transform;
@@ -17,7 +18,6 @@ namespace GameMechBehaviours::MiniGames::FindTheDifferences {
 class DiffereceToTap;
 class FindDifferenceLevel;
 class FindDifferencesMinigame;
-class FindTheDifferencesAnimator;
 
 // Runs one pair of notes: the player taps where the fake differs from the
 // real one (+10 each). Everything found, the real note flies to the money
@@ -43,7 +43,7 @@ public:
         Engine::Transform* moneyToBulkTrans = nullptr;
         Engine::Transform* moneyToShredMiddleTrans = nullptr;
         Engine::Transform* moneyToBulkMiddlePos = nullptr;
-        FindTheDifferencesAnimator* shredAnimator = nullptr;
+        Engine::Animator* shredAnimator = nullptr;
         Engine::Vec3 shredPosScale{0.4f};
         Engine::Vec3 bulkPosScale{0.4f};
     };

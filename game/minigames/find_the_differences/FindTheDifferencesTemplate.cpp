@@ -16,7 +16,10 @@
 #include "game/minigames/find_the_differences/FindDifferenceLevel.h"
 #include "game/minigames/find_the_differences/FindDifferencesController.h"
 #include "game/minigames/find_the_differences/FindDifferencesMinigame.h"
-#include "game/minigames/find_the_differences/FindTheDifferencesAnimator.h"
+#include "engine/animation/Animator.h"
+#include "game/minigames/find_the_differences/FindTheDifferencesClips.h"
+#include "game/minigames/framework/PileClips.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/find_the_differences/FindTheDifferencesAutoplay.h"
 #include "game/minigames/find_the_differences/FindTheDifferencesLooks.h"
 #include "game/minigames/find_the_differences/InputContainer.h"
@@ -62,7 +65,7 @@ Engine::TextMesh& Label(GameObject& parent, std::string_view name, std::string t
 
 // A printed mark on a note, under a holder that carries its animator (so a
 // pulse scales the mark about its own centre).
-FindTheDifferencesAnimator& Mark(GameObject& note, std::string_view name, const NoteMark& mark, float factor,
+Engine::Animator& Mark(GameObject& note, std::string_view name, const NoteMark& mark, float factor,
                                  FindTheDifferencesLooks& looks) {
     GameObject& holder = SceneKit::Child(note, name, Levels::LocalPoint(mark.X, mark.Y) + Vec3(0.0f, 0.03f, 0.0f));
     const Engine::Material* paint = looks.Plain(FindTheDifferencesLooks::MarkTint(mark.Color), false);
@@ -80,7 +83,8 @@ FindTheDifferencesAnimator& Mark(GameObject& note, std::string_view name, const 
         Shape(holder, "Bead", looks.SphereMesh(), paint, Vec3(0.0f), Vec3(s * 0.8f, 0.12f, s * 0.8f));
         break;
     }
-    return holder.AddComponent<FindTheDifferencesAnimator>();
+    static const auto markClips = FindTheDifferencesClips::Mark();
+    return Utilities::SceneClips::Attach(holder, markClips);
 }
 
 GameObject& Note(GameObject& level, std::string_view name, const Vec3& position, int value,
@@ -175,7 +179,9 @@ Engine::Template LevelTemplate(const DifferencesLevel& data, int levelIndex, Fin
                         .Owner()
                         .SetActive(false);
                 }
-                level.moneyBulkAnimator = &pile.AddComponent<FindTheDifferencesAnimator>();
+                static const auto pileClips =
+                    Utilities::PileClips::Controller({{"AddMoney", Utilities::PileClips::GrowClip()}});
+                level.moneyBulkAnimator = &Utilities::SceneClips::Attach(pile, pileClips);
             }};
 }
 
@@ -190,18 +196,16 @@ void BuildShredder(GameObject& root, FindTheDifferencesLooks& looks, FindDiffere
     // The note's place in the mouth: the note is parented here and sinks.
     GameObject& mouth = SceneKit::Child(shredder, "ShredMouth", Vec3(0.0f, 1.0f, 0.05f));
     mouth.GetTransform().SetLocalEulerAngles(Vec3(70.0f, 0.0f, 0.0f));
-    std::vector<GameObject*> strips;
-    for (int b = 0; b < 6; ++b) {
+    for (int b = 0; b < FindTheDifferencesClips::Strips; ++b) {
         auto& strip = Shape(shredder, fmt::format("Strip{}", b), looks.BoxMesh(), looks.NoteMaterial(100),
                             Vec3(-0.55f + 0.22f * static_cast<float>(b), 0.03f,
                                  -0.75f - 0.1f * static_cast<float>(b % 2)),
                             Vec3(0.1f, 0.02f, 0.45f));
         strip.Owner().SetActive(false);
-        strips.push_back(&strip.Owner());
     }
-    auto& animator = shredder.AddComponent<FindTheDifferencesAnimator>();
-    animator.SetShredding(&mouth, std::move(strips));
-    links.shredAnimator = &animator;
+    const Vec3 mouthAt = mouth.GetTransform().LocalPosition();
+    links.shredAnimator =
+        &Utilities::SceneClips::Attach(shredder, FindTheDifferencesClips::Shredder(mouthAt.y, mouthAt.z));
     links.moneyToShredParent = &mouth;
     links.moneyToShredPos = &mouth.GetTransform();
     links.shredPosScale = Vec3(0.36f, 1.0f, 0.36f);

@@ -32,6 +32,8 @@ std::shared_ptr<const AnimatorController> SceneClips::Controller(TriggeredClips 
         controller->AddState({.Name = trigger, .Clip = std::move(clip)});
         controller->AddParameter({.Name = trigger, .Type = AnimatorController::ParameterType::Trigger});
         controller->AddTransition({.To = trigger, .Conditions = {{.Parameter = trigger}}});
+        // Fired again while its clip plays, a trigger starts the clip over.
+        controller->AddTransition({.From = trigger, .To = trigger, .Conditions = {{.Parameter = trigger}}});
         if (rests) {
             controller->AddTransition({.From = trigger, .To = RestState, .HasExitTime = true, .ExitTime = 1.0f});
         }

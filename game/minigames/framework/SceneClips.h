@@ -29,7 +29,8 @@ public:
     // Each trigger plays its own state from any state; the animator rests in
     // an empty state until the first, and goes back to rest when a clip is
     // over, so the object is free to be moved otherwise and the same trigger
-    // plays its clip again. The states named in `holding` (a level's end)
+    // plays its clip again; fired while its clip plays, it starts it over.
+    // The states named in `holding` (a level's end)
     // stay once played, holding their last pose.
     static std::shared_ptr<const Engine::AnimatorController> Controller(TriggeredClips clips,
                                                                         const std::vector<std::string>& holding = {});

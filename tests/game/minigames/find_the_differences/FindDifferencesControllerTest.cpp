@@ -8,7 +8,9 @@
 #include "game/minigames/find_the_differences/DifferenceToTapTrigger.h"
 #include "game/minigames/find_the_differences/FindDifferenceLevel.h"
 #include "game/minigames/find_the_differences/FindDifferencesController.h"
-#include "game/minigames/find_the_differences/FindTheDifferencesAnimator.h"
+#include "engine/animation/Animator.h"
+#include "game/minigames/find_the_differences/FindTheDifferencesClips.h"
+#include "game/minigames/framework/PileClips.h"
 #include "game/minigames/find_the_differences/FindTheDifferencesAutoplay.h"
 #include "game/minigames/find_the_differences/FindTheDifferencesTemplate.h"
 #include "game/minigames/find_the_differences/TutorialController.h"
@@ -39,6 +41,23 @@ DifferencesLevel Spots(std::vector<std::pair<float, float>> points) {
 
 const DifferencesLevel FiveSpots = Spots({{-0.8f, 0.6f}, {-0.2f, -0.6f}, {0.3f, 0.6f}, {0.8f, -0.5f}, {0.0f, 0.0f}});
 
+// Counts how often its object starts to swell from its resting size 1: a
+// difference mark's flash swells twice without coming to rest between.
+class FlashCounter : public Engine::Component {
+public:
+    int Flashes = 0;
+
+protected:
+    void LateUpdate() override {
+        const bool swollen = GetTransform().LocalScale().x > 1.005f;
+        Flashes += swollen && !_swollen ? 1 : 0;
+        _swollen = swollen;
+    }
+
+private:
+    bool _swollen = false;
+};
+
 class FindDifferencesControllerTest : public Testing::GameSceneFixture {
 protected:
     // The opening flash and a frame to spare.
@@ -59,6 +78,17 @@ protected:
         ASSERT_NE(Controller, nullptr);
         _finished = Managers::MiniGameSystemManager::CurrentMiniGameManager()->Finished.Subscribe(
             [this](bool success) { FinishedWith.push_back(success); });
+        if (Controller->CurrentLevel() != nullptr) {
+            for (const auto* difference : Controller->CurrentLevel()->differeceToTaps) {
+                for (const auto* trigger : difference->DiffToTapTriggers()) {
+                    for (const auto& child : trigger->Owner().Parent()->Children()) {
+                        if (child->Name.starts_with("Mark")) {
+                            child->AddComponent<FlashCounter>();
+                        }
+                    }
+                }
+            }
+        }
     }
     void Play(std::vector<DifferencesLevel> levels, int index = 0) {
         Play(Engine::Result<std::vector<DifferencesLevel>>::Ok(std::move(levels)), index);
@@ -91,8 +121,7 @@ protected:
         for (const auto* trigger : Difference(index).DiffToTapTriggers()) {
             const auto* mark = trigger->Owner().Parent()->Find(fmt::format("Mark{}", index));
             if (mark != nullptr) {
-                const auto& triggers = mark->GetComponent<Differences::FindTheDifferencesAnimator>()->Triggers();
-                count += static_cast<int>(std::count(triggers.begin(), triggers.end(), "Place"));
+                count += mark->GetComponent<FlashCounter>()->Flashes;
             }
         }
         return count;
@@ -128,8 +157,10 @@ TEST_F(FindDifferencesControllerTest, FiveDifferencesScore50AndTheLabelCountsUp)
     // The fake note went into the shredder, the real one onto the pile.
     auto* shredder = Controller->Owner().Parent()->Find("Shredder");
     EXPECT_TRUE(Controller->CurrentLevel()->fakeMoney->IsChildOf(*shredder));
-    EXPECT_EQ(shredder->GetComponent<Differences::FindTheDifferencesAnimator>()->LastTrigger(), "Shred");
-    EXPECT_EQ(Controller->CurrentLevel()->moneyBulkAnimator->LastTrigger(), "AddMoney");
+    EXPECT_FALSE(shredder->Find("ShredMouth")->ActiveSelf()) << "the note sank into the shredder";
+    EXPECT_TRUE(shredder->Find("Strip0")->ActiveSelf()) << "and came out in strips";
+    EXPECT_TRUE(Controller->CurrentLevel()->moneyBulkAnimator->Owner().Find("PileNote0")->ActiveSelf())
+        << "the pile grew by the real note";
     EXPECT_GE(Count("HapticPlayed"), 5);
     StepSeconds(2.0);
     EXPECT_EQ(FinishedWith.size(), 1u);
@@ -181,6 +212,7 @@ TEST_F(FindDifferencesControllerTest, ATapBesideFlashesTheRestAndPointsAtTheLast
     const int foundFlashes = Places(0);
     const int before = Places(4);
     TapBeside();
+    StepSeconds(0.12);
     EXPECT_EQ(Places(4), before + 2);
     EXPECT_EQ(Places(0), foundFlashes) << "found ones are left alone";
     EXPECT_EQ(Score(), 10);
