@@ -3,7 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
-#include "game/minigames/wobble_money/WobbleMoneyAnimator.h"
+#include "engine/animation/Animator.h"
 
 namespace GameMechBehaviours::MiniGames::WobbleMoney {
 
@@ -17,7 +17,7 @@ void CharacterMain::Walk() {
 
 void CharacterMain::Collect() {
     if (_links.characterAnimator != nullptr) {
-        _links.characterAnimator->Play("Cheering");
+        _links.characterAnimator->SetTrigger("Cheering");
     }
     Engine::GameObject* suitcase = _links.suitcase;
     Engine::GameObject* full = _links.suitcaseFull;

@@ -3,12 +3,12 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Animator;
 class Rigidbody;
 } // namespace Engine
 
 namespace GameMechBehaviours::MiniGames::WobbleMoney {
 
-class WobbleMoneyAnimator;
 
 // The little banker walking the maze with a suitcase.
 class CharacterMain : public Engine::Component {
@@ -19,7 +19,7 @@ public:
     // Editor links; not owned.
     struct Links {
         Engine::Rigidbody* characterRigidbdoy = nullptr;
-        WobbleMoneyAnimator* characterAnimator = nullptr;
+        Engine::Animator* characterAnimator = nullptr;
         Engine::GameObject* suitcase = nullptr;
         Engine::GameObject* suitcaseFull = nullptr;
     };

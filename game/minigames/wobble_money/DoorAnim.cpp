@@ -1,6 +1,6 @@
 #include "game/minigames/wobble_money/DoorAnim.h"
 
-#include "game/minigames/wobble_money/WobbleMoneyAnimator.h"
+#include "engine/animation/Animator.h"
 
 namespace GameMechBehaviours::MiniGames::WobbleMoney {
 
@@ -10,7 +10,7 @@ void DoorAnim::Unlock() {
     }
     _unlocked = true;
     if (doorAnimator != nullptr) {
-        doorAnimator->Play(doorUnlockKey);
+        doorAnimator->SetTrigger(doorUnlockKey);
     }
 }
 

@@ -5,15 +5,18 @@
 
 #include <string>
 
+namespace Engine {
+class Animator;
+}
+
 namespace GameMechBehaviours::MiniGames::WobbleMoney {
 
-class WobbleMoneyAnimator;
 
 // A door opened by its animator: unlocking fires the door's trigger.
 class DoorAnim : public Engine::Component, public IDoor {
 public:
     // Editor links; not owned.
-    void SetLinks(WobbleMoneyAnimator* animator, std::string unlockKey) {
+    void SetLinks(Engine::Animator* animator, std::string unlockKey) {
         doorAnimator = animator;
         doorUnlockKey = std::move(unlockKey);
     }
@@ -21,7 +24,7 @@ public:
     bool IsUnlocked() const override { return _unlocked; }
 
 private:
-    WobbleMoneyAnimator* doorAnimator = nullptr;
+    Engine::Animator* doorAnimator = nullptr;
     std::string doorUnlockKey = "Open";
     bool _unlocked = false;
 };

@@ -8,7 +8,7 @@
 #include "game/core/VibrationManager.h"
 #include "game/minigames/wobble_money/CharacterMain.h"
 #include "game/minigames/wobble_money/IDoor.h"
-#include "game/minigames/wobble_money/WobbleMoneyAnimator.h"
+#include "engine/animation/Animator.h"
 
 namespace GameMechBehaviours::MiniGames::WobbleMoney {
 
@@ -25,7 +25,7 @@ void KeyTrigger::OnTriggerEnter(Engine::Collider& other) {
     }
     _links.keyCollider->SetEnabled(false);
     if (_links.keyAnimator != nullptr) {
-        _links.keyAnimator->Play("Collect");
+        _links.keyAnimator->SetTrigger("Collect");
     }
     Engine::GameObject* key = _links.key;
     Ctx().Tweens().DelayedCall(Owner(), HideDelay, [key] {

@@ -3,13 +3,13 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Animator;
 class Collider;
 } // namespace Engine
 
 namespace GameMechBehaviours::MiniGames::WobbleMoney {
 
 class IDoor;
-class WobbleMoneyAnimator;
 
 // A key on the maze floor: the character walking into it opens its door.
 class KeyTrigger : public Engine::Component {
@@ -20,7 +20,7 @@ public:
     struct Links {
         IDoor* keyDoor = nullptr;
         Engine::GameObject* key = nullptr;
-        WobbleMoneyAnimator* keyAnimator = nullptr;
+        Engine::Animator* keyAnimator = nullptr;
         Engine::Collider* keyCollider = nullptr;
     };
     void SetLinks(const Links& links) { _links = links; }

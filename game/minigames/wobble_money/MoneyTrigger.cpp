@@ -7,7 +7,7 @@
 #include "game/core/VibrationManager.h"
 #include "game/minigames/wobble_money/CharacterMain.h"
 #include "game/minigames/wobble_money/IDoor.h"
-#include "game/minigames/wobble_money/WobbleMoneyAnimator.h"
+#include "engine/animation/Animator.h"
 #include "game/minigames/wobble_money/WobbleMoneyMinigameController.h"
 
 namespace GameMechBehaviours::MiniGames::WobbleMoney {
@@ -24,7 +24,7 @@ void MoneyTrigger::OnTriggerEnter(Engine::Collider& other) {
     Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Coin);
     Managers::VibrationManager::Vibrate(Haptics::HapticTypes::Success, false);
     if (_links.moneyAnimator != nullptr) {
-        _links.moneyAnimator->Play("Earn");
+        _links.moneyAnimator->SetTrigger("Earn");
     }
     character->Collect();
     _links.boxCollider->SetEnabled(false);

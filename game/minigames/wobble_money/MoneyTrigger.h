@@ -5,13 +5,13 @@
 #include <vector>
 
 namespace Engine {
+class Animator;
 class Collider;
 } // namespace Engine
 
 namespace GameMechBehaviours::MiniGames::WobbleMoney {
 
 class IDoor;
-class WobbleMoneyAnimator;
 class WobbleMoneyMinigameController;
 
 // A bundle of money on the maze floor: the character walking into it packs
@@ -21,7 +21,7 @@ public:
     // Editor links; not owned.
     struct Links {
         std::vector<IDoor*> doorToUnlocks;
-        WobbleMoneyAnimator* moneyAnimator = nullptr;
+        Engine::Animator* moneyAnimator = nullptr;
         Engine::Collider* boxCollider = nullptr;
     };
     void SetLinks(Links links) { _links = std::move(links); }

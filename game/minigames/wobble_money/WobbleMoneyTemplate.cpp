@@ -20,7 +20,9 @@
 #include "game/minigames/wobble_money/KeyTrigger.h"
 #include "game/minigames/wobble_money/LeanChaseRigidbody.h"
 #include "game/minigames/wobble_money/MoneyTrigger.h"
-#include "game/minigames/wobble_money/WobbleMoneyAnimator.h"
+#include "engine/animation/Animator.h"
+#include "game/minigames/framework/SceneClips.h"
+#include "game/minigames/wobble_money/WobbleMoneyClips.h"
 #include "game/minigames/wobble_money/WobbleMoneyAutoplay.h"
 #include "game/minigames/wobble_money/WobbleMoneyLevel.h"
 #include "game/minigames/wobble_money/WobbleMoneyLooks.h"
@@ -94,8 +96,7 @@ CharacterMain& BuildCharacter(GameObject& level, const Vec3& position, Engine::C
         .Owner();
     full.SetActive(false);
 
-    auto& animator = object.AddComponent<WobbleMoneyAnimator>();
-    animator.SetVisual(&visual);
+    auto& animator = Utilities::SceneClips::Attach(object, WobbleMoneyClips::Character(visual.GetTransform().LocalPosition()));
     auto& character = object.AddComponent<CharacterMain>();
     character.SetLinks(
         {.characterRigidbdoy = &body, .characterAnimator = &animator, .suitcase = &suitcase, .suitcaseFull = &full});
@@ -125,7 +126,7 @@ IDoor& BuildDoor(GameObject& level, const WobbleMoneyMaze& maze, const Cell& cel
         SceneKit::Shape(gate, "Bars", looks.RoundedBox(), *paint, Vec3(0.0f, WallHeight * 0.5f, 0.0f), Vec3(0.0f),
                         Vec3(1.0f, WallHeight, 0.2f))
             .Owner();
-        auto& animator = gate.AddComponent<WobbleMoneyAnimator>();
+        auto& animator = Utilities::SceneClips::Attach(gate, WobbleMoneyClips::Gate(gate.GetTransform().LocalPosition()));
         auto& doorAnim = door.AddComponent<DoorAnim>();
         doorAnim.SetLinks(&animator, "Open");
         return doorAnim;
@@ -227,8 +228,8 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
                                             *looks->Plain(Color::FromHex(0xf2b51c), false), Vec3(0.0f, 0.09f, 0.0f),
                                             Vec3(0.0f), Vec3(0.12f, 0.18f, 0.32f))
                                 .Owner();
-                            auto& animator = money.AddComponent<WobbleMoneyAnimator>();
-                            animator.SetVisual(&bundle);
+                            auto& animator = Utilities::SceneClips::Attach(
+                                money, WobbleMoneyClips::Money(bundle.GetTransform().LocalPosition()));
                             auto& collider = Trigger(money, PickupSide);
                             auto& trigger = money.AddComponent<MoneyTrigger>();
                             MoneyTrigger::Links links{.moneyAnimator = &animator, .boxCollider = &collider};
@@ -252,8 +253,8 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
                             SceneKit::Shape(key, "Bit", looks->Box(), *gold, Vec3(0.2f, 0.0f, 0.05f), Vec3(0.0f),
                                             Vec3(0.05f, 0.05f, 0.1f))
                                 .Owner();
-                            auto& animator = holder.AddComponent<WobbleMoneyAnimator>();
-                            animator.SetVisual(&key);
+                            auto& animator = Utilities::SceneClips::Attach(
+                                holder, WobbleMoneyClips::Key(key.GetTransform().LocalPosition()));
                             auto& collider = Trigger(holder, PickupSide);
                             IDoor* opened = doors.contains(door) ? doors[door].front() : nullptr;
                             holder.AddComponent<KeyTrigger>().SetLinks(

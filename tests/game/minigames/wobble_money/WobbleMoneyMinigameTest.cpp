@@ -11,7 +11,7 @@
 #include "game/minigames/wobble_money/DoorNormal.h"
 #include "game/minigames/wobble_money/LeanChaseRigidbody.h"
 #include "game/minigames/wobble_money/MoneyTrigger.h"
-#include "game/minigames/wobble_money/WobbleMoneyAnimator.h"
+#include "game/minigames/wobble_money/WobbleMoneyClips.h"
 #include "game/minigames/wobble_money/WobbleMoneyLevel.h"
 #include "game/minigames/wobble_money/WobbleMoneyMinigameController.h"
 #include "game/minigames/wobble_money/WobbleMoneyTemplate.h"
@@ -173,23 +173,56 @@ TEST_F(WobbleMoneyMinigameTest, TheCharacterTurnsFromWhereItFacesTowardWhereItGo
     EXPECT_NEAR(heading(), 0.0f, 2.0f) << "it faces +z, where it goes";
 }
 
+// The character waddles from side to side while it moves and stands upright
+// once it stops.
+TEST_F(WobbleMoneyMinigameTest, TheCharacterWaddlesWhileItWalksAndStandsStillWhenItStops) {
+    Play({Hall});
+    const Engine::GameObject* visual = Character().Owner().Find("Visual");
+    const auto roll = [visual] { return glm::degrees(glm::angle(visual->GetTransform().LocalRotation())); };
+    float widest = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        Body().SetVelocity(Engine::Vec3(0.0f, 0.0f, 0.5f));
+        StepFrames(1);
+        widest = std::max(widest, roll());
+    }
+    EXPECT_GT(widest, 0.8f * Wobble::WobbleMoneyClips::WaddleDegrees);
+    Body().SetVelocity(Engine::Vec3(0.0f));
+    StepSeconds(1.0);
+    EXPECT_LT(roll(), 0.5f);
+}
+
 TEST_F(WobbleMoneyMinigameTest, MoneyCountsOnceAndOpensItsDoor) {
     Play({Hall});
     auto* money = Controller->CurrentLevel()->Owner().FindDeep("Money4_3");
     ASSERT_NE(money, nullptr);
     auto* door = Controller->CurrentLevel()->Owner().FindDeep("DoorA")->GetComponent<Wobble::DoorNormal>();
     EXPECT_FALSE(door->IsUnlocked());
+    // The character hops for joy and the bundle rises away and is gone.
+    const Engine::GameObject* visual = Character().Owner().Find("Visual");
+    Engine::GameObject* bundle = money->Find("Bundle");
+    const float standing = visual->GetTransform().LocalPosition().y;
+    const float lying = bundle->GetTransform().LocalPosition().y;
+    float hop = 0.0f;
+    float rise = 0.0f;
+    const auto watch = [&](double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60.0); ++frame) {
+            StepFrames(1);
+            hop = std::max(hop, visual->GetTransform().LocalPosition().y - standing);
+            rise = std::max(rise, bundle->GetTransform().LocalPosition().y - lying);
+        }
+    };
     for (int pass = 0; pass < 2; ++pass) {
         Body().MovePosition(Cell(4, 3));
-        StepSeconds(0.2);
+        watch(0.2);
         Body().MovePosition(Cell(5, 1));
-        StepSeconds(0.2);
+        watch(0.2);
     }
     EXPECT_EQ(Score(), 50);
     EXPECT_TRUE(door->IsUnlocked());
-    const auto& triggers = money->GetComponent<Wobble::WobbleMoneyAnimator>()->Triggers();
-    EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "Earn"), 1);
-    EXPECT_EQ(Character().GetComponent<Wobble::WobbleMoneyAnimator>()->LastTrigger(), "Cheering");
+    EXPECT_GT(hop, 0.8f * Wobble::WobbleMoneyClips::HopHeight);
+    EXPECT_NEAR(visual->GetTransform().LocalPosition().y, standing, 1e-3f) << "and lands";
+    EXPECT_GT(rise, 0.8f * Wobble::WobbleMoneyClips::EarnRise);
+    EXPECT_FALSE(bundle->ActiveSelf());
     StepSeconds(1.0);
     EXPECT_TRUE(Character().Owner().FindDeep("SuitcaseFull")->ActiveSelf());
     EXPECT_FALSE(Character().Owner().FindDeep("Suitcase")->ActiveSelf());
@@ -208,12 +241,13 @@ TEST_F(WobbleMoneyMinigameTest, AKeyOpensItsSlidingDoorAndScoresNothing) {
     Body().MovePosition(Cell(4, 3));
     StepSeconds(0.1);
     EXPECT_TRUE(door->IsUnlocked());
-    EXPECT_EQ(gate->GetComponent<Wobble::WobbleMoneyAnimator>()->LastTrigger(), "Open");
+    const float gateHeight = gate->GetTransform().Position().y;
     EXPECT_TRUE(key->ActiveSelf());
     StepSeconds(0.7);
     EXPECT_FALSE(key->ActiveSelf());
     // The gate has sunk below the character's feet: the way is open.
     EXPECT_LT(gate->GetTransform().Position().y + 0.8f, 0.0f);
+    EXPECT_LT(gate->GetTransform().Position().y, gateHeight - 0.5f) << "it sank after the key was taken";
     EXPECT_EQ(Score(), 0);
 }
 
