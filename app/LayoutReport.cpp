@@ -83,11 +83,28 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
     report._height = static_cast<int>(screen.y);
     const double screenArea = static_cast<double>(screen.x) * static_cast<double>(screen.y);
 
+    // The level being played and the camera it is seen through.
+    const Engine::GameObject* level = nullptr;
+    const Engine::Camera* camera = nullptr;
+    if (auto* game = Managers::MiniGameSystemManager::CurrentMiniGameManager();
+        game != nullptr && game->Owner().ActiveInHierarchy()) {
+        level = &game->Owner();
+        camera = game->MiniGameCamera();
+        report._kind = std::string(Managers::MiniGameTypeName(game->GameType()));
+    } else if (auto* field = Managers::GameFieldManager::Instance(); field != nullptr && field->Owner().ActiveInHierarchy()) {
+        level = &field->Owner();
+        camera = Managers::GameFieldManager::GameFieldCamera();
+        report._kind = "GameField";
+    }
     // The screen UI, canvas by canvas in draw order.
     std::vector<Engine::Graphic*> graphics;
     for (Engine::Canvas* canvas : scene.FindComponentsOfType<Engine::Canvas>()) {
         if (canvas->IsWorldSpace()) {
             continue;
+        }
+        bool ownCanvas = false;
+        for (const Engine::GameObject* o = &canvas->Owner(); o != nullptr && level != nullptr; o = o->Parent()) {
+            ownCanvas = ownCanvas || o == level;
         }
         graphics.clear();
         canvas->DrawnGraphics(graphics);
@@ -111,6 +128,15 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
                 report._modal = modal->Owner().Name;
             }
             const auto* text = dynamic_cast<const Engine::Text*>(graphic);
+            // The level's own screen texts and bars (a counter, a progress
+            // bar) are play the HUD must leave clear, like its 3D labels.
+            if (ownCanvas && !backdrop) {
+                report._play.push_back(Entry{.Name = PathFrom(graphic->Owner(), level),
+                                             .Kind = "label",
+                                             .Rect = *box,
+                                             .Text = text != nullptr ? text->Value() : std::string()});
+                continue;
+            }
             report._hud.push_back(Entry{.Name = PathFrom(graphic->Owner(), &canvas->Owner()),
                                         .Kind = "ui",
                                         .Rect = *box,
@@ -135,19 +161,6 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
         });
     }
 
-    // The level being played and the camera it is seen through.
-    const Engine::GameObject* level = nullptr;
-    const Engine::Camera* camera = nullptr;
-    if (auto* game = Managers::MiniGameSystemManager::CurrentMiniGameManager();
-        game != nullptr && game->Owner().ActiveInHierarchy()) {
-        level = &game->Owner();
-        camera = game->MiniGameCamera();
-        report._kind = std::string(Managers::MiniGameTypeName(game->GameType()));
-    } else if (auto* field = Managers::GameFieldManager::Instance(); field != nullptr && field->Owner().ActiveInHierarchy()) {
-        level = &field->Owner();
-        camera = Managers::GameFieldManager::GameFieldCamera();
-        report._kind = "GameField";
-    }
     if (level != nullptr && camera != nullptr) {
         Walk(*level, [&](const Engine::GameObject& object) {
             if (!camera->Sees(object.Layer)) {

@@ -18,9 +18,9 @@ namespace App {
 // pixels from the top left: the drawn UI (the HUD), the floating 3D items
 // over the level, and the current level's play objects (colliders a touch
 // can reach, not the stage around them, and what is marked as a play
-// object) and scene labels; plus every HUD
-// element that covers a play object or label. The tutorial hand points at
-// play by design and so covers nothing; nor does a full-screen backdrop
+// object) and labels (its 3D texts, and the graphics of its own screen
+// canvas); plus every HUD element that covers a play object or label. The
+// tutorial hand points at play by design and so covers nothing; nor does a full-screen backdrop
 // (a popup's or an ad's dimming), nor an open popup or ad, which is modal:
 // the level behind it waits until it closes.
 class LayoutReport {

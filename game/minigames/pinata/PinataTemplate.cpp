@@ -357,8 +357,8 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
     auto& pinata = pinataObject.AddComponent<ObjectToHit>();
     pinata.SetLinks(std::move(links));
 
-    // The progress bar under the host's top bar; it takes no pointer input,
-    // so a press on the pinata behind it still lands.
+    // The progress bar just below the HUD band at the top; it takes no
+    // pointer input, so a press on the pinata behind it still lands.
     GameObject& canvasObject = SceneKit::Child(root, "PinataCanvas", Vec3(0.0f));
     canvasObject.AddComponent<Engine::Canvas>().SortOrder = 1;
     GameObject& track = SceneKit::Child(canvasObject, "BarTrack", Vec3(0.0f));
@@ -371,7 +371,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
     auto& trackRect = trackImage.Rect();
     trackRect.SetAnchors(Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f));
     trackRect.SetPivot(Vec2(0.5f));
-    trackRect.SetAnchoredPosition(Vec2(0.0f, -360.0f));
+    trackRect.SetAnchoredPosition(Vec2(0.0f, -570.0f));
     trackRect.SetSizeDelta(Vec2(760.0f, 68.0f));
     GameObject& fillObject = SceneKit::Child(track, "BarFill", Vec3(0.0f));
     auto& fill = fillObject.AddComponent<Engine::Image>();
