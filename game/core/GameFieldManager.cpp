@@ -5,6 +5,7 @@
 #include "game/core/GameHooks.h"
 #include "game/core/LevelManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
+#include "game/minigames/framework/GameFieldLooks.h"
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/MoneyStackBehaviour.h"
@@ -72,6 +73,9 @@ void GameFieldManager::SetMoneyTypes(const std::vector<MoneyTypes>& types,
                                      const std::vector<GameMechBehaviours::GameItems::NoteDetails>& notes) {
     const int n = static_cast<int>(types.size());
     const int count = static_cast<int>(_links.MoneyBehaviours.size());
+    if (_links.Looks != nullptr) {
+        _links.Looks->BeginDeal();
+    }
     if (n > count) {
         Ctx().GetLog().Error("GameFieldManager: the level has more notes than the field");
     }
@@ -82,6 +86,9 @@ void GameFieldManager::SetMoneyTypes(const std::vector<MoneyTypes>& types,
         const auto at = static_cast<std::size_t>(i);
         _links.MoneyBehaviours[static_cast<std::size_t>(n - 1 - i)]->SetData(
             types[at], at < notes.size() ? notes[at] : GameMechBehaviours::GameItems::NoteDetails{});
+    }
+    if (_links.Looks != nullptr) {
+        _links.Looks->EndDeal();
     }
 }
 

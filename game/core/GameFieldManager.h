@@ -19,7 +19,8 @@ class MoneyBehaviour;
 }
 namespace Utilities {
 class AnimEventTriggerDetector;
-}
+class GameFieldLooks;
+} // namespace Utilities
 
 namespace Managers {
 
@@ -37,6 +38,8 @@ public:
         GameMechBehaviours::Environment::MoneyStackBehaviour* MoneyStack = nullptr;
         std::vector<GameMechBehaviours::GameItems::MoneyBehaviour*> MoneyBehaviours;
         Utilities::AnimEventTriggerDetector* MoneyEntranceDetector = nullptr;
+        // Where the notes' looks come from, dropped deal by deal.
+        Utilities::GameFieldLooks* Looks = nullptr;
     };
     static constexpr float TutorialDelay = 2.0f;
 

@@ -207,6 +207,7 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     auto& detector = deck.AddComponent<AnimEventTriggerDetector>();
     deck.AddComponent<DeckEntranceClip>().SetDetector(&detector);
     links.MoneyEntranceDetector = &detector;
+    links.Looks = &looks;
     for (int i = 0; i < fieldSize; ++i) {
         // Note 0 lies at the bottom of the deck; the last enabled is on top.
         GameObject& slot = SceneKit::Child(deck, "Slot", Vec3(0.0f, 0.02f * static_cast<float>(i), 0.0f));

@@ -109,17 +109,29 @@ const Engine::Material& GameFieldLooks::NoteMaterial(NoteLook look, int value, s
     }
     key += fmt::format(" {}", value);
     if (auto found = _noteLooks.find(key); found != _noteLooks.end()) {
-        return *found->second;
+        found->second.LastDeal = _deal;
+        return *found->second.Material;
     }
-    _textures.push_back(&Keep(Art::BanknoteTextureFrom(_banknotes, face, NoteTextureWidth, NoteTextureHeight)));
-    auto material = std::make_unique<Material>();
-    material->Name = "Banknote";
+    NoteEntry entry;
+    entry.LastDeal = _deal;
+    entry.Kept = value == GameMechBehaviours::GameItems::NoteDetails::DefaultValue && variant.empty();
+    // The ultraviolet looks are seen at the note's size, the paper also
+    // through the glass, twice as large.
+    const int width = face.UnderUltraviolet ? NoteTextureWidth / 2 : NoteTextureWidth;
+    const int height = face.UnderUltraviolet ? NoteTextureHeight / 2 : NoteTextureHeight;
+    // The lasting looks go through the shared cache; a deal's own are drawn
+    // for it and go with it.
+    entry.Texture = Art::BanknoteTextureFrom(entry.Kept ? _banknotes : nullptr, face, width, height);
+    entry.Material = std::make_unique<Material>();
+    entry.Material->Name = "Banknote";
     // The ultraviolet looks glow on their own; the paper is lit.
-    material->Kind = face.UnderUltraviolet ? Material::Shading::UnlitTexture : Material::Shading::Lit;
-    material->MainTexture = _textures.back();
-    const Material& kept = Keep(std::move(material));
-    _noteLooks.emplace(key, &kept);
-    return kept;
+    entry.Material->Kind = face.UnderUltraviolet ? Material::Shading::UnlitTexture : Material::Shading::Lit;
+    entry.Material->MainTexture = entry.Texture.get();
+    return *_noteLooks.emplace(key, std::move(entry)).first->second.Material;
+}
+
+void GameFieldLooks::EndDeal() {
+    std::erase_if(_noteLooks, [this](const auto& item) { return !item.second.Kept && item.second.LastDeal != _deal; });
 }
 
 void GameFieldLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh, const Engine::Material& material) const {

@@ -39,8 +39,16 @@ public:
     void DressNote(Engine::GameObject& object, NoteLook look);
     // One of a note's looks for its denomination and, for the doodled look
     // and the counterfeit's ultraviolet look, the named variant (a name of
-    // BanknoteLooks; empty or unknown: the first). Drawn on first use, kept.
+    // BanknoteLooks; empty or unknown: the first). Drawn on first use and
+    // kept while a deal uses it; the looks of a 100 without a variant, which
+    // every note is built and hidden with, are kept for good.
     const Engine::Material& NoteMaterial(NoteLook look, int value, std::string_view variant = {});
+    // Around dealing a level's notes: what the last deal drew and this one
+    // did not ask for again is dropped, so a long run keeps only the looks
+    // on the table.
+    void BeginDeal() { ++_deal; }
+    void EndDeal();
+    std::size_t NoteMaterialCount() const { return _noteLooks.size(); }
 
     const Engine::Mesh& TableMesh() const { return *_table; }
     const Engine::Mesh& NoteMesh() const { return *_note; }
@@ -76,7 +84,6 @@ private:
     const Engine::Mesh* _ring = nullptr;
     const Engine::Mesh* _disc = nullptr;
     const Engine::Mesh* _sphere = nullptr;
-    std::vector<const Engine::Texture*> _textures;
     Engine::Material* _felt = nullptr;
     Engine::Material* _metal = nullptr;
     Engine::Material* _darkMetal = nullptr;
@@ -90,7 +97,14 @@ private:
     Engine::Material* _badLight = nullptr;
     const Engine::Font* _numerals = nullptr;
     Engine::Art::BanknoteCache* _banknotes = nullptr;
-    std::map<std::string, const Engine::Material*> _noteLooks;
+    struct NoteEntry {
+        std::unique_ptr<Engine::Texture> Texture;
+        std::unique_ptr<Engine::Material> Material;
+        int LastDeal = 0;
+        bool Kept = false;
+    };
+    std::map<std::string, NoteEntry> _noteLooks;
+    int _deal = 0;
 };
 
 } // namespace Utilities

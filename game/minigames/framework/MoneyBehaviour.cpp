@@ -59,6 +59,12 @@ void MoneyBehaviour::SetData(std::optional<MoneyTypes> type, const NoteDetails& 
     _rotateTweenWrapper.Cancel(false);
     _shredTweenWrapper.Cancel(false);
     if (!type) {
+        // Hidden, in the looks every note is built with.
+        _value = NoteDetails::DefaultValue;
+        _doodleMaterial.clear();
+        _fakeUVMaterial.clear();
+        _moneyType = MoneyTypes::Ok;
+        DressFields();
         Owner().SetActive(false);
         return;
     }
@@ -113,23 +119,23 @@ void MoneyBehaviour::DressFields() {
         return;
     }
     using Look = Utilities::GameFieldLooks::NoteLook;
-    auto dress = [this](Engine::GameObject* field, Look look, const std::string& variant) {
+    // The fields this note's type hides keep the plain looks of a 100.
+    auto dress = [this](Engine::GameObject* field, Look look, bool shown, const std::string& variant) {
         if (field == nullptr) {
             return;
         }
         if (auto* renderer = field->GetComponent<Engine::MeshRenderer>()) {
-            renderer->SetMaterial(&_links.Looks->NoteMaterial(look, _value, variant));
+            renderer->SetMaterial(&_links.Looks->NoteMaterial(look, shown ? _value : NoteDetails::DefaultValue,
+                                                              shown ? variant : std::string()));
         }
     };
-    dress(_links.Face, Look::Face, {});
-    dress(_links.MagnifiedNormalField, Look::Face, {});
-    dress(_links.UVField, Look::UvGenuine, {});
-    if (_moneyType == MoneyTypes::Doodled) {
-        dress(_links.MagnifiedDoodleField, Look::Doodled, _doodleMaterial);
-    }
-    if (_moneyType == MoneyTypes::Fake) {
-        dress(_links.FakeUVField, Look::UvFake, _fakeUVMaterial);
-    }
+    const bool doodled = _moneyType == MoneyTypes::Doodled;
+    const bool fake = _moneyType == MoneyTypes::Fake;
+    dress(_links.Face, Look::Face, true, {});
+    dress(_links.MagnifiedNormalField, Look::Face, !doodled, {});
+    dress(_links.UVField, Look::UvGenuine, !fake, {});
+    dress(_links.MagnifiedDoodleField, Look::Doodled, doodled, _doodleMaterial);
+    dress(_links.FakeUVField, Look::UvFake, fake, _fakeUVMaterial);
 }
 
 void MoneyBehaviour::HideAllFields() {

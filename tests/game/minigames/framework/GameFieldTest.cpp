@@ -3,6 +3,7 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
+#include "game/minigames/framework/GameFieldLooks.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
@@ -124,6 +125,26 @@ TEST_F(GameFieldTest, NotesWearTheLooksAndValuesTheLevelNames) {
     };
     EXPECT_NE(material(Note(2), "FakeUVField"), material(Note(0), "FakeUVField")) << "each look is its own material";
     EXPECT_NE(material(Note(2), "Face"), material(Note(0), "Face")) << "each denomination its own face";
+}
+
+TEST_F(GameFieldTest, ADealKeepsOnlyTheLooksOnTheTable) {
+    using GameMechBehaviours::GameItems::NoteDetails;
+    Start({MoneyTypes::Ok});
+    auto* looks = GameField->GetLinks().Looks;
+    ASSERT_NE(looks, nullptr);
+    const std::vector<MoneyTypes> types = {MoneyTypes::Fake, MoneyTypes::Doodled, MoneyTypes::Ok};
+    const auto deal = [&](int value) {
+        GameField->SetMoneyTypes(types, {{.Value = value, .Look = "FakeUVBlurred"},
+                                         {.Value = value, .Look = "DoodleSignature"},
+                                         {.Value = value}});
+        return looks->NoteMaterialCount();
+    };
+    const std::size_t fifties = deal(50);
+    deal(200);
+    deal(500);
+    EXPECT_EQ(deal(50), fifties) << "the 200s and 500s went with their deals";
+    StepSeconds(0.1); // and the notes draw with what they wear
+    EXPECT_EQ(Note(2).FakeUVMaterial(), "FakeUVBlurred");
 }
 
 // What the tools show is checked in pictures (ToolViewPictureTest); here
