@@ -4,6 +4,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/framework/TimingBar.h"
 
 namespace GameMechBehaviours::MiniGames {
@@ -40,6 +41,17 @@ void TimingBarAutoplay::LateUpdate() {
         return;
     }
     if (!_bar->WaitingForInput) {
+        _waiting = false;
+        return;
+    }
+    if (!_waiting) {
+        _waiting = true;
+        _hasty = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+    }
+    if (_hasty) {
+        Ctx().Pointer().QueuePress(BotPointer, point);
+        _pressed = true;
+        _hasty = false;
         return;
     }
     const float x = _bar->IndicatorX();

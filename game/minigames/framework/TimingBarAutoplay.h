@@ -18,7 +18,8 @@ class TimingBar;
 // it (Mode::Fail), and releases on the next frame. It reads the indicator
 // after the frame's tweens have moved it, and the press reaches the bar
 // when the next frame begins, before the indicator moves again, so the tap
-// lands where the bot saw it.
+// lands where the bot saw it. A human-like player now and then taps as soon
+// as the bar is ready, wherever the indicator is.
 class TimingBarAutoplay : public Engine::Component {
 public:
     enum class Mode { Win, Fail };
@@ -38,6 +39,9 @@ protected:
 private:
     const TimingBar* _bar = nullptr;
     const Engine::Camera* _camera = nullptr;
+    // Whether the bar waited for a tap last frame, so each wait is judged once.
+    bool _waiting = false;
+    bool _hasty = false;
     Mode _mode = Mode::Win;
     bool _pressed = false;
 };

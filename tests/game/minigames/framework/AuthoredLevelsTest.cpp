@@ -23,7 +23,7 @@ const std::set<std::string> IgnoreTheLevelIndex = {"WheelOfFortune", "MergeGems"
 // Kinds whose level files are still being written; a kind leaves this list
 // as soon as its file passes (the test below says when).
 const std::set<std::string> KnownShort = {
-    "CrossRoad",    "FillTheSack",  "FindTheDifferences", "FlickMatch",     "MergeMoney",
+    "CrossRoad",    "FillTheSack",  "FindTheDifferences", "MergeMoney",
     "CupMoney",            "MoneyIroning", "MoneyRun",     "MoneySlicing",       "MoneySorting",   "Pin",
     "Pinata",              "ThrowBulkToShredder", "ThrowMoneyOnTime",
     "WobbleMoney",
