@@ -1,5 +1,7 @@
 #include "game/ui/Floating3DItemOverlayUIElement.h"
 
+#include "engine/render/Renderer.h"
+
 #include "engine/app/Context.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
@@ -58,6 +60,19 @@ void Floating3DItemOverlayUIElement::FloatToPosition(const Engine::Vec3& positio
     Engine::TweenHandle tween = Ctx().Tweens().Move(Owner(), position, std::max(seconds, 0.01f));
     tween.SetEase(ease).SetIgnoreTimeScale(true).SetOnComplete(std::move(onComplete));
     _tweenWrapper = Utilities::TweenWrapper(Ctx().Tweens(), tween, &Owner());
+}
+
+void Floating3DItemOverlayUIElement::SetHeld(bool held) {
+    if (held == _held) {
+        return;
+    }
+    _held = held;
+    for (Engine::Renderer* renderer : Owner().GetComponentsInChildren<Engine::Renderer>(true)) {
+        renderer->SetEnabled(!held);
+    }
+    if (_collider != nullptr) {
+        _collider->SetEnabled(!held);
+    }
 }
 
 float Floating3DItemOverlayUIElement::HalfSize() const {

@@ -28,6 +28,10 @@ public:
     void StopFloating();
     void Disable();
     void FloatToPosition(const Engine::Vec3& position, Engine::Ease ease, float speed, std::function<void()> onComplete);
+    // Kept out of sight and out of reach while another item has the lane;
+    // it floats on unseen and shows again where it has got to.
+    void SetHeld(bool held);
+    bool IsHeld() const { return _held; }
 
     // The target pickers of the floating loop, inside the band the items
     // float in, inset by the item's size; r is uniform in [0, 1).
@@ -58,6 +62,7 @@ private:
     Utilities::TweenWrapper _tweenWrapper;
     Edges _lastContactEdge = Edges::Bottom;
     bool _onEdges = true;
+    bool _held = false;
     int _generation = 0;
 };
 

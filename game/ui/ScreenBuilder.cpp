@@ -461,6 +461,10 @@ void BuildMoneyTransition(Engine::GameObject& root, const Art& art) {
     object.SetActive(false);
 }
 
+// The bubbles' size: small enough to float in their lane beside the
+// money counter (about 65 pixels across on a 540 wide screen).
+constexpr float BubbleRadius = 0.4f;
+
 // A flat golden key facing the floating camera.
 Engine::GameObject& KeyPicture(Engine::Scene& scene, Engine::GameObject& parent, const std::string& name, int layer,
                                const Engine::Mesh& quad, const Engine::Material& look, float size) {
@@ -473,7 +477,7 @@ Engine::GameObject& KeyPicture(Engine::Scene& scene, Engine::GameObject& parent,
 }
 
 // The key balloon and the three key slots under the top bar.
-void BuildKeyItems(Engine::Scene& scene, Engine::GameObject& root, Engine::GameObject& screens, Managers::UIManager& manager,
+Floating3DRewardedKeyBubbleUIElement& BuildKeyItems(Engine::Scene& scene, Engine::GameObject& root, Engine::GameObject& screens, Managers::UIManager& manager,
                    int layer, const Engine::Mesh& sphere) {
     const Engine::Texture& keyTexture = manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Key, 128, Palette().Art));
     const Engine::Mesh& quad = manager.KeepMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Quad()));
@@ -486,10 +490,11 @@ void BuildKeyItems(Engine::Scene& scene, Engine::GameObject& root, Engine::GameO
     look.SetOwnedMaterial(std::make_unique<Engine::Material>(Engine::Material{
         .Name = "KeyBubble", .BlendMode = Engine::Material::Blend::Transparent, .MainColor = Engine::Color::FromHex(0xffe58a, 0.55f)}));
     auto& collider = bubble.AddComponent<Engine::SphereCollider>();
-    collider.SetRadius(0.8f);
+    collider.SetRadius(BubbleRadius);
     // The balloon's key owns the key material; the slots' keys share it.
     Engine::GameObject& key = scene.CreateObject("Key", &bubble);
     key.Layer = layer;
+    key.GetTransform().SetLocalScale(Engine::Vec3(BubbleRadius * 1.25f));
     key.GetTransform().SetLocalEulerAngles(Engine::Vec3(0.0f, 0.0f, 20.0f));
     auto& keyRenderer = key.AddComponent<Engine::MeshRenderer>();
     keyRenderer.SetMesh(&quad);
@@ -537,6 +542,7 @@ void BuildKeyItems(Engine::Scene& scene, Engine::GameObject& root, Engine::GameO
     slotsOverlay.AddComponent<Overlays::KeySlotsRect3DOverlayUI>().SetLinks(
         {.MovingKey = &moving, .KeySlots = std::move(slots), .SlotsRoot = &slotsRoot});
     slotsOverlay.SetActive(false);
+    return element;
 }
 
 // The floating items live far from the levels, in front of their own
@@ -562,19 +568,19 @@ Floating3DItemOverlayUIsHandler& BuildFloatingItems(Engine::Scene& scene, Engine
 
     Engine::GameObject& bubble = scene.CreateObject("MoneyBubble", &root);
     bubble.Layer = layer;
-    const Engine::Mesh& sphere = manager.KeepMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Sphere({.Radius = 0.8f})));
+    const Engine::Mesh& sphere = manager.KeepMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Sphere({.Radius = BubbleRadius})));
     auto& look = bubble.AddComponent<Engine::MeshRenderer>();
     look.SetMesh(&sphere);
     look.SetOwnedMaterial(std::make_unique<Engine::Material>(Engine::Material{
         .Name = "MoneyBubble", .BlendMode = Engine::Material::Blend::Transparent, .MainColor = Engine::Color::FromHex(0x9be8b0, 0.85f)}));
     auto& collider = bubble.AddComponent<Engine::SphereCollider>();
-    collider.SetRadius(0.8f);
+    collider.SetRadius(BubbleRadius);
     Engine::GameObject& label = scene.CreateObject("Amount", &bubble);
     label.Layer = layer;
-    label.GetTransform().SetLocalPosition(Engine::Vec3(0.0f, 0.0f, -0.85f));
+    label.GetTransform().SetLocalPosition(Engine::Vec3(0.0f, 0.0f, -BubbleRadius - 0.05f));
     auto& amount = label.AddComponent<Engine::TextMesh>();
     amount.SetText("+500");
-    amount.SetSize(0.42f);
+    amount.SetSize(BubbleRadius * 0.52f);
     amount.SetColor(palette.LightGold);
     amount.SetOutline(0.05f, Palette().TextOutline);
     auto& element = bubble.AddComponent<Floating3DRewardedMoneyBubbleUIElement>();
@@ -586,7 +592,8 @@ Floating3DItemOverlayUIsHandler& BuildFloatingItems(Engine::Scene& scene, Engine
     overlayObject.AddComponent<Overlays::Floating3DRewardedMoneyBubbleOverlayUI>().SetElement(&element);
     overlayObject.SetActive(false);
 
-    BuildKeyItems(scene, root, screens, manager, layer, sphere);
+    Floating3DRewardedKeyBubbleUIElement& keyBubble = BuildKeyItems(scene, root, screens, manager, layer, sphere);
+    handler.SetBubbles(&keyBubble, &element);
     return handler;
 }
 

@@ -143,4 +143,34 @@ TEST_F(CountersRunTest, MergeMoneysLidCountsTheGoalsLeft) {
     EXPECT_EQ(TextOf(later, Lid), fmt::format("{}x", goals - static_cast<int>(delivered)));
 }
 
+// Money slicing shows what to cut and how much beside the belt: the rule and
+// the notes bundled so far over the level's, on screen and clear of the HUD.
+TEST_F(CountersRunTest, SlicingShowsItsGoalBesideTheBeltClearOfTheHud) {
+    Seed({});
+    const Json layout = PlayAndMeasure("--autoplay --frames 600 --level-order Ga");
+    ASSERT_EQ(layout.value("level", std::string()), "MoneySlicing");
+    EXPECT_EQ(TextOf(layout, "GoalHint"), "Cut at\nthe seams");
+    int bundled = 0;
+    for (const Json& scored : Trace("Scored")) {
+        bundled += scored["change"].get<int>() > 0 ? 1 : 0;
+    }
+    ASSERT_GT(bundled, 0) << "the bot has cut some notes";
+    const std::string goal = TextOf(layout, "GoalText");
+    const std::string prefix = fmt::format("Bundled\n{}/", bundled);
+    ASSERT_EQ(goal.rfind(prefix, 0), 0u) << goal;
+    EXPECT_GT(std::stoi(goal.substr(prefix.size())), bundled) << "the level's notes, more than bundled mid-level";
+    for (const Json& element : layout["elements"]) {
+        const std::string name = element.value("name", std::string());
+        if (name != "GoalHint" && name != "GoalText") {
+            continue;
+        }
+        const Json& rect = element["rect"];
+        EXPECT_GT(rect[2].get<int>(), 40) << name << " is drawn at a readable size";
+        EXPECT_GT(rect[1].get<int>(), 480) << name << " lies in the lower half, far from the HUD band";
+    }
+    for (const Json& overlap : layout["overlaps"]) {
+        EXPECT_NE(overlap.value("covers", std::string()).rfind("Goal", 0), 0u) << overlap.dump();
+    }
+}
+
 } // namespace

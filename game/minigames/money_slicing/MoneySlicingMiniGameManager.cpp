@@ -1,10 +1,13 @@
 #include "game/minigames/money_slicing/MoneySlicingMiniGameManager.h"
 
 #include "engine/app/Context.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "game/minigames/money_slicing/MoneyBehaviour.h"
 #include "game/minigames/money_slicing/MoneyTrioBehaviour.h"
 #include "game/minigames/money_slicing/TreadmillBehaviour.h"
+
+#include <fmt/format.h>
 
 namespace GameMechBehaviours::MiniGames::MoneySlicing {
 
@@ -23,7 +26,7 @@ void MoneySlicingMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLeve
     _instance = this;
     _subscriptions.clear();
     _subscriptions.push_back(MoneyBehaviour::Corrupted.Subscribe([this] { GainScore(CorruptedScore); }));
-    _subscriptions.push_back(MoneyTrioBehaviour::MoneyPlaced.Subscribe([this] { GainScore(PlacedScore); }));
+    _subscriptions.push_back(MoneyTrioBehaviour::MoneyPlaced.Subscribe([this] { OnMoneyPlaced(); }));
     _subscriptions.push_back(TreadmillBehaviour::NoMoneysLeft.Subscribe([this] { OnNoMoneysLeft(); }));
     if (_links.MoneyPrefabs.empty()) {
         Ctx().GetLog().Error("MoneySlicingMiniGameManager: no note templates");
@@ -33,6 +36,20 @@ void MoneySlicingMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLeve
     const int count = static_cast<int>(_links.MoneyPrefabs.size());
     const int index = ((minigameLevelIndex % count) + count) % count;
     _moneyPrefab = _links.MoneyPrefabs[static_cast<std::size_t>(index)];
+    _placed = 0;
+    ShowGoal();
+}
+
+void MoneySlicingMiniGameManager::OnMoneyPlaced() {
+    ++_placed;
+    ShowGoal();
+    GainScore(PlacedScore);
+}
+
+void MoneySlicingMiniGameManager::ShowGoal() {
+    if (_links.GoalText != nullptr) {
+        _links.GoalText->SetText(fmt::format("Bundled\n{}/{}", _placed, _moneyPrefab.TargetMoneyCount));
+    }
 }
 
 void MoneySlicingMiniGameManager::OnJustAfterMiniGameActivated() { StartMiniGame(); }

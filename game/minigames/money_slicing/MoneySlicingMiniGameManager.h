@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace Engine {
+class TextMesh;
 class Texture;
-}
+} // namespace Engine
 namespace InputControllers {
 class InputEventHandler;
 }
@@ -27,8 +28,9 @@ struct MoneyNotePrefab {
 };
 
 // The slicing mini-game's root: it chooses the note template of the level
-// before the belt wakes, scores placed (+10) and ruined (-10) notes, and
-// finishes successfully 1.5 s after the belt runs empty.
+// before the belt wakes, scores placed (+10) and ruined (-10) notes, shows
+// how many of the level's notes are bundled so far, and finishes
+// successfully 1.5 s after the belt runs empty.
 class MoneySlicingMiniGameManager : public MiniGameManager {
 public:
     static constexpr int PlacedScore = 10;
@@ -45,6 +47,8 @@ public:
         Engine::GameObject* MiniGameCanvas = nullptr;
         InputControllers::InputEventHandler* InputEventHandler = nullptr;
         std::vector<NotePrefab> MoneyPrefabs;
+        // Beside the belt: the notes bundled so far over the level's notes.
+        Engine::TextMesh* GoalText = nullptr;
     };
     void SetLinks(Links links) { _links = std::move(links); }
 
@@ -66,12 +70,15 @@ public:
 
 private:
     void OnNoMoneysLeft();
+    void OnMoneyPlaced();
+    void ShowGoal();
 
     static inline MoneySlicingMiniGameManager* _instance = nullptr;
     static inline NotePrefab _moneyPrefab;
 
     Links _links;
     bool _finishing = false;
+    int _placed = 0;
     std::vector<Engine::Subscription> _subscriptions;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
@@ -42,6 +43,8 @@ constexpr float NoteWidth = 1.0f;
 constexpr float SlatSpacing = 1.0f;
 constexpr int SlatCount = 10;     // from the feeder to the near end of the belt
 constexpr float BladeDrop = 1.15f; // from its rest down to the belt
+constexpr float GoalLabelSize = 0.36f;
+constexpr float GoalLabelTilt = 53.0f; // towards the camera, which looks down at the belt
 
 GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
                  const Engine::Mesh& mesh, const Engine::Material& material, const MoneySlicingLooks& looks) {
@@ -274,10 +277,23 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
                         .TouchArea = &input,
                         .EasyTutorialHandler = &tutorial});
 
+    // What to cut and how much, on the table beside the near end of the
+    // belt, clear of the HUD at the top: the rule on the left, the notes
+    // bundled so far over the level's notes on the right.
+    const Vec3 facingCamera(GoalLabelTilt, 0.0f, 0.0f);
+    const Engine::Color labelColor = Engine::Color::FromHex(0xffe58a);
+    SceneKit::Label(root, "GoalHint",
+                    {.Text = "Cut at\nthe seams", .Size = GoalLabelSize, .OutlineWidth = 0.05f, .TextColor = labelColor},
+                    Vec3(-2.3f, 0.05f, -3.9f), facingCamera);
+    Engine::TextMesh& goal = SceneKit::Label(
+        root, "GoalText", {.Text = "Bundled\n0/18", .Size = GoalLabelSize, .OutlineWidth = 0.05f, .TextColor = labelColor},
+        Vec3(2.3f, 0.05f, -3.9f), facingCamera);
+
     manager.SetLinks({.MiniGameCamera = &camera,
                       .MiniGameCanvas = nullptr,
                       .InputEventHandler = &input,
-                      .MoneyPrefabs = std::move(prefabs)});
+                      .MoneyPrefabs = std::move(prefabs),
+                      .GoalText = &goal});
 
     if (options.Bots != CatalogOptions::Autoplay::Off) {
         root.AddComponent<MoneySlicingAutoplay>().SetLinks(

@@ -1,7 +1,11 @@
 #include "ScreensFixture.h"
 
 #include "engine/app/Context.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenRects.h"
+#include "game/ui/GamePanelUI.h"
 #include "game/ui/Floating3DItemOverlayUI.h"
 #include "game/ui/Floating3DItemOverlayUIsHandler.h"
 #include "game/ui/Floating3DRewardedMoneyBubbleUIElement.h"
@@ -108,12 +112,35 @@ ScreenBox BoxAt(const Engine::Camera& camera, const Engine::Vec3& centre, float 
     return box;
 }
 
-TEST_F(MoneyBubbleTest, TargetsOnTheEdgesNeverRepeatAnEdgeAndKeepTheWholeBubbleInTheHudBand) {
+// The bubble floats in its lane beside the money counter: every target
+// keeps the whole bubble inside the lane (a bounce touches the lane's edge),
+// and the lane meets no button, text or counter of the panel.
+TEST_F(MoneyBubbleTest, TargetsOnTheEdgesNeverRepeatAnEdgeAndKeepTheWholeBubbleInItsLaneClearOfThePanel) {
     AssembleWithBubbles();
     const Engine::Camera& camera = *Screens->GetLinks().Floating3DItemOverlayUIsHandler->Camera();
     const Engine::Vec2 screen = Ctx().ScreenSize();
-    const float bandBottom = screen.y * (1.0f - Floating3DItemOverlayUIsHandler::HudBandShare);
-    const float h = 0.8f;
+    const Engine::Vec4 lane = Floating3DItemOverlayUIsHandler::LaneOnScreen;
+    ASSERT_GT(lane.z, 0.0f);
+    ASSERT_GT(lane.w, 0.0f);
+    // The lane in pixels from the bottom left, as the camera counts.
+    const float left = lane.x;
+    const float right = lane.x + lane.z;
+    const float top = screen.y - lane.y;
+    const float bottom = screen.y - lane.y - lane.w;
+    const Engine::PixelBox laneBox{static_cast<int>(lane.x), static_cast<int>(lane.y), static_cast<int>(lane.z),
+                                   static_cast<int>(lane.w)};
+    auto* panel = Screens->GetPanelUI<UI::Panels::GamePanelUI>(UI::PanelTypes::GamePanel);
+    int checked = 0;
+    for (Engine::Graphic* graphic : panel->GetLinks().MenuObjects->GetComponentsInChildren<Engine::Graphic>(false)) {
+        const auto box = Engine::ScreenRects::OfGraphic(*graphic, screen);
+        if (!box || graphic->GetColor().A <= 0.0f) {
+            continue;
+        }
+        ++checked;
+        EXPECT_TRUE(box->Intersect(laneBox).IsEmpty()) << graphic->Owner().Name << " lies in the bubbles' lane";
+    }
+    EXPECT_GT(checked, 5) << "the panel's buttons, title and counter were measured";
+    const float h = Bubble().GetComponent<Engine::SphereCollider>()->Radius();
     constexpr float Pixel = 1.0f;
     Engine::Random random(11);
     auto previous = Bubble().LastContactEdge();
@@ -123,11 +150,10 @@ TEST_F(MoneyBubbleTest, TargetsOnTheEdgesNeverRepeatAnEdgeAndKeepTheWholeBubbleI
                                       : Bubble().GetRandomPointInRectangle(random.Value(), random.Value());
         SCOPED_TRACE(i);
         const ScreenBox box = BoxAt(camera, p, h);
-        // All of the bubble is on the screen and above the band's lower edge.
-        EXPECT_GE(box.Left, -Pixel);
-        EXPECT_LE(box.Right, screen.x + Pixel);
-        EXPECT_LE(box.Top, screen.y + Pixel);
-        EXPECT_GE(box.Bottom, bandBottom - Pixel);
+        EXPECT_GE(box.Left, left - Pixel);
+        EXPECT_LE(box.Right, right + Pixel);
+        EXPECT_LE(box.Top, top + Pixel);
+        EXPECT_GE(box.Bottom, bottom - Pixel);
         if (!onEdge) {
             continue;
         }
@@ -137,10 +163,10 @@ TEST_F(MoneyBubbleTest, TargetsOnTheEdgesNeverRepeatAnEdgeAndKeepTheWholeBubbleI
         // And a bounce target touches its edge.
         using Edges = Floating3DItemOverlayUIElement::Edges;
         switch (edge) {
-        case Edges::Left: EXPECT_NEAR(box.Left, 0.0f, Pixel); break;
-        case Edges::Right: EXPECT_NEAR(box.Right, screen.x, Pixel); break;
-        case Edges::Top: EXPECT_NEAR(box.Top, screen.y, Pixel); break;
-        case Edges::Bottom: EXPECT_NEAR(box.Bottom, bandBottom, Pixel); break;
+        case Edges::Left: EXPECT_NEAR(box.Left, left, Pixel); break;
+        case Edges::Right: EXPECT_NEAR(box.Right, right, Pixel); break;
+        case Edges::Top: EXPECT_NEAR(box.Top, top, Pixel); break;
+        case Edges::Bottom: EXPECT_NEAR(box.Bottom, bottom, Pixel); break;
         }
     }
 }
