@@ -2,6 +2,7 @@
 
 #include "engine/app/Context.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
@@ -12,6 +13,9 @@
 #include "game/minigames/wobble_money/MoneyTrigger.h"
 #include "game/minigames/wobble_money/WobbleMoneyLevel.h"
 #include "game/minigames/wobble_money/WobbleMoneyMinigame.h"
+#include "game/ui/Floating3DItemOverlayUIsHandler.h"
+
+#include <algorithm>
 
 namespace GameMechBehaviours::MiniGames::WobbleMoney {
 
@@ -35,6 +39,55 @@ void WobbleMoneyMinigameController::Start() {
     }
 }
 
+namespace {
+
+// The walls' height, as the template builds them.
+constexpr float MazeWallHeight = 0.8f;
+
+// Slides the camera along its line of sight, and that line along the maze's
+// rows, until the whole maze, walls and all, fills the screen below the HUD
+// band: a bigger maze is seen from further away. A few steps settle it.
+void FrameBelowTheHud(Engine::Camera& camera, const Engine::GameObject& level, const WobbleMoneyMaze& maze) {
+    using Engine::Vec3;
+    constexpr float Margin = 0.012f;
+    const float top = 1.0f - UI::Floating3DItemOverlayUIsHandler::HudBandShare - Margin;
+    const float bottom = Margin;
+    Engine::Transform& eye = camera.GetTransform();
+    const Vec3 centre = level.GetTransform().Position();
+    const Vec3 forward = eye.Forward();
+    if (forward.y > -0.1f) {
+        return; // not looking down on the floor
+    }
+    // How far along the rows the sight line runs for each unit it drops.
+    const float lineAlongRows = forward.z / -forward.y;
+    float height = eye.Position().y - centre.y;
+    float targetZ = eye.Position().z + height * lineAlongRows;
+    const float halfX = 0.5f * static_cast<float>(maze.ColumnCount()) * WobbleMoneyLevel::CellSize;
+    const float halfZ = 0.5f * static_cast<float>(maze.RowCount()) * WobbleMoneyLevel::CellSize;
+    for (int step = 0; step < 24; ++step) {
+        eye.SetPosition(Vec3(eye.Position().x, centre.y + height, targetZ - height * lineAlongRows));
+        float low = 1.0f, high = 0.0f, left = 1.0f, right = 0.0f;
+        for (const float x : {-halfX, halfX}) {
+            for (const float y : {0.0f, MazeWallHeight}) {
+                for (const float z : {-halfZ, halfZ}) {
+                    const Vec3 seen = camera.WorldToViewportPoint(centre + Vec3(x, y, z));
+                    low = std::min(low, seen.y);
+                    high = std::max(high, seen.y);
+                    left = std::min(left, seen.x);
+                    right = std::max(right, seen.x);
+                }
+            }
+        }
+        const float fill = std::max((high - low) / (top - bottom), (right - left) / (1.0f - 2.0f * Margin));
+        height *= fill;
+        // Up the screen is further down the rows: move the view by the share it is off.
+        const float offCentre = 0.5f * (top + bottom) - 0.5f * (high + low);
+        targetZ -= offCentre / std::max(high - low, 0.01f) * 2.0f * halfZ;
+    }
+}
+
+} // namespace
+
 void WobbleMoneyMinigameController::Init(int levelIndex) {
     if (_links.levels.empty()) {
         Ctx().GetLog().Error("WobbleMoneyMinigameController: no levels to play");
@@ -44,6 +97,9 @@ void WobbleMoneyMinigameController::Init(int levelIndex) {
     _currentLevelIndex = WobbleMoneyLevels::WrapIndex(levelIndex, static_cast<int>(_links.levels.size()));
     _currentLevelObject = &GetScene().Instantiate(_links.levels[static_cast<std::size_t>(_currentLevelIndex)], &Owner());
     _currentLevel = _currentLevelObject->GetComponent<WobbleMoneyLevel>();
+    if (_links.minigameCamera != nullptr && _currentLevel != nullptr) {
+        FrameBelowTheHud(*_links.minigameCamera, *_currentLevelObject, _currentLevel->Maze);
+    }
     for (MoneyTrigger* money : _currentLevelObject->GetComponentsInChildren<MoneyTrigger>(true)) {
         money->SetController(this);
     }
