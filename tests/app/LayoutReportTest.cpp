@@ -43,10 +43,11 @@ bool Overlaps(const Engine::Json& a, const Engine::Json& b) {
 class LayoutReportKindTest : public ::testing::TestWithParam<KindCase> {
 protected:
     // The layout of the frame after the given number, as the game wrote it.
-    Engine::Json LayoutAt(Testing::BinaryRun& run, int frames) {
+    Engine::Json LayoutAt(Testing::BinaryRun& run, int frames) { return LayoutAt(run, GetParam().Level, frames); }
+    Engine::Json LayoutAt(Testing::BinaryRun& run, const std::string& level, int frames) {
         const auto file = run.Dir() / fmt::format("layout-{}.json", frames);
-        const int code = run.Play(fmt::format("--autoplay --level-order {} --frames {} --layout {}", GetParam().Level,
-                                              frames, file.string()));
+        const int code =
+            run.Play(fmt::format("--autoplay --level-order {} --frames {} --layout {}", level, frames, file.string()));
         EXPECT_EQ(code, 0);
         auto parsed = Engine::JsonUtil::ParseFile(file);
         EXPECT_TRUE(parsed.IsOk()) << parsed.ErrorMessage();
@@ -107,6 +108,16 @@ TEST_P(LayoutReportKindTest, PlayObjectsAndLabelsAreOnScreenAndClearOfTheHud) {
         }
     }
     EXPECT_TRUE(covered.empty()) << covered.size() << " overlaps, first: " << (covered.empty() ? "" : covered.front());
+}
+
+// A kind's later levels are laid out differently (a taller maze, more pins,
+// a longer deck): the eighth one is as clear of the HUD as the first.
+TEST_P(LayoutReportKindTest, ALaterLevelIsClearOfTheHudToo) {
+    Testing::BinaryRun run("later");
+    const std::string level = fmt::format("{}h", GetParam().Level[0]);
+    const Engine::Json layout = LayoutAt(run, level, 150);
+    ASSERT_EQ(layout.value("level", std::string()), GetParam().Kind) << level;
+    EXPECT_TRUE(layout["overlaps"].empty()) << level << ": " << layout["overlaps"].dump();
 }
 
 TEST_P(LayoutReportKindTest, TheTutorialHandLiesOnTheObjectItNames) {
