@@ -1,8 +1,6 @@
-#include "GameFrames.h"
+#include "GameFieldFrames.h"
 
 #include "engine/render/PngWriter.h"
-#include "engine/scene/GameObject.h"
-#include "game/core/GameFieldManager.h"
 #include "game/core/TutorialManager.h"
 #include "game/minigames/framework/BanknoteLooks.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
@@ -20,36 +18,20 @@ using GameMechBehaviours::GameItems::NoteDetails;
 // The looks of doodled and counterfeit notes as a player checks them: the
 // note under a held tool is dealt each look in turn, in place, and the
 // frames are compared. NOTE_LOOKS_PNG=folder writes the frames to look at.
-class NoteLooksPictureTest : public Testing::GameFrames {
+class NoteLooksPictureTest : public Testing::GameFieldFrames {
 protected:
-    bool StartField() {
-        if (!Start({"--level-order", "Ab"})) {
-            return false;
-        }
-        Step(150); // the deck has come in
-        _field = Managers::GameFieldManager::Instance();
-        _camera = Managers::GameFieldManager::GameFieldCamera();
-        return _field != nullptr && _camera != nullptr && _field->ActiveMoney() != nullptr;
-    }
-    Engine::GameObject& Find(const char* name) { return *_field->Owner().FindDeep(name); }
-    PixelBox Box(const Engine::GameObject& object, bool drawn = false) {
-        auto box = drawn ? Engine::ScreenRects::OfRenderers(*_camera, object, Ctx().ScreenSize())
-                         : Engine::ScreenRects::OfObject(*_camera, object, Ctx().ScreenSize());
-        EXPECT_TRUE(box.has_value()) << object.Name;
-        return box.value_or(PixelBox{});
-    }
     // Holds the tool, then moves the finger until its disc is centred on
     // the active note, as a player aims it.
     PixelBox Hold(const char* tool, const char* disc) {
         const PixelBox note = Box(_field->ActiveMoney()->Owner());
         const PixelBox toolBox = Box(Find(tool));
-        int x = note.X + note.Width / 2;
-        int y = note.Y + note.Height / 2;
-        DragAndHold(toolBox.X + toolBox.Width / 2, toolBox.Y + toolBox.Height / 2, x, y);
+        int x = CentreX(note);
+        int y = CentreY(note);
+        DragAndHold(CentreX(toolBox), CentreY(toolBox), x, y);
         for (int attempt = 0; attempt < 2; ++attempt) {
-            const PixelBox seen = Box(Find(disc), true);
-            x += note.X + note.Width / 2 - (seen.X + seen.Width / 2);
-            y += note.Y + note.Height / 2 - (seen.Y + seen.Height / 2);
+            const PixelBox seen = Drawn(Find(disc));
+            x += CentreX(note) - CentreX(seen);
+            y += CentreY(note) - CentreY(seen);
             Move(x, y);
             Step(30);
         }
@@ -57,7 +39,7 @@ protected:
         // tutorial sees none.
         Managers::TutorialManager::HideHand();
         EXPECT_TRUE(Find(tool).GetComponent<GameMechBehaviours::GameItems::ToolView>()->IsShowing()) << tool;
-        return Box(Find(disc), true);
+        return Drawn(Find(disc));
     }
     Picture Dealt(MoneyTypes type, const std::string& look, const std::string& name, int value = 100) {
         _field->ActiveMoney()->SetData(type, NoteDetails{.Value = value, .Look = look});
@@ -66,6 +48,14 @@ protected:
             (void)Engine::WritePng(std::string(folder) + "/" + name + ".png", picture.Rgba, picture.Width, picture.Height);
         }
         return picture;
+    }
+
+    std::vector<Picture> DealEach(MoneyTypes type, const std::vector<std::string>& looks, const std::string& prefix) {
+        std::vector<Picture> pictures;
+        for (const std::string& look : looks) {
+            pictures.push_back(Dealt(type, look, prefix + look));
+        }
+        return pictures;
     }
 
     // Every look differs from the genuine note and from every other look
@@ -82,9 +72,6 @@ protected:
             }
         }
     }
-
-    Managers::GameFieldManager* _field = nullptr;
-    Engine::Camera* _camera = nullptr;
 };
 
 TEST_F(NoteLooksPictureTest, EachCounterfeitShowsItsOwnFlawUnderTheLampAndLooksGenuineToTheEye) {
@@ -97,13 +84,9 @@ TEST_F(NoteLooksPictureTest, EachCounterfeitShowsItsOwnFlawUnderTheLampAndLooksG
 
     const PixelBox spot = Hold("UVLight", "Glow");
     const Picture genuine = Dealt(MoneyTypes::Ok, "", "uv-genuine");
-    std::vector<Picture> looks;
     const auto names = Utilities::BanknoteLooks::FlawNames();
-    for (const std::string& name : names) {
-        looks.push_back(Dealt(MoneyTypes::Fake, name, "uv-" + name));
-    }
     ASSERT_GE(names.size(), 5u);
-    ExpectDistinctInside(spot, genuine, names, looks);
+    ExpectDistinctInside(spot, genuine, names, DealEach(MoneyTypes::Fake, names, "uv-"));
 }
 
 TEST_F(NoteLooksPictureTest, EachDoodleShowsItsOwnScribblesInTheLens) {
@@ -112,13 +95,9 @@ TEST_F(NoteLooksPictureTest, EachDoodleShowsItsOwnScribblesInTheLens) {
     }
     const PixelBox lens = Hold("MagnifyingGlass", "Lens");
     const Picture genuine = Dealt(MoneyTypes::Ok, "", "glass-genuine");
-    std::vector<Picture> looks;
     const auto names = Utilities::BanknoteLooks::DoodleNames();
-    for (const std::string& name : names) {
-        looks.push_back(Dealt(MoneyTypes::Doodled, name, "glass-" + name));
-    }
     ASSERT_GE(names.size(), 4u);
-    ExpectDistinctInside(lens, genuine, names, looks);
+    ExpectDistinctInside(lens, genuine, names, DealEach(MoneyTypes::Doodled, names, "glass-"));
     // A counterfeit is a UV-lamp matter: through the glass it reads genuine.
     EXPECT_TRUE(Changed(genuine, Dealt(MoneyTypes::Fake, "FakeUVMisprint", "glass-fake")).empty());
 }

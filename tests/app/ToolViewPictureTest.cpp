@@ -1,9 +1,6 @@
-#include "GameFrames.h"
+#include "GameFieldFrames.h"
 
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/GameObject.h"
-#include "game/core/GameFieldManager.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/ToolView.h"
 
@@ -15,34 +12,7 @@ using GameMechBehaviours::GameItems::ToolView;
 // The game field's tools seen as the player sees them: what each tool adds
 // to the picture is the frame with the tool's view against the same frame
 // with the view turned off.
-class ToolViewPictureTest : public Testing::GameFrames {
-protected:
-    bool StartField() {
-        if (!Start({"--level-order", "Ab"})) {
-            return false;
-        }
-        Step(150); // the deck has come in
-        _field = Managers::GameFieldManager::Instance();
-        _camera = Managers::GameFieldManager::GameFieldCamera();
-        return _field != nullptr && _camera != nullptr;
-    }
-    Engine::GameObject& Find(const char* name) { return *_field->Owner().FindDeep(name); }
-    PixelBox Box(const Engine::GameObject& object) {
-        auto box = Engine::ScreenRects::OfObject(*_camera, object, Ctx().ScreenSize());
-        EXPECT_TRUE(box.has_value()) << object.Name;
-        return box.value_or(PixelBox{});
-    }
-    PixelBox Drawn(const Engine::GameObject& object) {
-        auto box = Engine::ScreenRects::OfRenderers(*_camera, object, Ctx().ScreenSize());
-        EXPECT_TRUE(box.has_value()) << object.Name;
-        return box.value_or(PixelBox{});
-    }
-    static int CentreX(const PixelBox& b) { return b.X + b.Width / 2; }
-    static int CentreY(const PixelBox& b) { return b.Y + b.Height / 2; }
-
-    Managers::GameFieldManager* _field = nullptr;
-    Engine::Camera* _camera = nullptr;
-};
+class ToolViewPictureTest : public Testing::GameFieldFrames {};
 
 TEST_F(ToolViewPictureTest, TheLampShowsTheHiddenLookOnlyInsideItsLitSpotOnTheNote) {
     if (!StartField()) {

@@ -17,6 +17,7 @@
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/MoneyStackBehaviour.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/ShredderBehaviour.h"
 #include "game/minigames/framework/ToolView.h"
 #include "game/minigames/framework/UVLightBehaviour.h"
@@ -54,12 +55,6 @@ void Pickable(GameObject& object, const Vec3& size, const Vec3& center = Vec3(0.
     collider.SetCenter(center);
 }
 
-Engine::Animator& AnimatorOf(GameObject& object, std::shared_ptr<const Engine::AnimatorController> controller) {
-    auto& animator = object.AddComponent<Engine::Animator>();
-    animator.SetController(std::move(controller));
-    return animator;
-}
-
 // A green and a red light that the feedback clips flash at a decision.
 Engine::Animator& Feedback(GameObject& owner, const Vec3& at, const GameFieldLooks& looks) {
     GameObject& feedback = SceneKit::Child(owner, "Feedback", at);
@@ -68,7 +63,7 @@ Engine::Animator& Feedback(GameObject& owner, const Vec3& at, const GameFieldLoo
         SceneKit::Shape(light, "Lamp", looks.SphereMesh(), *material, Engine::Vectors::Zero, Vec3(0.0f), Vec3(0.35f));
         light.SetActive(false);
     }
-    return AnimatorOf(feedback, GameFieldClips::Feedback());
+    return SceneClips::Attach(feedback, GameFieldClips::Feedback());
 }
 
 } // namespace
@@ -124,7 +119,7 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     shreds.SetActive(false);
     GameObject& shredStart = SceneKit::Child(shredderObject, "AnimationStartPoint", Vec3(0.0f, 0.6f, 0.0f));
     GameObject& shredEnd = SceneKit::Child(shredderObject, "AnimationEndPoint", Vec3(0.0f, -1.0f, 0.0f));
-    auto& shredderAnimator = AnimatorOf(shredderObject, GameFieldClips::Shredder());
+    auto& shredderAnimator = SceneClips::Attach(shredderObject, GameFieldClips::Shredder());
     auto& shredderFeedbackAnimator = Feedback(shredderObject, Vec3(0.95f, 0.2f, -0.55f), looks);
     auto& shredder = shredderObject.AddComponent<GameMechBehaviours::Environment::ShredderBehaviour>();
     shredder.SetLinks(&shredderAnimator, &shredderFeedbackAnimator, &shredStart, &shredEnd);
@@ -140,7 +135,7 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     SceneKit::Shape(bundle, "Band", looks.BoxMesh(), looks.Gold(), Vec3(0.0f, 0.1f, 0.0f), Vec3(0.0f),
                     Vec3(0.3f, 0.26f, 1.04f));
     GameObject& stackStart = SceneKit::Child(stackObject, "AnimationStartPoint", Vec3(0.0f, 0.3f, 0.0f));
-    auto& stackAnimator = AnimatorOf(stackObject, GameFieldClips::MoneyStack());
+    auto& stackAnimator = SceneClips::Attach(stackObject, GameFieldClips::MoneyStack());
     auto& stackFeedbackAnimator = Feedback(stackObject, Vec3(-0.85f, 0.35f, -0.6f), looks);
     auto& stack = stackObject.AddComponent<GameMechBehaviours::Environment::MoneyStackBehaviour>();
     stack.SetLinks(&stackAnimator, &stackFeedbackAnimator, &stackStart);
@@ -215,7 +210,7 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
         GameObject& noteObject = SceneKit::Child(slot, "Money", Engine::Vectors::Zero);
         noteObject.Name = fmt::format("Money{}", i);
         noteObject.AddComponent<InputControllers::InputEventHandler>();
-        auto& noteAnimator = AnimatorOf(noteObject, GameFieldClips::Banknote());
+        auto& noteAnimator = SceneClips::Attach(noteObject, GameFieldClips::Banknote());
         GameObject& mesh = SceneKit::Child(noteObject, "MeshContainer", Engine::Vectors::Zero);
         GameObject& face = SceneKit::Child(mesh, "Face", Engine::Vectors::Zero);
         looks.DressNote(face, GameFieldLooks::NoteLook::Face);
