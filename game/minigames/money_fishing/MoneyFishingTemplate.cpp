@@ -192,7 +192,8 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
     MoneyFishingMiniGameManager::Links links;
 
     GameObject& cameraObject = SceneKit::Child(stage, "MoneyFishingCamera", Vec3(0.0f, 9.0f, -4.6f));
-    cameraObject.GetTransform().LookAt(StageOrigin + Vec3(0.0f, 0.0f, 0.1f));
+    // Far enough up the stage that a note at the pond's far edge swims below the HUD band.
+    cameraObject.GetTransform().LookAt(StageOrigin + Vec3(0.0f, 0.0f, 0.5f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 50.0f;
     camera.Depth = 1.0f;
@@ -250,7 +251,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
     const auto suitcaseController = SuitcaseController();
     for (FishingDeckTypes skin : {FishingDeckTypes::Green, FishingDeckTypes::Pink}) {
         const bool green = skin == FishingDeckTypes::Green;
-        GameObject& suitcase = SceneKit::Child(stage, green ? "GreenSuitcase" : "PinkSuitcase", Vec3(green ? -1.55f : 1.55f, 0.0f, -2.2f));
+        GameObject& suitcase = SceneKit::Child(stage, green ? "GreenSuitcase" : "PinkSuitcase", Vec3(green ? -1.4f : 1.4f, 0.0f, -2.2f));
         suitcase.Tag = DeckTag(skin);
         GameObject& look = SceneKit::Child(suitcase, "Look", Vec3(0.0f));
         const Color colour = green ? Color::FromHex(0x2fa35f) : Color::FromHex(0xe8609a);

@@ -143,7 +143,8 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
     }
 
     GameObject& cameraObject = SceneKit::Child(root, "MoneySortCamera", Vec3(0.0f, 8.6f, -5.2f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.0f));
+    // Looking a little up the table keeps the growing piles below the HUD band.
+    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.5f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 50.0f;
     camera.Background = Color::FromHex(0x155e3a);
