@@ -109,6 +109,59 @@ TEST(ProceduralArtTest, EveryIconFillsItsBoxInItsOwnColours) {
     EXPECT_TRUE(Engine::WritePng(path, texture->Pixels(), texture->Width(), texture->Height()).IsOk());
 }
 
+// Every doodle and every counterfeit flaw is a look of its own: each differs
+// from the clean face (or the genuine note under ultraviolet) and from every
+// other by a clear patch, and a flaw never shows without the lamp.
+TEST(ProceduralArtTest, EachDoodleAndEachFlawIsItsOwnLook) {
+    Engine::Log log;
+    log.SetConsoleLevel(Engine::Log::Level::Off);
+    Engine::FontLibrary fonts(log);
+    const Engine::Font* font = &fonts.Get(Engine::FontLibrary::Style::Bold);
+    constexpr int W = 160;
+    constexpr int H = 80;
+    auto draw = [&](Art::BanknoteFace face) {
+        face.ValueFont = font;
+        PixelCanvas canvas(W, H);
+        Art::DrawBanknote(canvas, face, Vec2(0.0f), Vec2(W, H));
+        return canvas;
+    };
+    auto differing = [](const PixelCanvas& a, const PixelCanvas& b) {
+        int count = 0;
+        for (int y = 0; y < a.Height(); ++y) {
+            for (int x = 0; x < a.Width(); ++x) {
+                const Color p = a.GetPixel(x, y);
+                const Color q = b.GetPixel(x, y);
+                count += std::max({std::abs(p.R - q.R), std::abs(p.G - q.G), std::abs(p.B - q.B)}) > 0.1f ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    auto expectDistinct = [&](const PixelCanvas& plain, const std::vector<PixelCanvas>& looks, const char* what) {
+        for (std::size_t i = 0; i < looks.size(); ++i) {
+            EXPECT_GT(differing(plain, looks[i]), W * H / 50) << what << " " << i << " against the plain note";
+            for (std::size_t j = i + 1; j < looks.size(); ++j) {
+                EXPECT_GT(differing(looks[i], looks[j]), W * H / 100) << what << " " << i << " against " << j;
+            }
+        }
+    };
+    using Art::CounterfeitFlaw;
+    using Art::DoodleStyle;
+    std::vector<PixelCanvas> doodles;
+    for (DoodleStyle style : {DoodleStyle::Scribble, DoodleStyle::Moustache, DoodleStyle::Hearts, DoodleStyle::Signature,
+                              DoodleStyle::CrossedOut}) {
+        doodles.push_back(draw({.Doodled = true, .Seed = 4, .Doodle = style}));
+    }
+    expectDistinct(draw({}), doodles, "doodle");
+    std::vector<PixelCanvas> flaws;
+    const PixelCanvas bare = draw({});
+    for (CounterfeitFlaw flaw : {CounterfeitFlaw::GlowingPaper, CounterfeitFlaw::MissingStrip, CounterfeitFlaw::WrongTint,
+                                 CounterfeitFlaw::Blurred, CounterfeitFlaw::WrongPortrait, CounterfeitFlaw::Misprint}) {
+        flaws.push_back(draw({.UnderUltraviolet = true, .Counterfeit = true, .Flaw = flaw}));
+        EXPECT_EQ(differing(bare, draw({.Counterfeit = true, .Flaw = flaw})), 0) << "flaw " << static_cast<int>(flaw);
+    }
+    expectDistinct(draw({.UnderUltraviolet = true}), flaws, "flaw");
+}
+
 TEST(ProceduralArtTest, BanknoteFacesAreToldApartAtAGlance) {
     Engine::Log log;
     log.SetConsoleLevel(Engine::Log::Level::Off);
