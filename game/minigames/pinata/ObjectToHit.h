@@ -35,6 +35,8 @@ public:
         float HitPower = 4.0f; // metres per second given at the touched point
     };
     void SetLinks(Links links) { _links = std::move(links); }
+    // How hard the next hits push, as Links::HitPower.
+    void SetHitPower(float power) { _links.HitPower = power; }
 
     // Raised after every hit, scored or not.
     static inline Engine::Event<> OnHit;

@@ -4,6 +4,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/pinata/ObjectToHit.h"
 #include "game/minigames/pinata/PinataMiniGameController.h"
 
@@ -25,7 +26,11 @@ Engine::Routine PinataAutoplay::Play() {
         const Engine::Vec3 centre = pinata->Owner().GetTransform().Position();
         const Engine::Vec3 offset(Ctx().GetRandom().Range(-0.35f, 0.35f), Ctx().GetRandom().Range(-0.3f, 0.3f), 0.0f);
         const Engine::Vec3 screen = camera->WorldToScreenPoint(centre + offset);
-        const Engine::Vec2 point(screen.x, screen.y);
+        Engine::Vec2 point(screen.x, screen.y);
+        if (_lastPoint && Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
+            point = *_lastPoint;
+        }
+        _lastPoint = point;
         Ctx().Pointer().QueuePress(PointerId, point);
         co_await Engine::Wait::Frames{HoldFrames};
         Ctx().Pointer().QueueRelease(PointerId, point);

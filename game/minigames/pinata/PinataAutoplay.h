@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 namespace GameMechBehaviours::MiniGames::Pinata {
 
@@ -8,7 +11,9 @@ class PinataMiniGameController;
 
 // Plays the pinata by taps alone: a quick tap on a point of the pinata as
 // the camera shows it, every few frames, until it breaks. The pinata cannot
-// be lost, so a bot asked to lose plays to win as well.
+// be lost, so a bot asked to lose plays to win as well. A human-like player
+// now and then taps where the pinata hung at the last tap, which misses it
+// once it swings.
 class PinataAutoplay : public Engine::Component {
 public:
     static constexpr int PointerId = 0;
@@ -27,6 +32,7 @@ private:
 
     PinataMiniGameController* _controller = nullptr;
     int _taps = 0;
+    std::optional<Engine::Vec2> _lastPoint;
 };
 
 } // namespace GameMechBehaviours::MiniGames::Pinata

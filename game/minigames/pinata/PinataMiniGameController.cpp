@@ -41,6 +41,9 @@ void PinataMiniGameController::Init(int levelIndex) {
         }
         // The loader refuses goals below one, but a hand-built list may not.
         _scoreGoal = std::max(1, _links.ScoreGoals[static_cast<std::size_t>(index)]);
+        if (_links.HitObject != nullptr && static_cast<std::size_t>(index) < _links.HitPowers.size()) {
+            _links.HitObject->SetHitPower(_links.HitPowers[static_cast<std::size_t>(index)]);
+        }
     }
     _score = 0;
     _won = false;

@@ -33,6 +33,7 @@ public:
         Engine::Camera* MiniGameCamera = nullptr;
         PinataMiniGameManager* MiniGame = nullptr;
         std::vector<int> ScoreGoals; // hits needed, by level index
+        std::vector<float> HitPowers; // how hard a hit pushes, by level index; empty: the pinata's own
         Engine::Image* BarImage = nullptr;
         ObjectToHit* HitObject = nullptr;
         // Phase 0 taps the pinata.

@@ -237,7 +237,7 @@ std::vector<GameObject*> Pool(GameObject& stage, const BurstLook& look) {
 }
 
 void BuildScene(GameObject& root, const CatalogOptions& options, const std::vector<int>& scoreGoals,
-                const std::string& loadError) {
+                const std::vector<float>& hitPowers, const std::string& loadError) {
     if (!loadError.empty()) {
         root.GetScene().Ctx().GetLog().Error(fmt::format("Pinata: {}", loadError));
     }
@@ -317,7 +317,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
         .MoneyMesh = &art.Keep(Engine::Primitives::Quad({.Size = Vec2(1.0f, 0.5f)})),
     };
     const auto controllerAsset = ModelController();
-    ObjectToHit::Links links{.Body = &body, .HitPower = 1.4f};
+    ObjectToHit::Links links{.Body = &body, .HitPower = PinataLevels::DefaultHitPower};
     for (int i = 0; i < ObjectToHit::ModelCount; ++i) {
         GameObject& model = Model(pinataObject, i, modelArt, controllerAsset);
         links.HitObjects[static_cast<std::size_t>(i)] = &model;
@@ -394,6 +394,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
     controller.SetLinks({.MiniGameCamera = &camera,
                          .MiniGame = &manager,
                          .ScoreGoals = scoreGoals,
+                         .HitPowers = hitPowers,
                          .BarImage = &fill,
                          .HitObject = &pinata,
                          .EasyTutorialHandler = &tutorial});
@@ -406,20 +407,22 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
 }
 
 Managers::MiniGameSystemManager::MiniGamePrefab Prefab(const CatalogOptions& options, std::vector<int> scoreGoals,
-                                                      std::string loadError) {
+                                                      std::vector<float> hitPowers, std::string loadError) {
     Managers::MiniGameSystemManager::MiniGamePrefab prefab;
     prefab.GameType = Managers::MiniGameTypes::Pinata;
     prefab.Template.Name = "Pinata";
-    prefab.Template.Build = [options, goals = std::move(scoreGoals), error = std::move(loadError)](GameObject& root) {
-        BuildScene(root, options, goals, error);
+    prefab.Template.Build = [options, goals = std::move(scoreGoals), powers = std::move(hitPowers),
+                             error = std::move(loadError)](GameObject& root) {
+        BuildScene(root, options, goals, powers, error);
     };
     return prefab;
 }
 
 } // namespace
 
-Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options, std::vector<int> scoreGoals) {
-    return Prefab(options, std::move(scoreGoals), {});
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options, std::vector<int> scoreGoals,
+                                                          std::vector<float> hitPowers) {
+    return Prefab(options, std::move(scoreGoals), std::move(hitPowers), {});
 }
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
@@ -427,9 +430,10 @@ Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions&
     if (!levels) {
         // There is no log before the scene exists: the message is written
         // when the scene is built, and the controller plays its fallback.
-        return Prefab(options, {}, levels.ErrorMessage());
+        return Prefab(options, {}, {}, levels.ErrorMessage());
     }
-    return Prefab(options, std::move(levels).Value().ScoreGoals, {});
+    PinataLevels loaded = std::move(levels).Value();
+    return Prefab(options, std::move(loaded.ScoreGoals), std::move(loaded.HitPowers), {});
 }
 
 } // namespace GameMechBehaviours::MiniGames::Pinata

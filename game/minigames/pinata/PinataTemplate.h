@@ -13,7 +13,9 @@ namespace GameMechBehaviours::MiniGames::Pinata {
 // a broken file is logged and a single easy level is played instead.
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options);
 
-// The same with the level goals given (tests).
-Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options, std::vector<int> scoreGoals);
+// The same with the level goals (and, when given, how hard each level's
+// hits push) given (tests).
+Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options, std::vector<int> scoreGoals,
+                                                          std::vector<float> hitPowers = {});
 
 } // namespace GameMechBehaviours::MiniGames::Pinata

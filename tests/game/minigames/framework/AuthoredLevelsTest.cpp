@@ -25,7 +25,7 @@ const std::set<std::string> IgnoreTheLevelIndex = {"WheelOfFortune", "MergeGems"
 const std::set<std::string> KnownShort = {
     "CrossRoad",    "FillTheSack",  "FindTheDifferences", "MergeMoney",
     "CupMoney",            "MoneyIroning", "MoneyRun",     "MoneySlicing",       "MoneySorting",   "Pin",
-    "Pinata",              "ThrowBulkToShredder", "ThrowMoneyOnTime",
+    "ThrowBulkToShredder", "ThrowMoneyOnTime",
     "WobbleMoney",
 };
 

@@ -20,6 +20,10 @@ TEST(PinataLevelsTest, BadDocumentsAreRefusedWithWhereAndWhat) {
         {R"({"levels": [{"hits": 2.5}]})", "pinata.json: entry 0: \"hits\" must be a whole number"},
         {R"({"levels": [{"hits": 0}]})", "pinata.json: entry 0: \"hits\" must be 1 to 200, not 0"},
         {R"({"levels": [{"hits": 4}, {"hits": 201}]})", "pinata.json: entry 1: \"hits\" must be 1 to 200, not 201"},
+        {R"({"levels": [{"hits": 4, "hitPower": "hard"}]})", "pinata.json: entry 0: \"hitPower\" must be a number"},
+        {R"({"levels": [{"hits": 4}, {"hits": 5, "hitPower": 0.2}]})",
+         "pinata.json: entry 1: \"hitPower\" must be 0.5 to 2, not 0.2"},
+        {R"({"levels": [{"hits": 4, "hitPower": 2.5}]})", "pinata.json: entry 0: \"hitPower\" must be 0.5 to 2, not 2.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -29,6 +33,15 @@ TEST(PinataLevelsTest, BadDocumentsAreRefusedWithWhereAndWhat) {
         ASSERT_FALSE(parsed);
         EXPECT_EQ(parsed.ErrorMessage(), c.Message);
     }
+}
+
+TEST(PinataLevelsTest, AHitPowerIsReadAndALevelWithoutOneKeepsThePinatasOwn) {
+    auto document = Engine::JsonUtil::Parse(R"({"levels": [{"hits": 8}, {"hits": 12, "hitPower": 1.8}]})", "test");
+    ASSERT_TRUE(document);
+    auto parsed = PinataLevels::Parse(document.Value(), "pinata.json");
+    ASSERT_TRUE(parsed) << parsed.ErrorMessage();
+    EXPECT_EQ(parsed.Value().ScoreGoals, (std::vector<int>{8, 12}));
+    EXPECT_EQ(parsed.Value().HitPowers, (std::vector<float>{PinataLevels::DefaultHitPower, 1.8f}));
 }
 
 TEST(PinataLevelsTest, AMissingFileNamesTheFile) {
@@ -42,6 +55,7 @@ TEST(PinataLevelsTest, TheAuthoredLevelsLoadAndGrowHarder) {
     ASSERT_TRUE(loaded) << loaded.ErrorMessage();
     const std::vector<int>& goals = loaded.Value().ScoreGoals;
     ASSERT_GE(goals.size(), 5u) << "five levels at least, for remote orders";
+    EXPECT_EQ(loaded.Value().HitPowers.size(), goals.size());
     for (std::size_t i = 1; i < goals.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_GT(goals[i], goals[i - 1]) << "each level needs more hits than the one before";

@@ -48,9 +48,10 @@ protected:
         HeadlessFixture::TearDown();
         _haptics.reset();
     }
-    void Start(std::vector<int> goals, int levelIndex, Catalog::Autoplay bots = Catalog::Autoplay::Off) {
+    void Start(std::vector<int> goals, int levelIndex, Catalog::Autoplay bots = Catalog::Autoplay::Off,
+               std::vector<float> hitPowers = {}) {
         Clear();
-        auto prefab = Pinata::MakePrefab({.Bots = bots}, std::move(goals));
+        auto prefab = Pinata::MakePrefab({.Bots = bots}, std::move(goals), std::move(hitPowers));
         Engine::Scene& scene = GetScene();
         scene.BeginBuild();
         Engine::GameObject& instance = scene.Instantiate(prefab.Template, nullptr, true);
@@ -197,6 +198,21 @@ TEST_F(PinataMiniGameTest, AHitPushesThePinataAwayAtTheTouchedPointAndBurstsTher
     EXPECT_FALSE(burst->ActiveSelf()) << "a burst puts itself away";
 }
 
+TEST_F(PinataMiniGameTest, EachLevelsHitPowerSetsHowFarAHitPushes) {
+    const std::vector<float> powers{0.6f, 1.8f};
+    std::vector<float> pushed;
+    for (int level = 0; level < 2; ++level) {
+        SCOPED_TRACE(level);
+        Start({20, 20}, level, Catalog::Autoplay::Off, powers);
+        StepSeconds(1.0);
+        Pinata_->Body()->SetVelocity(Engine::Vec3(0.0f));
+        Hit();
+        pushed.push_back(Pinata_->Body()->Velocity().z);
+    }
+    ASSERT_GT(pushed[0], 0.3f);
+    EXPECT_NEAR(pushed[1] / pushed[0], 3.0f, 0.3f) << "three times the power, three times the push";
+}
+
 TEST_F(PinataMiniGameTest, QuickHitsGrowTheHapticsAndAPauseResetsThem) {
     Start({40}, 0);
     StepFrames(90);
@@ -289,7 +305,7 @@ TEST_F(PinataMiniGameTest, TheBotBreaksEveryAuthoredPinataByTapsAlone) {
     for (const Catalog::Autoplay mode : {Catalog::Autoplay::Win, Catalog::Autoplay::Fail}) {
         for (int level = 0; level < static_cast<int>(goals.size()); ++level) {
             SCOPED_TRACE(level);
-            Start(goals, level, mode);
+            Start(goals, level, mode, levels.Value().HitPowers);
             ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }, 60 * 60));
             EXPECT_EQ(Finishes, std::vector<bool>{true}) << "a pinata cannot be lost, so the bot wins either way";
             EXPECT_EQ(Scores, std::vector<int>{100});
