@@ -1,9 +1,9 @@
 #include "game/minigames/automat_shopping/AutomatMachineClips.h"
 
 #include "engine/animation/AnimatorController.h"
+#include "game/minigames/framework/SceneClips.h"
 
 #include <string>
-#include <vector>
 
 namespace AutomatShoppingMiniGame {
 
@@ -11,7 +11,6 @@ namespace {
 
 using Engine::AnimationClip;
 using Engine::AnimationCurve;
-using Engine::Keyframe;
 using Engine::Vec4;
 using Property = AnimationClip::Property;
 
@@ -55,15 +54,9 @@ std::shared_ptr<const Engine::AnimatorController> AutomatMachineClips::Controlle
 
     hop->Animate(Machine, Property::LocalEulerAngles, AnimationCurve::Constant(Vec4(0.0f)));
 
-    auto shake = AnimationClip::Make("LevelFailed", ShakeSeconds);
-    std::vector<Keyframe> turns;
-    constexpr int Swings = 6;
-    for (int i = 0; i <= Swings; ++i) {
-        const float side = i == 0 || i == Swings ? 0.0f : (i % 2 == 0 ? 1.0f : -1.0f);
-        const float fade = 1.0f - static_cast<float>(i) / Swings;
-        turns.push_back({ShakeSeconds * static_cast<float>(i) / Swings, Vec4(0.0f, side * ShakeDegrees * fade, 0.0f, 0.0f)});
-    }
-    shake->Animate(Machine, Property::LocalEulerAngles, AnimationCurve(std::move(turns), AnimationCurve::Interpolation::Smooth));
+    // It shakes its head, each turn smaller.
+    auto shake = Utilities::SceneClips::Shake("LevelFailed", Machine, Property::LocalEulerAngles, Engine::Vec3(0.0f),
+                                              Engine::Vec3(0.0f, ShakeDegrees, 0.0f), 6, ShakeSeconds);
 
     controller->AddState({.Name = "Idle", .Clip = idle});
     controller->AddState({.Name = "MoneyRaised", .Clip = Lean("MoneyRaised", 0.0f, -LeanDegrees)});
