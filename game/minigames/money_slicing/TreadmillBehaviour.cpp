@@ -93,12 +93,15 @@ void TreadmillBehaviour::Awake() {
                                               _links.MoneyInitPointTransform->GetTransform().Position());
         _corruptionPosition = SliceLinePosition() + d * _links.GapToLiveAfterSliceLine;
         _direction = d * _links.OnBeltMovementSpeedMultiplier;
+        if (_links.Animator != nullptr) {
+            _links.Animator->SetSpeed(_links.OnBeltMovementSpeedMultiplier);
+        }
     }
 }
 
 void TreadmillBehaviour::Update() {
     if (_links.Animator != nullptr) {
-        _links.Animator->SetFloat("Speed", _beltSpeed * glm::length(_direction));
+        _links.Animator->SetFloat("Speed", _beltSpeed);
     }
     if (_beltSpeed > 0.0f) {
         _velocity = _direction * _beltSpeed * Ctx().GetTime().DeltaTime();

@@ -45,8 +45,10 @@ public:
     static constexpr float OverrunAngle = 30.0f;
 
     struct Links {
-        // The belt's running clip; its float "Speed" is the belt's speed in
-        // units a second, so the belt's surface keeps pace with the notes.
+        // The belt's running clip, moving one unit a second at speed 1: its
+        // float "Speed" follows the belt's speed and the animator's own
+        // speed is the level's speed multiplier, so the belt's surface
+        // keeps pace with the notes.
         Engine::Animator* Animator = nullptr;
         Engine::GameObject* MoneyInitPointTransform = nullptr;
         Engine::GameObject* BeltEndPointTransform = nullptr;
