@@ -1,8 +1,17 @@
 #include "engine/input/PointerInput.h"
 
+#include "engine/input/HumanTouch.h"
+
 #include <algorithm>
 
 namespace Engine {
+
+// Out of line, where HumanTouch is complete, so that the header need not
+// include it (nearly every file sees the pointer input).
+PointerInput::PointerInput() = default;
+PointerInput::~PointerInput() = default;
+
+void PointerInput::SetHumanTouch(std::unique_ptr<HumanTouch> touch) { _human = std::move(touch); }
 
 void PointerInput::QueuePress(int pointerId, Vec2 screen) { Queue(PointerEvent::Phase::Down, pointerId, screen); }
 void PointerInput::QueueMove(int pointerId, Vec2 screen) { Queue(PointerEvent::Phase::Move, pointerId, screen); }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/input/HumanTouch.h"
 #include "engine/input/PointerEvent.h"
 
 #include <memory>
 #include <vector>
 
 namespace Engine {
+
+class HumanTouch;
 
 // Pointer state for the frame: raw presses, moves and releases (from the
 // window or a script) are queued and turned into this frame's events when
@@ -23,6 +24,9 @@ public:
         bool ReleasedThisFrame = false;
     };
 
+    PointerInput();
+    ~PointerInput();
+
     void QueuePress(int pointerId, Vec2 screen);
     void QueueMove(int pointerId, Vec2 screen);
     void QueueRelease(int pointerId, Vec2 screen);
@@ -32,7 +36,7 @@ public:
 
     // From now on queued input reaches the frame through this finger, late
     // and off its mark as a person's would; nullptr: at once, as queued.
-    void SetHumanTouch(std::unique_ptr<HumanTouch> touch) { _human = std::move(touch); }
+    void SetHumanTouch(std::unique_ptr<HumanTouch> touch);
     // The finger in use, or nullptr; valid until the next SetHumanTouch.
     HumanTouch* GetHumanTouch() const { return _human.get(); }
 
