@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "game/minigames/framework/CollisionDetector.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/ReactionController.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/money_fishing/CommonFishMoneyBehaviour.h"
 #include "game/minigames/framework/PlayObject.h"
@@ -109,7 +110,6 @@ std::shared_ptr<const Engine::AnimatorController> NoteController() {
 
 std::shared_ptr<const Engine::AnimatorController> SuitcaseController() {
     using Engine::AnimationClip;
-    using Engine::AnimatorController;
     auto idle = std::make_shared<AnimationClip>();
     idle->Name = "Idle";
     idle->Animate("", AnimationClip::Property::LocalScale, Keys({{0.0f, Vec3(1.0f)}}));
@@ -124,18 +124,7 @@ std::shared_ptr<const Engine::AnimatorController> SuitcaseController() {
     done->Loop = true;
     done->Animate("", AnimationClip::Property::LocalScale,
                   Keys({{0.0f, Vec3(1.0f)}, {0.4f, Vec3(1.12f)}, {0.8f, Vec3(1.0f)}}));
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState({.Name = "Idle", .Clip = idle})
-        .AddState({.Name = "Play", .Clip = play})
-        .AddState({.Name = "LevelCompleted", .Clip = done})
-        .AddParameter({.Name = "Play", .Type = AnimatorController::ParameterType::Trigger})
-        .AddParameter({.Name = "LevelCompleted", .Type = AnimatorController::ParameterType::Trigger})
-        .AddTransition({.From = "", .To = "LevelCompleted", .Conditions = {{.Parameter = "LevelCompleted"}}})
-        .AddTransition({.From = "Idle", .To = "Play", .Conditions = {{.Parameter = "Play"}}})
-        .AddTransition({.From = "Play", .To = "Play", .Conditions = {{.Parameter = "Play"}}})
-        .AddTransition({.From = "Play", .To = "Idle", .HasExitTime = true, .ExitTime = 1.0f})
-        .SetDefaultState("Idle");
-    return controller;
+    return Utilities::ReactionController(std::move(idle), std::move(play), std::move(done));
 }
 
 struct NoteArt {

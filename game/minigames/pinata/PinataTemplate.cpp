@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/minigames/framework/Particles.h"
+#include "game/minigames/framework/ReactionController.h"
 #include "game/minigames/pinata/BurstView.h"
 #include "game/minigames/pinata/ObjectToHit.h"
 #include "game/minigames/pinata/PinataAutoplay.h"
@@ -96,7 +97,6 @@ std::unique_ptr<Engine::Texture> CrackTexture() {
 std::shared_ptr<const Engine::AnimatorController> ModelController() {
     using Engine::AnimationClip;
     using Engine::AnimationCurve;
-    using Engine::AnimatorController;
     auto idle = std::make_shared<AnimationClip>();
     idle->Name = "Idle";
     idle->Length = 1.6f;
@@ -122,18 +122,7 @@ std::shared_ptr<const Engine::AnimatorController> ModelController() {
                     AnimationCurve({{0.0f, Vec4(1.0f, 1.0f, 1.0f, 0.0f)},
                                     {0.25f, Vec4(1.35f, 1.35f, 1.35f, 0.0f)},
                                     {0.6f, Vec4(0.0f, 0.0f, 0.0f, 0.0f)}}));
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState({.Name = "Idle", .Clip = idle})
-        .AddState({.Name = "Hit1", .Clip = hit})
-        .AddState({.Name = "Finish", .Clip = finish})
-        .AddParameter({.Name = "Hit1", .Type = AnimatorController::ParameterType::Trigger})
-        .AddParameter({.Name = "Finish", .Type = AnimatorController::ParameterType::Trigger})
-        .AddTransition({.From = "", .To = "Finish", .Conditions = {{.Parameter = "Finish"}}})
-        .AddTransition({.From = "Idle", .To = "Hit1", .Conditions = {{.Parameter = "Hit1"}}})
-        .AddTransition({.From = "Hit1", .To = "Hit1", .Conditions = {{.Parameter = "Hit1"}}})
-        .AddTransition({.From = "Hit1", .To = "Idle", .HasExitTime = true, .ExitTime = 1.0f})
-        .SetDefaultState("Idle");
-    return controller;
+    return Utilities::ReactionController(std::move(idle), std::move(hit), std::move(finish));
 }
 
 struct ModelArt {
