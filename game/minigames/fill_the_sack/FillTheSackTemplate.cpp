@@ -250,14 +250,10 @@ void Build(GameObject& root, std::vector<CollectMoneyLevelData> levels, Bots bot
 } // namespace
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
-    auto loaded = FillTheSackLevels::Load(FillTheSackLevels::DefaultFile());
-    // Not a structured binding: the browser build's compiler cannot capture one.
-    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), FillTheSackLevels::Fallback());
     const Bots bots = options.Bots;
-    return GameMechBehaviours::MiniGames::KindPrefab(
-        Managers::MiniGameTypes::FillTheSack, "FillTheSack", std::move(chosen.Levels),
-        chosen.Error.empty() ? std::string() : fmt::format("FillTheSack: {}", chosen.Error),
-        [bots](GameObject& root, const auto& levels) { Build(root, levels, bots); });
+    return GameMechBehaviours::MiniGames::LoadedKindPrefab(
+        Managers::MiniGameTypes::FillTheSack, "FillTheSack", FillTheSackLevels::Load(FillTheSackLevels::DefaultFile()),
+        FillTheSackLevels::Fallback(), [bots](GameObject& root, const auto& levels) { Build(root, levels, bots); });
 }
 
 } // namespace FillTheSack

@@ -280,13 +280,11 @@ void Build(GameObject& root, const std::vector<TimingBarLevel>& levels, Bots bot
 std::filesystem::path LevelFile() { return Utilities::LevelFile::AssetPath("flick_match.json"); }
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
-    auto loaded = TimingBarLevels::Load(LevelFile(), {.Fewest = 1, .Most = MaxMatches});
-    // Not a structured binding: the browser build's compiler cannot capture one.
-    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), TimingBarLevels::BuiltInLevel());
     const Bots bots = options.Bots;
-    return KindPrefab(Managers::MiniGameTypes::FlickMatch, "FlickMatch", std::move(chosen.Levels),
-                      std::move(chosen.Error),
-                      [bots](GameObject& root, const std::vector<TimingBarLevel>& levels) { Build(root, levels, bots); });
+    return LoadedKindPrefab(Managers::MiniGameTypes::FlickMatch, "FlickMatch",
+                            TimingBarLevels::Load(LevelFile(), {.Fewest = 1, .Most = MaxMatches}),
+                            TimingBarLevels::BuiltInLevel(),
+                            [bots](GameObject& root, const std::vector<TimingBarLevel>& levels) { Build(root, levels, bots); });
 }
 
 } // namespace GameMechBehaviours::MiniGames::FlickMatch

@@ -4,11 +4,16 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/core/Result.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
+
+#include <fmt/format.h>
 
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -28,6 +33,19 @@ Managers::MiniGameSystemManager::MiniGamePrefab KindPrefab(Managers::MiniGameTyp
                              }
                              build(root, *shared);
                          }}};
+}
+
+// The same from the kind's loaded level file: when it could not be read,
+// the kind plays its one fallback level and "<name>: <why>" is logged each
+// time a copy is built.
+template <typename Level, typename Build>
+Managers::MiniGameSystemManager::MiniGamePrefab LoadedKindPrefab(Managers::MiniGameTypes type, std::string name,
+                                                                 Engine::Result<std::vector<Level>> loaded,
+                                                                 Level fallback, Build build) {
+    // Not a structured binding: the browser build's compiler cannot capture one.
+    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), std::move(fallback));
+    std::string error = chosen.Error.empty() ? std::string() : fmt::format("{}: {}", name, chosen.Error);
+    return KindPrefab(type, std::move(name), std::move(chosen.Levels), std::move(error), std::move(build));
 }
 
 } // namespace GameMechBehaviours::MiniGames

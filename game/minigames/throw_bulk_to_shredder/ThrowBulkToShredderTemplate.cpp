@@ -268,13 +268,10 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
 } // namespace
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
-    auto loaded = ThrowBulkLevels::Load(ThrowBulkLevels::DefaultFile());
-    // Not a structured binding: the browser build's compiler cannot capture one.
-    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), ThrowBulkLevels::Fallback());
     const Bots bots = options.Bots;
-    return GameMechBehaviours::MiniGames::KindPrefab(
-        Managers::MiniGameTypes::ThrowBulkToShredder, "ThrowBulkToShredder", std::move(chosen.Levels),
-        chosen.Error.empty() ? std::string() : fmt::format("ThrowBulkToShredder: {}", chosen.Error),
+    return GameMechBehaviours::MiniGames::LoadedKindPrefab(
+        Managers::MiniGameTypes::ThrowBulkToShredder, "ThrowBulkToShredder",
+        ThrowBulkLevels::Load(ThrowBulkLevels::DefaultFile()), ThrowBulkLevels::Fallback(),
         [bots](GameObject& root, const auto& levels) { Build(root, levels, bots); });
 }
 

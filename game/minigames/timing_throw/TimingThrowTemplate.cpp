@@ -278,11 +278,10 @@ void Build(GameObject& root, const std::vector<TimingBarLevel>& levels, Bots bot
 std::filesystem::path LevelFile() { return Utilities::LevelFile::AssetPath("timing_throw.json"); }
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
-    auto loaded = TimingBarLevels::Load(LevelFile());
-    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), TimingBarLevels::BuiltInLevel());
     const Bots bots = options.Bots;
-    return GameMechBehaviours::MiniGames::KindPrefab(
-        Managers::MiniGameTypes::ThrowMoneyOnTime, "TimingThrowRoll", std::move(chosen.Levels), std::move(chosen.Error),
+    return GameMechBehaviours::MiniGames::LoadedKindPrefab(
+        Managers::MiniGameTypes::ThrowMoneyOnTime, "TimingThrowRoll", TimingBarLevels::Load(LevelFile()),
+        TimingBarLevels::BuiltInLevel(),
         [bots](GameObject& root, const std::vector<TimingBarLevel>& levels) { Build(root, levels, bots); });
 }
 } // namespace TimingThrowMoney
