@@ -1,25 +1,19 @@
 #include "../../ui/ScreensFixture.h"
+#include "../framework/MiniGameFixture.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/input/PointerRouter.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "game/core/GameHooks.h"
-#include "game/GameStatics.h"
-#include "game/core/VibrationManager.h"
 #include "game/minigames/fill_the_sack/CollectMoneyMiniGameManager.h"
 #include "game/minigames/fill_the_sack/FillTheSackTemplate.h"
 #include "game/minigames/fill_the_sack/MoneyPour.h"
 #include "game/minigames/fill_the_sack/MoneySack.h"
-#include "sdk/haptics/LocalHaptics.h"
 #include "game/ui/RewardedOptionPopupUI.h"
 #include "game/ui/RewardedOptionPopupVariantUI.h"
-#include "services/ads/TL_AdUtility.h"
 
-#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -31,42 +25,12 @@ using GameMechBehaviours::MiniGames::CatalogOptions;
 
 // The vault room alone in a headless scene, built from the real template
 // and activated as the host does; touches go through the pointer routing.
-class CollectMoneyMiniGameManagerTest : public Testing::HeadlessFixture {
+class CollectMoneyMiniGameManagerTest : public Testing::MiniGameFixture<CollectMoneyMiniGameManager> {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        Ctx().Trace().SetRecording(true);
-        ResetStatics();
-        _haptics = std::make_unique<Haptics::LocalHaptics>(Ctx().Trace());
-        Managers::VibrationManager::SetUp(Ctx(), *_haptics);
-        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
-    }
-    void TearDown() override {
-        _subscriptions.clear();
-        GetScene().DestroyAll();
-        ResetStatics();
-        HeadlessFixture::TearDown();
-        _haptics.reset();
-    }
-    static void ResetStatics() {
-        Managers::GameStatics::ResetAll();
-        Managers::GameHooks::Reset();
-        Vesperline::TransportLayer::TL_AdUtility::Reset();
-    }
+    void ResetKindStatics() override { Managers::GameHooks::Reset(); }
 
     CollectMoneyMiniGameManager& Start(int levelIndex, CatalogOptions options = {}) {
-        Engine::Scene& scene = GetScene();
-        scene.BeginBuild();
-        Engine::GameObject& root = scene.Instantiate(FillTheSack::MakePrefab(options).Template);
-        root.SetActive(false);
-        scene.EndBuild();
-        Game = root.GetComponent<CollectMoneyMiniGameManager>();
-        _subscriptions.push_back(Game->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
-        _subscriptions.push_back(Game->Finished.Subscribe([this](bool success) { Results.push_back(success); }));
-        _subscriptions.push_back(Game->Started.Subscribe([this] { ++Starts; }));
-        _subscriptions.push_back(Game->RestartedInternally.Subscribe([this] { ++Restarts; }));
-        Game->ActivateMiniGame(levelIndex);
+        MiniGameFixture::Start(FillTheSack::MakePrefab(options), levelIndex);
         StepFrames(1);
         return *Game;
     }
@@ -77,21 +41,11 @@ protected:
     Engine::Vec2 Screen(float fractionX) {
         return Engine::Vec2(fractionX * static_cast<float>(Ctx().ScreenWidth()), 0.5f * static_cast<float>(Ctx().ScreenHeight()));
     }
-
-    CollectMoneyMiniGameManager* Game = nullptr;
-    std::vector<int> Scores;
-    std::vector<bool> Results;
-    int Starts = 0;
-    int Restarts = 0;
-
-private:
-    std::unique_ptr<Haptics::LocalHaptics> _haptics;
-    std::vector<Engine::Subscription> _subscriptions;
 };
 
 TEST_F(CollectMoneyMiniGameManagerTest, NothingPoursOrMovesBeforeTheFirstTouch) {
     Start(3);
-    EXPECT_EQ(Starts, 1);
+    EXPECT_EQ(Started, 1);
     StepSeconds(3.0);
     EXPECT_FALSE(Game->IsGameStarted());
     EXPECT_EQ(Pour().Emitted(), 0);
@@ -165,10 +119,10 @@ TEST_F(CollectMoneyMiniGameManagerTest, AFullSackWinsThreeSecondsAfterThePour) {
     Sack().OnMoneyEnter(Sack().OverallParticleCount() * 5 / 6);
     Game->OnAnimationEnd();
     StepSeconds(CollectMoneyMiniGameManager::FinishDelay - 0.1);
-    EXPECT_TRUE(Results.empty());
+    EXPECT_TRUE(Finished.empty());
     EXPECT_TRUE(Sack().IsEnded());
     StepSeconds(0.2);
-    EXPECT_EQ(Results, std::vector<bool>{true});
+    EXPECT_EQ(Finished, std::vector<bool>{true});
     EXPECT_EQ(Total(), 5 * MoneySack::ScorePerSixth);
 }
 
@@ -184,13 +138,13 @@ TEST_F(CollectMoneyMiniGameManagerTest, NotesAfterThePourEndsDoNotCountAndTheLev
     EXPECT_EQ(Total(), 4 * MoneySack::ScorePerSixth);
     // The failure plays, then the second chance; with no screens to offer
     // it on, the offer is declined and the level fails once.
-    ASSERT_TRUE(StepUntil([this] { return !Results.empty(); }, 600));
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }, 600));
     EXPECT_TRUE(Game->IsRewardedUIOpened());
-    EXPECT_EQ(Results, std::vector<bool>{false});
+    EXPECT_EQ(Finished, std::vector<bool>{false});
     EXPECT_EQ(Ctx().Trace().RecordedOf("SecondChanceOffered").size(), 1u);
     Game->OnAnimationEnd();
     StepSeconds(5.0);
-    EXPECT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Finished.size(), 1u);
     EXPECT_EQ(Restarts, 0);
 }
 
@@ -209,10 +163,10 @@ TEST_F(CollectMoneyMiniGameManagerTest, TheBotCatchesEnoughOrTooLittleByTouchAlo
         SCOPED_TRACE(c.Level);
         TearDown();
         SetUp();
-        Results.clear();
+        Finished.clear();
         Start(c.Level, {.Bots = c.Mode});
-        ASSERT_TRUE(StepUntil([this] { return !Results.empty(); }, 60 * 20));
-        EXPECT_EQ(Results, std::vector<bool>{c.Wins});
+        ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }, 60 * 20));
+        EXPECT_EQ(Finished, std::vector<bool>{c.Wins});
         EXPECT_EQ(Sack().IsSackFull(), c.Wins);
     }
 }

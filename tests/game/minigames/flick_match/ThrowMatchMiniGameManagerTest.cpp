@@ -1,20 +1,16 @@
-#include "HeadlessFixture.h"
+#include "../framework/MiniGameFixture.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/input/PointerRouter.h"
 #include "engine/log/Log.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/GameStatics.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/flick_match/FlickMatchBar.h"
 #include "game/minigames/flick_match/FlickMatchTemplate.h"
 #include "game/minigames/flick_match/ThrowMatchMiniGameManager.h"
 #include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/framework/TimingBarLevels.h"
-#include "sdk/haptics/LocalHaptics.h"
 #include "services/ads/TL_AdUtility.h"
 
 #include <algorithm>
@@ -31,49 +27,18 @@ namespace FlickMatch = GameMechBehaviours::MiniGames::FlickMatch;
 
 // One flick-match instance from its template, activated as the host does,
 // with taps going through the pointer queue onto the invisible button.
-class FlickMatchTest : public Testing::HeadlessFixture {
+class FlickMatchTest : public Testing::MiniGameFixture<ThrowMatchMiniGameManager> {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        Ctx().Trace().SetRecording(true);
-        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
-        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-        ResetStatics();
-        _haptics = std::make_unique<Haptics::LocalHaptics>(Ctx().Trace());
-        Managers::VibrationManager::SetUp(Ctx(), *_haptics);
-    }
-    void TearDown() override {
-        GetScene().DestroyAll();
-        ResetStatics();
-        HeadlessFixture::TearDown();
-        _haptics.reset();
-    }
-    static void ResetStatics() {
-        Managers::GameStatics::ResetAll();
-        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
-        TL_AdUtility::Reset();
-    }
-
     ThrowMatchMiniGameManager& Start(int levelIndex = 0) {
-        const auto prefab = FlickMatch::MakePrefab({});
-        Engine::Scene& scene = GetScene();
-        scene.BeginBuild();
-        _root = &scene.Instantiate(prefab.Template, nullptr, true);
-        _root->SetActive(false);
-        scene.EndBuild();
-        Game = _root->GetComponent<ThrowMatchMiniGameManager>();
-        _subscriptions.push_back(Game->Finished.Subscribe([this](bool success) { Finishes.push_back(success); }));
-        _subscriptions.push_back(Game->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
-        Game->ActivateMiniGame(levelIndex);
-        return *Game;
+        return MiniGameFixture::Start(FlickMatch::MakePrefab({}), levelIndex);
     }
     FlickMatchBar& Bar() { return *Game->Bar(); }
     Engine::Vec2 BarOnScreen() {
         const Engine::Vec3 screen = Game->MiniGameCamera()->WorldToScreenPoint(Bar().GetTransform().Position());
         return Engine::Vec2(screen.x, screen.y);
     }
-    Engine::Animator& MatchBox() { return *_root->Find("MatchBox")->GetComponent<Engine::Animator>(); }
-    Engine::Animator& Stack() { return *_root->Find("MoneyStack")->GetComponent<Engine::Animator>(); }
+    Engine::Animator& MatchBox() { return *Root->Find("MatchBox")->GetComponent<Engine::Animator>(); }
+    Engine::Animator& Stack() { return *Root->Find("MoneyStack")->GetComponent<Engine::Animator>(); }
 
     void Strike(bool hit) {
         ASSERT_TRUE(StepUntil([this, hit] {
@@ -90,18 +55,9 @@ protected:
         ASSERT_TRUE(StepUntil([this] { return !Game->Bar()->WaitingForInput && Game->IsOfferOpen(); }));
     }
     bool Played(HapticTypes type) const {
-        const auto& played = _haptics->Played();
+        const auto& played = Haptics().Played();
         return std::find(played.begin(), played.end(), type) != played.end();
     }
-
-    ThrowMatchMiniGameManager* Game = nullptr;
-    std::vector<bool> Finishes;
-    std::vector<int> Scores;
-    std::unique_ptr<Haptics::LocalHaptics> _haptics;
-
-private:
-    Engine::GameObject* _root = nullptr;
-    std::vector<Engine::Subscription> _subscriptions;
 };
 
 TEST_F(FlickMatchTest, TheHostKeepsItsRestartButtonHidden) {
@@ -122,14 +78,14 @@ TEST_F(FlickMatchTest, AHitStrikesTheMatchBurnsTheStackAndWinsOnce) {
     EXPECT_EQ(Scores, std::vector<int>{50});
     EXPECT_EQ(Stack().CurrentStateName(), "MoneyStack_Burn");
     EXPECT_TRUE(Managers::VibrationManager::HasRunningLoop());
-    ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }));
-    EXPECT_EQ(Finishes, std::vector<bool>{true});
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }));
+    EXPECT_EQ(Finished, std::vector<bool>{true});
     // The burn's continuous light impact; the heavy one 0.6 s in meets the
     // haptic gate the loop keeps closing, as every haptic during a loop does.
     EXPECT_TRUE(Played(HapticTypes::LightImpact));
     EXPECT_FALSE(Managers::VibrationManager::HasRunningLoop());
     StepSeconds(3.0);
-    EXPECT_EQ(Finishes.size(), 1u);
+    EXPECT_EQ(Finished.size(), 1u);
 }
 
 TEST_F(FlickMatchTest, EachMissBreaksAMatchAndTheNextRisesWithItsOwnWidth) {
@@ -179,7 +135,7 @@ TEST_F(FlickMatchTest, TapsOutsideTheWaitAreIgnored) {
     Tap(BarOnScreen());
     ASSERT_TRUE(StepUntil([this] { return Bar().WaitingForInput; }));
     EXPECT_EQ(Game->CurrentMatchCount(), 1);
-    EXPECT_TRUE(Finishes.empty());
+    EXPECT_TRUE(Finished.empty());
 }
 
 struct RewardCase {
@@ -201,7 +157,7 @@ TEST_P(FlickMatchOfferTest, AnswersTheOffer) {
     EXPECT_EQ(opened, 1);
     TL_AdUtility::OnRewardedAdWatched.Raise("unit", c.From, c.Result);
     StepFrames(2);
-    EXPECT_EQ(Finishes, c.Fails ? std::vector<bool>{false} : std::vector<bool>{});
+    EXPECT_EQ(Finished, c.Fails ? std::vector<bool>{false} : std::vector<bool>{});
     if (c.NewBox) {
         EXPECT_EQ(Game->CurrentMatchCount(), 0);
         EXPECT_EQ(MatchBox().CurrentStateName(), "Match1_Idle");
@@ -209,8 +165,8 @@ TEST_P(FlickMatchOfferTest, AnswersTheOffer) {
         EXPECT_FLOAT_EQ(Bar().CurrentPercentage(), static_cast<float>(Game->BarPercentages()[0]) / 100.0f);
         // The new box can be won.
         Strike(true);
-        ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }));
-        EXPECT_EQ(Finishes, std::vector<bool>{true});
+        ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }));
+        EXPECT_EQ(Finished, std::vector<bool>{true});
     }
 }
 
@@ -227,13 +183,13 @@ TEST_F(FlickMatchTest, WithoutAPopupTheOfferIsDeclinedAndTheLevelFailsOnce) {
     for (int i = 0; i < Game->AllMatchCount(); ++i) {
         Strike(false);
     }
-    ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }));
-    EXPECT_EQ(Finishes, std::vector<bool>{false});
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }));
+    EXPECT_EQ(Finished, std::vector<bool>{false});
     // A late answer changes nothing.
     TL_AdUtility::OnRewardedAdWatched.Raise("unit", "FlickMatchRewarded", AdResult::REWARD);
     GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise();
     StepSeconds(1.0);
-    EXPECT_EQ(Finishes.size(), 1u);
+    EXPECT_EQ(Finished.size(), 1u);
     EXPECT_FALSE(Bar().WaitingForInput);
 }
 
@@ -244,7 +200,7 @@ TEST_F(FlickMatchTest, WatchingWithNoVideoFailsInsteadOfWaitingForEver) {
     Engine::LogCapture log(Ctx().GetLog());
     GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise();
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "ThrowMatchMiniGameManager: no rewarded video to show"));
-    EXPECT_EQ(Finishes, std::vector<bool>{false});
+    EXPECT_EQ(Finished, std::vector<bool>{false});
 }
 
 TEST(FlickMatchLevelsTest, ShippedLevelsFitTheBoxAndGrowHarder) {

@@ -1,27 +1,17 @@
 #pragma once
 
-#include "HeadlessFixture.h"
+#include "../framework/MiniGameFixture.h"
 
 #include "engine/app/Context.h"
-#include "engine/input/PointerRouter.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "game/GameStatics.h"
-#include "game/core/VibrationManager.h"
 #include "game/minigames/sms_shredding/SMSMiniGameInvisButton.h"
 #include "game/minigames/sms_shredding/SMSMiniGameManager.h"
 #include "game/minigames/sms_shredding/SMSMiniGameTemplate.h"
 #include "game/minigames/sms_shredding/SMSMoneyBehaviour.h"
-#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/sms_shredding/SMSShredderData.h"
-#include "sdk/haptics/LocalHaptics.h"
-#include "services/ads/TL_AdUtility.h"
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 namespace Testing {
@@ -29,55 +19,19 @@ namespace Testing {
 // One shredding mini-game on a headless scene with physics and pointer
 // routing, built from the real template and activated the way the host
 // does it. Taps go through the pointer queue to the full-screen button.
-class SMSShreddingFixture : public HeadlessFixture {
+class SMSShreddingFixture : public MiniGameFixture<SMSMiniGame::SMSMiniGameManager> {
 protected:
     using Manager = SMSMiniGame::SMSMiniGameManager;
     using Money = GameMechBehaviours::GameItems::SMSMoneyBehaviour;
     using Levels = std::vector<SMSMiniGame::SMSMiniGameLevels>;
 
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        Ctx().Trace().SetRecording(true);
-        Game = nullptr;
-        Started = 0;
-        Restarts = 0;
-        Scores.clear();
-        Finished.clear();
-        ResetStatics();
-        _haptics = std::make_unique<Haptics::LocalHaptics>(Ctx().Trace());
-        Managers::VibrationManager::SetUp(Ctx(), *_haptics);
-        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
-    }
-
-    void TearDown() override {
-        _subscriptions.clear();
-        GetScene().DestroyAll();
-        ResetStatics();
-        HeadlessFixture::TearDown();
-        _haptics.reset();
-    }
-
-    static void ResetStatics() {
-        Managers::GameStatics::ResetAll();
+    void ResetKindStatics() override {
         Money::ClearEvents();
         SMSMiniGame::SMSMiniGameInvisButton::Clicked.Clear();
-        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
-        Vesperline::TransportLayer::TL_AdUtility::Reset();
     }
 
     Manager& Start(Levels levels, int index = 0) {
-        Engine::Scene& scene = GetScene();
-        scene.BeginBuild();
-        Engine::GameObject& instance = scene.Instantiate(SMSMiniGame::MakePrefab({}).Template);
-        instance.SetActive(false);
-        scene.EndBuild();
-        Game = instance.GetComponent<Manager>();
-        Game->SetMiniGameLevels(std::move(levels));
-        _subscriptions.push_back(Game->Started.Subscribe([this] { ++Started; }));
-        _subscriptions.push_back(Game->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
-        _subscriptions.push_back(Game->Finished.Subscribe([this](bool success) { Finished.push_back(success); }));
-        _subscriptions.push_back(Game->RestartedInternally.Subscribe([this] { ++Restarts; }));
+        Build(SMSMiniGame::MakePrefab({})).SetMiniGameLevels(std::move(levels));
         Game->ActivateMiniGame(index);
         return *Game;
     }
@@ -113,18 +67,6 @@ protected:
         }
         return total;
     }
-
-    Haptics::LocalHaptics& Haptics() { return *_haptics; }
-
-    Manager* Game = nullptr;
-    int Started = 0;
-    int Restarts = 0;
-    std::vector<int> Scores;
-    std::vector<bool> Finished;
-
-private:
-    std::unique_ptr<Haptics::LocalHaptics> _haptics;
-    std::vector<Engine::Subscription> _subscriptions;
 };
 
 } // namespace Testing

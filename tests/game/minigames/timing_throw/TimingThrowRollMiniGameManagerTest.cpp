@@ -23,16 +23,16 @@ TEST_F(TimingThrowRoundTest, ThreeHitsWinHalfASecondAfterTheThirdResult) {
     EXPECT_EQ(Scores, (std::vector<int>{25, 25, 25}));
     EXPECT_EQ(Counter(), "3/3");
     const double resultAt = GetTime().TimeSinceStart();
-    ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }));
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }));
     EXPECT_NEAR(GetTime().TimeSinceStart() - resultAt, 0.5, 0.05);
-    EXPECT_EQ(Finishes, std::vector<bool>{true});
+    EXPECT_EQ(Finished, std::vector<bool>{true});
     // The three rolls left never rose.
     for (int i = 3; i < 6; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(RollAnimator(i)->CurrentStateName(), "Idle");
     }
     StepSeconds(3.0);
-    EXPECT_EQ(Finishes.size(), 1u);
+    EXPECT_EQ(Finished.size(), 1u);
     EXPECT_EQ(Scores.size(), 3u);
 }
 
@@ -50,12 +50,12 @@ TEST_F(TimingThrowRoundTest, FourMissesOfferTheSecondChanceAndWithoutAPopupTheLe
                                           percentages[2] / 100.0f}));
     EXPECT_EQ(Scores, (std::vector<int>{-15, -15, -15, -15}));
     EXPECT_EQ(Counter(), "0/3");
-    ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }));
-    EXPECT_EQ(Finishes, std::vector<bool>{false});
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }));
+    EXPECT_EQ(Finished, std::vector<bool>{false});
     EXPECT_EQ(Ctx().Trace().RecordedOf("SecondChanceOffered").size(), 1u);
     // No fifth roll was thrown.
     EXPECT_EQ(RollAnimator(4)->CurrentStateName(), "Idle");
-    EXPECT_FALSE(_haptics->Played().empty());
+    EXPECT_FALSE(Haptics().Played().empty());
 }
 
 TEST_F(TimingThrowRoundTest, MixedRoundWinsOnTheLastRoll) {
@@ -65,8 +65,8 @@ TEST_F(TimingThrowRoundTest, MixedRoundWinsOnTheLastRoll) {
         ThrowAndSettle(hit);
     }
     EXPECT_EQ(Counter(), "3/3");
-    ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }));
-    EXPECT_EQ(Finishes, std::vector<bool>{true});
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }));
+    EXPECT_EQ(Finished, std::vector<bool>{true});
     EXPECT_EQ(Scores, (std::vector<int>{-15, 25, -15, 25, -15, 25}));
 }
 
@@ -147,7 +147,7 @@ TEST_P(TimingThrowSecondChanceTest, AnswersTheOffer) {
     TL_AdUtility::OnRewardedAdWatched.Raise("unit", c.From, c.Result);
     StepSeconds(1.0);
     EXPECT_EQ(Restarts, c.Restarts ? 1 : 0);
-    EXPECT_EQ(Finishes, c.Fails ? std::vector<bool>{false} : std::vector<bool>{});
+    EXPECT_EQ(Finished, c.Fails ? std::vector<bool>{false} : std::vector<bool>{});
     EXPECT_EQ(TimingThrowRollMiniGameManager::RollCount(), c.Restarts ? 3 : 6);
 }
 
@@ -172,8 +172,8 @@ TEST_F(TimingThrowSecondChanceRunTest, TheBoughtRoundHasThreeRollsAndNeedsTwoHit
     EXPECT_FALSE(RollAnimator(3)->Owner().ActiveSelf());
     ThrowAndSettle(true);
     ThrowAndSettle(true);
-    ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }));
-    EXPECT_EQ(Finishes, std::vector<bool>{true});
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }));
+    EXPECT_EQ(Finished, std::vector<bool>{true});
     // The next level starts with six rolls again.
     Start();
     EXPECT_EQ(TimingThrowRollMiniGameManager::RollCount(), 6);
@@ -200,14 +200,14 @@ TEST_F(TimingThrowSecondChanceRunTest, TheBoughtRoundCanBeLostAndBoughtAgain) {
     ThrowAndSettle(false);
     // One roll left for two hits: offered again.
     ASSERT_TRUE(StepUntil([this] { return PopupsOpened == 2; }));
-    EXPECT_EQ(Finishes, std::vector<bool>{});
+    EXPECT_EQ(Finished, std::vector<bool>{});
     GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise();
-    ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }));
-    EXPECT_EQ(Finishes, std::vector<bool>{false});
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }));
+    EXPECT_EQ(Finished, std::vector<bool>{false});
     StepSeconds(1.0);
     GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise();
     TL_AdUtility::OnRewardedAdWatched.Raise("unit", "TimingThrowRollRewarded", AdResult::REWARD);
-    EXPECT_EQ(Finishes.size(), 1u);
+    EXPECT_EQ(Finished.size(), 1u);
     EXPECT_EQ(Restarts, 0);
 }
 
@@ -216,7 +216,7 @@ TEST_F(TimingThrowSecondChanceRunTest, WatchingWithNoVideoFailsInsteadOfWaitingF
     Engine::LogCapture log(Ctx().GetLog());
     GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise();
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Warning, "TimingThrowRollMiniGameManager: no rewarded video to show"));
-    EXPECT_EQ(Finishes, std::vector<bool>{false});
+    EXPECT_EQ(Finished, std::vector<bool>{false});
 }
 
 } // namespace

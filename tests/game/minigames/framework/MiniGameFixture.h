@@ -1,0 +1,108 @@
+#pragma once
+
+#include "HeadlessFixture.h"
+
+#include "engine/input/PointerRouter.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/GameStatics.h"
+#include "game/core/VibrationManager.h"
+#include "game/minigames/framework/MiniGameSystemManager.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
+#include "sdk/haptics/LocalHaptics.h"
+#include "services/ads/TL_AdUtility.h"
+
+#include <memory>
+#include <vector>
+
+namespace Testing {
+
+// One mini-game from its real template on a headless scene with physics,
+// pointer routing and recorded haptics, built hidden and activated the way
+// the host does it, with what its manager reports counted. A kind's fixture
+// adds only what is its own: its statics (ResetKindStatics) and its views
+// of the scene.
+template <typename Manager>
+class MiniGameFixture : public HeadlessFixture {
+protected:
+    using Prefab = Managers::MiniGameSystemManager::MiniGamePrefab;
+
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        Ctx().Trace().SetRecording(true);
+        ResetStatics();
+        _haptics = std::make_unique<Haptics::LocalHaptics>(Ctx().Trace());
+        Managers::VibrationManager::SetUp(Ctx(), *_haptics);
+        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
+        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
+    }
+
+    // A case table may tear down and set up again inside one test.
+    void TearDown() override {
+        _subscriptions.clear();
+        GetScene().DestroyAll();
+        Root = nullptr;
+        Game = nullptr;
+        ResetStatics();
+        HeadlessFixture::TearDown();
+        _haptics.reset();
+    }
+
+    // The kind's own statics, cleared before and after each test with the game's.
+    virtual void ResetKindStatics() {}
+
+    // Builds the template hidden, as the host keeps its copies; a copy built
+    // before is destroyed first, as the host does on a restart.
+    Manager& Build(const Prefab& prefab) {
+        if (Root != nullptr) {
+            GetScene().Destroy(*Root);
+            StepFrames(1);
+        }
+        _subscriptions.clear();
+        Started = 0;
+        Restarts = 0;
+        Scores.clear();
+        Finished.clear();
+        Engine::Scene& scene = GetScene();
+        scene.BeginBuild();
+        Root = &scene.Instantiate(prefab.Template);
+        Root->SetActive(false);
+        scene.EndBuild();
+        Game = Root->GetComponent<Manager>();
+        _subscriptions.push_back(Game->Started.Subscribe([this] { ++Started; }));
+        _subscriptions.push_back(Game->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
+        _subscriptions.push_back(Game->Finished.Subscribe([this](bool success) { Finished.push_back(success); }));
+        _subscriptions.push_back(Game->RestartedInternally.Subscribe([this] { ++Restarts; }));
+        return *Game;
+    }
+
+    // Builds the template and activates its level levelIndex.
+    Manager& Start(const Prefab& prefab, int levelIndex) {
+        Build(prefab);
+        Game->ActivateMiniGame(levelIndex);
+        return *Game;
+    }
+
+    Haptics::LocalHaptics& Haptics() const { return *_haptics; }
+
+    Engine::GameObject* Root = nullptr;
+    Manager* Game = nullptr;
+    int Started = 0;
+    int Restarts = 0;
+    std::vector<int> Scores;
+    std::vector<bool> Finished;
+
+private:
+    void ResetStatics() {
+        Managers::GameStatics::ResetAll();
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
+        Vesperline::TransportLayer::TL_AdUtility::Reset();
+        ResetKindStatics();
+    }
+
+    std::unique_ptr<Haptics::LocalHaptics> _haptics;
+    std::vector<Engine::Subscription> _subscriptions;
+};
+
+} // namespace Testing
