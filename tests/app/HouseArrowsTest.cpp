@@ -4,7 +4,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +100,43 @@ TEST(HouseArrowsTest, TheFrameworkKnowsNoKindAndAKindNoOtherKind) {
             continue;
         }
         EXPECT_EQ(KindOf(include.From), to) << include.From << ":" << include.Line << " includes " << include.To;
+    }
+}
+
+// The framework lies below the game's core (the core's level flow hosts the
+// mini-games), yet a few of its files still reach up into it: for the
+// sounds and haptics, the level session and the game field's manager. These
+// are known and are to go; no new one may join them, and one that is gone
+// leaves the list.
+TEST(HouseArrowsTest, TheFrameworkReachesIntoTheCoreOnlyWhereItIsKnownTo) {
+    const std::set<std::pair<std::string, std::string>> known{
+        {"game/minigames/framework/GameFieldAutoplay.cpp", "game/core/GameFieldManager.h"},
+        {"game/minigames/framework/GameFieldBuilder.cpp", "game/core/GameFieldManager.h"},
+        {"game/minigames/framework/HeldTool.cpp", "game/core/GameFieldManager.h"},
+        {"game/minigames/framework/HeldToolBehaviour.cpp", "game/core/SoundManager.h"},
+        {"game/minigames/framework/HeldToolBehaviour.cpp", "game/core/VibrationManager.h"},
+        {"game/minigames/framework/HeldToolBehaviour.h", "game/core/Sounds.h"},
+        {"game/minigames/framework/HumanPlayDirector.cpp", "game/core/LevelManager.h"},
+        {"game/minigames/framework/MiniGameManager.cpp", "game/core/KeysCheck.h"},
+        {"game/minigames/framework/MiniGameSystemManager.cpp", "game/core/LevelManager.h"},
+        {"game/minigames/framework/MoneyBehaviour.cpp", "game/core/AssetsManager.h"},
+        {"game/minigames/framework/MoneyBehaviour.cpp", "game/core/GameFieldManager.h"},
+        {"game/minigames/framework/MoneyBehaviour.cpp", "game/core/SoundManager.h"},
+        {"game/minigames/framework/MoneyBehaviour.cpp", "game/core/Sounds.h"},
+        {"game/minigames/framework/MoneyBehaviour.cpp", "game/core/VibrationManager.h"},
+        {"game/minigames/framework/PlayerInputBase.cpp", "game/core/SoundManager.h"},
+        {"game/minigames/framework/PlayerInputBase.cpp", "game/core/Sounds.h"},
+    };
+    std::set<std::pair<std::string, std::string>> found;
+    for (const Include& include : Includes({"game/minigames/framework"})) {
+        if (StartsWith(include.To, "game/core/")) {
+            found.insert({include.From, include.To});
+            EXPECT_TRUE(known.contains({include.From, include.To}))
+                << include.From << ":" << include.Line << " includes " << include.To;
+        }
+    }
+    for (const auto& [from, to] : known) {
+        EXPECT_TRUE(found.contains({from, to})) << from << " no longer includes " << to << ": take it off the list";
     }
 }
 
