@@ -270,9 +270,9 @@ void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
 
     auto& turn = Button(root, "TurnButton", Vec3(0.0f, -5.0f, -1.0f), Vec3(3.6f, 1.3f, 0.4f), Paint::ButtonGreen,
                         "SPIN", 0.75f, looks);
-    auto& rewarded = Button(root, "RewardedButton", Vec3(0.0f, -4.8f, -1.0f), Vec3(5.0f, 1.3f, 0.4f),
+    auto& rewarded = Button(root, "RewardedButton", Vec3(0.0f, -4.6f, -1.0f), Vec3(5.0f, 1.3f, 0.4f),
                             Paint::ButtonGold, "WATCH & SPIN", 0.58f, looks);
-    auto& noThanks = Button(root, "NoThanksButton", Vec3(0.0f, -6.6f, -1.0f), Vec3(2.8f, 0.8f, 0.3f),
+    auto& noThanks = Button(root, "NoThanksButton", Vec3(0.0f, -6.1f, -1.0f), Vec3(2.8f, 0.8f, 0.3f),
                             Paint::ButtonGrey, "No thanks", 0.45f, looks);
 
     using Hand = Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
