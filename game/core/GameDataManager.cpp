@@ -25,7 +25,7 @@ void GameDataManager::Initialize() {
     TraceProgress("ProgressLoaded");
     SoundManager::Refresh();
     _subscriptions.push_back(LevelManager::LevelSessionCompleted.Subscribe([this](bool s) { OnLevelSessionCompleted(s); }));
-    _subscriptions.push_back(LevelManager::LevelRestarted.Subscribe([this] { OnLevelRestarted(); }));
+    _subscriptions.push_back(LevelManager::LevelDataLoaded.Subscribe([this] { OnLevelDataLoaded(); }));
     _subscriptions.push_back(LevelManager::Scored.Subscribe([this](int score) { OnLevelSessionScored(score); }));
     _subscriptions.push_back(ExternalEvents::BubblePopped.Subscribe([this] { OnRewardedKeyBubblePopped(); }));
     _subscriptions.push_back(ExternalEvents::RewardedGameOpening.Subscribe([this] { OnRewardedGameOpening(); }));
@@ -81,7 +81,13 @@ void GameDataManager::OnLevelSessionScored(int score) {
     _currentSessionScore = TotalAfter(static_cast<long long>(_currentSessionScore) + score) - stored;
 }
 
-void GameDataManager::OnLevelRestarted() { _currentSessionScore = 0; }
+void GameDataManager::OnLevelDataLoaded() {
+    // A level starts with nothing held, a restart's reload too. A mini-game
+    // that restarts itself in place (a second chance) keeps its session, and
+    // the money it has shown is kept with it: the counter and the store
+    // must not part.
+    _currentSessionScore = 0;
+}
 
 void GameDataManager::OnLevelSessionCompleted(bool /*isSuccessful*/) {
     // The outcome does not matter: the level's score is kept and the next

@@ -66,7 +66,7 @@ public:
 
 private:
     void OnLevelSessionCompleted(bool isSuccessful);
-    void OnLevelRestarted();
+    void OnLevelDataLoaded();
     void OnLevelSessionScored(int score);
     void OnRewardedKeyBubblePopped();
     void OnRewardedGameOpening();

@@ -261,6 +261,11 @@ TEST_F(LevelManagerTest, OwnRestartKeepsTheSession) {
     EXPECT_EQ(Managers::MiniGameSystemManager::CurrentMiniGameManager(), game) << "it restarts itself in place";
     EXPECT_EQ(LevelManager::Session().Score(), 10);
     EXPECT_EQ(Count("LevelDataLoaded"), 1);
+    // The money the counter kept through the restart is the money stored.
+    game->GainScore(5);
+    game->FinishMiniGame(true);
+    ASSERT_TRUE(StepUntil([] { return Managers::GameDataManager::Score() != 0; }, 300));
+    EXPECT_EQ(Managers::GameDataManager::Score(), 15);
 }
 
 } // namespace
