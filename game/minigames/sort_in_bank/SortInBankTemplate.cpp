@@ -147,8 +147,10 @@ void Build(GameObject& root, const std::vector<SortInBankLevel>& levels,
     const auto ringClips = Utilities::PileClips::Controller({{"Place", PlaceClip()}});
     for (int g = 0; g < WallGroups; ++g) {
         const float y = TopGroupY - GroupSpacingY * static_cast<float>(g);
-        Part(wall, fmt::format("GroupPanel{}", g).c_str(), Vec3(0.0f, y, 0.0f), PanelScale, looks.Box(),
-             looks.GroupPanel());
+        // Built as the sliver the "Enter" clip opens out from, so the first
+        // frame of the level does not show the wall already open.
+        Part(wall, fmt::format("GroupPanel{}", g).c_str(), Vec3(0.0f, y, 0.0f),
+             Vec3(PanelScale.x * PanelEnterWidth, PanelScale.y, PanelScale.z), looks.Box(), looks.GroupPanel());
         for (int i = 0; i < SlotsPerGroup; ++i) {
             const float x = SlotSpacingX * (static_cast<float>(i) - 1.5f);
             GameObject& slotObject = SceneKit::Child(root, fmt::format("Slot{}", g * SlotsPerGroup + i),
