@@ -81,7 +81,7 @@ void IronBehaviour::OnObjectReleased(const Engine::PointerEvent& /*event*/) {
     // Only the note on the board counts: a texel count over every surface
     // of the scene would carry paint over from notes already on the pile.
     const Engine::PaintableSurface* surface = IroningMoneyMiniGameManager::ActiveSurface();
-    if (surface != nullptr && surface->CountOf(_color) > FULL_PAINT_TRESHOLD) {
+    if (surface != nullptr && surface->CountOf(_color) > IroningMoneyMiniGame::IroningMoneyMiniGameManager::FullPaintTexels()) {
         MoneyFullyIroned.Raise(true);
     }
 }

@@ -15,7 +15,8 @@ namespace GameMechBehaviours::GameItems {
 
 // The iron: the player drags it over the note on the board, where it leaves
 // its colour. Lifting it judges the note: flat when more than
-// FULL_PAINT_TRESHOLD texels of the active note carry the iron's colour.
+// FULL_PAINT_TRESHOLD texels of the active note carry the iron's colour, or
+// as many as the level asks for instead.
 class IronBehaviour : public InputControllers::PlayerInputBase {
 public:
     static constexpr float POSITION_Y_OFFSET = 0.07f;

@@ -17,6 +17,9 @@
 
 namespace IroningMoneyMiniGame {
 
+static_assert(IroningMoneyMiniGameManager::DefaultFullPaintTexels ==
+              GameMechBehaviours::GameItems::IronBehaviour::FULL_PAINT_TRESHOLD);
+
 using GameMechBehaviours::GameItems::IronBehaviour;
 using Haptics::HapticTypes;
 using Managers::VibrationManager;
@@ -51,6 +54,10 @@ IroningMoneyStackBehaviour* IroningMoneyMiniGameManager::MoneyStack() {
     return _instance != nullptr ? _instance->_moneyStackBehaviour : nullptr;
 }
 bool IroningMoneyMiniGameManager::FullyIroned() { return _instance != nullptr && _instance->_fullyIroned; }
+
+int IroningMoneyMiniGameManager::FullPaintTexels() {
+    return _instance != nullptr ? _instance->_fullPaintTexels : DefaultFullPaintTexels;
+}
 
 Engine::PaintableSurface* IroningMoneyMiniGameManager::ActiveSurface() {
     IroningMoneyBehaviour* money = _instance != nullptr ? _instance->ActiveMoney() : nullptr;
@@ -98,6 +105,7 @@ void IroningMoneyMiniGameManager::InitializeMiniGame(int levelIndex) {
     _currentLevel = ((levelIndex % count) + count) % count;
     const IroningMoneyLevel& level = _ironingMoneyLevelsList[static_cast<std::size_t>(_currentLevel)];
     isTutorialFinihed = false;
+    _fullPaintTexels = level.fullPaintTexels;
 
     _subscriptions.push_back(IroningMoneyBehaviour::MoneyMovedToStack.Subscribe([this] { OnMoneyMovedToStack(); }));
     if (_moneyEnteranceAnimEventTriggerDetector != nullptr) {

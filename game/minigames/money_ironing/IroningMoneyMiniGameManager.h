@@ -33,8 +33,15 @@ public:
     static constexpr float FinishDelay = 1.0f;
     static constexpr float TutorialDelay = 2.0f;
 
+    // The iron's own threshold (IronBehaviour::FULL_PAINT_TRESHOLD), for
+    // levels that ask for no other.
+    static constexpr int DefaultFullPaintTexels = 16500;
+
     struct IroningMoneyLevel {
         int moneySize = 1;
+        // Texels of a note that must carry the iron's trace before it turns
+        // flat: a level may ask for more of the note ironed, or less.
+        int fullPaintTexels = DefaultFullPaintTexels;
     };
     struct Links {
         GameMechBehaviours::Tutorial::EasyTutorialHandler* TutorialHandler = nullptr;
@@ -60,6 +67,8 @@ public:
     static bool FullyIroned();
     // The paint surface of the note on the board, or nullptr.
     static Engine::PaintableSurface* ActiveSurface();
+    // How many of its texels the level's notes need ironed to turn flat.
+    static int FullPaintTexels();
 
     Engine::Camera* MiniGameCamera() const override { return _moneyIroningCamera; }
     Engine::GameObject* MiniGameCanvas() const override { return nullptr; }
@@ -105,6 +114,7 @@ private:
     int _currentLevelMoneyCount = 0;
     int _currentSessionLeftMoney = 0;
     int _currentLevel = 0;
+    int _fullPaintTexels = DefaultFullPaintTexels;
     bool isTutorialFinihed = false;
     bool _fullyIroned = false;
     bool _levelOver = false;

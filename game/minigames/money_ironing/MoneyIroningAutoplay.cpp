@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/money_ironing/IronBehaviour.h"
 #include "game/minigames/money_ironing/IroningMoneyBehaviour.h"
 #include "game/minigames/money_ironing/IroningMoneyMiniGameManager.h"
@@ -79,7 +80,10 @@ void MoneyIroningAutoplay::Update() {
             _note = note;
             _sweeps = 0;
         }
-        if (_mode == Mode::Win && !IroningMoneyMiniGameManager::FullyIroned() && _sweeps < MaxSweeps) {
+        // A hurried player now and then takes the note before it is flat.
+        const bool hurried = _sweeps > 0 && _mode == Mode::Win && !IroningMoneyMiniGameManager::FullyIroned() &&
+                             Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+        if (_mode == Mode::Win && !IroningMoneyMiniGameManager::FullyIroned() && _sweeps < MaxSweeps && !hurried) {
             ++_sweeps;
             StartIroning(*iron, *note);
         } else {

@@ -14,8 +14,10 @@ namespace IroningMoneyMiniGame {
 
 // Plays money ironing by pointer input only: when a note lies on the board
 // it grabs the iron, sweeps it over the note row by row, lifts it (again if
-// the note is still crumpled), then drags the flat note onto the pile. With
-// Mode::Fail it drags every note to the pile crumpled. The level always
+// the note is still crumpled), then drags the flat note onto the pile. A
+// human-like player now and then gives up on a note still crumpled after a
+// pass and drags it to the pile as it is. With Mode::Fail it drags every
+// note to the pile crumpled. The level always
 // ends with success, so failing only costs score.
 class MoneyIroningAutoplay : public Engine::Component {
 public:

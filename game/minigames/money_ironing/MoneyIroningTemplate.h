@@ -7,7 +7,7 @@
 
 namespace IroningMoneyMiniGame {
 
-inline constexpr int DeckNoteCount = 8;
+inline constexpr int DeckNoteCount = 12;
 // The paint mask of a note. The iron judges a note flat above 16500 painted
 // texels; at 200 x 100 that is most of the note (82.5 %), not a stripe.
 inline constexpr int PaintWidth = 200;

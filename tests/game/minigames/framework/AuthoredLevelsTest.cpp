@@ -24,7 +24,7 @@ const std::set<std::string> IgnoreTheLevelIndex = {"WheelOfFortune", "MergeGems"
 // as soon as its file passes (the test below says when).
 const std::set<std::string> KnownShort = {
     "CrossRoad",    "FillTheSack",  "FindTheDifferences", "MergeMoney",
-    "CupMoney",            "MoneyIroning", "MoneyRun",     "MoneySlicing",       "MoneySorting",   "Pin",
+    "CupMoney",            "MoneyRun",     "MoneySlicing",       "MoneySorting",   "Pin",
     "ThrowBulkToShredder", "ThrowMoneyOnTime",
     "WobbleMoney",
 };

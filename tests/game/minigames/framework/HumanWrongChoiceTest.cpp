@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HumanWrongChoiceTest,
                                            Case{.Kind = "SMSMiniGame", .Order = "Sh,Si,Sj,Sk,Sl", .Levels = 5, .Seed = 1},
                                            Case{.Kind = "SortInBank", .Order = "Fi,Fj,Fk,Fl", .Levels = 4, .CanBeLost = false},
                                            Case{.Kind = "FlickMatch", .Order = "Dh,Di,Dj,Dk,Dl", .Levels = 5},
-                                           Case{.Kind = "Pinata", .Order = "Yk,Yl", .Levels = 2, .CanBeLost = false}),
+                                           Case{.Kind = "Pinata", .Order = "Yk,Yl", .Levels = 2, .CanBeLost = false},
+                                           Case{.Kind = "MoneyIroning", .Order = "Eh,Ek,El", .Levels = 3, .CanBeLost = false}),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.Kind; });
 
 } // namespace

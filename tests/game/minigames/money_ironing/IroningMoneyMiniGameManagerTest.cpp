@@ -44,10 +44,11 @@ protected:
         HeadlessFixture::TearDown();
     }
 
-    void Play(std::vector<int> sizes, int levelIndex, int scoreAmount = 10) {
+    void Play(std::vector<int> sizes, int levelIndex, int scoreAmount = 10,
+              int fullPaintTexels = IroningMoneyMiniGameManager::DefaultFullPaintTexels) {
         MoneyIroningLevels data{.ScoreAmount = scoreAmount};
         for (int size : sizes) {
-            data.Levels.push_back({.moneySize = size});
+            data.Levels.push_back({.moneySize = size, .fullPaintTexels = fullPaintTexels});
         }
         const Engine::Template source =
             MakeTemplate(Engine::Result<MoneyIroningLevels>::Ok(std::move(data)), Autoplay::Off);
@@ -171,6 +172,32 @@ TEST_F(IroningMoneyMiniGameManagerTest, HalfIroningLeavesTheNoteCrumpled) {
     EXPECT_GT(note->Paintable()->CountOf(Iron->PaintColor()), 0);
     EXPECT_FALSE(note->IsFlat());
     EXPECT_FALSE(IroningMoneyMiniGameManager::FullyIroned());
+}
+
+TEST_F(IroningMoneyMiniGameManagerTest, TheLevelSaysHowMuchOfTheNoteMustBeIroned) {
+    struct Case {
+        int FullPaintTexels;
+        int Rows; // of the five the iron can pass over
+        bool Flat;
+    };
+    const Case cases[] = {
+        {10000, 3, true},
+        {IroningMoneyMiniGameManager::DefaultFullPaintTexels, 3, false},
+        {IroningMoneyMiniGameManager::DefaultFullPaintTexels, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.FullPaintTexels << " texels, " << c.Rows << " rows");
+        Play({1}, 0, 10, c.FullPaintTexels);
+        IroningMoneyBehaviour* note = WaitForNoteOnBoard();
+        ASSERT_NE(note, nullptr);
+        SweepIron(*note, c.Rows);
+        LiftIron();
+        EXPECT_EQ(note->IsFlat(), c.Flat) << note->Paintable()->CountOf(Iron->PaintColor()) << " texels ironed";
+        GetScene().DestroyAll();
+        IroningMoneyBehaviour::ClearEvents();
+        IronBehaviour::ClearEvents();
+        StepFrames(1);
+    }
 }
 
 TEST_F(IroningMoneyMiniGameManagerTest, FlatScoresPlusCrumpledMinusAndTheLevelEndsWithSuccess) {

@@ -47,8 +47,14 @@ TEST(MoneyIroningLevelsTest, RejectsBadDataNamingFileAndEntry) {
         {R"({"scoreAmount": -5, "levels": [{"moneySize": 1}]})", "money_ironing.json: scoreAmount must be positive, got -5"},
         {R"({"scoreAmount": 10})", "money_ironing.json: levels must be a non-empty array"},
         {R"({"scoreAmount": 10, "levels": [{"moneySize": 1}, "x"]})", "money_ironing.json: level 1: expected an object"},
-        {R"({"scoreAmount": 10, "levels": [{"moneySize": 0}]})", "money_ironing.json: level 0: moneySize 0 is outside 1..8"},
-        {R"({"scoreAmount": 10, "levels": [{"moneySize": 9}]})", "money_ironing.json: level 0: moneySize 9 is outside 1..8"},
+        {R"({"scoreAmount": 10, "levels": [{"moneySize": 0}]})", "money_ironing.json: level 0: moneySize 0 is outside 1..12"},
+        {R"({"scoreAmount": 10, "levels": [{"moneySize": 13}]})", "money_ironing.json: level 0: moneySize 13 is outside 1..12"},
+        {R"({"scoreAmount": 10, "levels": [{"moneySize": 2}, {"moneySize": 2, "fullPaintTexels": 9000}]})",
+         "money_ironing.json: level 1: fullPaintTexels 9000 is outside 10000..18500"},
+        {R"({"scoreAmount": 10, "levels": [{"moneySize": 2, "fullPaintTexels": 19000}]})",
+         "money_ironing.json: level 0: fullPaintTexels 19000 is outside 10000..18500"},
+        {R"({"scoreAmount": 10, "levels": [{"moneySize": 2, "fullPaintTexels": "most"}]})",
+         "money_ironing.json: level 0: \"fullPaintTexels\" must be a whole number"},
         {R"({"scoreAmount": 10, "levels": [{"size": 2}]})", "money_ironing.json: level 0: \"moneySize\" must be a whole number"},
     };
     for (const Case& c : cases) {
