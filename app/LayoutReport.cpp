@@ -17,9 +17,9 @@
 #include "game/minigames/framework/PlayObject.h"
 #include "game/ui/Floating3DItemOverlayUIsHandler.h"
 #include "game/ui/PopupUI.h"
-#include "sdk/ads/AdOverlay.h"
 #include "game/ui/TransitionParticleUI.h"
 #include "game/ui/TutorialHandOverlayUI.h"
+#include "sdk/ads/AdOverlay.h"
 
 #include <fmt/format.h>
 #include <fstream>
