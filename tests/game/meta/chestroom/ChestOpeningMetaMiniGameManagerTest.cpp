@@ -1,5 +1,8 @@
 #include "../ChestRoomFixture.h"
 
+#include "engine/ui/Text.h"
+#include "game/ui/GamePanelUI.h"
+
 #include <climits>
 #include <set>
 
@@ -71,6 +74,36 @@ TEST_F(ChestOpeningMetaMiniGameManagerTest, ThreeKeysOpenThreeChestsWithinTheNor
     EXPECT_EQ(Managers::RewardedKeysManager::SessionScoreOnlyNonRewarded, paid);
     EXPECT_EQ(StoredInt(KeyData::ChestRoomKeysKey), 0);
     EXPECT_EQ(StoredInt(KeyData::ChestRoomPayoutKey), 0);
+}
+
+// While the room holds the game's time, what it shows keeps up with every
+// chest: one key fewer in its row, and the money counter over it at the
+// stored total with the chest's money.
+TEST_F(ChestOpeningMetaMiniGameManagerTest, TheKeysLeftAndTheCounterShowTheTruthAfterEveryChest) {
+    AssembleWithRoom();
+    OpenRoom();
+    ASSERT_EQ(GetTime().TimeScale(), 0.0f);
+    auto* panel = Screens->GetPanelUI<UI::Panels::GamePanelUI>(UI::PanelTypes::GamePanel);
+    const Engine::Text& counter = *panel->GetLinks().CurrentScoreText;
+    auto keysShown = [this] {
+        int shown = 0;
+        for (const auto* key : ChestRoom->GetLinks().KeyBehaviours) {
+            const Engine::GameObject* look = key->Owner().FindDeep("Key");
+            shown += look != nullptr && look->ActiveInHierarchy() && look->GetTransform().LossyScale().x > 0.05f ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(keysShown(), 3);
+    auto chests = OrdinaryChests();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ChestRoom->OnChestClicked(*chests[static_cast<std::size_t>(i)]);
+        StepSeconds(1.5); // real time: the opening, the payment and the counter's rise
+        EXPECT_EQ(keysShown(), 2 - i);
+        EXPECT_EQ(static_cast<int>(Opened().size()), i + 1);
+        EXPECT_EQ(counter.Value(), std::to_string(Managers::GameDataManager::Score()));
+    }
+    EXPECT_TRUE(ChestRoom->IsOpen());
 }
 
 TEST_F(ChestOpeningMetaMiniGameManagerTest, ExtraKeysComeOnlyWithARewardAndOnceSpentTheRoomFinishesASecondLater) {
