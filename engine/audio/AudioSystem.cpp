@@ -32,7 +32,12 @@ void AudioSystem::OpenDevice(Log& log) { _device = OpenAudioDevice(_mixer, log);
 void AudioSystem::OpenDeviceInBackground(Log& log) {
     _openingLog = &log;
     _opening = Platform::RunInBackground([&mixer = _mixer] { return OpenAudioDeviceQuietly(mixer); });
-    TakeOpenedDevice(); // at once where there are no threads
+    // Where there are no threads it has opened already. Elsewhere the first
+    // frame's end takes it over, however fast the device answered, so the
+    // game sees the same order of things on every run.
+    if constexpr (!Platform::HasThreads) {
+        TakeOpenedDevice();
+    }
 }
 
 void AudioSystem::TakeOpenedDevice() {
