@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -22,12 +23,18 @@ class BinaryRun {
 public:
     explicit BinaryRun(const std::string& tag)
         : _dir(std::filesystem::temp_directory_path() /
-               fmt::format("ma-{}-{}-{}", tag, ::getpid(),
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+               fmt::format("ma-{}-{}-{}", tag, ::getpid(), OneFolderName(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         std::filesystem::remove_all(_dir);
         std::filesystem::create_directories(_dir);
     }
     ~BinaryRun() { std::filesystem::remove_all(_dir); }
+
+    // A parameterised test's name holds a slash ("Run/Pin_Win"): as one
+    // folder name, so the whole folder goes when the run ends.
+    static std::string OneFolderName(std::string name) {
+        std::replace(name.begin(), name.end(), '/', '_');
+        return name;
+    }
     BinaryRun(const BinaryRun&) = delete;
     BinaryRun& operator=(const BinaryRun&) = delete;
 

@@ -11,12 +11,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FreshFolder(const char* name) {
-    const fs::path folder = fs::path(::testing::TempDir()) / (std::string(name) + "-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
+// A fresh folder for one case, gone again when the case ends.
+class FreshFolder {
+public:
+    explicit FreshFolder(const char* name)
+        : _path(fs::path(::testing::TempDir()) / (std::string(name) + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(_path);
+        fs::create_directories(_path);
+    }
+    ~FreshFolder() {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+    FreshFolder(const FreshFolder&) = delete;
+    FreshFolder& operator=(const FreshFolder&) = delete;
+    operator const fs::path&() const { return _path; }
+    fs::path operator/(const char* name) const { return _path / name; }
+
+private:
+    fs::path _path;
+};
 
 // Runs body in a child process and returns how the child ended.
 template <typename Body>
@@ -40,7 +54,7 @@ TEST(CrashReporterSdkTest, CrashOfAChildIsRecordedAndReportedOnTheNextStart) {
     for (const Case c : {Case{"segv", SIGSEGV, "crash: SIGSEGV\n"}, Case{"abort", SIGABRT, "crash: SIGABRT\n"},
                          Case{"terminate", SIGABRT, "crash: unhandled exception (terminate)\n"}}) {
         SCOPED_TRACE(c.Name);
-        const fs::path folder = FreshFolder(c.Name);
+        const FreshFolder folder(c.Name);
         const std::string name = c.Name;
         const int status = InChild([&] {
             Sdk::CrashReporterSdk crashes(folder);
@@ -69,7 +83,7 @@ TEST(CrashReporterSdkTest, CrashOfAChildIsRecordedAndReportedOnTheNextStart) {
 }
 
 TEST(CrashReporterSdkTest, AnalyticsEventsReportedAsSentSurviveSigkill) {
-    const fs::path folder = FreshFolder("sigkill");
+    const FreshFolder folder("sigkill");
     const fs::path file = folder / "events.jsonl";
     const int status = InChild([&] {
         Sdk::AnalyticsBackend backend("Test", file);
