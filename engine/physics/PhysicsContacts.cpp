@@ -78,24 +78,14 @@ void PhysicsWorld::CollectContacts() {
             }
         }
     }
-    std::sort(_current.begin(), _current.end(), [](const PendingEvent& a, const PendingEvent& b) {
-        return a.A != b.A ? a.A < b.A : a.B < b.B;
-    });
-    // Two manifolds of one collider pair become one event.
-    std::size_t kept = 0;
+    // Sorted by pair through small keys: an event carries its contacts
+    // inline, too big to move around while sorting.
+    _order.clear();
     for (std::size_t i = 0; i < _current.size(); ++i) {
-        if (kept > 0 && _current[kept - 1].A == _current[i].A && _current[kept - 1].B == _current[i].B) {
-            for (int c = 0; c < _current[i].ContactCount; ++c) {
-                _current[kept - 1].AddContact(_current[i].Contacts[static_cast<std::size_t>(c)]);
-            }
-        } else {
-            if (kept != i) {
-                _current[kept] = std::move(_current[i]);
-            }
-            ++kept;
-        }
+        _order.push_back(EventOrder{PairKey{_current[i].A, _current[i].B}, static_cast<std::uint32_t>(i)});
     }
-    _current.resize(kept);
+    std::sort(_order.begin(), _order.end(),
+              [](const EventOrder& a, const EventOrder& b) { return a.Key != b.Key ? a.Key < b.Key : a.Index < b.Index; });
 
     std::vector<PendingEvent>& exits = _exits;
     exits.clear();
@@ -108,8 +98,16 @@ void PhysicsWorld::CollectContacts() {
         exit.B = pair.Key.second;
         return exit;
     };
-    for (PendingEvent& event : _current) {
-        const PairKey key{event.A, event.B};
+    for (std::size_t o = 0; o < _order.size();) {
+        const PairKey key = _order[o].Key;
+        PendingEvent& event = _current[_order[o].Index];
+        // Two manifolds of one collider pair become one event.
+        for (++o; o < _order.size() && _order[o].Key == key; ++o) {
+            const PendingEvent& more = _current[_order[o].Index];
+            for (int c = 0; c < more.ContactCount; ++c) {
+                event.AddContact(more.Contacts[static_cast<std::size_t>(c)]);
+            }
+        }
         while (j < _pairs.size() && _pairs[j].Key < key) {
             exits.push_back(exitOf(_pairs[j++]));
         }
@@ -177,13 +175,10 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
         event.EventKind == Kind::TriggerEnter || event.EventKind == Kind::TriggerStay || event.EventKind == Kind::TriggerExit;
 
     // Delivers to every component on the collider's object and on its
-    // body's object; each call checks that both colliders still exist.
-    auto deliver = [&](std::uint64_t selfId, std::uint64_t otherId, const Collision* collision) {
-        Collider* self = find(selfId);
-        Collider* other = find(otherId);
-        if (self == nullptr || other == nullptr) {
-            return;
-        }
+    // body's object; each call checks that both colliders still exist. self
+    // and other are the colliders of the two ids, looked up by the caller.
+    auto deliver = [&](std::uint64_t selfId, std::uint64_t otherId, Collider* self, Collider* other,
+                       const Collision* collision) {
         // Colliders leave only through RemoveCollider; while none has, the
         // two pointers stay good without looking them up again.
         const std::uint64_t removals = _colliderRemovals;
@@ -196,26 +191,28 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
             if (object == nullptr || !object->ActiveInHierarchy() || object->IsDestroying()) {
                 continue;
             }
-            // By id, so a hook that destroys components at once is safe.
+            // Kept by id as well, so a hook that destroys components at once
+            // is safe: once any component has gone, each is looked up again.
             constexpr std::size_t Inline = 16;
-            std::uint64_t inlineIds[Inline];
-            std::vector<std::uint64_t> moreIds;
+            std::pair<std::uint64_t, Component*> inlineTargets[Inline];
+            std::vector<std::pair<std::uint64_t, Component*>> moreTargets;
             const auto& components = object->Components();
-            std::uint64_t* ids = inlineIds;
+            auto* targets = inlineTargets;
             if (components.size() > Inline) {
-                moreIds.resize(components.size());
-                ids = moreIds.data();
+                moreTargets.resize(components.size());
+                targets = moreTargets.data();
             }
             const std::size_t count = components.size();
             for (std::size_t i = 0; i < count; ++i) {
-                ids[i] = components[i]->Id();
+                targets[i] = {components[i]->Id(), components[i].get()};
             }
+            const std::uint64_t componentsRemoved = scene.ComponentsRemoved();
             for (std::size_t i = 0; i < count; ++i) {
-                const std::uint64_t id = ids[i];
                 if (removals != _colliderRemovals && (find(otherId) == nullptr || find(selfId) == nullptr)) {
                     return;
                 }
-                Component* component = scene.FindComponent(id);
+                Component* component =
+                    scene.ComponentsRemoved() == componentsRemoved ? targets[i].second : scene.FindComponent(targets[i].first);
                 if (component == nullptr) {
                     continue;
                 }
@@ -232,8 +229,15 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
     };
 
     if (trigger) {
-        deliver(event.A, event.B, nullptr);
-        deliver(event.B, event.A, nullptr);
+        for (int side = 0; side < 2; ++side) {
+            const std::uint64_t selfId = side == 0 ? event.A : event.B;
+            const std::uint64_t otherId = side == 0 ? event.B : event.A;
+            Collider* self = find(selfId);
+            Collider* other = find(otherId);
+            if (self != nullptr && other != nullptr) {
+                deliver(selfId, otherId, self, other, nullptr);
+            }
+        }
         return;
     }
     for (int side = 0; side < 2; ++side) {
@@ -266,7 +270,7 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
                 contact.Normal = -contact.Normal;
             }
         }
-        deliver(selfId, otherId, &collision);
+        deliver(selfId, otherId, self, other, &collision);
     }
 }
 

@@ -182,6 +182,11 @@ private:
     std::vector<PendingEvent> _current;
     std::vector<PendingEvent> _pending;
     std::vector<PendingEvent> _exits; // scratch of CollectContacts
+    struct EventOrder {
+        PairKey Key;
+        std::uint32_t Index = 0;
+    };
+    std::vector<EventOrder> _order; // scratch of CollectContacts
     std::uint64_t _colliderRemovals = 0;
     std::vector<std::unique_ptr<Collision>> _collisionScratch;
     std::size_t _dispatchDepth = 0;

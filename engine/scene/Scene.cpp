@@ -216,6 +216,7 @@ void Scene::DestroyAll() {
 
 void Scene::ForgetComponent(Component& component) {
     component._destroyed = true;
+    ++_componentsRemoved;
     _context.Routines().StopOwnedBy(component._id);
     _componentsById.erase(component._id);
     auto it = std::find(_ordered.begin(), _ordered.end(), &component);

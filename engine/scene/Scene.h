@@ -79,6 +79,9 @@ public:
     }
     int ObjectCount() const { return static_cast<int>(_objects.size()); }
     int ComponentCount() const { return static_cast<int>(_componentsById.size()); }
+    // Goes up whenever a component leaves (before it is freed): while it
+    // stays the same, pointers to components taken earlier are still good.
+    std::uint64_t ComponentsRemoved() const { return _componentsRemoved; }
 
     // Frame loop phases.
     void RunStart();
@@ -114,6 +117,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::unordered_map<std::uint64_t, GameObject*> _objects;
     std::unordered_map<std::uint64_t, Component*> _componentsById;
+    std::uint64_t _componentsRemoved = 0;
     // Components in hook order; nullptr where one was removed mid-frame.
     std::vector<Component*> _ordered;
     std::vector<Component*> _newComponents;

@@ -279,6 +279,40 @@ TEST_F(PhysicsWorldTest, TheWorldSolvesWithTheMostIterationsAnAwakeBodyAsks) {
     EXPECT_NE(plain.GetComponent<Engine::Rigidbody>(), nullptr);
 }
 
+// Hears collisions into a list that outlives it; the first to hear one may
+// destroy its own object on the spot.
+class CollisionWitness : public Engine::Component {
+public:
+    CollisionWitness(std::vector<std::string>& heard, std::string name, bool destroysOwner)
+        : _heard(heard), _name(std::move(name)), _destroysOwner(destroysOwner) {}
+
+protected:
+    void OnCollisionEnter(const Engine::Collision& /*collision*/) override {
+        _heard.push_back(_name);
+        if (_destroysOwner) {
+            GetScene().DestroyImmediate(Owner());
+        }
+    }
+
+private:
+    std::vector<std::string>& _heard;
+    std::string _name;
+    bool _destroysOwner;
+};
+
+TEST_F(PhysicsWorldTest, AHookThatDestroysItsObjectAtOnceEndsTheEventThere) {
+    MakeFloor();
+    std::vector<std::string> heard;
+    Engine::GameObject& box = MakeBox("Box", {0.0f, 0.6f, 0.0f});
+    box.AddComponent<CollisionWitness>(heard, "first", true);
+    box.AddComponent<CollisionWitness>(heard, "second", false);
+    const PhysicsProbe& floorProbe = GetScene().FindRoot("Floor")->AddComponent<PhysicsProbe>();
+    StepSeconds(1.0);
+    EXPECT_EQ(heard, std::vector<std::string>{"first"}) << "a freed component heard the collision";
+    EXPECT_EQ(GetScene().FindRoot("Box"), nullptr);
+    EXPECT_EQ(floorProbe.Count("CollisionEnter"), 1);
+}
+
 TEST_F(PhysicsWorldTest, KinematicBodyFollowsItsTransformAndPushes) {
     MakeFloor();
     Engine::GameObject& pusher = MakeBox("Pusher", {-2.0f, 0.5f, 0.0f});
