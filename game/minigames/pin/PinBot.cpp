@@ -6,9 +6,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/pin/Pin.h"
 #include "game/minigames/pin/PinMiniGameLevelData.h"
 #include "game/minigames/pin/PinMiniGameManager.h"
+
+#include <vector>
 
 namespace PinMiniGame {
 
@@ -57,8 +60,21 @@ void PinBot::Update() {
         ++_step;
         return;
     }
+    int pull = index;
+    if (_mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
+        std::vector<int> others;
+        for (std::size_t other = 0; other < level->Pins.size(); ++other) {
+            const Pin* pin = level->Pins[other];
+            if (static_cast<int>(other) != index && pin != nullptr && !pin->used) {
+                others.push_back(static_cast<int>(other));
+            }
+        }
+        if (!others.empty()) {
+            pull = others[static_cast<std::size_t>(Ctx().GetRandom().Range(0, static_cast<int>(others.size())))];
+        }
+    }
     const Engine::Vec3 screen =
-        manager->MiniGameCamera()->WorldToScreenPoint(level->Pins[static_cast<std::size_t>(index)]->GetTransform().Position());
+        manager->MiniGameCamera()->WorldToScreenPoint(level->Pins[static_cast<std::size_t>(pull)]->GetTransform().Position());
     _point = Engine::Vec2(screen.x, screen.y);
     pointer.QueuePress(PointerId, _point);
     _dragFrame = 0;

@@ -7,7 +7,8 @@ namespace PinMiniGame {
 
 // Plays the pin puzzle by pointer input only: it drags the level's pins in
 // its winning order (or its losing order, where the level has one), one at
-// a time, letting the bales settle between pulls.
+// a time, letting the bales settle between pulls. A human-like player now
+// and then pulls another pin still in place than the one the order names.
 class PinBot : public Engine::Component {
 public:
     enum class Mode { Win, Fail };

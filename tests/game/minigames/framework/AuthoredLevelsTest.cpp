@@ -23,10 +23,8 @@ const std::set<std::string> IgnoreTheLevelIndex = {"WheelOfFortune", "MergeGems"
 // Kinds whose level files are still being written; a kind leaves this list
 // as soon as its file passes (the test below says when).
 const std::set<std::string> KnownShort = {
-    "CrossRoad",    "FillTheSack",  "FindTheDifferences", "MergeMoney",
-    "CupMoney",            "MoneyRun",     "MoneySlicing",       "MoneySorting",   "Pin",
-    "ThrowBulkToShredder", "ThrowMoneyOnTime",
-    "WobbleMoney",
+    "CrossRoad", "FillTheSack",  "FindTheDifferences",  "MergeMoney",       "CupMoney",    "MoneyRun",
+    "MoneySlicing", "MoneySorting", "ThrowBulkToShredder", "ThrowMoneyOnTime", "WobbleMoney",
 };
 
 // Every value in a level by its place: "/walls/2/x" -> -2.75. A list counts

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HumanWrongChoiceTest,
                                            Case{.Kind = "SortInBank", .Order = "Fi,Fj,Fk,Fl", .Levels = 4, .CanBeLost = false},
                                            Case{.Kind = "FlickMatch", .Order = "Dh,Di,Dj,Dk,Dl", .Levels = 5},
                                            Case{.Kind = "Pinata", .Order = "Yk,Yl", .Levels = 2, .CanBeLost = false},
-                                           Case{.Kind = "MoneyIroning", .Order = "Eh,Ek,El", .Levels = 3, .CanBeLost = false}),
+                                           Case{.Kind = "MoneyIroning", .Order = "Eh,Ek,El", .Levels = 3, .CanBeLost = false},
+                                           Case{.Kind = "Pin", .Order = "Ic,Id,Ie,If,Ig,Ih", .Levels = 6, .Seed = 6}),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.Kind; });
 
 } // namespace

@@ -66,9 +66,10 @@ TEST_F(PinMiniGameManagerTest, ALandingBaleThrowsUpParticlesInItsColourThatHideA
 }
 
 TEST_F(PinMiniGameManagerTest, ActivationBuildsTheLevelByIndexModuloAndStarts) {
-    Start(7);
+    // Past the twelve shipped levels.
+    Start(19);
     EXPECT_EQ(Manager::Instance(), Game);
-    EXPECT_EQ(Game->LevelIndex(), 7 % static_cast<int>(Game->LevelPrefabs.size()));
+    EXPECT_EQ(Game->LevelIndex(), 19 % static_cast<int>(Game->LevelPrefabs.size()));
     ASSERT_NE(Game->CurrentLevel(), nullptr);
     EXPECT_EQ(Started, 1);
     EXPECT_TRUE(Game->HideRestartButton());
@@ -298,8 +299,8 @@ TEST_F(PinMiniGameManagerTest, APinIsPulledByTheFirstDragOnlyOnce) {
 }
 
 TEST_F(PinMiniGameManagerTest, AGreenBaleTurnsTheGreyOneItTouchesGreen) {
-    // Level 2: a grey bale waits on the ramp below the green ones.
-    Start(2);
+    // Level 4: a grey bale waits on the ramp below the green ones.
+    Start(4);
     PinMiniGame::MoneyBale* grey = nullptr;
     for (auto* bale : Game->CurrentLevel()->MoneyBaleList) {
         if (bale->IsThisGrey()) {

@@ -1,4 +1,5 @@
 #include "../framework/KindRun.h"
+#include "game/minigames/pin/PinLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -7,14 +8,18 @@ namespace {
 using Managers::MiniGameTypes;
 using Testing::KindRun;
 
-// The bot pulls the right pins on every level; playing to lose loses all but
-// the first, which only teaches the pull.
+// The bot pulls the right pins on every level; playing to lose loses every
+// level that has a losing order (the first ones only teach the pull).
 [[maybe_unused]] const bool Registered = Testing::KindRuns::Add([] {
+    auto loaded = PinMiniGame::LoadPinLevels(PinMiniGame::DefaultPinLevelsFile());
+    const auto levels = loaded ? loaded.Value() : std::vector<PinMiniGame::PinLevel>{};
+    const std::string all = Testing::FirstLetters(levels.size());
+    const auto cannotBeLost = [levels](std::size_t i) { return levels[i].FailOrder.empty(); };
     return std::vector<KindRun>{
-        {.Name = "Win", .Type = MiniGameTypes::Pin, .Letters = "abcde", .Options = "--level-timeout 120", .Seed = 7,
+        {.Name = "Win", .Type = MiniGameTypes::Pin, .Letters = all, .Options = "--level-timeout 120", .Seed = 7,
          .Check = Testing::ScoresOnlyWhenWon()},
-        {.Name = "Fail", .Type = MiniGameTypes::Pin, .Win = false, .Letters = "abcde", .Options = "--level-timeout 120",
-         .Seed = 7, .Won = [](std::size_t i) { return i == 0; }, .Check = Testing::ScoresOnlyWhenWon()},
+        {.Name = "Fail", .Type = MiniGameTypes::Pin, .Win = false, .Letters = all, .Options = "--level-timeout 120",
+         .Seed = 7, .Won = cannotBeLost, .Check = Testing::ScoresOnlyWhenWon()},
     };
 });
 
