@@ -567,10 +567,18 @@ void PhysicsWorld::BuildJoint(JointSlot& slot) {
         return;
     }
     if (!slot.FramesCaptured) {
+        // The bodies are joined where the game placed them this frame: a
+        // body moved by its transform since the last step has not been
+        // synced in yet, and joining at its stale place would hold it off
+        // by that frame's move (the longer the frame, the further).
+        const auto placed = [](const Rigidbody& body) {
+            const Transform& t = body.GetTransform();
+            return ToBt(t.Position(), t.Rotation());
+        };
         const Vec3 scale = own->GetTransform().LossyScale();
         slot.FrameOwn = ToBt(joint.Anchor() * scale, joint.FrameRotation());
-        const btTransform world = a->getWorldTransform() * slot.FrameOwn;
-        slot.FrameConnected = b->getWorldTransform().inverse() * world;
+        const btTransform world = placed(*own) * slot.FrameOwn;
+        slot.FrameConnected = (connected != nullptr ? placed(*connected) : b->getWorldTransform()).inverse() * world;
         slot.FramesCaptured = true;
     }
     slot.A = static_cast<BodySlot*>(own->_slot);

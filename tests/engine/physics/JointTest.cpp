@@ -152,6 +152,26 @@ TEST_F(JointTest, DestroyingAJointOrItsConnectedBodyFreesTheBody) {
     }
 }
 
+TEST_F(JointTest, BodiesMovedByTheirTransformsAreJoinedWhereTheyWerePut) {
+    // A hook picks up a box: both are moved by their transforms in the frame
+    // the joint is made, so neither has reached the physics world yet.
+    Engine::GameObject& hook = MakeBox("Hook", {0.0f, 2.0f, 0.0f});
+    hook.GetComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+    Engine::GameObject& box = MakeBox("Box", {3.0f, 0.0f, 0.0f});
+    box.GetComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+    auto& joint = hook.AddComponent<Engine::FixedJoint>();
+    StepFrames(3);
+    hook.GetTransform().SetPosition({1.0f, 2.0f, 0.0f});
+    box.GetTransform().SetPosition({1.0f, 1.0f, 0.0f});
+    box.GetComponent<Engine::Rigidbody>()->SetIsKinematic(false);
+    joint.SetConnectedBody(box.GetComponent<Engine::Rigidbody>());
+    StepSeconds(1.0);
+    const Vec3 held = box.GetTransform().Position();
+    EXPECT_NEAR(held.x, 1.0f, 0.02f);
+    EXPECT_NEAR(held.y, 1.0f, 0.02f);
+    EXPECT_NEAR(held.z, 0.0f, 0.02f);
+}
+
 TEST_F(JointTest, JointToItselfWarnsAndDoesNothing) {
     Engine::LogCapture log(Ctx().GetLog());
     Engine::GameObject& box = MakeBox("Box", {0.0f, 0.0f, 0.0f});
