@@ -16,7 +16,7 @@ namespace SMSMiniGame {
 namespace {
 
 // The bot lets a note slide a little before it judges, as a player would.
-constexpr int SettleFrames = 20;
+constexpr float SettleSeconds = 1.0f / 3.0f;
 
 } // namespace
 
@@ -33,8 +33,13 @@ bool SMSShreddingBot::WantsToTap(const SMSMiniGameManager& manager) const {
     const float middle = 0.5f * (leftX + rightX);
     const float halfWidth = 0.5f * (rightX - leftX);
     if (_mode == Mode::Win) {
-        // The tap lands a frame or two later; aim at the middle third.
-        return std::fabs(x - middle) < halfWidth * 0.3f;
+        // The tap lands a frame later, one step of the slide further on. Aim
+        // that landing at the middle third; on long frames a step may jump
+        // over the third, so the window is at least half a step wide and one
+        // of the steps across the middle lands in it.
+        const float landing = x + _step;
+        const float window = std::min(std::max(halfWidth * 0.3f, 0.5f * std::fabs(_step)), halfWidth * 0.8f);
+        return std::fabs(landing - middle) <= window;
     }
     // Well past the edge, but not further than the slide reaches.
     const auto* start = SMSMiniGameManager::InitialThrowTransform();
@@ -60,10 +65,15 @@ void SMSShreddingBot::Update() {
         return;
     }
     if (money == nullptr || !money->WaitingForInput || manager->MoneyIndex() == _tappedIndex) {
-        _waitFrames = 0;
+        _waited = 0.0f;
+        _lastX.reset();
         return;
     }
-    if (++_waitFrames < SettleFrames) {
+    // How far the note slid this frame, the step its next frame will take too.
+    _step = _lastX.has_value() ? world.x - *_lastX : 0.0f;
+    _lastX = world.x;
+    _waited += Ctx().GetTime().DeltaTime();
+    if (_waited < SettleSeconds) {
         return;
     }
     if (_judgedIndex != manager->MoneyIndex()) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace SMSMiniGame {
 
 class SMSMiniGameManager;
@@ -27,7 +29,10 @@ private:
     Mode _mode = Mode::Win;
     bool _pressed = false;
     int _tappedIndex = -1;
-    int _waitFrames = 0;
+    float _waited = 0.0f;
+    // The note's x last frame and its step since, to aim where a tap lands.
+    std::optional<float> _lastX;
+    float _step = 0.0f;
     // The note whose tap was judged (a hasty tap or not), so each note is
     // judged once.
     int _judgedIndex = -1;
