@@ -72,16 +72,19 @@ void SMSShreddingBot::Update() {
     // How far the note slid this frame, the step its next frame will take too.
     _step = _lastX.has_value() ? world.x - *_lastX : 0.0f;
     _lastX = world.x;
-    _waited += Ctx().GetTime().DeltaTime();
-    if (_waited < SettleSeconds) {
-        return;
-    }
     if (_judgedIndex != manager->MoneyIndex()) {
         _judgedIndex = manager->MoneyIndex();
         _hasty = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
     }
-    if (!_hasty && !WantsToTap(*manager)) {
-        return;
+    // A hasty player taps as soon as the note starts to slide, still far
+    // out at its end; any other lets it slide a while first.
+    if (!_hasty) {
+        // Counted to the nearest frame, so float sums do not wait one more.
+        const float frame = Ctx().GetTime().DeltaTime();
+        _waited += frame;
+        if (_waited < SettleSeconds - 0.5f * frame || !WantsToTap(*manager)) {
+            return;
+        }
     }
     pointer.QueuePress(PointerId, point);
     _pressed = true;

@@ -12,7 +12,7 @@ class SMSMiniGameManager;
 // note and taps the screen when the note is over the middle of the mouth
 // (to win) or far past its edge (to lose). A tap is a press and, the next
 // frame, a release, queued at the note's screen point. A human-like player
-// now and then taps too soon, wherever the note is.
+// now and then taps too soon, as the note starts to slide.
 class SMSShreddingBot : public Engine::Component {
 public:
     enum class Mode { Win, Fail };
