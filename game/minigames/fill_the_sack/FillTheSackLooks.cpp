@@ -2,13 +2,10 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 
 namespace FillTheSack {
 namespace {
@@ -34,21 +31,14 @@ std::unique_ptr<Engine::Texture> BackdropTexture() {
 
 } // namespace
 
-FillTheSackLooks::FillTheSackLooks() = default;
-FillTheSackLooks::~FillTheSackLooks() = default;
-
-void FillTheSackLooks::Prepare() {
-    if (_prepared) {
-        return;
-    }
-    _prepared = true;
+void FillTheSackLooks::Fill() {
     using namespace Engine;
-    _shapes.Set(Shape::Box, Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f})));
-    _shapes.Set(Shape::Quad, Keep(Primitives::Quad()));
-    _shapes.Set(Shape::Plane, Keep(Primitives::Plane({.Size = Vec2(1.0f)})));
-    _shapes.Set(Shape::Cylinder, Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f})));
-    _shapes.Set(Shape::Sphere, Keep(Primitives::Sphere()));
-    _shapes.Set(Shape::Torus, Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.08f})));
+    Shapes.Set(Shape::Box, Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f})));
+    Shapes.Set(Shape::Quad, Keep(Primitives::Quad()));
+    Shapes.Set(Shape::Plane, Keep(Primitives::Plane({.Size = Vec2(1.0f)})));
+    Shapes.Set(Shape::Cylinder, Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f})));
+    Shapes.Set(Shape::Sphere, Keep(Primitives::Sphere()));
+    Shapes.Set(Shape::Torus, Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.08f})));
 
     const Texture* backdrop = &Keep(BackdropTexture());
     const Texture* badge = &Keep(Art::IconTexture(Art::Icon::Coin, 128));
@@ -58,23 +48,16 @@ void FillTheSackLooks::Prepare() {
     const auto lit = [this](unsigned rgb, const char* name, bool rim = false) -> const Material& {
         return Lit(Color::FromHex(rgb), name, rim);
     };
-    _looks.Set(Look::Backdrop, Textured(backdrop, "Backdrop"));
-    _looks.Set(Look::Floor, lit(0x6b4a2f, "Floor"));
-    _looks.Set(Look::Pipe, lit(0x9aa4ab, "Pipe", true));
-    _looks.Set(Look::PipeRim, lit(0xf7c531, "PipeRim", true));
-    _looks.Set(Look::Sack, lit(0xc29a62, "Sack", true));
-    _looks.Set(Look::SackRim, lit(0x7a5530, "SackRim"));
-    _looks.Set(Look::SackMouth, lit(0x2a1b0e, "SackMouth"));
-    _looks.Set(Look::SackBadge, Textured(badge, "SackBadge", Material::Shading::UnlitTexture, Material::Blend::Transparent));
-    _looks.Set(Look::Fill, Textured(note, "Fill", Material::Shading::Lit));
-    _looks.Set(Look::Stripe, lit(0x2fa35f, "Stripe"));
-}
-
-Engine::GameObject& FillTheSackLooks::Part(Engine::GameObject& parent, const char* name, Shape shape, Look look,
-                                           const Engine::Vec3& localPosition, const Engine::Vec3& scale,
-                                           const Engine::Vec3& eulerAngles) {
-    Prepare();
-    return SceneKit::Shape(parent, name, _shapes[shape], _looks[look], localPosition, eulerAngles, scale).Owner();
+    Looks.Set(Look::Backdrop, Textured(backdrop, "Backdrop"));
+    Looks.Set(Look::Floor, lit(0x6b4a2f, "Floor"));
+    Looks.Set(Look::Pipe, lit(0x9aa4ab, "Pipe", true));
+    Looks.Set(Look::PipeRim, lit(0xf7c531, "PipeRim", true));
+    Looks.Set(Look::Sack, lit(0xc29a62, "Sack", true));
+    Looks.Set(Look::SackRim, lit(0x7a5530, "SackRim"));
+    Looks.Set(Look::SackMouth, lit(0x2a1b0e, "SackMouth"));
+    Looks.Set(Look::SackBadge, Textured(badge, "SackBadge", Material::Shading::UnlitTexture, Material::Blend::Transparent));
+    Looks.Set(Look::Fill, Textured(note, "Fill", Material::Shading::Lit));
+    Looks.Set(Look::Stripe, lit(0x2fa35f, "Stripe"));
 }
 
 } // namespace FillTheSack

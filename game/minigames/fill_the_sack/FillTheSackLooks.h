@@ -1,42 +1,30 @@
 #pragma once
 
-#include "engine/core/Math.h"
-#include "engine/render/SceneKit.h"
-
-#include <memory>
-#include <vector>
+#include "game/minigames/framework/KindLooks.h"
 
 namespace Engine {
-class GameObject;
-class Material;
-class Mesh;
 class Texture;
 } // namespace Engine
 
 namespace FillTheSack {
 
+enum class FillTheSackShape { Box, Quad, Plane, Cylinder, Sphere, Torus, Count };
+enum class FillTheSackLook { Backdrop, Floor, Pipe, PipeRim, Sack, SackRim, SackMouth, SackBadge, Fill, Stripe, Count };
+
 // The vault room's meshes, materials and textures, drawn in code and shared
 // by every renderer of the mini-game; owned by its root, so they go with it.
-class FillTheSackLooks : public Engine::SceneKit {
+class FillTheSackLooks : public GameMechBehaviours::MiniGames::KindLooks<FillTheSackShape, FillTheSackLook> {
 public:
-    enum class Look { Backdrop, Floor, Pipe, PipeRim, Sack, SackRim, SackMouth, SackBadge, Fill, Stripe, Count };
-    enum class Shape { Box, Quad, Plane, Cylinder, Sphere, Torus, Count };
+    using Shape = FillTheSackShape;
+    using Look = FillTheSackLook;
 
-    FillTheSackLooks();
-    ~FillTheSackLooks() override;
-
-    // Builds everything once; cheap to call again.
-    void Prepare();
-    Engine::GameObject& Part(Engine::GameObject& parent, const char* name, Shape shape, Look look,
-                             const Engine::Vec3& localPosition, const Engine::Vec3& scale,
-                             const Engine::Vec3& eulerAngles = Engine::Vec3(0.0f));
-    // The sprite of one poured note; owned here.
+    // The sprite of one poured note; owned here, made by Prepare.
     const Engine::Texture* NoteSprite() const { return _noteSprite; }
 
+protected:
+    void Fill() override;
+
 private:
-    bool _prepared = false;
-    Table<Shape, Engine::Mesh> _shapes;
-    Table<Look, Engine::Material> _looks;
     const Engine::Texture* _noteSprite = nullptr;
 };
 

@@ -10,7 +10,8 @@ namespace GameMechBehaviours::MiniGames {
 // A kind's looks: the meshes and materials of its scene named by its own
 // Shape and Look enums (each ending in Count), kept by the scene kit on the
 // template's root, and the one way to make a part drawn with them. The kind
-// fills Shapes and Looks in Fill, which Prepare calls once.
+// fills Shapes and Looks in Fill, which Prepare (or the first part) calls
+// once.
 template <typename ShapeKey, typename LookKey>
 class KindLooks : public Engine::SceneKit {
 public:
@@ -26,6 +27,7 @@ public:
     Engine::GameObject& Part(Engine::GameObject& parent, std::string_view name, ShapeKey shape, LookKey look,
                              const Engine::Vec3& localPosition, const Engine::Vec3& scale,
                              const Engine::Vec3& eulerAngles = Engine::Vec3(0.0f)) {
+        Prepare();
         return SceneKit::Shape(parent, name, Shapes[shape], Looks[look], localPosition, eulerAngles, scale).Owner();
     }
 

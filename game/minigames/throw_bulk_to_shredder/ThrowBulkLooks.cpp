@@ -2,13 +2,10 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 
 namespace ThrowBulk {
 namespace {
@@ -31,21 +28,14 @@ std::unique_ptr<Engine::Texture> BackdropTexture() {
 
 } // namespace
 
-ThrowBulkLooks::ThrowBulkLooks() = default;
-ThrowBulkLooks::~ThrowBulkLooks() = default;
-
-void ThrowBulkLooks::Prepare() {
-    if (_prepared) {
-        return;
-    }
-    _prepared = true;
+void ThrowBulkLooks::Fill() {
     using namespace Engine;
-    _shapes.Set(Shape::Box, Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.05f})));
-    _shapes.Set(Shape::Plane, Keep(Primitives::Plane({.Size = Vec2(1.0f)})));
-    _shapes.Set(Shape::Quad, Keep(Primitives::Quad()));
-    _shapes.Set(Shape::Sphere, Keep(Primitives::Sphere({.Segments = 12, .Rings = 8})));
-    _shapes.Set(Shape::Cylinder, Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f})));
-    _shapes.Set(Shape::Torus, Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.06f})));
+    Shapes.Set(Shape::Box, Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.05f})));
+    Shapes.Set(Shape::Plane, Keep(Primitives::Plane({.Size = Vec2(1.0f)})));
+    Shapes.Set(Shape::Quad, Keep(Primitives::Quad()));
+    Shapes.Set(Shape::Sphere, Keep(Primitives::Sphere({.Segments = 12, .Rings = 8})));
+    Shapes.Set(Shape::Cylinder, Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f})));
+    Shapes.Set(Shape::Torus, Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.06f})));
 
     const Texture* backdrop = &Keep(BackdropTexture());
     const Texture* note = &Keep(Art::BanknoteTexture({.Value = 100, .Counterfeit = true, .Seed = 9}, 256, 128));
@@ -56,22 +46,15 @@ void ThrowBulkLooks::Prepare() {
     const auto unlit = [this](unsigned rgb, const char* name) -> const Material& {
         return Unlit(Color::FromHex(rgb), name);
     };
-    _looks.Set(Look::Floor, lit(0x6f7a66, "Floor"));
-    _looks.Set(Look::Backdrop, Textured(backdrop, "Backdrop"));
-    _looks.Set(Look::Table, lit(0x8a5a34, "Table"));
-    _looks.Set(Look::Bundle, Textured(note, "Bundle", Material::Shading::Lit));
-    _looks.Set(Look::Band, lit(0xe0433a, "Band"));
-    _looks.Set(Look::ShredderBody, lit(0x3b4348, "ShredderBody", true));
-    _looks.Set(Look::ShredderSlot, unlit(0x0d0f10, "ShredderSlot"));
-    _looks.Set(Look::Stripe, lit(0xf7c531, "Stripe"));
-    _looks.Set(Look::Dot, unlit(0xffffff, "Dot"));
-}
-
-Engine::GameObject& ThrowBulkLooks::Part(Engine::GameObject& parent, const char* name, Shape shape, Look look,
-                                         const Engine::Vec3& localPosition, const Engine::Vec3& scale,
-                                         const Engine::Vec3& eulerAngles) {
-    Prepare();
-    return SceneKit::Shape(parent, name, _shapes[shape], _looks[look], localPosition, eulerAngles, scale).Owner();
+    Looks.Set(Look::Floor, lit(0x6f7a66, "Floor"));
+    Looks.Set(Look::Backdrop, Textured(backdrop, "Backdrop"));
+    Looks.Set(Look::Table, lit(0x8a5a34, "Table"));
+    Looks.Set(Look::Bundle, Textured(note, "Bundle", Material::Shading::Lit));
+    Looks.Set(Look::Band, lit(0xe0433a, "Band"));
+    Looks.Set(Look::ShredderBody, lit(0x3b4348, "ShredderBody", true));
+    Looks.Set(Look::ShredderSlot, unlit(0x0d0f10, "ShredderSlot"));
+    Looks.Set(Look::Stripe, lit(0xf7c531, "Stripe"));
+    Looks.Set(Look::Dot, unlit(0xffffff, "Dot"));
 }
 
 } // namespace ThrowBulk
