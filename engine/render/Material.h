@@ -38,6 +38,16 @@ public:
         material->Rim = rim;
         return material;
     }
+    // White under the texture, shaded and blended as asked.
+    static std::unique_ptr<Material> WithTexture(const Texture* texture, std::string name,
+                                                 Shading shading = Shading::UnlitTexture, Blend blend = Blend::Opaque) {
+        auto material = std::make_unique<Material>();
+        material->Name = std::move(name);
+        material->Kind = shading;
+        material->BlendMode = blend;
+        material->MainTexture = texture;
+        return material;
+    }
 
     bool IsTransparent() const { return BlendMode != Blend::Opaque; }
     bool IsLit() const { return Kind == Shading::Lit; }

@@ -48,8 +48,7 @@ const Material& SceneKit::Tinted(const Color& color, const Texture* texture, Mat
 }
 
 Material& SceneKit::Textured(const Texture* texture, std::string name, Material::Shading shading, Material::Blend blend) {
-    return Paint({.Name = std::move(name), .Kind = shading, .BlendMode = blend, .MainColor = Colors::White,
-                  .MainTexture = texture});
+    return Keep(Material::WithTexture(texture, std::move(name), shading, blend));
 }
 
 GameObject& SceneKit::Child(GameObject& parent, std::string_view name, const Vec3& position, const Vec3& eulerAngles,

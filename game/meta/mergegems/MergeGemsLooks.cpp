@@ -27,11 +27,7 @@ std::unique_ptr<Material> LitPaint(Color color, const char* name, bool rim = fal
 }
 
 std::unique_ptr<Material> TexturedPaint(const Engine::Texture* texture, const char* name) {
-    auto material = std::make_unique<Material>();
-    material->Name = name;
-    material->Kind = Material::Shading::UnlitTexture;
-    material->BlendMode = Material::Blend::Transparent;
-    material->MainTexture = texture;
+    auto material = Material::WithTexture(texture, name, Material::Shading::UnlitTexture, Material::Blend::Transparent);
     material->DoubleSided = true;
     return material;
 }

@@ -40,11 +40,7 @@ std::unique_ptr<Engine::Material> LitPaint(unsigned rgb, const char* name, bool 
 
 std::unique_ptr<Engine::Material> TexturedPaint(const Engine::Texture* texture, const char* name,
                                                 Engine::Material::Shading shading = Engine::Material::Shading::Lit) {
-    auto material = std::make_unique<Engine::Material>();
-    material->Name = name;
-    material->Kind = shading;
-    material->MainTexture = texture;
-    return material;
+    return Engine::Material::WithTexture(texture, name, shading);
 }
 
 std::unique_ptr<Engine::Texture> Checker() {

@@ -24,11 +24,7 @@ std::unique_ptr<Material> LitPaint(unsigned rgb, const char* name, bool rim = fa
 }
 
 std::unique_ptr<Material> TexturedPaint(const Engine::Texture* texture, const char* name) {
-    auto material = std::make_unique<Material>();
-    material->Name = name;
-    material->Kind = Material::Shading::Lit;
-    material->MainTexture = texture;
-    return material;
+    return Material::WithTexture(texture, name, Material::Shading::Lit);
 }
 
 // Black and white squares, two rows, for the finish strip.

@@ -24,12 +24,8 @@ std::unique_ptr<Material> LitPaint(unsigned rgb, const char* name, bool rim = fa
 }
 
 std::unique_ptr<Material> TexturedPaint(const Engine::Texture* texture, const char* name, bool transparent) {
-    auto material = std::make_unique<Material>();
-    material->Name = name;
-    material->Kind = Material::Shading::UnlitTexture;
-    material->BlendMode = transparent ? Material::Blend::Transparent : Material::Blend::Opaque;
-    material->MainTexture = texture;
-    return material;
+    return Material::WithTexture(texture, name, Material::Shading::UnlitTexture,
+                                 transparent ? Material::Blend::Transparent : Material::Blend::Opaque);
 }
 
 std::unique_ptr<Engine::Texture> HeartTexture() {
