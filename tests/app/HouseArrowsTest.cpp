@@ -117,7 +117,6 @@ TEST(HouseArrowsTest, TheFrameworkReachesIntoTheCoreOnlyWhereItIsKnownTo) {
         {"game/minigames/framework/HeldToolBehaviour.cpp", "game/core/VibrationManager.h"},
         {"game/minigames/framework/HeldToolBehaviour.h", "game/core/Sounds.h"},
         {"game/minigames/framework/HumanPlayDirector.cpp", "game/core/LevelManager.h"},
-        {"game/minigames/framework/MiniGameManager.cpp", "game/core/KeysCheck.h"},
         {"game/minigames/framework/MiniGameSystemManager.cpp", "game/core/LevelManager.h"},
         {"game/minigames/framework/MoneyBehaviour.cpp", "game/core/AssetsManager.h"},
         {"game/minigames/framework/MoneyBehaviour.cpp", "game/core/GameFieldManager.h"},

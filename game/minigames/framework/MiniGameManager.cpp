@@ -1,7 +1,7 @@
 #include "game/minigames/framework/MiniGameManager.h"
 
 #include "engine/scene/Scene.h"
-#include "game/core/KeysCheck.h"
+#include "game/minigames/framework/KeysCheck.h"
 
 namespace GameMechBehaviours::MiniGames {
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include "game/core/ExternalEvents.h"
-#include "game/core/KeysCheck.h"
+#include "game/minigames/framework/KeysCheck.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/MoneyStackBehaviour.h"
 

@@ -2,6 +2,8 @@
 
 #include "../ui/ScreensFixture.h"
 
+#include "engine/render/Camera.h"
+#include "game/core/GameData.h"
 #include "game/meta/chestroom/BaseChestBehaviour.h"
 #include "game/meta/chestroom/ChestBehaviour.h"
 #include "game/meta/chestroom/ChestOpeningMetaMiniGameManager.h"
@@ -9,9 +11,7 @@
 #include "game/meta/chestroom/KeyBehaviour.h"
 #include "game/meta/chestroom/RewardedChestBehaviour.h"
 #include "game/meta/keys/RewardedKeysManager.h"
-#include "game/core/GameData.h"
-#include "game/core/KeysCheck.h"
-#include "engine/render/Camera.h"
+#include "game/minigames/framework/KeysCheck.h"
 #include "services/ads/TL_AdUtility.h"
 
 namespace Testing {

@@ -2,7 +2,7 @@
 #include "../../TestMiniGame.h"
 
 #include "game/core/ExternalEvents.h"
-#include "game/core/KeysCheck.h"
+#include "game/minigames/framework/KeysCheck.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/core/KeysCheck.h"
+#include "game/minigames/framework/KeysCheck.h"
 
 #include <utility>
 
