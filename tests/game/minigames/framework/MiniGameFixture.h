@@ -14,6 +14,7 @@
 #include "services/ads/TL_AdUtility.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Testing {
@@ -85,6 +86,40 @@ protected:
     }
 
     Haptics::LocalHaptics& Haptics() const { return *_haptics; }
+
+    // How a second-chance offer may be answered, and what the level does
+    // then: a watched video plays the level again, a closed one or none to
+    // show fails it.
+    struct VideoAnswer {
+        const char* Name;
+        bool AdAvailable;
+        Vesperline::TransportLayer::AdResult Result;
+        int Restarts;
+        std::vector<bool> Finished;
+    };
+    static std::vector<VideoAnswer> VideoAnswers() {
+        using Vesperline::TransportLayer::AdResult;
+        return {{"reward plays again", true, AdResult::REWARD, 1, {}},
+                {"closed fails", true, AdResult::CLOSE, 0, {false}},
+                {"no video fails", false, AdResult::NONE, 0, {false}}};
+    }
+    // The offer's watch button is pressed as soon as it opens, and the video
+    // answers: none to show, or first another placement's result (which the
+    // kind must ignore) and then its own.
+    static void AnswerTheOffer(const VideoAnswer& answer, std::string otherPlacement) {
+        using GameMechBehaviours::MiniGames::RewardedOptionSeam;
+        using Vesperline::TransportLayer::TL_AdUtility;
+        RewardedOptionSeam::SetOpener([] { RewardedOptionSeam::WatchButtonClicked.Raise(); });
+        RewardedOptionSeam::SetAdShower([answer, otherPlacement](const std::string& placement) {
+            if (!answer.AdAvailable) {
+                return false;
+            }
+            TL_AdUtility::OnRewardedAdWatched.Raise("unit", otherPlacement,
+                                                    Vesperline::TransportLayer::AdResult::REWARD);
+            TL_AdUtility::OnRewardedAdWatched.Raise("unit", placement, answer.Result);
+            return true;
+        });
+    }
 
     Engine::GameObject* Root = nullptr;
     Manager* Game = nullptr;

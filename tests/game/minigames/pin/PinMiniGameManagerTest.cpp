@@ -126,31 +126,11 @@ TEST_F(PinMiniGameManagerTest, WithThePopupOpenEveryArrivalCounts) {
 }
 
 TEST_F(PinMiniGameManagerTest, TheRewardedResultOfItsOwnPlacementRebuildsTheLevel) {
-    struct Case {
-        const char* Name;
-        bool AdAvailable;
-        AdResult Result;
-        int Restarts;
-        std::vector<bool> Finished;
-    };
-    const Case cases[] = {
-        {"reward rebuilds", true, AdResult::REWARD, 1, {}},
-        {"closed fails", true, AdResult::CLOSE, 0, {false}},
-        {"no video fails", false, AdResult::NONE, 0, {false}},
-    };
-    for (const Case& c : cases) {
+    for (const VideoAnswer& c : VideoAnswers()) {
         SCOPED_TRACE(c.Name);
         TearDown();
         SetUp();
-        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([] { GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise(); });
-        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetAdShower([c](const std::string& placement) {
-            if (!c.AdAvailable) {
-                return false;
-            }
-            TL_AdUtility::OnRewardedAdWatched.Raise("unit", "SMSGameRewarded", AdResult::REWARD);
-            TL_AdUtility::OnRewardedAdWatched.Raise("unit", placement, c.Result);
-            return true;
-        });
+        AnswerTheOffer(c, "SMSGameRewarded");
         Engine::LogCapture log(Ctx().GetLog());
         Start(0);
         const auto* before = Game->CurrentLevel();

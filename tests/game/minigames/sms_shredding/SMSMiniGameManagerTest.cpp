@@ -140,34 +140,11 @@ TEST_F(SMSMiniGameManagerTest, LosingUntilTheGoalIsOutOfReachOffersAFreshTryAndD
 }
 
 TEST_F(SMSMiniGameManagerTest, TheFreshTryFollowsTheRewardedResultOfItsOwnPlacement) {
-    using Vesperline::TransportLayer::AdResult;
-    using Vesperline::TransportLayer::TL_AdUtility;
-    struct Case {
-        const char* Name;
-        bool AdAvailable;
-        AdResult Result;
-        int Restarts;
-        std::vector<bool> Finished;
-    };
-    const Case cases[] = {
-        {"reward restarts", true, AdResult::REWARD, 1, {}},
-        {"closed fails", true, AdResult::CLOSE, 0, {false}},
-        {"no video fails", false, AdResult::NONE, 0, {false}},
-    };
-    for (const Case& c : cases) {
+    for (const VideoAnswer& c : VideoAnswers()) {
         SCOPED_TRACE(c.Name);
         TearDown();
         SetUp();
-        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([] { GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise(); });
-        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetAdShower([c](const std::string& placement) {
-            if (!c.AdAvailable) {
-                return false;
-            }
-            // Another screen's result first: it must be ignored.
-            TL_AdUtility::OnRewardedAdWatched.Raise("unit", "WheelRewarded", AdResult::REWARD);
-            TL_AdUtility::OnRewardedAdWatched.Raise("unit", placement, c.Result);
-            return true;
-        });
+        AnswerTheOffer(c, "WheelRewarded");
         Engine::LogCapture log(Ctx().GetLog());
         Start({{.moneyCount = 1, .minimumScoreAmount = 1}});
         PlayNote(Scenario::FailOut);
