@@ -13,6 +13,8 @@ PointerInput::~PointerInput() = default;
 
 void PointerInput::SetHumanTouch(std::unique_ptr<HumanTouch> touch) { _human = std::move(touch); }
 
+bool PointerInput::IsSettled() const { return _queue.empty() && (_human == nullptr || _human->IsIdle()); }
+
 void PointerInput::QueuePress(int pointerId, Vec2 screen) { Queue(PointerEvent::Phase::Down, pointerId, screen); }
 void PointerInput::QueueMove(int pointerId, Vec2 screen) { Queue(PointerEvent::Phase::Move, pointerId, screen); }
 void PointerInput::QueueRelease(int pointerId, Vec2 screen) { Queue(PointerEvent::Phase::Up, pointerId, screen); }

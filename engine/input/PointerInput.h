@@ -39,6 +39,10 @@ public:
     void SetHumanTouch(std::unique_ptr<HumanTouch> touch);
     // The finger in use, or nullptr; valid until the next SetHumanTouch.
     HumanTouch* GetHumanTouch() const { return _human.get(); }
+    // True once everything queued has reached a frame. A bot that waits for
+    // this before its next gesture presses once per decision, as a person
+    // does, even when a human-like finger holds its touches back a while.
+    bool IsSettled() const;
 
     // This frame's events in the order they happened.
     const std::vector<PointerEvent>& FrameEvents() const { return _frameEvents; }

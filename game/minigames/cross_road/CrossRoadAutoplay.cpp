@@ -9,6 +9,7 @@
 #include "game/minigames/cross_road/CrossRoadMiniGameManager.h"
 #include "game/minigames/cross_road/RoadMoney.h"
 #include "game/minigames/cross_road/ShredderCars.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,7 +146,7 @@ void CrossRoadAutoplay::LateUpdate() {
     CrossRoadLevelData* level = _manager->LevelData();
     Engine::Camera* camera = _manager->MiniGameCamera();
     if (money == nullptr || money->Dead || money->IsJumping() || level == nullptr || level->FinishLine == nullptr ||
-        camera == nullptr) {
+        camera == nullptr || !Ctx().Pointer().IsSettled()) {
         return;
     }
     const float originZ = level->Owner().GetTransform().Position().z;
@@ -165,8 +166,15 @@ void CrossRoadAutoplay::LateUpdate() {
     const int finishRow = RowOf(level->FinishLine->GetTransform().Position().z, originZ);
     const float dt = Ctx().GetTime().DeltaTime();
     const float frameTime = dt > 0.0f ? dt : DefaultFrameTime;
-    const Step step = _mode == Mode::Win ? NextWinStep(cars, row, finishRow, position.x, frameTime)
-                                         : NextFailStep(cars, row, finishRow, position.x, frameTime);
+    Step step = _mode == Mode::Win ? NextWinStep(cars, row, finishRow, position.x, frameTime)
+                                   : NextFailStep(cars, row, finishRow, position.x, frameTime);
+    if (_mode == Mode::Win && step == Step::Wait && (money != _waitedMoney || row != _waitedRow)) {
+        _waitedMoney = money;
+        _waitedRow = row;
+        if (Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
+            step = Step::Jump;
+        }
+    }
     if (step != Step::Jump) {
         return;
     }

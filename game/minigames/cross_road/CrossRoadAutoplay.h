@@ -11,12 +11,15 @@ class GameObject;
 namespace GameMechBehaviours::MiniGames::CrossRoad {
 
 class CrossRoadMiniGameManager;
+class RoadMoney;
 
 // Plays the road by pressing the road button only, as a player watching the
 // cars would. To win it plans the crossing a few seconds ahead from where
 // the cars are and which way they drive, and presses only for a step of a
 // way that reaches the finish line untouched. To lose it steps into the
-// path of a car.
+// path of a car. It presses once per decision and waits for that press to
+// land; a human-like finger now and then steps on where it should have
+// waited (a wrong choice).
 class CrossRoadAutoplay : public Engine::Component {
 public:
     enum class Mode { Win, Fail };
@@ -63,6 +66,10 @@ private:
     CrossRoadMiniGameManager* _manager = nullptr;
     Engine::GameObject* _button = nullptr;
     Mode _mode = Mode::Win;
+    // Where the last wait was weighed, so a human-like finger grows
+    // impatient at most once per banknote and row.
+    const RoadMoney* _waitedMoney = nullptr;
+    int _waitedRow = -1;
 };
 
 } // namespace GameMechBehaviours::MiniGames::CrossRoad

@@ -4,8 +4,10 @@
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/scene/Transform.h"
 #include "game/minigames/fill_the_sack/MoneySack.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace FillTheSack {
@@ -34,7 +36,23 @@ void FillTheSackAutoplay::LateUpdate() {
         return;
     }
     const float width = static_cast<float>(Ctx().ScreenWidth());
-    const float x = std::clamp(AimX(), MoneySack::MinX, MoneySack::MaxX);
+    const float aim = AimX();
+    if (const float step = aim - _lastAim; _mode == Mode::Win && std::abs(step) > StillStep) {
+        const int heading = step > 0.0f ? 1 : -1;
+        if (heading != _heading) {
+            _heading = heading;
+            if (Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
+                _misjudged = MisjudgeSeconds;
+            }
+        }
+    }
+    _lastAim = aim;
+    float wanted = aim;
+    if (_misjudged > 0.0f) {
+        _misjudged -= Ctx().GetTime().DeltaTime();
+        wanted = aim - static_cast<float>(_heading) * MisjudgeDistance;
+    }
+    const float x = std::clamp(wanted, MoneySack::MinX, MoneySack::MaxX);
     const Engine::Vec2 screen((x - MoneySack::MinX) / (MoneySack::MaxX - MoneySack::MinX) * width,
                               static_cast<float>(Ctx().ScreenHeight()) * 0.4f);
     if (_sack->IsEnded()) {
@@ -50,8 +68,12 @@ void FillTheSackAutoplay::LateUpdate() {
         return;
     }
     if (!_sack->IsStarted()) {
-        // The press landed on something else (a closing popup): lift the
-        // finger and press again.
+        // A late finger's press is still on its way until the pointer
+        // settles; one that landed on something else (a closing popup)
+        // lifts the finger to press again.
+        if (!Ctx().Pointer().IsSettled()) {
+            return;
+        }
         Ctx().Pointer().QueueRelease(PointerId, screen);
         _pressed = false;
         return;

@@ -14,13 +14,19 @@ class MoneySack;
 // drags so the sack sits under the next note about to fall in (Mode::Win)
 // or on the far side from the stream (Mode::Fail). It reads the falling
 // notes as a player's eye would and aims a little ahead of the sack's
-// smoothed follow.
+// smoothed follow. A human-like finger now and then misjudges a turn of the
+// stream (a wrong choice) and drags the wrong way for a moment.
 class FillTheSackAutoplay : public Engine::Component {
 public:
     enum class Mode { Win, Fail };
     static constexpr int PointerId = 0;
     // Notes lower than this above the mouth are left to the sack's lag.
     static constexpr float LookAheadHeight = 0.35f;
+    // A misjudged turn: how long the finger goes the wrong way, and how far.
+    static constexpr float MisjudgeSeconds = 0.35f;
+    static constexpr float MisjudgeDistance = 0.8f;
+    // The stream moves less than this in a frame: no turn to judge.
+    static constexpr float StillStep = 0.005f;
 
     void SetLinks(MoneySack* sack, Engine::ParticleEmitter* stream, float mouthHeight, Mode mode) {
         _sack = sack;
@@ -40,6 +46,9 @@ private:
     float _mouthHeight = 0.0f;
     Mode _mode = Mode::Win;
     bool _pressed = false;
+    float _lastAim = 0.0f;
+    int _heading = 0;
+    float _misjudged = 0.0f;
 };
 
 } // namespace FillTheSack

@@ -8,6 +8,7 @@
 #include "game/minigames/find_the_differences/FindDifferenceLevel.h"
 #include "game/minigames/find_the_differences/FindDifferencesController.h"
 #include "game/minigames/find_the_differences/FindTheDifferencesLevels.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 
 #include <cmath>
 
@@ -77,7 +78,16 @@ void FindTheDifferencesAutoplay::Update() {
     if (_waited < (firstTap ? FirstTapDelay : TapGap)) {
         return;
     }
-    if (_mode == Mode::Fail && !_missedThisOne) {
+    if (!Ctx().Pointer().IsSettled()) {
+        return;
+    }
+    if (count != _judgedCount) {
+        // Playing to lose misses every difference once; a human-like finger
+        // now and then taps a spot that is no difference (a wrong choice).
+        _judgedCount = count;
+        _misjudged = _mode == Mode::Fail || Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+    }
+    if (_misjudged && !_missedThisOne) {
         _missedThisOne = true;
         if (const auto blank = BlankPoint(*controller)) {
             TapAt(*controller, *blank);

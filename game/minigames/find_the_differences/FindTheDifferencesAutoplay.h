@@ -13,7 +13,8 @@ class FindDifferencesController;
 // clock: once the notes have flashed it taps each difference on the fake
 // note, TapGap seconds apart. The mini-game cannot be lost, so Fail first
 // taps the fake note beside the differences before every find (each miss
-// brings the hint up) and still finds them all.
+// brings the hint up) and still finds them all; a human-like finger makes
+// such a miss now and then.
 class FindTheDifferencesAutoplay : public Engine::Component {
 public:
     enum class Mode { Win, Fail };
@@ -36,6 +37,9 @@ private:
     bool _pressed = false;
     bool _missedThisOne = false;
     int _remainCount = -1;
+    // The count of differences left when the next one was last weighed.
+    int _judgedCount = -1;
+    bool _misjudged = false;
     Engine::Vec2 _pressPoint{0.0f};
 };
 

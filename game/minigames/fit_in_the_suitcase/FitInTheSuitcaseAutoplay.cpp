@@ -8,6 +8,7 @@
 #include "game/minigames/fit_in_the_suitcase/DragObject.h"
 #include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseController.h"
 #include "game/minigames/fit_in_the_suitcase/ObjectToFit.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 
 namespace FitInTheSuitcaseMiniGame {
 namespace {
@@ -51,7 +52,14 @@ void FitInTheSuitcaseAutoplay::Update() {
             return;
         }
         _itemIndex = _item->triggerId - 1;
-        _missing = _mode == Mode::MissFirst && (_missed & (1u << _itemIndex)) == 0;
+        const unsigned bit = 1u << _itemIndex;
+        if ((_judged & bit) == 0) {
+            // Playing to lose misses every item once; a human-like finger
+            // now and then misjudges which slot is its shape (a wrong choice).
+            _judged |= bit;
+            _misjudged |= _mode == Mode::MissFirst || Utilities::HumanPlayDirector::ChoosesWrong(Ctx()) ? bit : 0u;
+        }
+        _missing = (_misjudged & bit) != 0 && (_missed & bit) == 0;
         // Another item's slot for a miss, its own otherwise.
         const int slot = _missing ? (_itemIndex + 1) % FitInTheSuitcaseController::ItemCount : _itemIndex;
         const ObjectToFit* owner = controller->Item(slot);

@@ -11,7 +11,8 @@ class ObjectToFit;
 // on the next item waiting outside, drags it over its slot, lets go once
 // the slot has noticed it and waits for it to settle. In MissFirst mode
 // (the mini-game cannot be lost) each item is first dropped over another
-// item's slot and slides back before it goes in.
+// item's slot and slides back before it goes in; a human-like finger does
+// that now and then.
 class FitInTheSuitcaseAutoplay : public Engine::Component {
 public:
     enum class Mode { Win, MissFirst };
@@ -36,6 +37,9 @@ private:
     bool _missing = false;
     // Items already dropped wrong once, by index.
     unsigned _missed = 0;
+    // Items whose slot was weighed, and those misjudged (a bit per item).
+    unsigned _judged = 0;
+    unsigned _misjudged = 0;
     int _itemIndex = -1;
     Engine::Vec2 _from{0.0f};
     Engine::Vec2 _to{0.0f};

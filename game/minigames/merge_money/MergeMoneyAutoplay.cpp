@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/merge_money/MergeMoneyDeckBehaviour.h"
 #include "game/minigames/merge_money/MergeMoneyMiniGameManager.h"
 
@@ -115,7 +116,7 @@ void MergeMoneyAutoplay::Update() {
     Engine::PointerInput& pointer = Ctx().Pointer();
     switch (_step) {
     case Step::Wait: {
-        if (!MergeMoneyMiniGameManager::EnableInput || IsTableBusy(*manager)) {
+        if (!MergeMoneyMiniGameManager::EnableInput || IsTableBusy(*manager) || !pointer.IsSettled()) {
             _frame = 0;
             break;
         }
@@ -123,7 +124,10 @@ void MergeMoneyAutoplay::Update() {
             break;
         }
         _frame = 0;
-        const bool fumble = _mode == Mode::Fail && _fumbleNext;
+        // A human-like finger now and then drags a wad onto one of another
+        // value (a wrong choice), as playing to lose does every other move.
+        const bool fumble =
+            _mode == Mode::Fail ? _fumbleNext : Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
         if (!(fumble ? PlanFumble(*manager) : PlanMerge(*manager))) {
             break;
         }

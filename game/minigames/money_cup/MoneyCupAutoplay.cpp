@@ -3,10 +3,12 @@
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/money_cup/Level.h"
 #include "game/minigames/money_cup/MoneyCupMiniGameController.h"
 #include "game/minigames/money_cup/Suitcase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -52,10 +54,32 @@ void MoneyCupAutoplay::Watch() {
             }
         }
     }
-    if (_watched != nullptr) {
-        _lastSeen = _watched->GetTransform().Position();
-        _seen = true;
+    if (_watched == nullptr) {
+        return;
     }
+    // Which stand-ins moved since the last frame.
+    Engine::GameObject* partner = nullptr;
+    std::vector<std::pair<const Engine::GameObject*, Engine::Vec3>> standIns;
+    for (const auto& child : rig.Children()) {
+        const Engine::Vec3 at = child->GetTransform().Position();
+        const auto before = std::find_if(_standIns.begin(), _standIns.end(),
+                                         [&child](const auto& seen) { return seen.first == child.get(); });
+        if (child.get() != _watched && before != _standIns.end() && glm::length(at - before->second) > 1e-4f &&
+            child->Name != "Money") {
+            partner = child.get();
+        }
+        standIns.emplace_back(child.get(), at);
+    }
+    _standIns = std::move(standIns);
+    const Engine::Vec3 now = _watched->GetTransform().Position();
+    const bool moving = _seen && glm::length(now - _lastSeen) > 1e-4f;
+    if (moving && !_watchedMoving && partner != nullptr && _mode == Mode::Win &&
+        Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
+        _watched = partner;
+    }
+    _watchedMoving = moving;
+    _lastSeen = _watched->GetTransform().Position();
+    _seen = true;
 }
 
 void MoneyCupAutoplay::Pick() {

@@ -3,6 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/money_fishing/MagneticDecksBehaviour.h"
 #include "game/minigames/money_fishing/MoneyFishingLevelBehaviour.h"
 #include "game/minigames/money_fishing/MoneyFishingMiniGameManager.h"
@@ -80,9 +81,19 @@ Engine::Routine MoneyFishingAutoplay::Play() {
                 continue;
             }
         }
+        const bool green = note->SkinType() == FishingDeckTypes::Green;
+        // A human-like finger now and then carries a note over the suitcase
+        // of the other colour first (a wrong choice), which keeps it hooked.
+        if (Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
+            Engine::GameObject* other = _manager->Owner().FindDeep(green ? "PinkSuitcase" : "GreenSuitcase");
+            for (double held = 0.0; other != nullptr && held < WrongSuitcaseSeconds; held += Ctx().GetTime().DeltaTime()) {
+                finger = ScreenOnDragPlane(other->GetTransform().Position());
+                pointer.QueueMove(PointerId, finger);
+                co_await Engine::Wait::NextFrame{};
+            }
+        }
         // Carry it over its own suitcase and hold there until it drops in.
-        Engine::GameObject* suitcase =
-            _manager->Owner().FindDeep(note->SkinType() == FishingDeckTypes::Green ? "GreenSuitcase" : "PinkSuitcase");
+        Engine::GameObject* suitcase = _manager->Owner().FindDeep(green ? "GreenSuitcase" : "PinkSuitcase");
         double waited = 0.0;
         while (suitcase != nullptr && !note->IsCollected && waited < GiveUpSeconds) {
             finger = ScreenOnDragPlane(suitcase->GetTransform().Position());

@@ -4,6 +4,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/money_run/InputArea.h"
 #include "game/minigames/money_run/MoneyRunLevels.h"
 #include "game/minigames/money_run/MoneyRunMiniGameController.h"
@@ -51,18 +52,20 @@ std::optional<Row> NextRow(const MoneyRunLevel& level, float z) {
 
 } // namespace
 
-float MoneyRunAutoplay::TargetX(const MoneyRunLevel& level, float x, float z, float runSpeed, Mode mode) {
+float MoneyRunAutoplay::TargetX(const MoneyRunLevel& level, float x, float z, float runSpeed, Mode mode, float lag,
+                                bool late) {
     const std::optional<Row> row = NextRow(level, z);
     if (mode == Mode::Fail) {
         return row ? level.Shredders[row->First].X : x;
     }
     const float speed = std::max(runSpeed, 0.1f);
     // Seconds the thumb needs to carry the runner across, with a little to spare.
-    auto travel = [](float from, float to) { return std::abs(to - from) / LateralSpeed + 0.1f; };
+    auto travel = [lag](float from, float to) { return std::abs(to - from) / LateralSpeed + SpareSeconds + lag; };
     std::optional<float> lane;
     if (row) {
         lane = L::FreeLaneX(level, row->First, x);
-        if (lane && (z >= row->Start || (row->Start - z) / speed <= travel(x, *lane))) {
+        const float share = late ? LateShare : 1.0f;
+        if (lane && (z >= row->Start || (row->Start - z) / speed <= travel(x, *lane) * share)) {
             return *lane;
         }
     }
@@ -113,17 +116,40 @@ void MoneyRunAutoplay::LateUpdate() {
         return;
     }
     // A press that something in front took (a closing popup) never reached
-    // the area: the thumb comes up and tries again.
-    if (++_framesDown > 2 && !input->IsHeld()) {
-        Lift();
+    // the area: the thumb comes up and tries again. A late finger's press
+    // is still on its way until the pointer settles.
+    if (!input->IsHeld()) {
+        if (pointer.IsSettled() && ++_framesDown > 2) {
+            Lift();
+        }
         return;
     }
     const Engine::Vec3 at = character->GetTransform().Position();
-    const float target = TargetX(*level, at.x, at.z, character->defaultSpeed, _mode);
+    if (const std::optional<Row> row = NextRow(*level, at.z); row && row->First != _judgedRow) {
+        _judgedRow = row->First;
+        _late = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+    }
+    const Engine::HumanTouch* finger = pointer.GetHumanTouch();
+    const float lag = finger == nullptr ? 0.0f : finger->GetSettings().ReactionSeconds;
+    const float target = TargetX(*level, at.x, at.z, character->defaultSpeed, _mode, lag, _late);
     // Pixels that move the runner by one track unit.
     const float pixelsPerUnit = width / std::max(character->directionSpeed, 0.01f);
     const float most = LateralSpeed * static_cast<float>(Ctx().GetTime().DeltaTime()) * pixelsPerUnit;
-    const float pixels = std::clamp((target - at.x) * pixelsPerUnit, -most, most);
+    // A late finger's last moves are still on their way: steer from where
+    // they will have put the runner, or the thumb overshoots.
+    const double now = Ctx().GetTime().UnscaledTime();
+    std::erase_if(_inFlight, [now, lag](const Move& move) { return now - move.Time >= lag; });
+    float coming = 0.0f;
+    for (const Move& move : _inFlight) {
+        coming += move.Units;
+    }
+    // A thumb whose moves land late is held still near its mark rather
+    // than chasing every small miss, which would only set it swinging.
+    const float miss = target - at.x - coming;
+    if (lag > 0.0f && std::abs(miss) < SteadyUnits) {
+        return;
+    }
+    const float pixels = std::clamp(miss * pixelsPerUnit, -most, most);
     if (std::abs(pixels) < 0.5f) {
         return;
     }
@@ -134,6 +160,9 @@ void MoneyRunAutoplay::LateUpdate() {
         return;
     }
     _finger.x = next;
+    if (lag > 0.0f) {
+        _inFlight.push_back({.Time = now, .Units = pixels / pixelsPerUnit});
+    }
     pointer.QueueMove(PointerId, _finger);
 }
 
@@ -141,6 +170,7 @@ void MoneyRunAutoplay::Lift() {
     if (!_down) {
         return;
     }
+    _inFlight.clear();
     Ctx().Pointer().QueueRelease(PointerId, _finger);
     _down = false;
 }

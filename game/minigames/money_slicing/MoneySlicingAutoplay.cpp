@@ -3,6 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/money_slicing/GuillotineBehaviour.h"
 #include "game/minigames/money_slicing/MoneyBehaviour.h"
@@ -21,7 +22,7 @@ float MoneySlicingAutoplay::LeadDistance(float beltSpeed, float directionLength)
 
 void MoneySlicingAutoplay::LateUpdate() {
     if (_treadmill == nullptr || _input == nullptr || _camera == nullptr || _treadmill->IsIgnoringInput() ||
-        !_treadmill->Enabled() || _treadmill->MoneysOnTheBelt().empty()) {
+        !_treadmill->Enabled() || _treadmill->MoneysOnTheBelt().empty() || !Ctx().Pointer().IsSettled()) {
         return;
     }
     const Engine::Vec3 direction = _treadmill->Direction();
@@ -34,7 +35,11 @@ void MoneySlicingAutoplay::LateUpdate() {
     // Distance of the leading note's back seam before the line, along the belt.
     const float seamBefore = glm::dot(_treadmill->SliceLinePosition() - leading.NextMoneyPlacementPosition(), d);
     float aim = LeadDistance(_treadmill->BeltSpeed(), length);
-    if (_mode == Mode::Fail) {
+    if (&leading != _judged) {
+        _judged = &leading;
+        _misjudged = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+    }
+    if (_mode == Mode::Fail || _misjudged) {
         aim += 0.5f * glm::length(leading.NextMoneyPlacementPosition() - leading.SlicablePointPosition());
     }
     // Tap on the first frame the seam has come that close, not once it is past.

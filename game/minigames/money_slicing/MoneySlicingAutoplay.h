@@ -11,13 +11,15 @@ class InputEventHandler;
 
 namespace GameMechBehaviours::MiniGames::MoneySlicing {
 
+class MoneyBehaviour;
 class TreadmillBehaviour;
 
 // Plays the belt by taps only. The blade lands a fixed time after the tap
 // while the belt brakes, so the bot taps when the leading note's seam is as
 // far before the line as the belt will still travel (Mode::Win), or half a
 // note earlier so that the blade cuts through the middle (Mode::Fail; the
-// level still ends in success, with ruined notes).
+// level still ends in success, with ruined notes). A human-like finger now
+// and then misjudges a note (a wrong choice) and taps half a note early.
 class MoneySlicingAutoplay : public Engine::Component {
 public:
     enum class Mode { Win, Fail };
@@ -42,6 +44,10 @@ private:
     InputControllers::InputEventHandler* _input = nullptr;
     Engine::Camera* _camera = nullptr;
     Mode _mode = Mode::Win;
+    // The leading note last judged (compared, never followed) and whether
+    // it was misjudged.
+    const MoneyBehaviour* _judged = nullptr;
+    bool _misjudged = false;
 };
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlicing

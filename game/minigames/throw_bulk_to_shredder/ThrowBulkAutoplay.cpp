@@ -3,6 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/throw_bulk_to_shredder/BulkThrowed.h"
 #include "game/minigames/throw_bulk_to_shredder/ParabolaController.h"
 #include "game/minigames/throw_bulk_to_shredder/RouteControl.h"
@@ -91,17 +92,19 @@ void ThrowBulkAutoplay::LateUpdate() {
         return;
     }
     ThrowBulkToShredderController& controller = *_links.Controller;
-    if (controller.IsFinished() || controller.IsOfferOpen() || !_links.Route->inputAllowed ||
+    if (!Ctx().Pointer().IsSettled() || controller.IsFinished() || controller.IsOfferOpen() || !_links.Route->inputAllowed ||
         _links.Bulk->IsInFlight() || _links.Bulk->IsTriggered() || _links.Shredder->IsMoving() ||
         _links.Shredder->shredderModel == nullptr) {
         return;
     }
     Engine::Vec3 target = _links.Shredder->shredderModel->GetTransform().Position();
     target.y += _links.MouthHeight;
-    if (_mode == Mode::Fail) {
+    // A human-like finger now and then misjudges a throw (a wrong choice).
+    const bool miss = _mode == Mode::Fail || Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+    if (miss) {
         target.x += target.x > 0.0f ? -MissOffset : MissOffset;
     }
-    const auto pull = PullFor(*_links.Route, _links.StartPoint, target, _mode == Mode::Fail ? 1.0f : 0.2f);
+    const auto pull = PullFor(*_links.Route, _links.StartPoint, target, miss ? 1.0f : 0.2f);
     const Engine::Vec2 amount = pull.value_or(Engine::Vec2(0.0f, 0.05f));
     _pressAt = Engine::Vec2(screen.x * 0.5f, screen.y * 0.4f);
     // The pull is start minus end, in screen fractions.

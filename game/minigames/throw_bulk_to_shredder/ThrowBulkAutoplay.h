@@ -18,6 +18,8 @@ class ShredderPositionController;
 // the shredder stands still, it presses, pulls back by the amount that
 // puts the arc (the guide dots a player sees) through the shredder's mouth
 // (Mode::Win) or well beside it (Mode::Fail), holds a moment and lets go.
+// It throws again only once its last gesture has landed; a human-like
+// finger now and then misjudges a throw (a wrong choice) and misses.
 class ThrowBulkAutoplay : public Engine::Component {
 public:
     enum class Mode { Win, Fail };

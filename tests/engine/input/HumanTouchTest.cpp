@@ -139,3 +139,38 @@ TEST(HumanTouchTest, WrongChoicesComeAtTheirChanceAndCostNoDrawWhenThereIsNone) 
 }
 
 } // namespace
+
+namespace {
+
+// A bot waits for its last touch to land before it decides again; with a
+// late finger the press is still on its way for the reaction time.
+TEST(HumanTouchTest, ThePointerIsSettledOnlyOnceTheLateTouchHasLanded) {
+    for (const bool human : {false, true}) {
+        SCOPED_TRACE(human);
+        Engine::PointerInput input;
+        if (human) {
+            auto touch = std::make_unique<HumanTouch>(3);
+            touch->SetSettings({.ReactionSeconds = 0.2f});
+            input.SetHumanTouch(std::move(touch));
+        }
+        EXPECT_TRUE(input.IsSettled());
+        input.QueuePress(0, Vec2(100.0f, 200.0f));
+        EXPECT_FALSE(input.IsSettled());
+        int frames = 0;
+        double landed = 0.0;
+        while (!input.IsSettled() && frames < 60) {
+            landed = frames * Frame;
+            input.BeginFrame(landed);
+            ++frames;
+        }
+        EXPECT_TRUE(input.IsSettled());
+        EXPECT_TRUE(input.IsDown()) << "settled means the press has reached a frame";
+        if (human) {
+            EXPECT_NEAR(landed, 0.2, Frame);
+        } else {
+            EXPECT_EQ(frames, 1);
+        }
+    }
+}
+
+} // namespace
