@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/GameHooks.h"
 #include "game/minigames/fill_the_sack/CollectMoneyMiniGameManager.h"
+#include "game/minigames/fill_the_sack/FillTheSackLevels.h"
 #include "game/minigames/fill_the_sack/FillTheSackTemplate.h"
 #include "game/minigames/fill_the_sack/MoneyPour.h"
 #include "game/minigames/fill_the_sack/MoneySack.h"
@@ -172,7 +173,9 @@ TEST_F(CollectMoneyMiniGameManagerTest, TheBotCatchesEnoughOrTooLittleByTouchAlo
 }
 
 TEST_F(CollectMoneyMiniGameManagerTest, TheSessionIndexWrapsRoundTheAuthoredLevels) {
-    Start(13);
+    auto levels = FillTheSack::FillTheSackLevels::Load(FillTheSack::FillTheSackLevels::DefaultFile());
+    ASSERT_TRUE(levels) << levels.ErrorMessage();
+    Start(static_cast<int>(levels.Value().size()) + 3);
     EXPECT_EQ(Game->LevelIndex(), 3);
 }
 

@@ -20,13 +20,6 @@ constexpr std::size_t LevelsPerKind = 12;
 // The wheel and the merge board play the same rules whatever the index.
 const std::set<std::string> IgnoreTheLevelIndex = {"WheelOfFortune", "MergeGems"};
 
-// Kinds whose level files are still being written; a kind leaves this list
-// as soon as its file passes (the test below says when).
-const std::set<std::string> KnownShort = {
-    "CrossRoad", "FillTheSack",  "FindTheDifferences",  "MergeMoney",       "CupMoney",    "MoneyRun",
-    "MoneySlicing", "MoneySorting", "ThrowBulkToShredder", "ThrowMoneyOnTime", "WobbleMoney",
-};
-
 // Every value in a level by its place: "/walls/2/x" -> -2.75. A list counts
 // place by place, so moving a wall, reordering a row or adding an item all
 // count as layout changes.
@@ -107,26 +100,17 @@ TEST(AuthoredLevelsTest, DifferencesCountEveryValueByItsPlace) {
 }
 
 TEST(AuthoredLevelsTest, EveryKindHasTwelveLevelsThatEachDifferInMoreThanOneValue) {
-    std::set<std::string> checked;
     for (const MiniGameKind* kind : MiniGameKinds()) {
         const std::string name(kind->Name);
         if (IgnoreTheLevelIndex.contains(name)) {
             continue;
         }
         SCOPED_TRACE(fmt::format("{} ({})", name, kind->LevelFile));
-        checked.insert(name);
         auto document = Engine::JsonUtil::ParseFile(Utilities::LevelFile::AssetPath(kind->LevelFile));
         ASSERT_TRUE(document) << document.ErrorMessage();
         const Json& root = document.Value();
         const std::string shortfall = Shortfall(root.is_object() && root.contains("levels") ? root["levels"] : Json());
-        if (KnownShort.contains(name)) {
-            EXPECT_FALSE(shortfall.empty()) << "its levels are done: take it off KnownShort";
-        } else {
-            EXPECT_EQ(shortfall, "");
-        }
-    }
-    for (const std::string& name : KnownShort) {
-        EXPECT_TRUE(checked.contains(name)) << name << " on KnownShort is no kind that reads a level index";
+        EXPECT_EQ(shortfall, "");
     }
 }
 
