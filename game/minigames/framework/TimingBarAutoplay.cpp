@@ -44,10 +44,6 @@ void TimingBarAutoplay::LateUpdate() {
         _waiting = false;
         return;
     }
-    // A late finger's tap is still on its way: one tap per bar.
-    if (!Ctx().Pointer().IsSettled()) {
-        return;
-    }
     if (!_waiting) {
         _waiting = true;
         _hasty = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());

@@ -19,8 +19,7 @@ class TimingBar;
 // after the frame's tweens have moved it, and the press reaches the bar
 // when the next frame begins, before the indicator moves again, so the tap
 // lands where the bot saw it. A human-like player now and then taps as soon
-// as the bar is ready, wherever the indicator is, and taps once, waiting for
-// a late tap to land.
+// as the bar is ready, wherever the indicator is.
 class TimingBarAutoplay : public Engine::Component {
 public:
     enum class Mode { Win, Fail };
