@@ -53,18 +53,26 @@ protected:
     // The kind's own statics, cleared before and after each test with the game's.
     virtual void ResetKindStatics() {}
 
-    // Builds the template hidden, as the host keeps its copies; a copy built
-    // before is destroyed first, as the host does on a restart.
-    Manager& Build(const Prefab& prefab) {
+    // Destroys the copy built before, if any, as the host does on a restart,
+    // and forgets what it reported.
+    void Clear() {
+        _subscriptions.clear();
         if (Root != nullptr) {
             GetScene().Destroy(*Root);
             StepFrames(1);
+            Root = nullptr;
+            Game = nullptr;
         }
-        _subscriptions.clear();
         Started = 0;
         Restarts = 0;
         Scores.clear();
         Finished.clear();
+    }
+
+    // Builds the template hidden, as the host keeps its copies, in place of
+    // the copy built before.
+    Manager& Build(const Prefab& prefab) {
+        Clear();
         Engine::Scene& scene = GetScene();
         scene.BeginBuild();
         Root = &scene.Instantiate(prefab.Template);

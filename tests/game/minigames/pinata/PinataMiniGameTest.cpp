@@ -1,26 +1,20 @@
-#include "HeadlessFixture.h"
+#include "../framework/MiniGameFixture.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/input/FingerTracker.h"
-#include "engine/input/PointerRouter.h"
 #include "engine/particles/ParticleEmitter.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
-#include "game/GameStatics.h"
-#include "game/core/VibrationManager.h"
 #include "game/minigames/pinata/ObjectToHit.h"
 #include "game/minigames/pinata/PinataAutoplay.h"
 #include "game/minigames/pinata/PinataLevels.h"
 #include "game/minigames/pinata/PinataMiniGameController.h"
 #include "game/minigames/pinata/PinataMiniGameManager.h"
 #include "game/minigames/pinata/PinataTemplate.h"
-#include "sdk/haptics/LocalHaptics.h"
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -31,51 +25,22 @@ using Haptics::HapticTypes;
 
 // One pinata scene on the headless clock, with the pointer routed through
 // its camera and the physics stepping, as in the game.
-class PinataMiniGameTest : public Testing::HeadlessFixture {
+class PinataMiniGameTest : public Testing::MiniGameFixture<Pinata::PinataMiniGameManager> {
 protected:
     void SetUp() override {
-        HeadlessFixture::SetUp();
-        Managers::GameStatics::ResetAll();
-        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
+        MiniGameFixture::SetUp();
         Ctx().AddSystem<Engine::FingerTracker>(Ctx());
-        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-        _haptics = std::make_unique<Haptics::LocalHaptics>(Ctx().Trace());
-        Managers::VibrationManager::SetUp(Ctx(), *_haptics);
-    }
-    void TearDown() override {
-        Clear();
-        Managers::GameStatics::ResetAll();
-        HeadlessFixture::TearDown();
-        _haptics.reset();
     }
     void Start(std::vector<int> goals, int levelIndex, Catalog::Autoplay bots = Catalog::Autoplay::Off,
                std::vector<float> hitPowers = {}) {
         Clear();
-        auto prefab = Pinata::MakePrefab({.Bots = bots}, std::move(goals), std::move(hitPowers));
-        Engine::Scene& scene = GetScene();
-        scene.BeginBuild();
-        Engine::GameObject& instance = scene.Instantiate(prefab.Template, nullptr, true);
-        instance.SetActive(false);
-        scene.EndBuild();
-        Manager = instance.GetComponent<Pinata::PinataMiniGameManager>();
-        ASSERT_NE(Manager, nullptr);
-        _subscriptions.push_back(Manager->Started.Subscribe([this] { ++Starts; }));
-        _subscriptions.push_back(Manager->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
-        _subscriptions.push_back(Manager->Finished.Subscribe([this](bool success) { Finishes.push_back(success); }));
-        Manager->ActivateMiniGame(levelIndex);
+        _hapticsSeen = Haptics().Played().size();
+        MiniGameFixture::Start(Pinata::MakePrefab({.Bots = bots}, std::move(goals), std::move(hitPowers)), levelIndex);
+        ASSERT_NE(Game, nullptr);
         Controller = Pinata::PinataMiniGameController::Instance();
         ASSERT_NE(Controller, nullptr);
         Pinata_ = Controller->HitObject();
         StepFrames(1);
-    }
-    void Clear() {
-        _subscriptions.clear();
-        GetScene().DestroyAll();
-        StepFrames(1);
-        Starts = 0;
-        Scores.clear();
-        Finishes.clear();
-        _hapticsSeen = _haptics ? _haptics->Played().size() : 0;
     }
     Engine::Vec2 ScreenOf(const Engine::Vec3& world) const {
         const Engine::Vec3 screen = Controller->MiniGameCamera()->WorldToScreenPoint(world);
@@ -87,29 +52,23 @@ protected:
     }
     // The haptics played since this scene was made.
     std::vector<HapticTypes> Played() const {
-        return {_haptics->Played().begin() + static_cast<std::ptrdiff_t>(_hapticsSeen), _haptics->Played().end()};
+        return {Haptics().Played().begin() + static_cast<std::ptrdiff_t>(_hapticsSeen), Haptics().Played().end()};
     }
 
-    Pinata::PinataMiniGameManager* Manager = nullptr;
     Pinata::PinataMiniGameController* Controller = nullptr;
     Pinata::ObjectToHit* Pinata_ = nullptr;
-    int Starts = 0;
-    std::vector<int> Scores;
-    std::vector<bool> Finishes;
 
 private:
-    std::unique_ptr<Haptics::LocalHaptics> _haptics;
-    std::vector<Engine::Subscription> _subscriptions;
     std::size_t _hapticsSeen = 0;
 };
 
 TEST_F(PinataMiniGameTest, StartsAtOnceWithTheWholeModelAndTheLevelsGoal) {
     Start({4, 9, 12}, 1);
-    EXPECT_EQ(Starts, 1);
+    EXPECT_EQ(Started, 1);
     EXPECT_EQ(Controller->ScoreGoal(), 9);
-    EXPECT_EQ(Manager->MiniGameCamera(), Controller->MiniGameCamera());
-    EXPECT_TRUE(Manager->HideRestartButton());
-    EXPECT_FALSE(Manager->HasOwnRestartSystem());
+    EXPECT_EQ(Game->MiniGameCamera(), Controller->MiniGameCamera());
+    EXPECT_TRUE(Game->HideRestartButton());
+    EXPECT_FALSE(Game->HasOwnRestartSystem());
     EXPECT_EQ(Pinata_->currentObjectToHitIndex, 0);
     const Engine::GameObject& pinata = Pinata_->Owner();
     int shown = 0;
@@ -153,9 +112,9 @@ TEST_F(PinataMiniGameTest, ModelsChangePastAThirdAndTwoThirdsAndTheGoalWins) {
         StepFrames(2);
         EXPECT_EQ(animator->CurrentStateName(), "Finish");
         StepSeconds(1.8);
-        EXPECT_TRUE(Finishes.empty()) << "the win waits two seconds";
+        EXPECT_TRUE(Finished.empty()) << "the win waits two seconds";
         StepSeconds(0.3);
-        EXPECT_EQ(Finishes, std::vector<bool>{true});
+        EXPECT_EQ(Finished, std::vector<bool>{true});
     }
 }
 
@@ -172,7 +131,7 @@ TEST_F(PinataMiniGameTest, TapsAfterTheWinPushButScoreNothing) {
     EXPECT_EQ(Controller->Score(), 2);
     StepSeconds(1.5);
     EXPECT_EQ(Scores, std::vector<int>{100});
-    EXPECT_EQ(Finishes, std::vector<bool>{true}) << "finished once";
+    EXPECT_EQ(Finished, std::vector<bool>{true}) << "finished once";
 }
 
 TEST_F(PinataMiniGameTest, AHitPushesThePinataAwayAtTheTouchedPointAndBurstsThere) {
@@ -262,7 +221,7 @@ TEST_F(PinataMiniGameTest, TapsDuringTheHitAnimationScoreButDoNotRestartIt) {
 
 TEST_F(PinataMiniGameTest, TheBarFillsToTheShareOfHitsInAThirdOfASecond) {
     Start({4}, 0);
-    Engine::GameObject* fillObject = Manager->Owner().FindDeep("BarFill");
+    Engine::GameObject* fillObject = Game->Owner().FindDeep("BarFill");
     ASSERT_NE(fillObject, nullptr);
     auto* fill = fillObject->GetComponent<Engine::Image>();
     ASSERT_NE(fill, nullptr);
@@ -306,8 +265,8 @@ TEST_F(PinataMiniGameTest, TheBotBreaksEveryAuthoredPinataByTapsAlone) {
         for (int level = 0; level < static_cast<int>(goals.size()); ++level) {
             SCOPED_TRACE(level);
             Start(goals, level, mode, levels.Value().HitPowers);
-            ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }, 60 * 60));
-            EXPECT_EQ(Finishes, std::vector<bool>{true}) << "a pinata cannot be lost, so the bot wins either way";
+            ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }, 60 * 60));
+            EXPECT_EQ(Finished, std::vector<bool>{true}) << "a pinata cannot be lost, so the bot wins either way";
             EXPECT_EQ(Scores, std::vector<int>{100});
             EXPECT_EQ(Controller->Score(), goals[static_cast<std::size_t>(level)]);
         }
