@@ -94,3 +94,80 @@ TEST_F(TouchPickingTest, ABubbleOverTheRestartButtonIsWhatATapThereReaches) {
 }
 
 } // namespace
+
+namespace {
+
+// Every button a screen draws takes a tap at the middle of its face, and a
+// screen that holds every touch (a popup) leaves the buttons under it none.
+struct ButtonScreen {
+    const char* Name;
+    std::vector<const char*> Args;
+    // The screen holding every touch, or empty.
+    std::string Modal;
+    std::size_t Buttons; // drawn buttons expected on that screen
+};
+
+void PrintTo(const ButtonScreen& screen, std::ostream* os) { *os << screen.Name; }
+
+class ButtonTapTest : public Testing::GameFrames, public ::testing::WithParamInterface<ButtonScreen> {
+protected:
+    Engine::GameObject* PickAt(int x, int y) {
+        auto hit = Ctx().GetSystem<Engine::PointerRouter>()->PickAt(Engine::Vec2(x, Height - y));
+        return hit ? hit->Object : nullptr;
+    }
+};
+
+// "Screen/Card/RetryButton/Face" names the button "RetryButton" in "Card".
+bool LiesIn(const Engine::GameObject* hit, const std::string& buttonPath) {
+    const std::size_t end = buttonPath.rfind('/');
+    const std::string button = buttonPath.substr(end + 1);
+    const std::size_t start = buttonPath.rfind('/', end - 1);
+    const std::string parent = buttonPath.substr(start == std::string::npos ? 0 : start + 1, end - start - 1);
+    for (const Engine::GameObject* o = hit; o != nullptr; o = o->Parent()) {
+        if (o->Name == button && o->Parent() != nullptr && o->Parent()->Name == parent) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_P(ButtonTapTest, EveryDrawnButtonTakesTheTapsOnItsFaceAndAPopupHoldsTheRest) {
+    const ButtonScreen& screen = GetParam();
+    if (!Start(screen.Args)) {
+        GTEST_SKIP() << Errors();
+    }
+    Step(90);
+    const App::LayoutReport report = App::LayoutReport::Measure(Ctx());
+    std::size_t buttons = 0;
+    for (const auto& entry : report.Hud()) {
+        const std::string suffix = "Button/Face";
+        if (entry.Name.size() < suffix.size() || entry.Name.compare(entry.Name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            continue;
+        }
+        SCOPED_TRACE(entry.Name);
+        const std::string button = entry.Name.substr(0, entry.Name.size() - std::string("/Face").size());
+        const int x = entry.Rect.X + entry.Rect.Width / 2;
+        const int y = entry.Rect.Y + entry.Rect.Height / 2;
+        Engine::GameObject* hit = PickAt(x, y);
+        const bool underTheModal = !screen.Modal.empty() && entry.Name.rfind(screen.Modal + "/", 0) != 0;
+        if (underTheModal) {
+            EXPECT_TRUE(hit == nullptr || !LiesIn(hit, button)) << "a button under the open popup took a tap";
+            continue;
+        }
+        ++buttons;
+        ASSERT_NE(hit, nullptr) << "nothing takes a tap at " << x << "," << y;
+        EXPECT_TRUE(LiesIn(hit, button)) << "the tap at " << x << "," << y << " reached " << hit->Name;
+    }
+    EXPECT_EQ(buttons, screen.Buttons);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ButtonTapTest,
+    ::testing::Values(ButtonScreen{"GamePanel", {"--level-order", "Aa"}, "", 3},
+                      ButtonScreen{"SecondChance", {"--level-order", "Aa", "--show-screen", "RewardedOptionPopup"},
+                                   "RewardedOptionPopup", 2},
+                      ButtonScreen{"FailedLevelEnd", {"--level-order", "Aa", "--show-screen", "LevelEndPopupFailed"},
+                                   "LevelEndPopup", 1}),
+    [](const ::testing::TestParamInfo<ButtonScreen>& info) { return std::string(info.param.Name); });
+
+} // namespace
