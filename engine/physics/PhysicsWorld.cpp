@@ -71,7 +71,10 @@ private:
 
 PhysicsWorld::PhysicsWorld(Context& context) : _context(context) {
     _layerMasks.fill(AllLayers);
-    _configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = ContactPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = ContactPoolSize;
+    _configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
     _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();

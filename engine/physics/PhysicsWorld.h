@@ -74,6 +74,10 @@ public:
     // Solver iterations of the last step: the largest total an awake body
     // asked for, at least DefaultSolverIterations.
     static constexpr int DefaultSolverIterations = 10;
+    // Touching pairs Bullet keeps in its preallocated pools. Its own default
+    // (4,096) is 4 MB written at start-up for scenes that have a few hundred;
+    // pairs beyond the pool are allocated one by one.
+    static constexpr int ContactPoolSize = 512;
     int SolverIterations() const { return _solverIterations; }
 
     // Called by the physics components themselves.

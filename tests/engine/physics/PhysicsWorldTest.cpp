@@ -313,6 +313,28 @@ TEST_F(PhysicsWorldTest, AHookThatDestroysItsObjectAtOnceEndsTheEventThere) {
     EXPECT_EQ(floorProbe.Count("CollisionEnter"), 1);
 }
 
+// More boxes on the floor than the contact pools hold: every one still
+// lands and stays on it.
+TEST_F(PhysicsWorldTest, MoreTouchingPairsThanThePoolsHoldAllStillCollide) {
+    Engine::GameObject& floor = GetScene().CreateObject("Floor");
+    floor.GetTransform().SetPosition({0.0f, -0.5f, 0.0f});
+    floor.AddComponent<Engine::BoxCollider>().SetSize({80.0f, 1.0f, 80.0f});
+    constexpr int Boxes = Engine::PhysicsWorld::ContactPoolSize + 64;
+    constexpr int Side = 24;
+    static_assert(Side * Side >= Boxes);
+    std::vector<Engine::GameObject*> boxes;
+    for (int i = 0; i < Boxes; ++i) {
+        boxes.push_back(&MakeBox("Box", {static_cast<float>(i % Side) * 1.5f - 18.0f, 0.6f,
+                                         static_cast<float>(i / Side) * 1.5f - 18.0f}));
+    }
+    StepSeconds(0.5);
+    int fallen = 0;
+    for (const Engine::GameObject* box : boxes) {
+        fallen += box->GetTransform().Position().y < 0.4f ? 1 : 0;
+    }
+    EXPECT_EQ(fallen, 0);
+}
+
 TEST_F(PhysicsWorldTest, KinematicBodyFollowsItsTransformAndPushes) {
     MakeFloor();
     Engine::GameObject& pusher = MakeBox("Pusher", {-2.0f, 0.5f, 0.0f});
