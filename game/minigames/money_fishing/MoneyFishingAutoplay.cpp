@@ -51,9 +51,12 @@ Engine::Routine MoneyFishingAutoplay::Play() {
     StickController& stick = *_manager->Stick();
     Engine::PointerInput& pointer = Ctx().Pointer();
     // The rod's grip sits just above the hook.
-    const Engine::Vec3 grip = _manager->MiniGameCamera()->WorldToScreenPoint(
-        stick.GetTransform().Position() - Engine::Vec3(0.0f, 0.5f, 0.0f));
-    Engine::Vec2 finger(grip.x, grip.y);
+    const auto gripOnScreen = [this, &stick] {
+        const Engine::Vec3 grip = _manager->MiniGameCamera()->WorldToScreenPoint(
+            stick.GetTransform().Position() - Engine::Vec3(0.0f, 0.5f, 0.0f));
+        return Engine::Vec2(grip.x, grip.y);
+    };
+    Engine::Vec2 finger = gripOnScreen();
     pointer.QueuePress(PointerId, finger);
     co_await Engine::Wait::Frames{2};
     while (_manager->MoneyRemained() > 0) {
@@ -78,6 +81,13 @@ Engine::Routine MoneyFishingAutoplay::Play() {
             }
             note = stick.CatchedMoney();
             if (note == nullptr) {
+                // A press that slipped off the grip moves nothing however
+                // long it is dragged: let go and take the rod again.
+                pointer.QueueRelease(PointerId, finger);
+                co_await Engine::Wait::Frames{2};
+                finger = gripOnScreen();
+                pointer.QueuePress(PointerId, finger);
+                co_await Engine::Wait::Frames{2};
                 continue;
             }
         }

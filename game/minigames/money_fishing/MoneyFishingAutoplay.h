@@ -10,9 +10,10 @@ class MagneticDecksBehaviour;
 
 // Fishes by pointer input alone: holds the rod, chases the nearest free
 // banknote round the pond until the hook has it, carries it over the
-// suitcase of its colour until it drops in, and goes on to the next. The
-// level cannot be lost, so a bot asked to lose plays to win as well. A
-// human-like finger now and then tries the wrong suitcase first.
+// suitcase of its colour until it drops in, and goes on to the next; a chase
+// that catches nothing takes the rod again. The level cannot be lost, so a
+// bot asked to lose plays to win as well. A human-like finger now and then
+// tries the wrong suitcase first.
 class MoneyFishingAutoplay : public Engine::Component {
 public:
     static constexpr int PointerId = 0;
