@@ -50,7 +50,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HumanWrongChoiceTest,
                                            Case{.Kind = "FlickMatch", .Order = "Dh,Di,Dj,Dk,Dl", .Levels = 5},
                                            Case{.Kind = "Pinata", .Order = "Yk,Yl", .Levels = 2, .CanBeLost = false},
                                            Case{.Kind = "MoneyIroning", .Order = "Eh,Ek,El", .Levels = 3, .CanBeLost = false},
-                                           Case{.Kind = "Pin", .Order = "Ic,Id,Ie,If,Ig,Ih", .Levels = 6, .Seed = 6}),
+                                           Case{.Kind = "Pin", .Order = "Ic,Id,Ie,If,Ig,Ih", .Levels = 6, .Seed = 6},
+                                           Case{.Kind = "ThrowMoneyOnTime", .Order = "Pj,Pk,Pl", .Levels = 3, .Seed = 2},
+                                           Case{.Kind = "CrossRoad", .Order = "Vj,Vk,Vl", .Levels = 3, .Seed = 2},
+                                           Case{.Kind = "FillTheSack", .Order = "Lj,Lk,Ll", .Levels = 3, .Seed = 1},
+                                           Case{.Kind = "MoneyRun", .Order = "Qj,Qk,Ql", .Levels = 3, .Seed = 1},
+                                           Case{.Kind = "CupMoney", .Order = "Xj,Xk,Xl", .Levels = 3, .Seed = 2},
+                                           Case{.Kind = "MoneySlicing", .Order = "Gj,Gk,Gl", .Levels = 3, .CanBeLost = false,
+                                                .Seed = 2}),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.Kind; });
 
 } // namespace

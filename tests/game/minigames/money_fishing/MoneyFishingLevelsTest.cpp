@@ -1,9 +1,12 @@
 #include "game/minigames/money_fishing/MoneyFishingLevels.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
+using GameMechBehaviours::MiniGames::MoneyFishing::FishingDeckTypes;
 using GameMechBehaviours::MiniGames::MoneyFishing::MoneyFishingLevels;
 
 TEST(MoneyFishingLevelsTest, BadDocumentsAreRefusedWithWhereAndWhat) {
@@ -35,21 +38,30 @@ TEST(MoneyFishingLevelsTest, BadDocumentsAreRefusedWithWhereAndWhat) {
     }
 }
 
-TEST(MoneyFishingLevelsTest, TheAuthoredLevelsLoadAndGrowLonger) {
+// How hard a pond is: first its notes, then how often the colour changes
+// from one note to the next round the ring, each change a carry to the
+// other suitcase. A pond holds at most ten notes, so among ponds of one
+// size the one with more changes comes later.
+std::pair<std::size_t, int> Difficulty(const std::vector<FishingDeckTypes>& notes) {
+    int changes = 0;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        changes += notes[i] != notes[(i + 1) % notes.size()] ? 1 : 0;
+    }
+    return {notes.size(), changes};
+}
+
+TEST(MoneyFishingLevelsTest, TheAuthoredLevelsLoadAndEachIsHarderThanTheOneBefore) {
+    EXPECT_LT(Difficulty({FishingDeckTypes::Pink, FishingDeckTypes::Pink, FishingDeckTypes::Green, FishingDeckTypes::Green}),
+              Difficulty({FishingDeckTypes::Green, FishingDeckTypes::Pink, FishingDeckTypes::Green, FishingDeckTypes::Pink}))
+        << "two carries to the other suitcase are fewer than four";
     auto loaded = MoneyFishingLevels::Load(MoneyFishingLevels::DefaultFile());
     ASSERT_TRUE(loaded) << loaded.ErrorMessage();
     const auto& levels = loaded.Value().Levels;
     ASSERT_GE(levels.size(), 12u);
     for (std::size_t i = 1; i < levels.size(); ++i) {
         SCOPED_TRACE(i);
-        // More levels than a pond holds notes: two levels may share a count,
-        // never a pond.
-        EXPECT_GE(levels[i].Notes.size(), levels[i - 1].Notes.size());
-        for (std::size_t j = 0; j < i; ++j) {
-            EXPECT_NE(levels[i].Notes, levels[j].Notes) << "the same pond as level " << j;
-        }
+        EXPECT_GT(Difficulty(levels[i].Notes), Difficulty(levels[i - 1].Notes));
     }
-    EXPECT_GT(levels.back().Notes.size(), levels.front().Notes.size());
 }
 
 } // namespace
