@@ -74,6 +74,7 @@ void FitInTheSuitcaseController::ActivateLevel(int levelIndex) {
     }
     const int count = static_cast<int>(_levels.size());
     const FitInTheSuitcaseLevel& level = _levels[static_cast<std::size_t>(FitInTheSuitcaseLevels::WrapIndex(levelIndex, count))];
+    ArrangeSlots(level);
     _levelItems.clear();
     for (int index : level.Items) {
         if (Item(index) != nullptr) {
@@ -108,6 +109,23 @@ void FitInTheSuitcaseController::ActivateLevel(int levelIndex) {
             phases.front().ToObject = first->placedLocation;
         }
         _links.EasyTutorialHandler->ShowTutorial(0, TutorialDelay);
+    }
+}
+
+void FitInTheSuitcaseController::ArrangeSlots(const FitInTheSuitcaseLevel& level) {
+    for (int i = 0; i < ItemCount; ++i) {
+        ObjectToFit* item = Item(i);
+        Engine::GameObject* slot = _links.Slots[static_cast<std::size_t>(i)];
+        if (item == nullptr || slot == nullptr || item->placedLocation == nullptr) {
+            continue;
+        }
+        const Engine::Vec3 cell = _links.Cells[static_cast<std::size_t>(level.CellOf(i))];
+        Engine::Transform& slotTransform = slot->GetTransform();
+        slotTransform.SetPosition(Engine::Vec3(cell.x, slotTransform.Position().y, cell.z));
+        item->placedLocation->GetTransform().SetPosition(cell);
+        if (item->placed) {
+            item->PutAt(*item->placedLocation);
+        }
     }
 }
 

@@ -39,6 +39,10 @@ public:
         std::array<ObjectToFit*, ItemCount> ObjectToFits{};
         // Where the items of a level wait outside, in the level's order.
         std::array<Engine::GameObject*, ItemCount> WaitingSpots{};
+        // Each item's slot (its trigger, dark shape and ghost move with it)
+        // and the cells of the suitcase a level may put the slots in.
+        std::array<Engine::GameObject*, ItemCount> Slots{};
+        std::array<Engine::Vec3, ItemCount> Cells{};
         GameMechBehaviours::Tutorial::EasyTutorialHandler* EasyTutorialHandler = nullptr;
         Engine::Animator* SuitcaseAnimator = nullptr;
     };
@@ -55,6 +59,9 @@ public:
     void Init(int levelIndex);
     void ResetObjects();
     void ActivateLevel(int levelIndex);
+    // Moves each item's slot, and the point it settles at, to the cell the
+    // level gives it; an item still in the suitcase moves with its slot.
+    void ArrangeSlots(const FitInTheSuitcaseLevel& level);
     // Counts one more item in; the last one starts the win.
     void GetScore();
     void WinGame();

@@ -34,6 +34,26 @@ Result<FitInTheSuitcaseLevel> ParseLevel(const Json& entry, const std::string& w
         listed[static_cast<std::size_t>(index)] = true;
         level.Items.push_back(index);
     }
+    if (entry.contains("slots")) {
+        const Json& slots = entry["slots"];
+        if (!slots.is_array() || slots.size() != FitInTheSuitcaseLevels::ItemCount) {
+            return R::Error(fmt::format("{}: \"slots\" must give a cell for each of the {} items", where,
+                                        FitInTheSuitcaseLevels::ItemCount));
+        }
+        std::array<bool, FitInTheSuitcaseLevels::ItemCount> taken{};
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            const Json& cell = slots[i];
+            if (!cell.is_number_integer() || cell.get<int>() < 0 || cell.get<int>() >= FitInTheSuitcaseLevels::ItemCount) {
+                return R::Error(fmt::format("{}: slot of item {} must be a cell 0 to {}, not {}", where, i,
+                                            FitInTheSuitcaseLevels::ItemCount - 1, cell.dump()));
+            }
+            if (taken[static_cast<std::size_t>(cell.get<int>())]) {
+                return R::Error(fmt::format("{}: cell {} holds two slots", where, cell.get<int>()));
+            }
+            taken[static_cast<std::size_t>(cell.get<int>())] = true;
+            level.Slots.push_back(cell.get<int>());
+        }
+    }
     return R::Ok(std::move(level));
 }
 

@@ -248,6 +248,8 @@ void Build(GameObject& root, const std::vector<FitInTheSuitcaseLevel>& levels, A
         looks.DressItem(ghost, i, &looks.Look(Paint::Ghost));
         ghost.SetActive(false);
         GameObject& placed = SceneKit::Child(root, fmt::format("PlacedLocation{}", i), slotPosition);
+        links.Slots[static_cast<std::size_t>(i)] = &slotObject;
+        links.Cells[static_cast<std::size_t>(i)] = slotPosition;
 
         GameObject& item = SceneKit::Child(root, fmt::format("Item{}", i), slotPosition);
         auto& body = item.AddComponent<Engine::Rigidbody>();

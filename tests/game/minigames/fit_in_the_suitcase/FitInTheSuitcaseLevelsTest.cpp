@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -33,6 +34,19 @@ TEST(FitInTheSuitcaseLevelsTest, TheShippedLevelsStartWithTheThreeSuitcasesAndAl
             // Past the first three, the suitcases stay nearly full.
             EXPECT_GE(list[i].Items.size(), 8u);
         }
+        // No level is another with its items taken in another order: each
+        // leaves out other items or packs the suitcase another way.
+        const std::set<int> items(list[i].Items.begin(), list[i].Items.end());
+        for (std::size_t j = 0; j < i; ++j) {
+            const std::set<int> earlier(list[j].Items.begin(), list[j].Items.end());
+            std::vector<int> cells;
+            std::vector<int> earlierCells;
+            for (int item = 0; item < FitInTheSuitcaseLevels::ItemCount; ++item) {
+                cells.push_back(list[i].CellOf(item));
+                earlierCells.push_back(list[j].CellOf(item));
+            }
+            EXPECT_TRUE(items != earlier || cells != earlierCells) << "the suitcase of level " << j;
+        }
     }
 }
 
@@ -52,6 +66,13 @@ TEST(FitInTheSuitcaseLevelsTest, BadDataIsRejectedWithWhereAndWhat) {
         {R"({"levels": [{"items": ["3"]}]})", "suitcase.json: level 0: item 0 must be 0 to 8, not \"3\""},
         // A duplicate would need one placement more than the level has items.
         {R"({"levels": [{"items": [4, 2, 4]}]})", "suitcase.json: level 0: item 4 is listed twice"},
+        {R"({"levels": [{"items": [1], "slots": [0, 1, 2]}]})",
+         "suitcase.json: level 0: \"slots\" must give a cell for each of the 9 items"},
+        {R"({"levels": [{"items": [1], "slots": [0, 1, 2, 3, 4, 5, 6, 7, 9]}]})",
+         "suitcase.json: level 0: slot of item 8 must be a cell 0 to 8, not 9"},
+        // Two slots in one cell would leave an item nowhere to go.
+        {R"({"levels": [{"items": [1], "slots": [0, 1, 2, 3, 4, 5, 6, 7, 1]}]})",
+         "suitcase.json: level 0: cell 1 holds two slots"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);

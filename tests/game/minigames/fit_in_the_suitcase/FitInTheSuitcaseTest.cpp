@@ -183,6 +183,27 @@ TEST_F(FitInTheSuitcaseTest, AnItemLetGoOverAnotherSlotOrTheTableSlidesBackWithA
     EXPECT_EQ(Scores, (std::vector<int>{10}));
 }
 
+TEST_F(FitInTheSuitcaseTest, ALevelPacksTheSlotsInItsOwnCells) {
+    // Item 0's slot in the near right cell, item 8's (still packed) in the
+    // far left one, the rest where they always are.
+    Start({{.Items = {0}, .Slots = {8, 1, 2, 3, 4, 5, 6, 7, 0}}});
+    StepSeconds(Controller::AppearDelay + 0.5);
+    const Engine::GameObject* nearRight = Suitcase().GetLinks().Slots[8];
+    const Engine::GameObject* farLeft = Suitcase().GetLinks().Slots[0];
+    const Engine::Vec3 cellEight = Suitcase().GetLinks().Cells[8];
+    const Engine::Vec3 cellZero = Suitcase().GetLinks().Cells[0];
+    EXPECT_NEAR(PositionOf(farLeft).x, cellEight.x, 0.01f) << "item 0's slot moved to cell 8";
+    EXPECT_NEAR(PositionOf(nearRight).z, cellZero.z, 0.01f) << "item 8's slot moved to cell 0";
+    EXPECT_TRUE(Near(ItemAt(8).GetTransform().Position(), cellZero)) << "a packed item lies in its slot";
+    // Where item 0 always went is item 8's place now: it slides back.
+    Carry(0, cellZero);
+    EXPECT_FALSE(ItemAt(0).placed);
+    StepSeconds(ObjectToFit::SnapDuration + 0.1);
+    Carry(0, cellEight);
+    EXPECT_TRUE(ItemAt(0).placed);
+    EXPECT_EQ(Scores, (std::vector<int>{10}));
+}
+
 TEST_F(FitInTheSuitcaseTest, JoltsInQuickSuccessionLeaveTheCameraLevel) {
     Start({LevelZero});
     StepSeconds(Controller::AppearDelay + 0.5);
