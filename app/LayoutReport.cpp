@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -21,6 +22,7 @@
 #include "game/ui/TutorialHandOverlayUI.h"
 #include "sdk/ads/AdOverlay.h"
 
+#include <cmath>
 #include <fmt/format.h>
 #include <fstream>
 
@@ -73,6 +75,27 @@ void Walk(const Engine::GameObject& object, const Visit& visit) {
 
 Engine::Json Box(const Engine::PixelBox& box) { return Engine::Json::array({box.X, box.Y, box.Width, box.Height}); }
 
+using Engine::ScreenRects::Clip;
+
+Engine::Json EntryJson(const LayoutReport::Entry& entry) {
+    Engine::Json e{{"name", entry.Name}, {"kind", entry.Kind}, {"rect", Box(entry.Rect)}};
+    if (entry.Whole != entry.Rect && !entry.Whole.IsEmpty()) {
+        e["drawnRect"] = Box(entry.Whole);
+        const double off = 1.0 - static_cast<double>(entry.Rect.Area()) / static_cast<double>(entry.Whole.Area());
+        e["offscreen"] = std::round(off * 1000.0) / 1000.0;
+    }
+    if (!entry.CoversPlay) {
+        e["coversPlay"] = false;
+    }
+    if (entry.Button) {
+        e["button"] = true;
+    }
+    if (!entry.Text.empty()) {
+        e["text"] = entry.Text;
+    }
+    return e;
+}
+
 } // namespace
 
 LayoutReport LayoutReport::Measure(Engine::Context& context) {
@@ -113,6 +136,7 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
             if (!box) {
                 continue;
             }
+            const Engine::PixelBox whole = Engine::ScreenRects::OfGraphic(*graphic, screen, Clip::None).value_or(*box);
             // The money flying to the counter passes over play for a moment
             // and takes no touch.
             const bool hand = graphic->Owner().GetComponentInParent<UI::Overlays::TutorialHandOverlayUI>() != nullptr ||
@@ -134,13 +158,16 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
                 report._play.push_back(Entry{.Name = PathFrom(graphic->Owner(), level),
                                              .Kind = "label",
                                              .Rect = *box,
+                                             .Whole = whole,
                                              .Text = text != nullptr ? text->Value() : std::string()});
                 continue;
             }
             report._hud.push_back(Entry{.Name = PathFrom(graphic->Owner(), &canvas->Owner()),
                                         .Kind = "ui",
                                         .Rect = *box,
+                                        .Whole = whole,
                                         .CoversPlay = !hand && !backdrop && modal == nullptr,
+                                        .Button = graphic->Owner().GetComponentInParent<Engine::Button>() != nullptr,
                                         .Text = text != nullptr ? text->Value() : std::string()});
         }
     }
@@ -156,7 +183,8 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
                 return;
             }
             if (auto box = Engine::ScreenRects::OfRenderers(*camera, object, screen)) {
-                report._hud.push_back(Entry{.Name = PathFrom(object, &root), .Kind = "hud3d", .Rect = *box});
+                const Engine::PixelBox whole = Engine::ScreenRects::OfRenderers(*camera, object, screen, Clip::None).value_or(*box);
+                report._hud.push_back(Entry{.Name = PathFrom(object, &root), .Kind = "hud3d", .Rect = *box, .Whole = whole});
             }
         });
     }
@@ -169,8 +197,10 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
             const auto* text = object.GetComponent<Engine::TextMesh>();
             if (text != nullptr && text->Enabled() && !text->Value().empty() && text->DrawnMesh() != nullptr) {
                 if (auto box = Engine::ScreenRects::OfRenderers(*camera, object, screen)) {
-                    report._play.push_back(
-                        Entry{.Name = PathFrom(object, level), .Kind = "label", .Rect = *box, .Text = text->Value()});
+                    const Engine::PixelBox whole =
+                        Engine::ScreenRects::OfRenderers(*camera, object, screen, Clip::None).value_or(*box);
+                    report._play.push_back(Entry{
+                        .Name = PathFrom(object, level), .Kind = "label", .Rect = *box, .Whole = whole, .Text = text->Value()});
                 }
                 return;
             }
@@ -178,7 +208,9 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
             if (const auto* marked = object.GetComponent<GameMechBehaviours::MiniGames::PlayObject>();
                 marked != nullptr && marked->Enabled()) {
                 if (auto box = Engine::ScreenRects::OfRenderers(*camera, object, screen)) {
-                    report._play.push_back(Entry{.Name = PathFrom(object, level), .Kind = "object", .Rect = *box});
+                    const Engine::PixelBox whole =
+                        Engine::ScreenRects::OfRenderers(*camera, object, screen, Clip::None).value_or(*box);
+                    report._play.push_back(Entry{.Name = PathFrom(object, level), .Kind = "object", .Rect = *box, .Whole = whole});
                 }
                 return;
             }
@@ -187,7 +219,8 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
             }
             auto box = Engine::ScreenRects::OfObject(*camera, object, screen);
             if (box && static_cast<double>(box->Area()) < StageShare * screenArea) {
-                report._play.push_back(Entry{.Name = PathFrom(object, level), .Kind = "object", .Rect = *box});
+                const Engine::PixelBox whole = Engine::ScreenRects::OfObject(*camera, object, screen, Clip::None).value_or(*box);
+                report._play.push_back(Entry{.Name = PathFrom(object, level), .Kind = "object", .Rect = *box, .Whole = whole});
             }
         });
     }
@@ -209,21 +242,10 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
 Engine::Json LayoutReport::ToJson() const {
     Engine::Json elements = Engine::Json::array();
     for (const Entry& entry : _hud) {
-        Engine::Json e{{"name", entry.Name}, {"kind", entry.Kind}, {"rect", Box(entry.Rect)}};
-        if (!entry.CoversPlay) {
-            e["coversPlay"] = false;
-        }
-        if (!entry.Text.empty()) {
-            e["text"] = entry.Text;
-        }
-        elements.push_back(std::move(e));
+        elements.push_back(EntryJson(entry));
     }
     for (const Entry& entry : _play) {
-        Engine::Json e{{"name", entry.Name}, {"kind", entry.Kind}, {"rect", Box(entry.Rect)}};
-        if (!entry.Text.empty()) {
-            e["text"] = entry.Text;
-        }
-        elements.push_back(std::move(e));
+        elements.push_back(EntryJson(entry));
     }
     Engine::Json overlaps = Engine::Json::array();
     for (const Overlap& overlap : _overlaps) {

@@ -22,14 +22,17 @@ namespace App {
 // canvas); plus every HUD element that covers a play object or label. The
 // tutorial hand points at play by design and so covers nothing; nor does a full-screen backdrop
 // (a popup's or an ad's dimming), nor an open popup or ad, which is modal:
-// the level behind it waits until it closes.
+// the level behind it waits until it closes. A rectangle partly beside the
+// screen is reported whole too, with the share of it that is off screen.
 class LayoutReport {
 public:
     struct Entry {
         std::string Name;    // path from the screen's or the level's root
         std::string Kind;    // "ui", "hud3d", "object", "label"
-        Engine::PixelBox Rect;
+        Engine::PixelBox Rect;  // the part on the screen
+        Engine::PixelBox Whole; // as drawn, beside the screen too
         bool CoversPlay = true; // a HUD entry that counts for overlaps
+        bool Button = false;    // part of a button the player presses
         std::string Text;       // what a text or a label reads, else empty
     };
     struct Overlap {

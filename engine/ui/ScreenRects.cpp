@@ -15,11 +15,13 @@
 namespace Engine {
 namespace {
 
-PixelBox FromBottomLeft(float minX, float minY, float maxX, float maxY, const Vec2& screen) {
-    minX = std::clamp(minX, 0.0f, screen.x);
-    maxX = std::clamp(maxX, 0.0f, screen.x);
-    minY = std::clamp(minY, 0.0f, screen.y);
-    maxY = std::clamp(maxY, 0.0f, screen.y);
+PixelBox FromBottomLeft(float minX, float minY, float maxX, float maxY, const Vec2& screen, ScreenRects::Clip clip) {
+    if (clip == ScreenRects::Clip::ToScreen) {
+        minX = std::clamp(minX, 0.0f, screen.x);
+        maxX = std::clamp(maxX, 0.0f, screen.x);
+        minY = std::clamp(minY, 0.0f, screen.y);
+        maxY = std::clamp(maxY, 0.0f, screen.y);
+    }
     const int left = static_cast<int>(std::floor(minX));
     const int top = static_cast<int>(std::floor(screen.y - maxY));
     const int right = static_cast<int>(std::ceil(maxX));
@@ -27,7 +29,13 @@ PixelBox FromBottomLeft(float minX, float minY, float maxX, float maxY, const Ve
     return PixelBox{left, top, right - left, bottom - top};
 }
 
-void AddRenderers(const Camera& camera, const GameObject& object, const Vec2& screen, std::optional<PixelBox>& out) {
+// Kept whole, a box is still only reported when some of it is on screen.
+bool SomeOnScreen(const PixelBox& box, const Vec2& screen) {
+    return !box.Intersect(PixelBox{0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)}).IsEmpty();
+}
+
+void AddRenderers(const Camera& camera, const GameObject& object, const Vec2& screen, ScreenRects::Clip clip,
+                  std::optional<PixelBox>& out) {
     if (!object.ActiveSelf()) {
         return;
     }
@@ -41,12 +49,12 @@ void AddRenderers(const Camera& camera, const GameObject& object, const Vec2& sc
             continue;
         }
         if (auto box = ScreenRects::Project(camera, object.GetTransform().LocalToWorldMatrix(), mesh->BoundsMin(),
-                                            mesh->BoundsMax(), screen)) {
+                                            mesh->BoundsMax(), screen, clip)) {
             out = out ? out->Union(*box) : *box;
         }
     }
     for (const auto& child : object.Children()) {
-        AddRenderers(camera, *child, screen, out);
+        AddRenderers(camera, *child, screen, clip, out);
     }
 }
 
@@ -80,7 +88,7 @@ PixelBox PixelBox::Union(const PixelBox& other) const {
 namespace ScreenRects {
 
 std::optional<PixelBox> Project(const Camera& camera, const Mat4& toWorld, const Vec3& min, const Vec3& max,
-                                const Vec2& screen) {
+                                const Vec2& screen, Clip clip) {
     float minX = 1e30f;
     float minY = 1e30f;
     float maxX = -1e30f;
@@ -102,37 +110,37 @@ std::optional<PixelBox> Project(const Camera& camera, const Mat4& toWorld, const
     if (!inFront) {
         return std::nullopt;
     }
-    const PixelBox box = FromBottomLeft(minX, minY, maxX, maxY, screen);
-    if (box.IsEmpty()) {
+    const PixelBox box = FromBottomLeft(minX, minY, maxX, maxY, screen, clip);
+    if (!SomeOnScreen(box, screen)) {
         return std::nullopt;
     }
     return box;
 }
 
-std::optional<PixelBox> OfObject(const Camera& camera, const GameObject& object, const Vec2& screen) {
+std::optional<PixelBox> OfObject(const Camera& camera, const GameObject& object, const Vec2& screen, Clip clip) {
     std::optional<PixelBox> out;
     for (const Collider* collider : object.GetComponents<Collider>()) {
         if (!collider->Enabled()) {
             continue;
         }
         const Bounds bounds = collider->WorldBounds();
-        if (auto box = Project(camera, Mat4(1.0f), bounds.Min(), bounds.Max(), screen)) {
+        if (auto box = Project(camera, Mat4(1.0f), bounds.Min(), bounds.Max(), screen, clip)) {
             out = out ? out->Union(*box) : *box;
         }
     }
     if (out) {
         return out;
     }
-    return OfRenderers(camera, object, screen);
+    return OfRenderers(camera, object, screen, clip);
 }
 
-std::optional<PixelBox> OfRenderers(const Camera& camera, const GameObject& object, const Vec2& screen) {
+std::optional<PixelBox> OfRenderers(const Camera& camera, const GameObject& object, const Vec2& screen, Clip clip) {
     std::optional<PixelBox> out;
-    AddRenderers(camera, object, screen, out);
+    AddRenderers(camera, object, screen, clip, out);
     return out;
 }
 
-std::optional<PixelBox> OfGraphic(const Graphic& graphic, const Vec2& screen) {
+std::optional<PixelBox> OfGraphic(const Graphic& graphic, const Vec2& screen, Clip clip) {
     const RectTransform& rect = graphic.Rect();
     const Canvas* canvas = rect.GetCanvas();
     if (canvas == nullptr || canvas->IsWorldSpace()) {
@@ -140,8 +148,8 @@ std::optional<PixelBox> OfGraphic(const Graphic& graphic, const Vec2& screen) {
     }
     const float scale = canvas->ScaleFactor();
     const UI::Rect r = rect.CanvasRect();
-    const PixelBox box = FromBottomLeft(r.Min.x * scale, r.Min.y * scale, r.Max.x * scale, r.Max.y * scale, screen);
-    if (box.IsEmpty()) {
+    const PixelBox box = FromBottomLeft(r.Min.x * scale, r.Min.y * scale, r.Max.x * scale, r.Max.y * scale, screen, clip);
+    if (!SomeOnScreen(box, screen)) {
         return std::nullopt;
     }
     return box;

@@ -26,22 +26,30 @@ struct PixelBox {
     // Both boxes and everything between them.
     PixelBox Union(const PixelBox& other) const;
     bool Contains(int x, int y) const { return x >= X && x < X + Width && y >= Y && y < Y + Height; }
+    bool operator==(const PixelBox&) const = default;
 };
 
 namespace ScreenRects {
 
+// Whether a rectangle is cut to the screen (what is visible) or kept whole
+// (what is drawn, part of it perhaps beside the screen).
+enum class Clip { ToScreen, None };
+
 // A world box (corners min and max in the space toWorld maps from) as the
-// camera draws it on a screen of the given size, clipped to the screen;
-// nullopt when nothing of it is in front of the camera and on screen.
+// camera draws it on a screen of the given size, clipped to the screen
+// unless asked not to; nullopt when nothing of it is in front of the camera
+// and on screen.
 std::optional<PixelBox> Project(const Camera& camera, const Mat4& toWorld, const Vec3& min, const Vec3& max,
-                                const Vec2& screen);
+                                const Vec2& screen, Clip clip = Clip::ToScreen);
 // The object as the camera draws it: its own colliders' boxes when it has
 // any (what a touch can hit), else every drawn mesh below it.
-std::optional<PixelBox> OfObject(const Camera& camera, const GameObject& object, const Vec2& screen);
+std::optional<PixelBox> OfObject(const Camera& camera, const GameObject& object, const Vec2& screen,
+                                 Clip clip = Clip::ToScreen);
 // Only the meshes drawn below the object (its look, not its touch area).
-std::optional<PixelBox> OfRenderers(const Camera& camera, const GameObject& object, const Vec2& screen);
+std::optional<PixelBox> OfRenderers(const Camera& camera, const GameObject& object, const Vec2& screen,
+                                    Clip clip = Clip::ToScreen);
 // A screen-space graphic's rectangle (nullopt outside a screen canvas).
-std::optional<PixelBox> OfGraphic(const Graphic& graphic, const Vec2& screen);
+std::optional<PixelBox> OfGraphic(const Graphic& graphic, const Vec2& screen, Clip clip = Clip::ToScreen);
 
 } // namespace ScreenRects
 } // namespace Engine

@@ -4,11 +4,67 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenRects.h"
 #include "game/meta/keys/RewardedKeysManager.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace UI::Overlays {
+
+void TutorialHandOverlayUI::SetLinks(Links links) {
+    _links = std::move(links);
+    _uprightPivot = _links.HandTransform != nullptr ? _links.HandTransform->Pivot() : Engine::Vec2(0.5f);
+    _uprightSprites.clear();
+    for (const Engine::Graphic* graphic : _links.HandGraphics) {
+        const auto* image = dynamic_cast<const Engine::Image*>(graphic);
+        _uprightSprites.push_back(image != nullptr ? image->SpriteRect : Engine::Vec4(0.0f, 0.0f, 1.0f, 1.0f));
+    }
+}
+
+std::pair<Engine::Vec2, Engine::Vec2> TutorialHandOverlayUI::FitOnScreen(const Engine::Vec2& from, const Engine::Vec2& to) {
+    const Engine::Vec2 canvas = OverlaySize();
+    const Engine::Vec2 size = _links.HandTransform->SizeDelta();
+    // Where the fingertip may be with all of the hand on the screen.
+    auto room = [&](const Engine::Vec2& pivot) { return std::pair{pivot * size, canvas - (Engine::Vec2(1.0f) - pivot) * size}; };
+    auto overflow = [&](const Engine::Vec2& pivot, const Engine::Vec2& point) {
+        const auto [low, high] = room(pivot);
+        const Engine::Vec2 out = glm::max(low - point, Engine::Vec2(0.0f)) + glm::max(point - high, Engine::Vec2(0.0f));
+        return out.x + out.y;
+    };
+    auto turned = [&](bool x, bool y) {
+        return Engine::Vec2(x ? 1.0f - _uprightPivot.x : _uprightPivot.x, y ? 1.0f - _uprightPivot.y : _uprightPivot.y);
+    };
+    bool mirrorX = false;
+    bool mirrorY = false;
+    float best = -1.0f;
+    // Upright first, then mirrored, then upside down, then both; where the
+    // gesture starts (its target) counts most.
+    const std::pair<bool, bool> turns[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& [x, y] : turns) {
+        const float out = 4.0f * overflow(turned(x, y), from) + overflow(turned(x, y), to);
+        if (best < 0.0f || out < best) {
+            best = out;
+            mirrorX = x;
+            mirrorY = y;
+        }
+    }
+    const Engine::Vec2 pivot = turned(mirrorX, mirrorY);
+    _links.HandTransform->SetPivot(pivot);
+    for (std::size_t i = 0; i < _links.HandGraphics.size() && i < _uprightSprites.size(); ++i) {
+        if (auto* image = dynamic_cast<Engine::Image*>(_links.HandGraphics[i])) {
+            const Engine::Vec4& upright = _uprightSprites[i];
+            image->SpriteRect = Engine::Vec4(mirrorX ? upright.z : upright.x, mirrorY ? upright.w : upright.y,
+                                             mirrorX ? upright.x : upright.z, mirrorY ? upright.y : upright.w);
+        }
+    }
+    // A point too near the edge (a long pull back, a target hugging the
+    // side) moves in to where the hand still fits.
+    const auto [low, high] = room(pivot);
+    return {glm::clamp(from, low, glm::max(low, high)), glm::clamp(to, low, glm::max(low, high))};
+}
 
 bool TutorialHandOverlayUI::IsHandShown() const {
     return _links.HandTransform != nullptr && _links.HandTransform->Owner().ActiveSelf();
@@ -48,9 +104,12 @@ void TutorialHandOverlayUI::OnRewardedGameClosed() {
 
 Engine::Vec2 TutorialHandOverlayUI::ToOverlay(const Engine::Camera& camera, const Engine::Vec3& world) const {
     const Engine::Vec3 viewport = camera.WorldToViewportPoint(world);
+    return Engine::Vec2(viewport.x, viewport.y) * OverlaySize();
+}
+
+Engine::Vec2 TutorialHandOverlayUI::OverlaySize() const {
     const Engine::RectTransform* rect = GetComponent<Engine::RectTransform>();
-    const Engine::Vec2 size = rect != nullptr ? rect->CanvasRect().Size() : Engine::Vec2(1080.0f, 1920.0f);
-    return Engine::Vec2(viewport.x, viewport.y) * size;
+    return rect != nullptr ? rect->CanvasRect().Size() : Engine::Vec2(1080.0f, 1920.0f);
 }
 
 void TutorialHandOverlayUI::DoHandMovement(const HandMovementData& data) {
@@ -65,8 +124,8 @@ void TutorialHandOverlayUI::DoHandMovement(const HandMovementData& data) {
     }
     _links.HandTransform->Owner().SetActive(true);
     _time = data.Time > 0.0f ? data.Time : 0.01f;
-    const Engine::Vec2 start = ToOverlay(*data.RenderingCam, data.StartWorldPos);
-    const Engine::Vec2 end = ToOverlay(*data.RenderingCam, data.EndWorldPos);
+    const auto [start, end] = FitOnScreen(ToOverlay(*data.RenderingCam, data.StartWorldPos),
+                                          ToOverlay(*data.RenderingCam, data.EndWorldPos));
     _links.HandTransform->SetAnchoredPosition(start);
     _links.HandTransform->SetScale(1.0f);
     TraceShown(data);
@@ -84,7 +143,7 @@ void TutorialHandOverlayUI::TraceShown(const HandMovementData& data) const {
     const Engine::Vec2 screen = Ctx().ScreenSize();
     std::optional<Engine::PixelBox> hand;
     for (const Engine::Graphic* graphic : _links.HandGraphics) {
-        if (auto box = Engine::ScreenRects::OfGraphic(*graphic, screen)) {
+        if (auto box = Engine::ScreenRects::OfGraphic(*graphic, screen, Engine::ScreenRects::Clip::None)) {
             hand = hand ? hand->Union(*box) : *box;
         }
     }

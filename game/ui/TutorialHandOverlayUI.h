@@ -6,6 +6,7 @@
 #include "game/minigames/framework/TweenWrapper.h"
 #include "game/ui/OverlayUI.h"
 
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -32,7 +33,7 @@ public:
     };
 
     TutorialHandOverlayUI() : OverlayUI(OverlayTypes::TutorialHandOverlayUI) {}
-    void SetLinks(Links links) { _links = std::move(links); }
+    void SetLinks(Links links);
     const Links& GetLinks() const { return _links; }
     bool IsHandShown() const;
 
@@ -56,10 +57,18 @@ private:
     void StartLoop(const Engine::Vec2& from, const Engine::Vec2& to, bool drag, float pause, bool swap);
     void CancelMovement();
     Engine::Vec2 ToOverlay(const Engine::Camera& camera, const Engine::Vec3& world) const;
+    Engine::Vec2 OverlaySize() const;
+    // Mirrors the hand (left to right near the right edge, upside down near
+    // the bottom) so that all of it stays on the screen at both ends of its
+    // gesture; returns both ends, moved in only where the hand would not fit.
+    std::pair<Engine::Vec2, Engine::Vec2> FitOnScreen(const Engine::Vec2& from, const Engine::Vec2& to);
     // "TutorialHandShown" with the hand's and its target's screen rectangles.
     void TraceShown(const HandMovementData& data) const;
 
     Links _links;
+    // The hand as drawn upright: where its fingertip is and its pictures' parts.
+    Engine::Vec2 _uprightPivot{0.5f};
+    std::vector<Engine::Vec4> _uprightSprites;
     float _time = 1.0f;
     Utilities::TweenWrapper _tweenWrapper;
     std::vector<Engine::Subscription> _roomSubscriptions;

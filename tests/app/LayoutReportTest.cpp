@@ -40,6 +40,26 @@ bool Overlaps(const Engine::Json& a, const Engine::Json& b) {
     return std::max(ax, bx) < std::min(ax + aw, bx + bw) && std::max(ay, by) < std::min(ay + ah, by + bh);
 }
 
+// What the player must see whole and finds cut by the screen's edge: a play
+// object, a label, a button or the tutorial hand reported partly off screen.
+std::vector<std::string> CutByTheEdge(const Engine::Json& layout) {
+    std::vector<std::string> cut;
+    for (const auto& element : layout["elements"]) {
+        const std::string kind = element["kind"];
+        const bool whole = kind == "object" || kind == "label" || element.value("button", false) ||
+                           element["name"] == "TutorialHandOverlay/Hand";
+        if (whole && element.value("offscreen", 0.0) > 0.0) {
+            cut.push_back(element.dump());
+        }
+    }
+    return cut;
+}
+
+bool InsideTheScreen(const Engine::Json& rect) {
+    const int x = rect[0], y = rect[1], w = rect[2], h = rect[3];
+    return x >= 0 && y >= 0 && x + w <= 540 && y + h <= 960;
+}
+
 class LayoutReportKindTest : public ::testing::TestWithParam<KindCase> {
 protected:
     // The layout of the frame after the given number, as the game wrote it.
@@ -79,9 +99,17 @@ TEST_P(LayoutReportKindTest, PlayObjectsAndLabelsAreOnScreenAndClearOfTheHud) {
                 EXPECT_FALSE(element.value("coversPlay", true)) << element.dump();
             }
         }
+        for (const std::string& element : CutByTheEdge(layout)) {
+            ADD_FAILURE() << "frame " << frames << ": partly off the screen: " << element;
+        }
         for (const auto& element : layout["elements"]) {
             const auto& rect = element["rect"];
-            // Every listed rectangle is drawn on the screen, not beside it.
+            // Every listed rectangle is the part on the screen; the whole one
+            // it was cut from, where it differs, contains it.
+            if (element.contains("drawnRect")) {
+                EXPECT_TRUE(Overlaps(element["drawnRect"], rect)) << element.dump();
+                EXPECT_GT(element["offscreen"].get<double>(), 0.0) << element.dump();
+            }
             EXPECT_GT(static_cast<int>(rect[2]), 0) << element.dump();
             EXPECT_GE(static_cast<int>(rect[0]), 0) << element.dump();
             EXPECT_LE(static_cast<int>(rect[0]) + static_cast<int>(rect[2]), 540) << element.dump();
@@ -118,6 +146,7 @@ TEST_P(LayoutReportKindTest, ALaterLevelIsClearOfTheHudToo) {
     const Engine::Json layout = LayoutAt(run, level, 150);
     ASSERT_EQ(layout.value("level", std::string()), GetParam().Kind) << level;
     EXPECT_TRUE(layout["overlaps"].empty()) << level << ": " << layout["overlaps"].dump();
+    EXPECT_EQ(CutByTheEdge(layout), std::vector<std::string>()) << level;
 }
 
 TEST_P(LayoutReportKindTest, TheTutorialHandLiesOnTheObjectItNames) {
@@ -137,6 +166,8 @@ TEST_P(LayoutReportKindTest, TheTutorialHandLiesOnTheObjectItNames) {
         }
         EXPECT_TRUE(line.contains("target")) << line.dump();
         EXPECT_TRUE(Overlaps(line["handRect"], line["targetRect"])) << line.dump();
+        // Near an edge the hand turns rather than leave the screen.
+        EXPECT_TRUE(InsideTheScreen(line["handRect"])) << line.dump();
         onTarget = true;
     }
     EXPECT_TRUE(onTarget) << "no TutorialHandShown with its target's rectangle";

@@ -240,7 +240,7 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
     const auto suitcaseController = SuitcaseController();
     for (FishingDeckTypes skin : {FishingDeckTypes::Green, FishingDeckTypes::Pink}) {
         const bool green = skin == FishingDeckTypes::Green;
-        GameObject& suitcase = SceneKit::Child(stage, green ? "GreenSuitcase" : "PinkSuitcase", Vec3(green ? -1.4f : 1.4f, 0.0f, -2.2f));
+        GameObject& suitcase = SceneKit::Child(stage, green ? "GreenSuitcase" : "PinkSuitcase", Vec3(green ? -1.36f : 1.36f, 0.0f, -2.2f));
         suitcase.Tag = DeckTag(skin);
         GameObject& look = SceneKit::Child(suitcase, "Look", Vec3(0.0f));
         const Color colour = green ? Color::FromHex(0x2fa35f) : Color::FromHex(0xe8609a);

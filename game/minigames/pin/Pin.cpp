@@ -3,6 +3,7 @@
 #include "game/core/SoundManager.h"
 #include "game/core/Sounds.h"
 #include "engine/app/Context.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/pin/PinMiniGameManager.h"
@@ -40,6 +41,11 @@ Managers::SoundManager::Play(Managers::Sounds::Pour);
                                          Managers::VibrationManager::ReleaseVibration();
                                          _moving = false;
                                          used = true;
+                                         // Pulled out of the board, the pin
+                                         // stops nothing and takes no touch.
+                                         if (auto* collider = Owner().GetComponent<Engine::Collider>()) {
+                                             collider->SetEnabled(false);
+                                         }
                                      }),
                                      holder);
 }
