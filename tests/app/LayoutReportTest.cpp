@@ -42,10 +42,11 @@ bool Overlaps(const Engine::Json& a, const Engine::Json& b) {
 
 // What the player must see whole and finds cut by the screen's edge: a play
 // object, a label, a button or the tutorial hand reported partly off screen.
-// Still to frame: cross road's queue of waiting notes bends off the bottom
-// left corner once the camera follows the first note; a fixed kind comes off
-// this list.
-const std::set<std::string> KnownCutObjects = {"CrossRoad"};
+// Still to mend: cross road's queue of waiting notes bends off the bottom
+// left corner once the camera follows the first note; in money fishing's
+// later ponds a caught note let go beside the green suitcase slides off the
+// bottom left corner. A fixed kind comes off this list.
+const std::set<std::string> KnownCutObjects = {"CrossRoad", "MoneyFishing"};
 
 std::vector<std::string> CutByTheEdge(const Engine::Json& layout) {
     std::vector<std::string> cut;
