@@ -27,7 +27,7 @@ const KindCase Kinds[] = {
     {"Pa", "ThrowMoneyOnTime"},    {"Qa", "MoneyRun"},         {"Ra", "WobbleMoney"},
     {"Sa", "SMSMiniGame"},         {"Ta", "MoneySlap"},        {"Ua", "MergeMoney"},
     {"Va", "CrossRoad"},           {"Wa", "MoneyFishing"},     {"Xa", "CupMoney"},
-    {"Ya", "Pinata"},
+    {"Ya", "Pinata"},              {"Za", "MergeGems"},
 };
 
 // The built-in tutorial-hand list names the game types "A" to "W" only;

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/TutorialManager.h"
 #include "game/meta/mergegems/MergebleGemsDataManager.h"
 #include "game/meta/mergegems/MergebleObject.h"
 #include "game/meta/mergegems/MergeGemGridTile.h"
@@ -48,14 +49,63 @@ void MergeGemsMiniGameManager::OnJustBeforeMiniGameActivated(int /*minigameLevel
 void MergeGemsMiniGameManager::OnJustAfterMiniGameActivated() {
     StartMiniGame();
     Ctx().Trace().Write("MergeGemsVisit", {{"moves", _moveCount}});
+    _tutorialFinished = false;
+    auto delayed = Ctx().Tweens().DelayedCall(Owner(), TutorialDelay, [this] {
+        if (!_tutorialFinished) {
+            ShowTutorialHand();
+        }
+    });
+    _tutorialWrapper = Utilities::TweenWrapper(Ctx().Tweens(), delayed, &Owner());
 }
 
 void MergeGemsMiniGameManager::OnJustBeforeMiniGameDeActivated() {
     _subscriptions.clear();
     _moreMoves.Cancel();
+    FinishTutorial();
+}
+
+void MergeGemsMiniGameManager::ShowTutorialHand() {
+    MergeGemsGrid* grid = _links.Grid;
+    if (grid == nullptr || _links.Camera == nullptr) {
+        return;
+    }
+    std::vector<MergeGemGridTile*> found;
+    for (MergeGemGridTile* from : grid->OccupiedTiles) {
+        MergebleObject* gem = from->GetMergebleObject();
+        if (gem == nullptr) {
+            continue;
+        }
+        for (MergeGemGridTile* to : grid->OpenedTiles) {
+            Engine::GameObject* anchor = to->MergebleObjectParent();
+            if (to == from || anchor == nullptr || !grid->WouldMergeAt(*to, gem->MergebleTierType, from, found)) {
+                continue;
+            }
+            // From the gem's middle to the free tile beside its match.
+            Managers::TutorialManager::ShowHand({.RenderingCam = _links.Camera,
+                                                 .ActionType = Managers::TutorialManager::HandActionType::Drag,
+                                                 .StartWorldPos = gem->GetTransform().Position() + Engine::Vec3(0.0f, 0.4f, 0.0f),
+                                                 .EndWorldPos = anchor->GetTransform().Position(),
+                                                 .Loop = Managers::TutorialManager::LoopType::Normal,
+                                                 .Time = TutorialHandTime,
+                                                 .Target = &gem->Owner()});
+            return;
+        }
+    }
+}
+
+void MergeGemsMiniGameManager::FinishTutorial() {
+    if (_tutorialFinished) {
+        return;
+    }
+    _tutorialFinished = true;
+    Managers::TutorialManager::HideHand();
+    _tutorialWrapper.Cancel(false);
 }
 
 void MergeGemsMiniGameManager::SetSelectedMergeble(MergebleObject* gem) {
+    if (gem != nullptr) {
+        FinishTutorial(); // the player has a gem in hand
+    }
     _selectedMergebleObject = gem != nullptr ? Engine::Handle<Engine::Component>(&GetScene(), gem->Id())
                                              : Engine::Handle<Engine::Component>();
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/Handle.h"
 #include "game/meta/mergegems/MergeGemTypes.h"
 #include "game/minigames/framework/MiniGameManager.h"
+#include "game/minigames/framework/TweenWrapper.h"
 #include "game/ui/SecondChanceOffer.h"
 
 #include <vector>
@@ -29,6 +30,9 @@ public:
     static constexpr const char* MoreMovesPlacement = "MergeGemsMoreMoves";
     static constexpr int MovesPerVideo = 5;
     static constexpr int MovesGrowthPerVisit = 2;
+    // Seconds into a visit before the hand shows a first merge.
+    static constexpr float TutorialDelay = 1.0f;
+    static constexpr float TutorialHandTime = 1.2f;
 
     MergeGemsMiniGameManager() : MiniGameManager(MiniGameTypes::MergeGems) {}
 
@@ -74,6 +78,9 @@ public:
 private:
     void WriteMoveCount();
     void OnMoreMovesRewarded();
+    // The hand drags a gem onto the tile where it merges with its match.
+    void ShowTutorialHand();
+    void FinishTutorial();
 
     Links _links;
     MergebleGemsDataManager* _mergebleGemsDataManager = nullptr;
@@ -82,6 +89,8 @@ private:
     int _moveCount = 0;
     int _lastMoveCount = 0;
     bool _finished = false;
+    bool _tutorialFinished = true;
+    Utilities::TweenWrapper _tutorialWrapper;
     UI::Popups::SecondChanceOffer _moreMoves;
     std::vector<Engine::Subscription> _subscriptions;
 };
