@@ -41,10 +41,14 @@ void Floating3DItemOverlayUIsHandler::LateUpdate() {
     if (_camera == nullptr || canvas == nullptr) {
         return;
     }
-    if (Managers::UIManager::ActivePopupType().has_value()) {
+    const bool popup = Managers::UIManager::ActivePopupType().has_value();
+    if (popup) {
         _camera->OverCanvasOrder.reset();
     } else {
         _camera->OverCanvasOrder = canvas->SortOrder;
+    }
+    for (Engine::Canvas* over : _canvasesOver) {
+        over->SortOrder = canvas->SortOrder + (popup ? -1 : 1);
     }
 }
 

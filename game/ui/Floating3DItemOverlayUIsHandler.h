@@ -3,8 +3,13 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+#include <utility>
+
+#include <vector>
+
 namespace Engine {
 class Camera;
+class Canvas;
 class GameObject;
 } // namespace Engine
 
@@ -52,6 +57,10 @@ public:
         _keyBubble = keyBubble;
         _moneyBubble = moneyBubble;
     }
+    // Screen canvases drawn over the items while the items are over the
+    // panel (the praise over the key slots), and under the panel's canvas
+    // while a popup is open, so the popup stays on top.
+    void SetCanvasesOver(std::vector<Engine::Canvas*> canvases) { _canvasesOver = std::move(canvases); }
     Engine::Camera* Camera() const { return _camera; }
     void Initialize();
 
@@ -66,6 +75,7 @@ private:
     Engine::GameObject* _overlaysParent = nullptr;
     Floating3DRewardedKeyBubbleUIElement* _keyBubble = nullptr;
     Floating3DItemOverlayUIElement* _moneyBubble = nullptr;
+    std::vector<Engine::Canvas*> _canvasesOver;
 };
 
 } // namespace UI

@@ -192,7 +192,7 @@ Engine::Text& Label(Engine::GameObject& parent, const std::string& name, const P
     return Widgets::AddLabel(object, text, size, color, outline);
 }
 
-void BuildGamePanel(Engine::GameObject& root, const Art& art) {
+Engine::Canvas& BuildGamePanel(Engine::GameObject& root, const Art& art) {
     const auto& palette = Palette().Art;
     Engine::GameObject& object = FullNode(root, "GamePanel");
     auto& panel = object.AddComponent<Panels::GamePanelUI>();
@@ -260,10 +260,20 @@ void BuildGamePanel(Engine::GameObject& root, const Art& art) {
            links.SoundOn, links.SoundOff);
 
     // Praise and blame bubbles, low in the HUD band over the key slots: never
-    // over a level's play or labels.
+    // over a level's play or labels. The slots are drawn by the floating
+    // items' camera over the panel, so the bubbles have a canvas of their
+    // own, drawn after that camera: a player reads "Great!" over the slots.
+    Engine::GameObject& feedbackLayer = FullNode(object, "FeedbackLayer");
+    auto& feedbackCanvas = feedbackLayer.AddComponent<Engine::Canvas>();
+    if (const auto* screens = root.GetComponent<Engine::Canvas>()) {
+        feedbackCanvas.Scaling = screens->Scaling;
+        feedbackCanvas.ReferenceResolution = screens->ReferenceResolution;
+        feedbackCanvas.MatchWidthOrHeight = screens->MatchWidthOrHeight;
+        feedbackCanvas.SortOrder = screens->SortOrder + 1;
+    }
     auto bubble = [&](const std::string& name, const Color& face, const Color& ink, Engine::Text*& text,
                       Utilities::AnimEventTriggerDetector*& detector) {
-        Engine::GameObject& b = Node(object, name, {.Anchor = Vec2(0.5f, 0.78f), .Size = Vec2(640.0f, 140.0f)});
+        Engine::GameObject& b = Node(feedbackLayer, name, {.Anchor = Vec2(0.5f, 0.78f), .Size = Vec2(640.0f, 140.0f)});
         auto& image = Widgets::AddImage(b, face, 70.0f);
         image.OutlineWidth = 7.0f;
         image.OutlineColor = Palette().TextOutline;
@@ -280,6 +290,7 @@ void BuildGamePanel(Engine::GameObject& root, const Art& art) {
     links.NegativeFeedbacks = {"Oops!", "Not that one!", "Careful!", "Missed it!"};
     panel.SetLinks(std::move(links));
     object.SetActive(false);
+    return feedbackCanvas;
 }
 
 void BuildTutorialHand(Engine::GameObject& root, const Art& art) {
@@ -610,8 +621,9 @@ Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* pare
     const Art art = DrawArt(manager);
     // Drawn in this order: the panel, the popups, the rate-us prompt over
     // them, the money burst, and the feedback label on top.
-    BuildGamePanel(root, art);
+    Engine::Canvas& praise = BuildGamePanel(root, art);
     Floating3DItemOverlayUIsHandler& floating = BuildFloatingItems(scene, parent, root, manager);
+    floating.SetCanvasesOver({&praise});
     BuildTutorialHand(root, art);
     BuildDescription(root);
     BuildLevelEndPopup(root, art);
