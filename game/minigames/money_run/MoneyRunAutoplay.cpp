@@ -27,11 +27,16 @@ struct Row {
     float End = 0.0f;
 };
 
+// How far past a row the runner must be before it may turn: a turn lands
+// the next frame in one step, before the runner runs on, so one just at the
+// row's far edge would still graze it.
+constexpr float Clearance = 0.1f;
+
 std::optional<Row> NextRow(const MoneyRunLevel& level, float z) {
     const float reach = L::ShredderDepth * 0.5f + L::RunnerHalfWidth;
     std::optional<Row> next;
     for (std::size_t i = 0; i < level.Shredders.size(); ++i) {
-        if (level.Shredders[i].Z + reach <= z) {
+        if (level.Shredders[i].Z + reach + Clearance <= z) {
             continue;
         }
         if (!next || level.Shredders[i].Z < level.Shredders[next->First].Z) {
