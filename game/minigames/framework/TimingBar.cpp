@@ -146,9 +146,15 @@ float TimingBar::IndicatorX() const {
     return _links.Indicator != nullptr ? _links.Indicator->GetTransform().LocalPosition().x : IndicatorLeftX;
 }
 
+float TimingBar::GreenReach(float frameSeconds) {
+    const float speed = (IndicatorRightX - IndicatorLeftX) / IndicatorTravelTime;
+    return 0.5f * speed * std::max(0.0f, frameSeconds - SteadyFrameSeconds);
+}
+
 bool TimingBar::IsIndicatorInGreen() const {
     const float x = IndicatorX();
-    return GreenLeftX() <= x && x <= GreenRightX();
+    const float reach = GreenReach(static_cast<float>(Ctx().GetTime().DeltaTime()));
+    return GreenLeftX() - reach <= x && x <= GreenRightX() + reach;
 }
 
 } // namespace GameMechBehaviours::MiniGames

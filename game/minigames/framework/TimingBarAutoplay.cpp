@@ -55,8 +55,9 @@ void TimingBarAutoplay::LateUpdate() {
         return;
     }
     const float x = _bar->IndicatorX();
-    const bool inGreen = _bar->GreenLeftX() <= x && x <= _bar->GreenRightX();
-    const bool wellOutside = x < _bar->GreenLeftX() - MissMargin || x > _bar->GreenRightX() + MissMargin;
+    const bool inGreen = _bar->IsIndicatorInGreen();
+    const float margin = MissMargin + TimingBar::GreenReach(static_cast<float>(Ctx().GetTime().DeltaTime()));
+    const bool wellOutside = x < _bar->GreenLeftX() - margin || x > _bar->GreenRightX() + margin;
     if (_mode == Mode::Win ? inGreen : wellOutside) {
         Ctx().Pointer().QueuePress(BotPointer, point);
         _pressed = true;

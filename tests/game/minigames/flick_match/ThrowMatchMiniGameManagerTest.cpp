@@ -14,6 +14,8 @@
 #include "services/ads/TL_AdUtility.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -102,6 +104,36 @@ TEST_F(FlickMatchTest, EachMissBreaksAMatchAndTheNextRisesWithItsOwnWidth) {
         EXPECT_TRUE(Played(HapticTypes::Warning));
     }
     EXPECT_TRUE(Scores.empty());
+}
+
+// A slow device draws the indicator a long jump apart each frame: a zone
+// narrower than the jump would be stepped over, on a steady frame rate on
+// every pass. Every crossing of the middle still shows the player a frame
+// whose tap hits, while at 60 Hz a tap hits just where the green is drawn.
+TEST_F(FlickMatchTest, EveryPassOfTheIndicatorOffersAHitOnLongFrames) {
+    Start();
+    ASSERT_TRUE(StepUntil([this] { return Bar().WaitingForInput; }));
+    Bar().SetNewPercentage(12.0f);
+    for (const double frame : {1.0 / 60.0, 0.09, 0.1}) {
+        SCOPED_TRACE(frame);
+        std::optional<std::pair<float, bool>> last;
+        int crossings = 0;
+        for (int i = 0; i < static_cast<int>(4.0 / frame); ++i) {
+            Ctx().RunFrame(frame);
+            const float x = Bar().IndicatorX();
+            const bool hit = Bar().IsIndicatorInGreen();
+            if (frame < 0.02) {
+                EXPECT_EQ(hit, Bar().GreenLeftX() <= x && x <= Bar().GreenRightX()) << x;
+            }
+            if (last && (last->first < 0.0f) != (x < 0.0f)) {
+                ++crossings;
+                EXPECT_TRUE(last->second || hit) << "stepped over the green from " << last->first << " to " << x;
+            }
+            last = std::make_pair(x, hit);
+        }
+        EXPECT_GE(crossings, 6);
+    }
+    ASSERT_TRUE(Bar().WaitingForInput);
 }
 
 TEST_F(FlickMatchTest, GreenZoneSpansItsShareOfTheIndicatorRange) {
