@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/minigames/framework/NamedAnimation.h"
 #include "game/minigames/framework/PlayObject.h"
+#include "game/minigames/framework/SweepReach.h"
 
 #include <algorithm>
 
@@ -147,8 +148,7 @@ float TimingBar::IndicatorX() const {
 }
 
 float TimingBar::GreenReach(float frameSeconds) {
-    const float speed = (IndicatorRightX - IndicatorLeftX) / IndicatorTravelTime;
-    return 0.5f * speed * std::max(0.0f, frameSeconds - SteadyFrameSeconds);
+    return SweepReach::Of((IndicatorRightX - IndicatorLeftX) / IndicatorTravelTime, frameSeconds);
 }
 
 bool TimingBar::IsIndicatorInGreen() const {

@@ -54,13 +54,9 @@ public:
     void Enable(float percent);
     void SetNewPercentage(float percent);
     void Disable();
-    // Whether a tap now hits the green zone. A frame on the screen stands
-    // for its whole length: on a slow device the indicator jumps further
-    // from one frame to the next and on a steady frame rate could step over
-    // a narrow zone on every pass, so beyond a 60 Hz frame's step each side
-    // of the zone reaches out half the extra way the indicator goes in one.
+    // Whether a tap now hits the green zone, reaching out on long frames
+    // (SweepReach) so that no pass of the indicator steps over it.
     bool IsIndicatorInGreen() const;
-    static constexpr float SteadyFrameSeconds = 1.0f / 60.0f;
     // How far past each end of the green zone a tap still hits, on frames
     // frameSeconds long.
     static float GreenReach(float frameSeconds);

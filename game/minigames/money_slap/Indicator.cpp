@@ -2,6 +2,7 @@
 
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/SweepReach.h"
 #include "game/minigames/money_slap/InputField.h"
 
 #include <algorithm>
@@ -9,7 +10,10 @@
 
 namespace GameMechBehaviours::MiniGames::MoneySlap {
 
-const std::string& IndicatorValues::ReturnAnimKey(float angle) const {
+const std::string& IndicatorValues::ReturnAnimKey(float angle, float greenReach) const {
+    if (greenReach > 0.0f && angle >= green - greenReach && angle < yellow1 + greenReach) {
+        return greenAnimKey;
+    }
     if (angle >= red1) {
         return redAnimKey;
     }
@@ -99,6 +103,11 @@ float Indicator::NeedleAngle() const {
     return glm::degrees(2.0f * std::acos(w));
 }
 
+float Indicator::GreenReach() const {
+    const float speed = needleSpeed > 0.0f ? MoneySlapLevels::SweepDegrees / needleSpeed : 0.0f;
+    return SweepReach::Of(speed, static_cast<float>(Ctx().GetTime().DeltaTime()));
+}
+
 bool Indicator::IsSwinging() const {
     return _indicatorTween.IsAlive() && !Ctx().Tweens().IsPaused(_indicatorTween.Id());
 }
@@ -114,7 +123,7 @@ const std::string& Indicator::StopIndicatorWithReturnKey() {
     if (_currentIndicatorValues == nullptr) {
         return none;
     }
-    return _currentIndicatorValues->ReturnAnimKey(angle);
+    return _currentIndicatorValues->ReturnAnimKey(angle, GreenReach());
 }
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlap

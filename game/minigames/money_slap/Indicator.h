@@ -28,7 +28,9 @@ struct IndicatorValues {
     Engine::GameObject* indicatorImage = nullptr;
     Engine::GameObject* indicatorNeedle = nullptr;
 
-    const std::string& ReturnAnimKey(float angle) const;
+    // The band the needle's angle lies in; the green band reaches out by
+    // greenReach degrees on each side (on long frames, see SweepReach).
+    const std::string& ReturnAnimKey(float angle, float greenReach = 0.0f) const;
     void SetActiveIndicator(bool shown) const;
     void SetThresholds(const DialThresholds& thresholds);
 };
@@ -56,6 +58,9 @@ public:
     // Pauses the needle; the angle in degrees between the start and the needle.
     float PauseGetIndicatorScore();
     const std::string& StopIndicatorWithReturnKey();
+    // Degrees past each end of the green band a tap on this frame still
+    // counts as green: none at 60 Hz, more the longer the frame.
+    float GreenReach() const;
 
     // The needle's angle from its start now, without stopping it.
     float NeedleAngle() const;

@@ -2,15 +2,13 @@
 
 #include "engine/scene/Component.h"
 
-#include <optional>
-
 namespace GameMechBehaviours::MiniGames::MoneySlap {
 
 class MoneySlapMinigameController;
 
 // Plays the duel by taps only: it watches the needle and taps the screen
 // when the needle is inside the green band (Mode::Win) or a red end
-// (Mode::Fail), or just past a green band it stepped over. It looks after the frame's tweens have moved the needle, and
+// (Mode::Fail). It looks after the frame's tweens have moved the needle, and
 // the tap is read at the start of the next frame before they move again, so
 // the angle it sees is the angle the tap reads.
 class MoneySlapAutoplay : public Engine::Component {
@@ -30,8 +28,6 @@ protected:
 private:
     MoneySlapMinigameController* _controller = nullptr;
     Mode _mode = Mode::Win;
-    // The needle's angle last frame, to see it step over a band.
-    std::optional<float> _lastAngle;
 };
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlap

@@ -81,14 +81,19 @@ TEST(MoneySlapLevelsTest, TheDialKeyFollowsTheThresholds) {
     values.green = 40.0f;
     values.yellow1 = 50.0f;
     values.red1 = 70.0f;
+    // On long frames the green band reaches out into the yellow on both
+    // sides (never into the red); with no reach it is just as drawn.
     const struct {
         float Angle;
+        float Reach;
         const char* Key;
-    } cases[] = {{0.0f, "Red"},     {19.9f, "Red"},    {20.0f, "Yellow"}, {39.9f, "Yellow"}, {40.0f, "Green"},
-                 {49.9f, "Green"}, {50.0f, "Yellow"}, {69.9f, "Yellow"}, {70.0f, "Red"},    {88.0f, "Red"}};
+    } cases[] = {{0.0f, 0.0f, "Red"},     {19.9f, 0.0f, "Red"},    {20.0f, 0.0f, "Yellow"}, {39.9f, 0.0f, "Yellow"},
+                 {40.0f, 0.0f, "Green"},  {49.9f, 0.0f, "Green"},  {50.0f, 0.0f, "Yellow"}, {69.9f, 0.0f, "Yellow"},
+                 {70.0f, 0.0f, "Red"},    {88.0f, 0.0f, "Red"},    {36.0f, 4.0f, "Green"},  {35.9f, 4.0f, "Yellow"},
+                 {53.9f, 4.0f, "Green"},  {54.0f, 4.0f, "Yellow"}, {19.9f, 4.0f, "Red"},    {70.0f, 4.0f, "Red"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.Angle);
-        EXPECT_EQ(values.ReturnAnimKey(c.Angle), c.Key);
+        SCOPED_TRACE(testing::Message() << c.Angle << " reaching " << c.Reach);
+        EXPECT_EQ(values.ReturnAnimKey(c.Angle, c.Reach), c.Key);
     }
 }
 
