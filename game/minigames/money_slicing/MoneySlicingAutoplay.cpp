@@ -9,15 +9,17 @@
 #include "game/minigames/money_slicing/MoneyBehaviour.h"
 #include "game/minigames/money_slicing/TreadmillBehaviour.h"
 
+#include <algorithm>
+
 namespace GameMechBehaviours::MiniGames::MoneySlicing {
 
-float MoneySlicingAutoplay::LeadDistance(float beltSpeed, float directionLength) {
+float MoneySlicingAutoplay::LeadDistance(float beltSpeed, float directionLength, float frameSeconds) {
     // The speed falls linearly to zero over the brake time; the blade lands
     // DropDuration after the tap, and the tap itself is read one frame later.
     constexpr float t = GuillotineBehaviour::DropDuration;
     constexpr float brake = TreadmillBehaviour::BrakeDuration;
     const float braking = t - t * t / (2.0f * brake);
-    return beltSpeed * directionLength * (braking + 1.0f / 60.0f);
+    return beltSpeed * directionLength * (braking + frameSeconds);
 }
 
 void MoneySlicingAutoplay::LateUpdate() {
@@ -34,7 +36,8 @@ void MoneySlicingAutoplay::LateUpdate() {
     const MoneyBehaviour& leading = *_treadmill->MoneysOnTheBelt().front();
     // Distance of the leading note's back seam before the line, along the belt.
     const float seamBefore = glm::dot(_treadmill->SliceLinePosition() - leading.NextMoneyPlacementPosition(), d);
-    float aim = LeadDistance(_treadmill->BeltSpeed(), length);
+    const float frame = static_cast<float>(Ctx().GetTime().DeltaTime());
+    float aim = LeadDistance(_treadmill->BeltSpeed(), length, frame);
     if (&leading != _judged) {
         _judged = &leading;
         _misjudged = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
@@ -42,8 +45,11 @@ void MoneySlicingAutoplay::LateUpdate() {
     if (_mode == Mode::Fail || _misjudged) {
         aim += 0.5f * glm::length(leading.NextMoneyPlacementPosition() - leading.SlicablePointPosition());
     }
-    // Tap on the first frame the seam has come that close, not once it is past.
-    if (seamBefore > aim || seamBefore < aim - 0.15f) {
+    // Tap on the first frame the seam has come that close, not once it is
+    // past: a window at least one frame's travel of the belt wide, so no
+    // frame steps over it.
+    const float window = std::max(0.15f, _treadmill->BeltSpeed() * length * frame);
+    if (seamBefore > aim || seamBefore < aim - window) {
         return;
     }
     const Engine::Vec3 screen = _camera->WorldToScreenPoint(_input->GetTransform().Position());

@@ -33,8 +33,8 @@ public:
     }
 
     // How far the belt still travels from a tap at this speed until the
-    // blade lands.
-    static float LeadDistance(float beltSpeed, float directionLength);
+    // blade lands, the tap being read a frame of frameSeconds later.
+    static float LeadDistance(float beltSpeed, float directionLength, float frameSeconds);
 
 protected:
     void LateUpdate() override;

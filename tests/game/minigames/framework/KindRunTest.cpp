@@ -147,19 +147,22 @@ std::string RunName(const ::testing::TestParamInfo<KindRun>& info) {
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, KindRunTest, ::testing::ValuesIn(Testing::KindRuns::All()), RunName);
 
-// A browser or a slow phone draws 20 to 30 frames a second: every winning
-// run must end the same on frames three times as long as a 60 Hz phone's.
+// A browser or a slow phone draws 10 to 30 frames a second: every winning
+// run must end the same on frames three and six times as long as a 60 Hz
+// phone's.
 std::vector<KindRun> WinningRunsOnLongFrames() {
     std::vector<KindRun> runs;
     for (const KindRun& run : Testing::KindRuns::All()) {
         if (!run.Win || !run.SameOnLongFrames) {
             continue;
         }
-        KindRun slow = run;
-        slow.Name += "At20Hz";
-        slow.Options += " --frame-time 1/20";
-        slow.Repeatable = false;
-        runs.push_back(std::move(slow));
+        for (const int rate : {20, 10}) {
+            KindRun slow = run;
+            slow.Name += fmt::format("At{}Hz", rate);
+            slow.Options += fmt::format(" --frame-time 1/{}", rate);
+            slow.Repeatable = false;
+            runs.push_back(std::move(slow));
+        }
     }
     return runs;
 }

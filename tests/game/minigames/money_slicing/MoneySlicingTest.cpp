@@ -105,7 +105,7 @@ protected:
             // Not a seam already past the line: its note is about to overrun.
             return !Belt->IsIgnoringInput() && !Belt->MoneysOnTheBelt().empty() && SeamBeforeLine() > 0.0f &&
                    SeamBeforeLine() <=
-                       MoneySlicingAutoplay::LeadDistance(Belt->BeltSpeed(), glm::length(Belt->Direction())) + offset;
+                       MoneySlicingAutoplay::LeadDistance(Belt->BeltSpeed(), glm::length(Belt->Direction()), 1.0f / 60.0f) + offset;
         }, 3000));
         TapNow();
     }
