@@ -23,9 +23,14 @@ using Testing::Some;
     const std::string fail = all.empty() ? "" : std::string{all.front(), all.back()};
     const int shredded = levels.empty() ? 0 : levels.front().Moneys - 2 + levels.back().Moneys - 2;
     return std::vector<KindRun>{
+        // Not yet at 10 frames a second: on the tenth road (three rows of
+        // cars in a row) the bot's planner, which asks for a whole frame of
+        // slack each side of a hop, finds no way across at 15 frames a second
+        // or fewer.
         {.Name = "Win", .Type = MiniGameTypes::CrossRoad, .Letters = all,
          .Score = [](std::size_t) { return 0; },
-         .Events = {{"CrossRoadDelivered", 3 * count}, {"CrossRoadShredded", 0}, {"SecondChanceOffered", 0}}},
+         .Events = {{"CrossRoadDelivered", 3 * count}, {"CrossRoadShredded", 0}, {"SecondChanceOffered", 0}},
+         .FewestFramesASecond = 20},
         {.Name = "Fail", .Type = MiniGameTypes::CrossRoad, .Win = false, .Letters = fail,
          .Events = {{"SecondChanceOffered", 2}, {"CrossRoadShredded", shredded}, {"CrossRoadDelivered", 0}, {"HapticPlayed", Some}}},
     };

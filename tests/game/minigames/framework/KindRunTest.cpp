@@ -157,6 +157,9 @@ std::vector<KindRun> WinningRunsOnLongFrames() {
             continue;
         }
         for (const int rate : {20, 10}) {
+            if (rate < run.FewestFramesASecond) {
+                continue;
+            }
             KindRun slow = run;
             slow.Name += fmt::format("At{}Hz", rate);
             slow.Options += fmt::format(" --frame-time 1/{}", rate);
