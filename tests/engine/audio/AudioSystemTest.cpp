@@ -1,3 +1,4 @@
+#include "DiskAudioDriver.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -6,16 +7,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 #include <gtest/gtest.h>
 
 namespace {
 
 using Engine::AudioSystem;
+using Testing::DiskAudioDriver;
 
 // One looping tone, loud enough to find in a recording.
 Engine::SoundBank ToneBank() {
@@ -80,12 +79,7 @@ TEST(AudioSystemTest, ADeviceThatCannotOpenInTheBackgroundEndsSilentWithOneLogLi
 // A sound played before the device is open is heard once it is: SDL's disk
 // driver writes what the device plays into a file.
 TEST(AudioSystemTest, ASoundPlayedWhileTheDeviceOpensIsHeardWhenItIs) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("ma-background-audio-" + std::to_string(::getpid()) + ".raw");
-    std::filesystem::remove(file);
-    const ScopedAudioDriver scoped("disk");
-    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+    const DiskAudioDriver disk("ma-background-audio");
     {
         Engine::Time time;
         Engine::Log log;
@@ -96,22 +90,15 @@ TEST(AudioSystemTest, ASoundPlayedWhileTheDeviceOpensIsHeardWhenItIs) {
         FramesUntilOpen(audio);
         ASSERT_NE(audio.Device(), nullptr);
         ASSERT_TRUE(audio.Device()->IsAudible());
-        for (int i = 0; i < 500 && (!std::filesystem::exists(file) || std::filesystem::file_size(file) < 65536); ++i) {
-            SDL_Delay(10);
-        }
+        disk.WaitForSomeBuffers();
     }
-    ::unsetenv("SDL_DISKAUDIOFILE");
-    ::unsetenv("SDL_DISKAUDIODELAY");
-    std::ifstream in(file, std::ios::binary);
-    std::vector<float> samples(16384);
-    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
-    ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    const std::vector<float> samples = disk.FirstSamples(16384);
+    ASSERT_EQ(samples.size(), 16384u);
     float peak = 0.0f;
     for (float s : samples) {
         peak = std::max(peak, std::abs(s));
     }
     EXPECT_GT(peak, 0.2f) << "the tone played before the device opened was not heard";
-    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "DiskAudioDriver.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/log/Log.h"
@@ -6,9 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -43,12 +41,7 @@ namespace {
 // SDL's disk driver writes what the device plays into a file: the mix
 // reaches it through the device's own thread, on every channel.
 TEST(SdlAudioDeviceTest, TheDevicePlaysTheMixOnEveryChannel) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("ma-disk-audio-" + std::to_string(::getpid()) + ".raw");
-    std::filesystem::remove(file);
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+    const Testing::DiskAudioDriver disk("ma-disk-audio");
     Engine::Log log;
     log.SetConsoleLevel(Engine::Log::Level::Off);
     Engine::AudioMixer mixer;
@@ -61,18 +54,10 @@ TEST(SdlAudioDeviceTest, TheDevicePlaysTheMixOnEveryChannel) {
         auto device = Engine::OpenAudioDevice(mixer, log);
         ASSERT_TRUE(device->IsAudible());
         EXPECT_EQ(device->BufferFrames(), 512);
-        // Wait (without a deadline on the sound itself) until a few buffers are out.
-        for (int i = 0; i < 500 && (!std::filesystem::exists(file) || std::filesystem::file_size(file) < 65536); ++i) {
-            SDL_Delay(10);
-        }
+        disk.WaitForSomeBuffers();
     }
-    ::unsetenv("SDL_AUDIODRIVER");
-    ::unsetenv("SDL_DISKAUDIOFILE");
-    ::unsetenv("SDL_DISKAUDIODELAY");
-    std::ifstream in(file, std::ios::binary);
-    std::vector<float> samples(16384);
-    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
-    ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    const std::vector<float> samples = disk.FirstSamples(16384);
+    ASSERT_EQ(samples.size(), 16384u);
     float peak = 0.0f;
     for (std::size_t i = 0; i + 1 < samples.size(); i += 2) {
         EXPECT_EQ(samples[i], samples[i + 1]) << "left and right differ at frame " << i / 2;
@@ -80,7 +65,6 @@ TEST(SdlAudioDeviceTest, TheDevicePlaysTheMixOnEveryChannel) {
     }
     // The tone through the mixer's headroom, under its ceiling.
     EXPECT_NEAR(peak, 0.5f * Engine::AudioMixer::Headroom, 0.01f);
-    std::filesystem::remove(file);
 }
 
 } // namespace
