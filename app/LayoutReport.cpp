@@ -12,6 +12,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameFieldManager.h"
+#include "game/meta/chestroom/ChestOpeningMetaMiniGameManager.h"
 #include "game/minigames/framework/MiniGameManager.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"
 #include "game/minigames/framework/MiniGameTypes.h"
@@ -106,15 +107,24 @@ LayoutReport LayoutReport::Measure(Engine::Context& context) {
     report._height = static_cast<int>(screen.y);
     const double screenArea = static_cast<double>(screen.x) * static_cast<double>(screen.y);
 
-    // The level being played and the camera it is seen through.
+    // The level being played and the camera it is seen through; while the
+    // chest room is open it is the room, which lies over the level.
     const Engine::GameObject* level = nullptr;
     const Engine::Camera* camera = nullptr;
+    for (auto* room : scene.FindComponentsOfType<GameMechBehaviours::MetaMiniGames::ChestOpening::ChestOpeningMetaMiniGameManager>()) {
+        if (level == nullptr && room->Owner().ActiveInHierarchy() && room->GetLinks().RoomCamera != nullptr) {
+            level = &room->Owner();
+            camera = room->GetLinks().RoomCamera;
+            report._kind = "ChestRoom";
+        }
+    }
     if (auto* game = Managers::MiniGameSystemManager::CurrentMiniGameManager();
-        game != nullptr && game->Owner().ActiveInHierarchy()) {
+        level == nullptr && game != nullptr && game->Owner().ActiveInHierarchy()) {
         level = &game->Owner();
         camera = game->MiniGameCamera();
         report._kind = std::string(Managers::MiniGameTypeName(game->GameType()));
-    } else if (auto* field = Managers::GameFieldManager::Instance(); field != nullptr && field->Owner().ActiveInHierarchy()) {
+    } else if (auto* field = Managers::GameFieldManager::Instance();
+               level == nullptr && field != nullptr && field->Owner().ActiveInHierarchy()) {
         level = &field->Owner();
         camera = Managers::GameFieldManager::GameFieldCamera();
         report._kind = "GameField";

@@ -216,4 +216,36 @@ TEST(LayoutReportTest, TheGameFieldHandPointsAtTheLampAndNothingCoversTheField) 
     EXPECT_TRUE(layout.Value()["overlaps"].empty()) << layout.Value()["overlaps"].dump();
 }
 
+// While the chest room is open the report describes the room (its title,
+// its chests), not the level under it; the money counter's floating "+N"
+// and the top bar's buttons leave the room's title clear while the chests
+// open one by one.
+TEST(LayoutReportTest, TheChestRoomIsReportedWhileItIsOpenAndNothingCoversIt) {
+    Testing::BinaryRun run("room");
+    const std::string chest = "--autoplay --set KeyBubbleGames=A --level-order Aa,Ab,Ac,Ad,Ae,Af";
+    ASSERT_EQ(run.Play(fmt::format("{} --frames 4000", chest), 7), 0);
+    const auto opened = run.Trace("ChestRoomOpened");
+    ASSERT_FALSE(opened.empty()) << "the chest room never opened";
+    // The game's clock stands still in the room, so frames count from its opening.
+    const int frame = static_cast<int>(opened.front()["t"].get<double>() * 60.0);
+    for (const int after : {420, 500}) {
+        const auto file = run.Dir() / fmt::format("room-{}.json", after);
+        ASSERT_EQ(run.Play(fmt::format("{} --frames {} --layout {}", chest, frame + after, file.string()), 7), 0);
+        auto layout = Engine::JsonUtil::ParseFile(file);
+        ASSERT_TRUE(layout.IsOk()) << layout.ErrorMessage();
+        EXPECT_EQ(layout.Value()["level"], "ChestRoom") << after;
+        int chests = 0;
+        bool title = false;
+        for (const auto& element : layout.Value()["elements"]) {
+            const std::string name = element["name"];
+            chests += element["kind"] == "object" && name.rfind("ChestParent", 0) == 0 ? 1 : 0;
+            title = title || (name == "Title" && element.value("text", std::string()) == "Open the chests!");
+        }
+        EXPECT_EQ(chests, 9) << after;
+        EXPECT_TRUE(title) << after;
+        EXPECT_TRUE(layout.Value()["overlaps"].empty()) << after << ": " << layout.Value()["overlaps"].dump();
+        EXPECT_EQ(CutByTheEdge(layout.Value()), std::vector<std::string>()) << after;
+    }
+}
+
 } // namespace

@@ -213,13 +213,14 @@ ChestOpeningMetaMiniGameManager& BuildChestRoom(Engine::Scene& scene, GameObject
     b.Part(root, "Vault", Vec3(0.0f, 0.0f, 5.0f), Vec3(26.0f, 22.0f, 1.0f), looks.Quad(), Paint::Backdrop);
     b.Part(root, "Floor", Vec3(0.0f, -4.6f, 1.0f), Vec3(12.0f, 0.3f, 9.0f), looks.Box(), Paint::DarkWood);
 
-    // The keys sit in a row of sockets under the title.
+    // The keys sit in a row of sockets under the title, which stays below
+    // the money counter's floating "+N" and clear of the sound button.
     const auto& palette = UI::Widgets::Palette().Art;
-    b.Label(root, "Title", Vec3(0.0f, 2.95f, -0.2f), "Open the chests!", 0.5f, palette.LightGold);
+    b.Label(root, "Title", Vec3(0.0f, 2.5f, -0.2f), "Open the chests!", 0.45f, palette.LightGold);
     std::vector<KeyBehaviour*> keys;
     const auto keyController = KeyController();
     for (int i = 0; i < 3; ++i) {
-        GameObject& slot = b.Child(root, fmt::format("KeySlot{}", i), Vec3(-1.1f + 1.1f * static_cast<float>(i), 2.1f, -0.2f));
+        GameObject& slot = b.Child(root, fmt::format("KeySlot{}", i), Vec3(-1.1f + 1.1f * static_cast<float>(i), 1.75f, -0.2f));
         GameObject& socket = b.Part(slot, "Socket", Vec3(0.0f), Vec3(0.8f, 0.06f, 0.8f), looks.Disc(), Paint::Socket);
         socket.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
         b.Part(slot, "Key", Vec3(0.0f, 0.0f, -0.06f), Vec3(0.7f, 0.7f, 1.0f), looks.Quad(), Paint::Key);
@@ -236,7 +237,7 @@ ChestOpeningMetaMiniGameManager& BuildChestRoom(Engine::Scene& scene, GameObject
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             points.push_back(&b.Child(root, fmt::format("ChestParent{}", row * 3 + column),
-                                      Vec3(-2.05f + 2.05f * static_cast<float>(column), 0.4f - 2.0f * static_cast<float>(row), 0.0f)));
+                                      Vec3(-2.05f + 2.05f * static_cast<float>(column), -1.9f * static_cast<float>(row), 0.0f)));
         }
     }
     std::vector<BaseChestBehaviour*> chests;
