@@ -5,7 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/ui/GamePanelUI.h"
+#include "game/ui/UIManager.h"
 
+#include <any>
 #include <optional>
 
 namespace {
@@ -34,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(PraisePictureTest, ThePraiseIsReadOverTheKeySlots) {
+TEST_F(PraisePictureTest, ThePraiseIsReadOverTheKeySlotsAndUnderAPopup) {
     if (!Start({"--level-order", "Aa,Ab"})) {
         GTEST_SKIP() << Errors();
     }
@@ -61,6 +63,13 @@ TEST_F(PraisePictureTest, ThePraiseIsReadOverTheKeySlots) {
         << "the slots lie where the praise is";
     EXPECT_EQ(Inside(Changed(over, alone), *text), 0) << "no slot covers a pixel of the praise";
     EXPECT_GT(Inside(Changed(alone, neither), *text), text->Width * text->Height / 20) << "the praise is drawn there";
+
+    // An open popup lies over the praise, its shade and all.
+    links.PositiveFeedback->SetActive(true);
+    Managers::UIManager::Instance()->ChangeToPopup(UI::PopupTypes::LevelEndPopup, std::any(true));
+    Step(45);
+    ASSERT_TRUE(links.PositiveFeedback->ActiveInHierarchy()) << "the praise is still up behind the popup";
+    EXPECT_GT(Inside(Changed(Capture(), alone), *text), text->Width * text->Height / 2) << "the popup's shade covers the praise";
 }
 
 } // namespace
