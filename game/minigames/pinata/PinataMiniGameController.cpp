@@ -48,7 +48,7 @@ void PinataMiniGameController::Init(int levelIndex) {
     _score = 0;
     _won = false;
     _vibrationSeverity = 0;
-    _counter = 0;
+    _sinceHit = 0.0f;
     _currentFillAmount = 0.0f;
     _targetFillAmount = 0.0f;
     if (_links.BarImage != nullptr) {
@@ -68,7 +68,7 @@ Engine::Routine PinataMiniGameController::ShowTutorialLater() {
 
 void PinataMiniGameController::Update() { Control(); }
 
-void PinataMiniGameController::Control() { ++_counter; }
+void PinataMiniGameController::Control() { _sinceHit += static_cast<float>(Ctx().GetTime().DeltaTime()); }
 
 void PinataMiniGameController::GetScore() {
     if (_won) {
@@ -104,7 +104,7 @@ void PinataMiniGameController::ChangeObjectToHit() {
 void PinataMiniGameController::VibrateWithSeverity() {
     // A hit after a pause starts gently again: left to the reset below
     // alone, it would still play the strength of the last run.
-    if (_counter > QuickHitFrames) {
+    if (_sinceHit > QuickHitSeconds) {
         _vibrationSeverity = 0;
     }
     ++_vibrationSeverity;
@@ -116,12 +116,12 @@ void PinataMiniGameController::VibrateWithSeverity() {
     }
     Managers::SoundManager::PlayWithHaptic(Managers::Sounds::Pop, 1.0f, haptic == HapticTypes::HeavyImpact ? 0.8f : haptic == HapticTypes::LightImpact ? 1.2f : 1.0f);
     Managers::VibrationManager::Vibrate(haptic, false);
-    if (_counter <= QuickHitFrames) {
+    if (_sinceHit <= QuickHitSeconds) {
         ++_vibrationSeverity;
     } else {
         _vibrationSeverity = 0;
     }
-    _counter = 0;
+    _sinceHit = 0.0f;
 }
 
 void PinataMiniGameController::UpdateScoreBar() {

@@ -26,8 +26,9 @@ public:
     static constexpr float ScoreBarTime = 0.3f;
     static constexpr float WinDelay = 2.0f;
     static constexpr int WinScore = 100;
-    // Hits closer together than this many frames make the haptics stronger.
-    static constexpr int QuickHitFrames = 80;
+    // Hits closer together than this many seconds make the haptics
+    // stronger, whatever the frame rate.
+    static constexpr float QuickHitSeconds = 80.0f / 60.0f;
 
     struct Links {
         Engine::Camera* MiniGameCamera = nullptr;
@@ -84,7 +85,7 @@ private:
     float _currentFillAmount = 0.0f;
     float _targetFillAmount = 0.0f;
     bool _clicked = false; // a hit has come, so the tutorial hand is done with
-    int _counter = 0;
+    float _sinceHit = 0.0f;
     bool _won = false;
     Engine::RoutineHandle _barRoutine;
     std::vector<Engine::Subscription> _hitSubscriptions;

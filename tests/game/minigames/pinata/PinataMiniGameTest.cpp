@@ -195,6 +195,13 @@ TEST_F(PinataMiniGameTest, QuickHitsGrowTheHapticsAndAPauseResetsThem) {
     EXPECT_EQ(std::vector<H>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
               (std::vector<H>{H::LightImpact, H::LightImpact, H::LightImpact, H::MediumImpact, H::MediumImpact,
                               H::HeavyImpact}));
+    // A pause is counted in seconds: on ten frames a second, 1.5 s is as
+    // long a pause as at 60.
+    for (int i = 0; i < 15; ++i) {
+        Ctx().RunFrame(0.1);
+    }
+    Hit();
+    EXPECT_EQ(Played().back(), H::LightImpact) << "a slow device's pause starts gently too";
 }
 
 TEST_F(PinataMiniGameTest, TapsDuringTheHitAnimationScoreButDoNotRestartIt) {
