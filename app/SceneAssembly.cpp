@@ -17,7 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/AssetsManager.h"
+#include "game/minigames/framework/AssetsManager.h"
 #include "game/minigames/framework/BanknoteLooks.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameDataManager.h"

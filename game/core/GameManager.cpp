@@ -1,7 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "engine/app/Context.h"
-#include "game/core/AssetsManager.h"
+#include "game/minigames/framework/AssetsManager.h"
 #include "game/core/ExternalEvents.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameFieldManager.h"

@@ -7,7 +7,7 @@
 #include "game/core/GameFieldManager.h"
 #include "game/core/GameHooks.h"
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/KeysCheck.h"
 #include "game/minigames/framework/MiniGameSystemManager.h"

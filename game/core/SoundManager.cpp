@@ -2,8 +2,9 @@
 
 #include "engine/app/Context.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/core/FeedbackLink.h"
 #include "game/core/GameDataManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -14,6 +15,7 @@ void SoundManager::SetUp(Engine::Context& context, Engine::AudioSystem* audio) {
     Reset();
     _context = &context;
     _audio = audio;
+    FeedbackLink::Install();
     Refresh();
 }
 

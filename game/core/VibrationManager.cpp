@@ -1,7 +1,8 @@
 #include "game/core/VibrationManager.h"
 
 #include "engine/app/Context.h"
-#include "game/core/AssetsManager.h"
+#include "game/minigames/framework/AssetsManager.h"
+#include "game/core/FeedbackLink.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/SoundManager.h"
 #include "sdk/haptics/HapticsLibrary.h"
@@ -15,6 +16,7 @@ void VibrationManager::SetUp(Engine::Context& context, Haptics::HapticsLibrary& 
     _haptics = &haptics;
     _androidVibrating = false;
     _tweenWrapper = {};
+    FeedbackLink::Install();
 }
 
 void VibrationManager::Reset() {

@@ -1,7 +1,7 @@
 #include "game/ui/Floating3DRewardedMoneyBubbleUIElement.h"
 
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/LevelIDs.h"

@@ -1,6 +1,6 @@
 #include "game/ui/ScreenWidgets.h"
 
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"

@@ -104,8 +104,8 @@ TEST(HouseArrowsTest, TheFrameworkKnowsNoKindAndAKindNoOtherKind) {
 }
 
 // The framework lies below the game's core (the core's level flow hosts the
-// mini-games), yet a few of its files still reach up into it: for the
-// sounds and haptics, the level session and the game field's manager. These
+// mini-games), yet a few of its files still reach up into it: for the level
+// session and the game field's manager. These
 // are known and are to go; no new one may join them, and one that is gone
 // leaves the list.
 TEST(HouseArrowsTest, TheFrameworkReachesIntoTheCoreOnlyWhereItIsKnownTo) {
@@ -113,18 +113,9 @@ TEST(HouseArrowsTest, TheFrameworkReachesIntoTheCoreOnlyWhereItIsKnownTo) {
         {"game/minigames/framework/GameFieldAutoplay.cpp", "game/core/GameFieldManager.h"},
         {"game/minigames/framework/GameFieldBuilder.cpp", "game/core/GameFieldManager.h"},
         {"game/minigames/framework/HeldTool.cpp", "game/core/GameFieldManager.h"},
-        {"game/minigames/framework/HeldToolBehaviour.cpp", "game/core/SoundManager.h"},
-        {"game/minigames/framework/HeldToolBehaviour.cpp", "game/core/VibrationManager.h"},
-        {"game/minigames/framework/HeldToolBehaviour.h", "game/core/Sounds.h"},
         {"game/minigames/framework/HumanPlayDirector.cpp", "game/core/LevelManager.h"},
         {"game/minigames/framework/MiniGameSystemManager.cpp", "game/core/LevelManager.h"},
-        {"game/minigames/framework/MoneyBehaviour.cpp", "game/core/AssetsManager.h"},
         {"game/minigames/framework/MoneyBehaviour.cpp", "game/core/GameFieldManager.h"},
-        {"game/minigames/framework/MoneyBehaviour.cpp", "game/core/SoundManager.h"},
-        {"game/minigames/framework/MoneyBehaviour.cpp", "game/core/Sounds.h"},
-        {"game/minigames/framework/MoneyBehaviour.cpp", "game/core/VibrationManager.h"},
-        {"game/minigames/framework/PlayerInputBase.cpp", "game/core/SoundManager.h"},
-        {"game/minigames/framework/PlayerInputBase.cpp", "game/core/Sounds.h"},
     };
     std::set<std::pair<std::string, std::string>> found;
     for (const Include& include : Includes({"game/minigames/framework"})) {

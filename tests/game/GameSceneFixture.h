@@ -3,7 +3,7 @@
 #include "HeadlessFixture.h"
 
 #include "engine/render/Camera.h"
-#include "game/core/AssetsManager.h"
+#include "game/minigames/framework/AssetsManager.h"
 #include "game/core/GameConfig.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/GameFieldManager.h"

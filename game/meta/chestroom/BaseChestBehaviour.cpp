@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 

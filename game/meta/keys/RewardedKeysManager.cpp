@@ -11,7 +11,7 @@
 #include "game/core/LevelIDs.h"
 #include "game/core/LevelManager.h"
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "game/meta/chestroom/BaseChestBehaviour.h"
 #include "game/meta/chestroom/ChestOpeningMetaMiniGameManager.h"
 #include "game/minigames/framework/KeysCheck.h"

@@ -1,7 +1,7 @@
 #include "game/meta/wheel/Wheel.h"
 
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/random/Random.h"

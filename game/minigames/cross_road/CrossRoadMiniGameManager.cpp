@@ -1,7 +1,7 @@
 #include "game/minigames/cross_road/CrossRoadMiniGameManager.h"
 
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"

@@ -1,7 +1,7 @@
 #include "game/minigames/fit_in_the_suitcase/DragObject.h"
 
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"

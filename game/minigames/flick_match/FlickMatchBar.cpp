@@ -1,7 +1,7 @@
 #include "game/minigames/flick_match/FlickMatchBar.h"
 
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/flick_match/ThrowMatchMiniGameManager.h"
 

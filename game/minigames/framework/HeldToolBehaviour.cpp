@@ -2,8 +2,7 @@
 
 #include "engine/app/Context.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/SoundManager.h"
-#include "game/core/VibrationManager.h"
+#include "game/minigames/framework/Feedback.h"
 
 namespace GameMechBehaviours::GameItems {
 
@@ -21,8 +20,8 @@ void HeldToolBehaviour<Tool>::Update() {
 template <typename Tool>
 void HeldToolBehaviour<Tool>::OnObjectSelected([[maybe_unused]] const Engine::PointerEvent& event) {
     Clicked.Raise();
-    Managers::SoundManager::PlayWithHaptic(Tool::Sound);
-    Managers::VibrationManager::Vibrate(Haptics::HapticTypes::LightImpact, false);
+    Managers::Feedback::PlayWithHaptic(Tool::Sound);
+    Managers::Feedback::Vibrate(Haptics::HapticTypes::LightImpact, false);
     if (_links.PurplePlane != nullptr) {
         _links.PurplePlane->SetActive(true);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/events/Event.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "game/minigames/framework/HeldTool.h"
 #include "game/minigames/framework/PlayerInputBase.h"
 

@@ -1,11 +1,10 @@
 #include "game/minigames/framework/MoneyBehaviour.h"
 
-#include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Feedback.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/app/Context.h"
-#include "game/core/AssetsManager.h"
+#include "game/minigames/framework/AssetsManager.h"
 #include "game/core/GameFieldManager.h"
-#include "game/core/VibrationManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/animation/Animator.h"
 #include "game/minigames/framework/GameFieldLooks.h"
@@ -181,8 +180,8 @@ void MoneyBehaviour::OnObjectSelected(const Engine::PointerEvent& /*event*/) {
     if (!Enabled()) {
         return;
     }
-    Managers::SoundManager::PlayWithHaptic(Managers::Sounds::PickUp);
-    Managers::VibrationManager::Vibrate(Haptics::HapticTypes::LightImpact, false);
+    Managers::Feedback::PlayWithHaptic(Managers::Sounds::PickUp);
+    Managers::Feedback::Vibrate(Haptics::HapticTypes::LightImpact, false);
 }
 
 void MoneyBehaviour::OnObjectDragged(const Engine::PointerEvent& event) {
@@ -198,7 +197,7 @@ void MoneyBehaviour::OnObjectReleased(const Engine::PointerEvent& /*event*/) {
     if (!Enabled()) {
         return;
     }
-    Managers::SoundManager::Play(Managers::Sounds::Drop);
+    Managers::Feedback::Play(Managers::Sounds::Drop);
     RunDropAction();
 }
 

@@ -1,7 +1,7 @@
 #include "game/minigames/framework/PlayerInputBase.h"
 
-#include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Feedback.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/scene/GameObject.h"
 #include "game/minigames/framework/InputEventHandler.h"
 
@@ -16,14 +16,14 @@ void PlayerInputBase::Start() {
     _inputSubscriptions.push_back(
         inputEventHandler->PointerDowned.Subscribe([this](const Engine::PointerEvent& e) {
             // Every touch-driven object answers a press and a release.
-            Managers::SoundManager::Play(Managers::Sounds::Press);
+            Managers::Feedback::Play(Managers::Sounds::Press);
             OnObjectSelected(e);
         }));
     _inputSubscriptions.push_back(
         inputEventHandler->PointerDragged.Subscribe([this](const Engine::PointerEvent& e) { OnObjectDragged(e); }));
     _inputSubscriptions.push_back(
         inputEventHandler->PointerUpped.Subscribe([this](const Engine::PointerEvent& e) {
-            Managers::SoundManager::Play(Managers::Sounds::Release);
+            Managers::Feedback::Play(Managers::Sounds::Release);
             OnObjectReleased(e);
         }));
 }

@@ -1,7 +1,7 @@
 #include "game/minigames/money_cup/Level.h"
 
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "game/minigames/money_cup/MoneyCupMiniGameController.h"

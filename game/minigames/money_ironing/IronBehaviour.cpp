@@ -1,7 +1,7 @@
 #include "game/minigames/money_ironing/IronBehaviour.h"
 
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/painting/PaintableSurface.h"
 #include "engine/particles/ParticleEmitter.h"

@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/particles/ParticleRenderer.h"

@@ -1,7 +1,7 @@
 #include "game/minigames/pinata/PinataMiniGameController.h"
 
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/app/Context.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "engine/core/Math.h"

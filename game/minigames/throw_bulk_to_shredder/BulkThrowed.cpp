@@ -1,7 +1,7 @@
 #include "game/minigames/throw_bulk_to_shredder/BulkThrowed.h"
 
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/physics/Collider.h"

@@ -1,7 +1,7 @@
 #include "game/minigames/timing_throw/TimingThrowBar.h"
 
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/input/PointerInput.h"
 #include "game/core/VibrationManager.h"

@@ -1,7 +1,7 @@
 #include "game/minigames/wobble_money/KeyTrigger.h"
 
 #include "game/core/SoundManager.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 #include "engine/app/Context.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"

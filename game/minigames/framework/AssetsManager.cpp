@@ -1,4 +1,4 @@
-#include "game/core/AssetsManager.h"
+#include "game/minigames/framework/AssetsManager.h"
 
 #include "engine/app/Context.h"
 #include "game/minigames/framework/Extensions.h"

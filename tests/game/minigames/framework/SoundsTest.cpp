@@ -1,6 +1,6 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/platform/BuildFolders.h"
-#include "game/core/Sounds.h"
+#include "game/minigames/framework/Sounds.h"
 
 #include <gtest/gtest.h>
 #include <set>
