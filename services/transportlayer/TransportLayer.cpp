@@ -14,7 +14,7 @@
 #include "services/apptracking/production/AppTrackingManager.h"
 #include "services/crashreport/development/CrashReportManager.h"
 #include "services/crashreport/production/CrashReportManager.h"
-#include "services/crosspromotion/CrossPromotionManager.h"
+#include "services/crosspromotion/production/CrossPromotionManager.h"
 #include "services/crosspromotion/development/CrossPromotionManager.h"
 #include "services/gdpr/ConsentFlag.h"
 #include "services/gdpr/development/GDPRManager.h"

@@ -1,7 +1,7 @@
 #include "ServiceFixture.h"
 
 #include "services/ads/development/MoPubAdManager.h"
-#include "services/crosspromotion/CrossPromotionManager.h"
+#include "services/crosspromotion/production/CrossPromotionManager.h"
 #include "services/crosspromotion/development/CrossPromotionManager.h"
 #include "services/analytics/IAnalyticManager.h"
 #include "services/gdpr/IGDPRManager.h"

@@ -1,4 +1,4 @@
-#include "services/crosspromotion/CrossPromotionManager.h"
+#include "services/crosspromotion/production/CrossPromotionManager.h"
 
 #include "engine/app/Context.h"
 #include "engine/crypto/Base64.h"

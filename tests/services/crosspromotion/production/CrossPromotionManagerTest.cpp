@@ -4,7 +4,7 @@
 #include "HeadlessFixture.h"
 #include "LocalHttpServer.h"
 #include "services/crosspromotion/CrossPromotionButton.h"
-#include "services/crosspromotion/CrossPromotionManager.h"
+#include "services/crosspromotion/production/CrossPromotionManager.h"
 #include "services/crosspromotion/VesperlineSecurity.h"
 #include "TestCertificate.h"
 
