@@ -248,4 +248,25 @@ TEST(LayoutReportTest, TheChestRoomIsReportedWhileItIsOpenAndNothingCoversIt) {
     }
 }
 
+// Between money slap's rounds the slap plays out above while the dial stays
+// below, its needle where the tap stopped it: the bottom of the screen is
+// never left empty.
+TEST(LayoutReportTest, TheMoneySlapDialStaysWhileTheSlapPlays) {
+    Testing::BinaryRun run("slap");
+    ASSERT_EQ(run.Play("--autoplay --level-order Ta --frames 400", 7), 0);
+    const auto slaps = run.Trace("MoneySlap");
+    ASSERT_FALSE(slaps.empty()) << "the bot never slapped";
+    // A second after the tap the slap starts; well inside it.
+    const int frame = static_cast<int>((slaps.front()["t"].get<double>() + 1.0) * 60.0) + 40;
+    const auto file = run.Dir() / "slap.json";
+    ASSERT_EQ(run.Play(fmt::format("--autoplay --level-order Ta --frames {} --layout {}", frame, file.string()), 7), 0);
+    auto layout = Engine::JsonUtil::ParseFile(file);
+    ASSERT_TRUE(layout.IsOk()) << layout.ErrorMessage();
+    const auto& elements = layout.Value()["elements"];
+    const auto dial = std::find_if(elements.begin(), elements.end(), [](const Engine::Json& e) { return e["name"] == "Indicator"; });
+    ASSERT_TRUE(dial != elements.end()) << "no dial at frame " << frame;
+    const int width = (*dial)["rect"][2], height = (*dial)["rect"][3];
+    EXPECT_GT(width * height, 540 * 960 / 10) << dial->dump();
+}
+
 } // namespace

@@ -64,12 +64,6 @@ void Indicator::EnableIndicator(int index) {
     }
 }
 
-void Indicator::DisableIndicator() {
-    if (_currentIndicatorValues != nullptr) {
-        _currentIndicatorValues->SetActiveIndicator(false);
-    }
-}
-
 void Indicator::ResumeIndicator() {
     if (_links.Needle == nullptr) {
         return;

@@ -52,7 +52,6 @@ public:
     float needleSpeed = 1.0f;
 
     void EnableIndicator(int index);
-    void DisableIndicator();
     void ResumeIndicator();
     void PauseIndicator();
     // Pauses the needle; the angle in degrees between the start and the needle.

@@ -128,9 +128,8 @@ Engine::Routine MoneySlapMinigameController::SlapRoutine() {
     }
     GetScore(score);
     co_await Engine::Wait::Seconds{1.0};
-    if (_links.IndicatorItem != nullptr) {
-        _links.IndicatorItem->DisableIndicator();
-    }
+    // The dial stays while the slap plays, its needle where the tap stopped
+    // it, until the next round's dial takes its place.
     SlapAnimation(key);
     if (CharactersController* characters = _links.CharController) {
         co_await Engine::Wait::Until{[characters] { return characters->animationFinished; }};
