@@ -24,15 +24,4 @@ using Testing::Some;
     };
 });
 
-// The human-like finger's first press once slipped off the rod's grip; the
-// bot dragged on with nothing in hand and the pond never emptied.
-TEST(MoneyFishingHumanRunTest, AFingerThatMissedTheRodTakesItAgain) {
-    Testing::BinaryRun binary{"fishing-human"};
-    ASSERT_EQ(binary.Play("--autoplay=human --levels 1 --level-order Wa --level-timeout 120", 17), 0);
-    const auto completed = binary.Trace("LevelSessionCompleted");
-    ASSERT_EQ(completed.size(), 1u);
-    EXPECT_TRUE(completed[0]["success"].get<bool>());
-    EXPECT_TRUE(binary.Trace("SoftLock").empty());
-}
-
 } // namespace

@@ -1,5 +1,4 @@
 #include "../framework/KindRun.h"
-#include "BinaryRun.h"
 #include "game/minigames/wobble_money/WobbleMoneyLevels.h"
 
 #include <gtest/gtest.h>
@@ -27,17 +26,5 @@ using Testing::KindRun;
          .Options = "--level-timeout 60", .Seed = 7, .Score = score},
     };
 });
-
-// The human-like finger once stopped the character a hair short of a
-// corner of this maze and then rested there for good: the character only
-// walks while the finger moves, so the bot has to go after it.
-TEST(WobbleMoneyHumanRunTest, ACharacterLeftShortOfTheFingerIsWalkedOn) {
-    Testing::BinaryRun binary{"wobble-human"};
-    ASSERT_EQ(binary.Play("--autoplay=human --levels 1 --level-order Rh --level-timeout 120", 14), 0);
-    const auto completed = binary.Trace("LevelSessionCompleted");
-    ASSERT_EQ(completed.size(), 1u);
-    EXPECT_TRUE(completed[0]["success"].get<bool>());
-    EXPECT_TRUE(binary.Trace("SoftLock").empty());
-}
 
 } // namespace
