@@ -9,10 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -27,8 +25,7 @@ App::GameApp* Game() {
         options.SeedGiven = true;
         options.Seed = 3;
         options.LogLevel = Engine::Log::Level::Off;
-        options.DataDir = std::filesystem::temp_directory_path() / ("ma-bench-render-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(options.DataDir);
+        // No data folder: the store stays in memory, and nothing is left behind.
         options.AutoplayMode = App::AppOptions::Autoplay::Win;
         options.RemoteSettings.emplace_back("LevelOrder", order);
         auto game = std::make_unique<App::GameApp>(options);
