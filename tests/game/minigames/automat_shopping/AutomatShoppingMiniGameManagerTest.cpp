@@ -1,8 +1,6 @@
-#include "../../GameSceneFixture.h"
+#include "../framework/HostedMiniGameFixture.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/input/PointerRouter.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/TextMesh.h"
 #include "game/minigames/automat_shopping/AutomatMachineClips.h"
 #include "game/minigames/automat_shopping/AutomatMoneyBehaviour.h"
@@ -31,27 +29,15 @@ AutomatShoppingLevel ShopLevel(int total, int left, int mid, int right, SaledObj
 }
 
 // The mini-game in the real host, played with scripted pointer input.
-class AutomatShoppingTest : public Testing::GameSceneFixture {
+class AutomatShoppingTest : public Testing::HostedMiniGameFixture {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
-        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-        _subscriptions.push_back(MiniGameSystemManager::MiniGameScored.Subscribe([this](int s) { Scores.push_back(s); }));
-        _subscriptions.push_back(MiniGameSystemManager::MiniGameFinished.Subscribe(
-            [this](MiniGameTypes, bool success) { Finishes.push_back(success); }));
-    }
     void TearDown() override {
-        _subscriptions.clear();
-        GameSceneFixture::TearDown();
+        HostedMiniGameFixture::TearDown();
         AutomatShoppingMiniGameManager::ClearEvents();
     }
     void Start(std::vector<AutomatShoppingLevel> levels, int index = 0) {
-        Managers::GameConfig::SetLevelOrder({LevelIDs::Ha});
-        Assemble({MiniGame(LevelIDs::Ha, MiniGameTypes::AutomatShopping, index)}, 10,
-                 {AutomatShoppingMiniGame::MakePrefab({}, std::move(levels))});
-        CompleteFetch();
-        StepFrames(2);
+        StartHosted(LevelIDs::Ha, MiniGameTypes::AutomatShopping, AutomatShoppingMiniGame::MakePrefab({}, std::move(levels)),
+                    index);
     }
     static AutomatShoppingMiniGameManager& Game() { return *AutomatShoppingMiniGameManager::Instance(); }
     static AutomatMoneyBehaviour* Top(Side side) { return Game().Stack(side)->ActiveStack()->TopMostMoney(); }
@@ -85,11 +71,6 @@ protected:
     // The scene animator's state: the last trigger's clip.
     std::string LastTrigger() { return Game().GetLinks().SceneAnimator->CurrentStateName(); }
 
-    std::vector<int> Scores;
-    std::vector<bool> Finishes;
-
-private:
-    std::vector<Engine::Subscription> _subscriptions;
 };
 
 TEST_F(AutomatShoppingTest, SetsUpTheLevelOfTheWrappedIndex) {

@@ -38,7 +38,6 @@ protected:
     MoneySack& Sack() { return *Game->Sack(); }
     Engine::Animator& Pipe() { return *Game->Owner().GetComponentInChildren<Engine::Animator>(); }
     FillTheSack::MoneyPour& Pour() { return *Game->Owner().GetComponentInChildren<FillTheSack::MoneyPour>(); }
-    int Total() const { return std::accumulate(Scores.begin(), Scores.end(), 0); }
     Engine::Vec2 Screen(float fractionX) {
         return Engine::Vec2(fractionX * static_cast<float>(Ctx().ScreenWidth()), 0.5f * static_cast<float>(Ctx().ScreenHeight()));
     }

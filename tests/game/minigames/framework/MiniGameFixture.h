@@ -14,6 +14,7 @@
 #include "services/ads/TL_AdUtility.h"
 
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,8 @@ protected:
     }
 
     Haptics::LocalHaptics& Haptics() const { return *_haptics; }
+    // The sum of the scores reported since the copy was built.
+    int Total() const { return std::accumulate(Scores.begin(), Scores.end(), 0); }
 
     // How a second-chance offer may be answered, and what the level does
     // then: a watched video plays the level again, a closed one or none to

@@ -1,13 +1,10 @@
-#include "HeadlessFixture.h"
+#include "../framework/MiniGameFixture.h"
 
-#include "engine/input/PointerRouter.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameHooks.h"
 #include "game/minigames/merge_money/FakeDeckBehaviour.h"
 #include "game/minigames/merge_money/MergeMoneyDeckBehaviour.h"
 #include "game/minigames/merge_money/MergeMoneyLooks.h"
@@ -34,59 +31,30 @@ MergeMoneyLevelData Level(NumericTypes goal, std::vector<std::vector<NumericType
 
 // The table alone in a headless scene, played through the real pointer
 // routing: presses land on the wads' colliders through the camera.
-class MergeMoneyTest : public Testing::HeadlessFixture {
+class MergeMoneyTest : public Testing::MiniGameFixture<MergeMoneyMiniGameManager> {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
-        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-    }
     void TearDown() override {
         _subscriptions.clear();
-        Managers::GameHooks::Reset();
-        HeadlessFixture::TearDown();
+        MiniGameFixture::TearDown();
     }
+    // A fresh scene for the next case of a table.
     void Restart() {
-        _subscriptions.clear();
-        Scores.clear();
-        Results.clear();
+        TearDown();
         Releases = 0;
-        Starts = 0;
         SetUp();
     }
 
     void Start(std::vector<MergeMoneyLevelData> levels, int index = 0,
                CatalogOptions::Autoplay bots = CatalogOptions::Autoplay::Off) {
-        Engine::Scene& scene = GetScene();
-        scene.BeginBuild();
-        Engine::GameObject& root =
-            scene.Instantiate(MakeTemplate(MergeMoneyLevels{.Levels = std::move(levels)}, bots));
-        root.SetActive(false);
-        scene.EndBuild();
-        _root = &root;
-        Game = root.GetComponent<MergeMoneyMiniGameManager>();
+        Build({.Template = MakeTemplate(MergeMoneyLevels{.Levels = std::move(levels)}, bots)});
         ASSERT_NE(Game, nullptr);
-        _subscriptions.push_back(Game->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
-        _subscriptions.push_back(Game->Finished.Subscribe([this](bool success) { Results.push_back(success); }));
-        _subscriptions.push_back(Game->Started.Subscribe([this] { ++Starts; }));
         _subscriptions.push_back(MergeMoneyDeckBehaviour::MoneyReleased.Subscribe([this](auto*) { ++Releases; }));
         Game->ActivateMiniGame(index);
         StepFrames(1);
     }
 
-    Engine::GameObject* Find(std::string_view name) { return Find(*_root, name); }
-    static Engine::GameObject* Find(Engine::GameObject& from, std::string_view name) {
-        if (from.Name == name) {
-            return &from;
-        }
-        for (const auto& child : from.Children()) {
-            if (Engine::GameObject* found = Find(*child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    const Engine::Material* Band(int index) const { return _root->GetComponent<MergeMoneyLooks>()->Bands()[index]; }
+    Engine::GameObject* Find(std::string_view name) const { return Root->FindDeep(name); }
+    const Engine::Material* Band(int index) const { return Root->GetComponent<MergeMoneyLooks>()->Bands()[index]; }
 
     MergeMoneyDeckBehaviour& Wad(int index) { return *Game->Decks()[static_cast<std::size_t>(index)]; }
     std::vector<int> TableValues() {
@@ -137,14 +105,9 @@ protected:
                          120);
     }
 
-    MergeMoneyMiniGameManager* Game = nullptr;
-    std::vector<int> Scores;
-    std::vector<bool> Results;
     int Releases = 0;
-    int Starts = 0;
 
 private:
-    Engine::GameObject* _root = nullptr;
     Engine::Vec2 _held{0.0f};
     std::vector<Engine::Subscription> _subscriptions;
 };
@@ -152,7 +115,7 @@ private:
 TEST_F(MergeMoneyTest, DealsTheFirstStageAndShowsTheGoalOnTheLid) {
     Start({Level(_8, {{_2, _2, _4, _2, _2, _4}, {_4, _4, _2, _2, _2, _2}, {_2, _4, _2, _4, _2, _2}}),
            Level(_16, {{_8, _4, _4, _2, _2, _8}})});
-    EXPECT_EQ(Starts, 1);
+    EXPECT_EQ(Started, 1);
     EXPECT_EQ(TableValues(), (std::vector<int>{2, 2, 4, 2, 2, 4}));
     EXPECT_EQ(Wad(2).HolderMaterial(), Band(1));
     EXPECT_EQ(Find("GoalText")->GetComponent<Engine::TextMesh>()->Value(), "3x");
@@ -297,15 +260,15 @@ TEST_F(MergeMoneyTest, AThreeStageLevelScoresFifteenPerStageAndClosesTheSuitcase
     DragOnto(Wad(3), Wad(0));
     ASSERT_TRUE(StepUntil([this] { return Scores.size() == 3; }, 300));
     EXPECT_EQ(Find("GoalText")->GetComponent<Engine::TextMesh>()->Value(), "0x");
-    ASSERT_TRUE(StepUntil([this] { return !Results.empty(); }, 120));
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }, 120));
     EXPECT_EQ(Scores, (std::vector<int>{15, 15, 15}));
-    EXPECT_EQ(Results, std::vector<bool>{true});
+    EXPECT_EQ(Finished, std::vector<bool>{true});
     EXPECT_LT(lidTurn(), 1.0f) << "the lid swung shut";
     for (int i = 0; i < MaxStagesPerLevel; ++i) {
         EXPECT_EQ(Game->FakeDecks()[static_cast<std::size_t>(i)]->IsShown(), i < 3) << i;
     }
     StepSeconds(3.0);
-    EXPECT_EQ(Results.size(), 1u) << "finished once";
+    EXPECT_EQ(Finished.size(), 1u) << "finished once";
 }
 
 TEST_F(MergeMoneyTest, DeactivationDropsTheWadSubscriptions) {
@@ -332,8 +295,8 @@ TEST_F(MergeMoneyTest, TheBotFillsTheSuitcaseOnEveryAuthoredLevel) {
             SCOPED_TRACE(fmt::format("level {} {}", index, win ? "win" : "fail"));
             Restart();
             Start(list, index, mode);
-            ASSERT_TRUE(StepUntil([this] { return !Results.empty(); }, 60 * 240));
-            EXPECT_EQ(Results, std::vector<bool>{true});
+            ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }, 60 * 240));
+            EXPECT_EQ(Finished, std::vector<bool>{true});
             const std::size_t stages = list[static_cast<std::size_t>(index)].StagesInLevel.size();
             EXPECT_EQ(Scores, std::vector<int>(stages, MergeMoneyMiniGameManager::StageScore));
             if (win) {

@@ -1,19 +1,14 @@
-#include "HeadlessFixture.h"
+#include "../framework/MiniGameFixture.h"
 
 #include "engine/input/FingerTracker.h"
-#include "engine/input/PointerRouter.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/GameStatics.h"
-#include "game/core/VibrationManager.h"
 #include "game/minigames/money_fishing/MagneticDecksBehaviour.h"
 #include "game/minigames/money_fishing/MoneyFishingLevelBehaviour.h"
 #include "game/minigames/money_fishing/MoneyFishingMiniGameManager.h"
 #include "game/minigames/money_fishing/MoneyFishingTemplate.h"
 #include "game/minigames/money_fishing/StickController.h"
-#include "sdk/haptics/LocalHaptics.h"
 
 #include <memory>
 #include <vector>
@@ -35,53 +30,32 @@ MoneyFishingLevels LevelsOf(std::vector<std::vector<FishingDeckTypes>> notes) {
 
 // One fishing scene on the headless clock, the pointer routed through its
 // camera and physics stepping, as in the game.
-class MoneyFishingMiniGameTest : public Testing::HeadlessFixture {
+class MoneyFishingMiniGameTest : public Testing::MiniGameFixture<Fishing::MoneyFishingMiniGameManager> {
 protected:
     void SetUp() override {
-        HeadlessFixture::SetUp();
-        Managers::GameStatics::ResetAll();
-        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
+        MiniGameFixture::SetUp();
         Ctx().AddSystem<Engine::FingerTracker>(Ctx());
-        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-        _haptics = std::make_unique<Haptics::LocalHaptics>(Ctx().Trace());
-        Managers::VibrationManager::SetUp(Ctx(), *_haptics);
     }
     void TearDown() override {
         _subscriptions.clear();
-        GetScene().DestroyAll();
-        StepFrames(1);
-        Managers::GameStatics::ResetAll();
-        HeadlessFixture::TearDown();
-        _haptics.reset();
+        MiniGameFixture::TearDown();
     }
     void Start(MoneyFishingLevels levels, int levelIndex, Catalog::Autoplay bots = Catalog::Autoplay::Off) {
-        auto prefab = Fishing::MakePrefab({.Bots = bots}, std::move(levels));
-        Engine::Scene& scene = GetScene();
-        scene.BeginBuild();
-        Engine::GameObject& instance = scene.Instantiate(prefab.Template, nullptr, true);
-        instance.SetActive(false);
-        scene.EndBuild();
-        Manager = instance.GetComponent<Fishing::MoneyFishingMiniGameManager>();
-        ASSERT_NE(Manager, nullptr);
-        _subscriptions.push_back(Manager->Scored.Subscribe([this](int score) {
-            Scores.push_back(score);
-            ScoreTimes.push_back(GetTime().TimeSinceStart());
-        }));
-        _subscriptions.push_back(Manager->Finished.Subscribe([this](bool success) {
-            Finishes.push_back(success);
-            FinishTime = GetTime().TimeSinceStart();
-        }));
-        Manager->ActivateMiniGame(levelIndex);
-        Stick = Manager->Stick();
+        Build(Fishing::MakePrefab({.Bots = bots}, std::move(levels)));
+        ASSERT_NE(Game, nullptr);
+        _subscriptions.push_back(Game->Scored.Subscribe([this](int) { ScoreTimes.push_back(GetTime().TimeSinceStart()); }));
+        _subscriptions.push_back(Game->Finished.Subscribe([this](bool) { FinishTime = GetTime().TimeSinceStart(); }));
+        Game->ActivateMiniGame(levelIndex);
+        Stick = Game->Stick();
         StepFrames(2);
     }
     Engine::Vec2 OnDragPlane(const Engine::Vec3& world) const {
-        const Engine::Vec3 screen = Manager->MiniGameCamera()->WorldToScreenPoint(
+        const Engine::Vec3 screen = Game->MiniGameCamera()->WorldToScreenPoint(
             Engine::Vec3(world.x, Stick->DragPlaneHeight(), world.z));
         return {screen.x, screen.y};
     }
     void GrabRod() {
-        const Engine::Vec3 grip = Manager->MiniGameCamera()->WorldToScreenPoint(
+        const Engine::Vec3 grip = Game->MiniGameCamera()->WorldToScreenPoint(
             Stick->GetTransform().Position() - Engine::Vec3(0.0f, 0.5f, 0.0f));
         Finger = {grip.x, grip.y};
         Press(Finger);
@@ -101,9 +75,9 @@ protected:
         return DragUntil([note] { return note->GetTransform().Position(); },
                          [this, note] { return Stick->CatchedMoney() == note; });
     }
-    Engine::Vec3 SuitcaseAt(const char* name) const { return Manager->Owner().FindDeep(name)->GetTransform().Position(); }
+    Engine::Vec3 SuitcaseAt(const char* name) const { return Game->Owner().FindDeep(name)->GetTransform().Position(); }
     Fishing::MagneticDecksBehaviour* NoteOf(FishingDeckTypes skin) const {
-        for (auto* deck : Manager->CurrentLevel()->Decks()) {
+        for (auto* deck : Game->CurrentLevel()->Decks()) {
             if (deck->SkinType() == skin && !deck->IsCollected && !deck->IsCatched) {
                 return deck;
             }
@@ -115,24 +89,17 @@ protected:
     void ResetScene() {
         _subscriptions.clear();
         Release(Finger);
-        GetScene().DestroyAll();
-        StepFrames(1);
-        Scores.clear();
+        Clear();
         ScoreTimes.clear();
-        Finishes.clear();
         FinishTime = -1.0;
     }
 
-    Fishing::MoneyFishingMiniGameManager* Manager = nullptr;
     Fishing::StickController* Stick = nullptr;
     Engine::Vec2 Finger{0.0f};
-    std::vector<int> Scores;
     std::vector<double> ScoreTimes;
-    std::vector<bool> Finishes;
     double FinishTime = -1.0;
 
 private:
-    std::unique_ptr<Haptics::LocalHaptics> _haptics;
     std::vector<Engine::Subscription> _subscriptions;
 };
 
@@ -145,20 +112,20 @@ TEST_F(MoneyFishingMiniGameTest, ALevelIndexPastTheLastPlaysTheLast) {
         SCOPED_TRACE(c.Index);
         Start(LevelsOf({{FishingDeckTypes::Green, FishingDeckTypes::Pink}, {FishingDeckTypes::Pink, FishingDeckTypes::Pink, FishingDeckTypes::Green}}),
               c.Index);
-        const auto* expected = Manager->Owner().FindDeep("Level" + std::to_string(c.Level));
+        const auto* expected = Game->Owner().FindDeep("Level" + std::to_string(c.Level));
         ASSERT_NE(expected, nullptr);
-        EXPECT_EQ(&Manager->CurrentLevel()->Owner(), expected);
+        EXPECT_EQ(&Game->CurrentLevel()->Owner(), expected);
         EXPECT_TRUE(expected->ActiveSelf());
-        EXPECT_FALSE(Manager->Owner().FindDeep("Level" + std::to_string(1 - c.Level))->ActiveSelf());
-        EXPECT_EQ(Manager->MoneyRemained(), c.Level == 0 ? 2 : 3);
-        EXPECT_FALSE(Manager->HideRestartButton()) << "the host's restart button stays";
+        EXPECT_FALSE(Game->Owner().FindDeep("Level" + std::to_string(1 - c.Level))->ActiveSelf());
+        EXPECT_EQ(Game->MoneyRemained(), c.Level == 0 ? 2 : 3);
+        EXPECT_FALSE(Game->HideRestartButton()) << "the host's restart button stays";
         ResetScene();
     }
 }
 
 TEST_F(MoneyFishingMiniGameTest, ThePondTurnsAtThirtySixDegreesASecond) {
     Start(LevelsOf({{FishingDeckTypes::Green}}), 0);
-    auto* note = Manager->CurrentLevel()->Decks()[0];
+    auto* note = Game->CurrentLevel()->Decks()[0];
     const Engine::Vec3 centre = note->Owner().Parent()->GetTransform().Position();
     const Engine::Vec3 before = note->GetTransform().Position() - centre;
     StepSeconds(1.0);
@@ -188,7 +155,7 @@ TEST_F(MoneyFishingMiniGameTest, ANoteOverTheOtherSuitcaseStaysOnTheHook) {
     ASSERT_TRUE(DragUntil([right] { return right; }, [note] { return note->IsCollected; }, 180));
     EXPECT_EQ(Scores, std::vector<int>{15});
     EXPECT_EQ(Stick->CatchedMoney(), nullptr);
-    EXPECT_EQ(Manager->MoneyRemained(), 2);
+    EXPECT_EQ(Game->MoneyRemained(), 2);
     StepSeconds(0.6);
     EXPECT_EQ(Stick->TargetMovementPosition().y, Stick->InitialStickPosition().y) << "lowered again after the drop";
     EXPECT_EQ(note->Owner().Layer, GetScene().Layers().Add("CatchedMoney"));
@@ -219,13 +186,13 @@ TEST_F(MoneyFishingMiniGameTest, ReleasingSendsTheRodHomeWithTheHookOffForAFifth
 TEST_F(MoneyFishingMiniGameTest, SixNotesScoreNinetyAndFinishASecondAfterTheLast) {
     using F = FishingDeckTypes;
     Start(LevelsOf({{F::Green, F::Pink, F::Green, F::Pink, F::Pink, F::Green}}), 0, Catalog::Autoplay::Win);
-    ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }, 60 * 60));
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }, 60 * 60));
     EXPECT_EQ(Scores, std::vector<int>(6, 15));
-    EXPECT_EQ(Finishes, std::vector<bool>{true});
+    EXPECT_EQ(Finished, std::vector<bool>{true});
     ASSERT_EQ(ScoreTimes.size(), 6u);
     EXPECT_NEAR(FinishTime - ScoreTimes.back(), 1.0, 1.5 / 60.0);
     StepSeconds(2.0);
-    EXPECT_EQ(Finishes.size(), 1u) << "finished once";
+    EXPECT_EQ(Finished.size(), 1u) << "finished once";
 }
 
 TEST_F(MoneyFishingMiniGameTest, TheBotCarriesHomeTheNoteOnTheHookEvenWhenItChasedAnother) {
@@ -236,7 +203,7 @@ TEST_F(MoneyFishingMiniGameTest, TheBotCarriesHomeTheNoteOnTheHookEvenWhenItChas
     Start(LevelsOf({{F::Green, F::Pink, F::Green, F::Pink}}), 0, Catalog::Autoplay::Win);
     const Engine::Vec3 rod = Stick->GetTransform().Position();
     Fishing::MagneticDecksBehaviour* farthest = nullptr;
-    for (auto* deck : Manager->CurrentLevel()->Decks()) {
+    for (auto* deck : Game->CurrentLevel()->Decks()) {
         if (farthest == nullptr ||
             glm::distance(deck->GetTransform().Position(), rod) > glm::distance(farthest->GetTransform().Position(), rod)) {
             farthest = deck;
@@ -245,7 +212,7 @@ TEST_F(MoneyFishingMiniGameTest, TheBotCarriesHomeTheNoteOnTheHookEvenWhenItChas
     Stick->SetCatchedFish(farthest);
     StepFrames(1);
     ASSERT_EQ(Stick->CatchedMoney(), farthest);
-    ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }, 60 * 60));
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }, 60 * 60));
     EXPECT_TRUE(farthest->IsCollected);
     EXPECT_EQ(Scores, std::vector<int>(4, 15));
 }
@@ -253,7 +220,7 @@ TEST_F(MoneyFishingMiniGameTest, TheBotCarriesHomeTheNoteOnTheHookEvenWhenItChas
 TEST_F(MoneyFishingMiniGameTest, ACountApartFromTheNotesIsMendedAndReported) {
     Start(LevelsOf({{FishingDeckTypes::Green, FishingDeckTypes::Pink, FishingDeckTypes::Pink}}), 0);
     Engine::LogCapture capture(Ctx().GetLog());
-    Fishing::MoneyFishingLevelBehaviour* level = Manager->CurrentLevel();
+    Fishing::MoneyFishingLevelBehaviour* level = Game->CurrentLevel();
     level->totalFishCount = 6;
     level->StartLevel();
     EXPECT_TRUE(capture.Contains(Engine::Log::Level::Warning, "Money fishing: level \"Level0\" counts 6 notes but holds 3"));
@@ -267,8 +234,8 @@ TEST_F(MoneyFishingMiniGameTest, TheBotFillsTheSuitcasesOnEveryAuthoredLevel) {
         SCOPED_TRACE(level);
         ResetScene();
         Start(levels.Value(), level, Catalog::Autoplay::Fail);
-        ASSERT_TRUE(StepUntil([this] { return !Finishes.empty(); }, 60 * 90));
-        EXPECT_EQ(Finishes, std::vector<bool>{true}) << "it cannot be lost, so the bot wins either way";
+        ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }, 60 * 90));
+        EXPECT_EQ(Finished, std::vector<bool>{true}) << "it cannot be lost, so the bot wins either way";
         const int notes = static_cast<int>(levels.Value().Levels[static_cast<std::size_t>(level)].Notes.size());
         EXPECT_EQ(Scores, std::vector<int>(static_cast<std::size_t>(notes), 15));
     }

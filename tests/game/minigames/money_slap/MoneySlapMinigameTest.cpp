@@ -1,12 +1,9 @@
-#include "HeadlessFixture.h"
+#include "../framework/MiniGameFixture.h"
 
-#include "engine/input/PointerRouter.h"
 #include "engine/log/Log.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameHooks.h"
 #include "game/minigames/money_slap/CharactersController.h"
 #include "game/minigames/money_slap/Indicator.h"
 #include "game/minigames/money_slap/InputField.h"
@@ -30,74 +27,30 @@ using Vesperline::TransportLayer::TL_AdUtility;
 
 // The duel alone in a headless scene, taps going through the real pointer
 // routing onto its tap area.
-class MoneySlapMinigameTest : public Testing::HeadlessFixture {
+class MoneySlapMinigameTest : public Testing::MiniGameFixture<MoneySlapMinigame> {
 protected:
     enum class Band { Green, Yellow, Red };
 
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
-        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-    }
-    void TearDown() override {
-        _subscriptions.clear();
-        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
-        TL_AdUtility::Reset();
-        Managers::GameHooks::Reset();
-        HeadlessFixture::TearDown();
-    }
-
     // A fresh scene for the next case of a table.
     void Restart() {
-        _subscriptions.clear();
-        GameMechBehaviours::MiniGames::RewardedOptionSeam::Reset();
-        TL_AdUtility::Reset();
-        Scores.clear();
-        Results.clear();
-        Starts = 0;
+        TearDown();
         SetUp();
     }
-    Engine::GameObject* Find(std::string_view name) { return Find(*_root, name); }
-    static Engine::GameObject* Find(Engine::GameObject& from, std::string_view name) {
-        if (from.Name == name) {
-            return &from;
-        }
-        for (const auto& child : from.Children()) {
-            if (Engine::GameObject* found = Find(*child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
+    Engine::GameObject* Find(std::string_view name) const { return Root->FindDeep(name); }
 
     void Start(int levelIndex, CatalogOptions options = {}) {
-        Engine::Scene& scene = GetScene();
-        scene.BeginBuild();
-        Engine::GameObject& root = scene.Instantiate(MakePrefab(options).Template);
-        root.SetActive(false);
-        scene.EndBuild();
-        _root = &root;
-        Game = root.GetComponent<MoneySlapMinigame>();
+        MiniGameFixture::Start(MakePrefab(options), levelIndex);
         ASSERT_NE(Game, nullptr);
         Controller = Game->controller;
-        _subscriptions.push_back(Game->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
-        _subscriptions.push_back(Game->Finished.Subscribe([this](bool success) { Results.push_back(success); }));
-        _subscriptions.push_back(Game->Started.Subscribe([this] { ++Starts; }));
-        Game->ActivateMiniGame(levelIndex);
         StepFrames(1);
-        _parts = {Find(*Find("Player"), "Arm"), Find(*Find("Player"), "Body"), Find(*Find("Enemy"), "Arm"),
-                  Find(*Find("Enemy"), "Body")};
+        _parts = {Find("Player")->FindDeep("Arm"), Find("Player")->FindDeep("Body"), Find("Enemy")->FindDeep("Arm"),
+                  Find("Enemy")->FindDeep("Body")};
         for (std::size_t i = 0; i < _parts.size(); ++i) {
             _rest[i] = _parts[i]->GetTransform().LocalRotation();
         }
     }
 
     Indicator& Dial() { return *Controller->indicator(); }
-    int Total() const {
-        int total = 0;
-        for (int s : Scores) total += s;
-        return total;
-    }
     Engine::Vec2 ScreenCentre() {
         const Engine::Vec3 s =
             Controller->miniGameCamera()->WorldToScreenPoint(Controller->inputField()->GetTransform().Position());
@@ -154,22 +107,16 @@ protected:
         return widest;
     }
 
-    MoneySlapMinigame* Game = nullptr;
     MoneySlapMinigameController* Controller = nullptr;
-    std::vector<int> Scores;
-    std::vector<bool> Results;
-    int Starts = 0;
 
 private:
-    Engine::GameObject* _root = nullptr;
-    std::vector<Engine::Subscription> _subscriptions;
     std::array<Engine::GameObject*, 4> _parts{}; // the player's arm and body, the enemy's arm and body
     std::array<Engine::Quat, 4> _rest{};
 };
 
 TEST_F(MoneySlapMinigameTest, StartsOnceWithTheLevelsSwingTimeAndSkin) {
     Start(2);
-    EXPECT_EQ(Starts, 1);
+    EXPECT_EQ(Started, 1);
     EXPECT_EQ(Controller->PlayedLevel(), 2);
     auto levels = MoneySlapLevels::Load(MoneySlapLevels::DefaultFile());
     ASSERT_TRUE(levels);
@@ -217,7 +164,7 @@ TEST_F(MoneySlapMinigameTest, WinningSlapSequencesSwingAndLeanScoreAndFinishOnce
         Start(0);
         for (std::size_t i = 0; i < c.Slaps.size(); ++i) {
             SCOPED_TRACE(i);
-            ASSERT_TRUE(Results.empty()) << "finished early";
+            ASSERT_TRUE(Finished.empty()) << "finished early";
             SlapIn(c.Slaps[i]);
             const Motion motion = WaitResolvedWatching();
             const bool green = c.Slaps[i] == Band::Green;
@@ -230,11 +177,11 @@ TEST_F(MoneySlapMinigameTest, WinningSlapSequencesSwingAndLeanScoreAndFinishOnce
         }
         StepFrames(2);
         EXPECT_EQ(Total(), c.Score);
-        EXPECT_EQ(Results, std::vector<bool>{true});
+        EXPECT_EQ(Finished, std::vector<bool>{true});
         EXPECT_LE(Controller->EnemyHealth(), 0);
         EXPECT_EQ(Controller->CharacterHealth(), 3);
         StepSeconds(3.0);
-        EXPECT_EQ(Results.size(), 1u) << "no second finish";
+        EXPECT_EQ(Finished.size(), 1u) << "no second finish";
         EXPECT_FALSE(Find("EnemyHearts")->Child(0)->ActiveSelf()) << "the last heart fell";
     }
 }
@@ -249,7 +196,7 @@ TEST_F(MoneySlapMinigameTest, SuccessiveSlapsUseSuccessiveDialsAndTheLastStays) 
     }
     used.push_back(Dial().CurrentIndex());
     EXPECT_EQ(used, (std::vector<int>{0, 1, 1}));
-    EXPECT_TRUE(Results.empty());
+    EXPECT_TRUE(Finished.empty());
 }
 
 TEST_F(MoneySlapMinigameTest, TapsWhileASlapIsResolvedAreIgnored) {
@@ -288,12 +235,12 @@ TEST_F(MoneySlapMinigameTest, TwoMissesEmptyThePlayersHeartsAndWithNoPopupTheLev
     SlapIn(Band::Red);
     EXPECT_EQ(Controller->CharacterHealth(), 1);
     expectMiss(WaitResolvedWatching());
-    ASSERT_TRUE(Results.empty());
+    ASSERT_TRUE(Finished.empty());
     SlapIn(Band::Red);
     EXPECT_EQ(Controller->CharacterHealth(), -1);
     expectMiss(WaitResolvedWatching());
     StepFrames(1);
-    EXPECT_EQ(Results, std::vector<bool>{false});
+    EXPECT_EQ(Finished, std::vector<bool>{false});
     EXPECT_EQ(Total(), -60);
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Info, "MoneySlap: no rewarded-option popup; the second chance is declined"));
 }
@@ -310,7 +257,7 @@ protected:
         WaitResolved();
         ASSERT_EQ(OffersOpened, 1);
         ASSERT_TRUE(Controller->IsOfferingSecondChance());
-        ASSERT_TRUE(Results.empty());
+        ASSERT_TRUE(Finished.empty());
     }
     int OffersOpened = 0;
 };
@@ -338,7 +285,7 @@ TEST_F(MoneySlapSecondChanceTest, ARewardAtOnceGivesTwoHeartsThatStay) {
     SlapIn(Band::Green);
     WaitResolved();
     StepFrames(1);
-    EXPECT_EQ(Results, std::vector<bool>{true});
+    EXPECT_EQ(Finished, std::vector<bool>{true});
     EXPECT_EQ(Total(), -60 + 120);
 }
 
@@ -360,10 +307,10 @@ TEST_F(MoneySlapSecondChanceTest, AnyOtherAnswerFailsTheLevelOnce) {
         TL_AdUtility::OnRewardedAdWatched.Raise("unit", "Chest", AdResult::REWARD);
         EXPECT_TRUE(Controller->IsOfferingSecondChance());
         c.Answer();
-        EXPECT_EQ(Results, std::vector<bool>{false});
+        EXPECT_EQ(Finished, std::vector<bool>{false});
         GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise();
         TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::REWARD);
-        EXPECT_EQ(Results, std::vector<bool>{false}) << "finished once, no revival after";
+        EXPECT_EQ(Finished, std::vector<bool>{false}) << "finished once, no revival after";
         EXPECT_EQ(Controller->CharacterHealth(), -1);
     }
 }
@@ -373,7 +320,7 @@ TEST_F(MoneySlapSecondChanceTest, DeactivationDropsThePopupSubscriptions) {
     Game->DeActivateMiniGame();
     GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise();
     TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::REWARD);
-    EXPECT_TRUE(Results.empty());
+    EXPECT_TRUE(Finished.empty());
     EXPECT_EQ(Controller->CharacterHealth(), -1);
 }
 
@@ -387,9 +334,9 @@ TEST_F(MoneySlapMinigameTest, TheBotWinsAndLosesEveryAuthoredLevel) {
             SCOPED_TRACE(fmt::format("level {} {}", level, mode == CatalogOptions::Autoplay::Win ? "win" : "fail"));
             Restart();
             Start(level, {.Bots = mode});
-            ASSERT_TRUE(StepUntil([this] { return !Results.empty(); }, 60 * 60));
+            ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }, 60 * 60));
             const bool win = mode == CatalogOptions::Autoplay::Win;
-            EXPECT_EQ(Results, std::vector<bool>{win});
+            EXPECT_EQ(Finished, std::vector<bool>{win});
             EXPECT_EQ(Total(), win ? 120 : -60);
             EXPECT_EQ(Controller->SlapCounter(), 2);
         }

@@ -1,7 +1,5 @@
-#include "HeadlessFixture.h"
+#include "../framework/MiniGameFixture.h"
 
-#include "engine/input/PointerRouter.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -27,63 +25,32 @@ using GameMechBehaviours::MiniGames::CatalogOptions;
 
 // The slicing room alone in a headless scene; taps go through the real
 // pointer routing onto its touch area, notes meet the line through physics.
-class MoneySlicingTest : public Testing::HeadlessFixture {
+class MoneySlicingTest : public Testing::MiniGameFixture<MoneySlicingMiniGameManager> {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
-        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-    }
     void TearDown() override {
         _subscriptions.clear();
-        HeadlessFixture::TearDown();
+        MiniGameFixture::TearDown();
     }
+    // A fresh scene for the next case of a table.
     void Restart() {
-        _subscriptions.clear();
-        Scores.clear();
-        Results.clear();
+        TearDown();
         TutorialShown.clear();
         TutorialFinished = 0;
         SetUp();
     }
 
     void Start(int levelIndex, CatalogOptions options = {}) {
-        Engine::Scene& scene = GetScene();
-        scene.BeginBuild();
-        Engine::GameObject& root = scene.Instantiate(MakePrefab(options).Template);
-        root.SetActive(false);
-        scene.EndBuild();
-        _root = &root;
-        Game = root.GetComponent<MoneySlicingMiniGameManager>();
+        MiniGameFixture::Start(MakePrefab(options), levelIndex);
         ASSERT_NE(Game, nullptr);
-        _subscriptions.push_back(Game->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
-        _subscriptions.push_back(Game->Finished.Subscribe([this](bool success) { Results.push_back(success); }));
-        Game->ActivateMiniGame(levelIndex);
-        Belt = root.GetComponentInChildren<TreadmillBehaviour>();
+        Belt = Root->GetComponentInChildren<TreadmillBehaviour>();
         ASSERT_NE(Belt, nullptr);
-        Hand = root.GetComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
+        Hand = Root->GetComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
         ASSERT_NE(Hand, nullptr);
         _subscriptions.push_back(Hand->PhaseShown.Subscribe([this](int step) { TutorialShown.push_back(step); }));
         _subscriptions.push_back(Hand->Finished.Subscribe([this] { ++TutorialFinished; }));
         StepFrames(1);
     }
-    Engine::GameObject* Find(std::string_view name) { return Find(*_root, name); }
-    static Engine::GameObject* Find(Engine::GameObject& from, std::string_view name) {
-        if (from.Name == name) {
-            return &from;
-        }
-        for (const auto& child : from.Children()) {
-            if (Engine::GameObject* found = Find(*child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    int Total() const {
-        int total = 0;
-        for (int s : Scores) total += s;
-        return total;
-    }
+    Engine::GameObject* Find(std::string_view name) const { return Root->FindDeep(name); }
     Engine::Vec2 TouchPoint() {
         const Engine::Vec3 s =
             Game->MiniGameCamera()->WorldToScreenPoint(MoneySlicingMiniGameManager::InputEventHandler()->GetTransform().Position());
@@ -134,29 +101,25 @@ protected:
         return true;
     }
 
-    MoneySlicingMiniGameManager* Game = nullptr;
     TreadmillBehaviour* Belt = nullptr;
     GameMechBehaviours::Tutorial::EasyTutorialHandler* Hand = nullptr;
-    std::vector<int> Scores;
-    std::vector<bool> Results;
     std::vector<int> TutorialShown;
     int TutorialFinished = 0;
 
 private:
-    Engine::GameObject* _root = nullptr;
     std::vector<Engine::Subscription> _subscriptions;
     float _bladeRest = 0.0f;
 };
 
 TEST_F(MoneySlicingTest, NeverTappingRuinsEveryNoteButTheLastAndStillSucceeds) {
     Start(0); // nine notes
-    ASSERT_TRUE(StepUntil([this] { return !Results.empty(); }, 60 * 60));
-    EXPECT_EQ(Results, std::vector<bool>{true});
+    ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }, 60 * 60));
+    EXPECT_EQ(Finished, std::vector<bool>{true});
     EXPECT_EQ(Total(), -10 * (9 - 1) + 10);
     EXPECT_EQ(Belt->InitedMoneyCount(), 9) << "never more notes than the level has";
     EXPECT_FALSE(Belt->Enabled());
     StepSeconds(3.0);
-    EXPECT_EQ(Results.size(), 1u);
+    EXPECT_EQ(Finished.size(), 1u);
     EXPECT_TRUE(LineListsAreLive()) << "ruined notes left the line when they went";
 }
 
@@ -164,9 +127,9 @@ TEST_F(MoneySlicingTest, TheLevelEndsOneAndAHalfSecondsAfterTheBeltRunsEmpty) {
     Start(0);
     ASSERT_TRUE(StepUntil([this] { return !Belt->Enabled(); }, 60 * 60));
     StepSeconds(1.4);
-    EXPECT_TRUE(Results.empty());
+    EXPECT_TRUE(Finished.empty());
     StepSeconds(0.2);
-    EXPECT_EQ(Results, std::vector<bool>{true});
+    EXPECT_EQ(Finished, std::vector<bool>{true});
 }
 
 TEST_F(MoneySlicingTest, ATapWithNothingOnTheLineBrakesAndDropsTheBladeButCutsNothing) {
@@ -239,18 +202,18 @@ TEST_F(MoneySlicingTest, AFullBundleGetsItsBandAndSlidesToItsSide) {
     auto* next = Find("MoneyTrio1");
     const Engine::Vec3 trioAt = trio->GetTransform().LocalPosition();
     const Engine::Vec3 nextAt = next->GetTransform().LocalPosition();
-    const Engine::Vec3 bandSize = Find(*trio, "Band")->GetTransform().LocalScale();
+    const Engine::Vec3 bandSize = trio->FindDeep("Band")->GetTransform().LocalScale();
     for (int i = 0; i < 3; ++i) {
         TapForSeamAt(0.0f);
         WaitBladeUp();
     }
     EXPECT_EQ(Scores, (std::vector<int>{10, 10, 10}));
     StepSeconds(1.0);
-    EXPECT_TRUE(Find(*trio, "Band")->ActiveSelf());
-    EXPECT_LT(glm::distance(Find(*trio, "Band")->GetTransform().LocalScale(), bandSize), 1e-3f) << "at its full size";
+    EXPECT_TRUE(trio->FindDeep("Band")->ActiveSelf());
+    EXPECT_LT(glm::distance(trio->FindDeep("Band")->GetTransform().LocalScale(), bandSize), 1e-3f) << "at its full size";
     EXPECT_NEAR(trio->GetTransform().LocalPosition().x - trioAt.x, MoneyTrioBehaviour::SlideDistance, 1e-3f)
         << "the first bundle slid off to its right";
-    EXPECT_FALSE(Find(*next, "Band")->ActiveSelf());
+    EXPECT_FALSE(next->FindDeep("Band")->ActiveSelf());
     EXPECT_EQ(next->GetTransform().LocalPosition(), nextAt);
     EXPECT_EQ(Belt->RemainingTrioCount(), 2) << "the belt moved on to the next bundle";
     // The next clean cut fills the second bundle.
@@ -300,9 +263,9 @@ TEST_F(MoneySlicingTest, TheBotCutsCleanlyOrRuinsEveryAuthoredLevel) {
             SCOPED_TRACE(fmt::format("level {} {}", level, win ? "win" : "fail"));
             Restart();
             Start(level, {.Bots = mode});
-            ASSERT_TRUE(StepUntil([this] { return !Results.empty(); }, 60 * 120));
+            ASSERT_TRUE(StepUntil([this] { return !Finished.empty(); }, 60 * 120));
             const int notes = levels.Value()[static_cast<std::size_t>(level)].TargetMoneyCount;
-            EXPECT_EQ(Results, std::vector<bool>{true});
+            EXPECT_EQ(Finished, std::vector<bool>{true});
             EXPECT_EQ(Total(), win ? 10 * notes : -10 * notes);
         }
     }

@@ -60,13 +60,6 @@ protected:
         TapWhen(scenario);
         ASSERT_TRUE(StepUntil([&] { return Game->MoneyIndex() > index || !Finished.empty(); }));
     }
-    int Total() const {
-        int total = 0;
-        for (int score : Scores) {
-            total += score;
-        }
-        return total;
-    }
 };
 
 } // namespace Testing

@@ -1,8 +1,6 @@
-#include "../../GameSceneFixture.h"
+#include "../framework/HostedMiniGameFixture.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/input/PointerRouter.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
 #include "game/minigames/sort_in_bank/ObjectToSort.h"
@@ -25,26 +23,10 @@ SortInBankLevel Mixed() {
     return {.Slots = {1, 2, 1, 1, 2, 1, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0}};
 }
 
-class SortItemsInSafeDepositTest : public Testing::GameSceneFixture {
+class SortItemsInSafeDepositTest : public Testing::HostedMiniGameFixture {
 protected:
-    void SetUp() override {
-        GameSceneFixture::SetUp();
-        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
-        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-        _subscriptions.push_back(MiniGameSystemManager::MiniGameScored.Subscribe([this](int s) { Scores.push_back(s); }));
-        _subscriptions.push_back(MiniGameSystemManager::MiniGameFinished.Subscribe(
-            [this](MiniGameTypes, bool success) { Finishes.push_back(success); }));
-    }
-    void TearDown() override {
-        _subscriptions.clear();
-        GameSceneFixture::TearDown();
-    }
     void Start(std::vector<SortInBankLevel> levels, int index = 0) {
-        Managers::GameConfig::SetLevelOrder({LevelIDs::Fa});
-        Assemble({MiniGame(LevelIDs::Fa, MiniGameTypes::SortInBank, index)}, 10,
-                 {SortInBankMiniGame::MakePrefab({}, std::move(levels))});
-        CompleteFetch();
-        StepFrames(2);
+        StartHosted(LevelIDs::Fa, MiniGameTypes::SortInBank, SortInBankMiniGame::MakePrefab({}, std::move(levels)), index);
         CountPlaces();
     }
     static Controller& Wall() { return *Controller::Instance; }
@@ -83,7 +65,7 @@ protected:
     int Places(int slot) { return _places[static_cast<std::size_t>(slot)]; }
     void CountPlaces() {
         for (int i = 0; i < SortInBankMiniGame::SlotCount; ++i) {
-            _subscriptions.push_back(SlotAt(i).GetComponent<Engine::Animator>()->AnimationEventRaised.Subscribe(
+            Subscriptions.push_back(SlotAt(i).GetComponent<Engine::Animator>()->AnimationEventRaised.Subscribe(
                 [this, i](const std::string& key) {
                     if (key == "Placed") {
                         ++_places[static_cast<std::size_t>(i)];
@@ -92,11 +74,7 @@ protected:
         }
     }
 
-    std::vector<int> Scores;
-    std::vector<bool> Finishes;
-
 private:
-    std::vector<Engine::Subscription> _subscriptions;
     std::array<int, SortInBankMiniGame::SlotCount> _places{};
 };
 
