@@ -4,6 +4,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/wobble_money/CharacterMain.h"
 #include "game/minigames/wobble_money/WobbleMoneyLevel.h"
 #include "game/minigames/wobble_money/WobbleMoneyMinigameController.h"
@@ -27,7 +28,7 @@ void WobbleMoneyAutoplay::Plan(const WobbleMoneyMinigameController& controller) 
     for (const WobbleMoneyMaze::Cell& cell : WobbleMoneyLevels::Route(level.Maze)) {
         Engine::Vec3 at = level.CellCentre(cell);
         at.y = height;
-        _route.push_back({.Position = at, .Pickup = WobbleMoneyMaze::IsItem(level.Maze.At(cell))});
+        _route.push_back({.Position = at, .Pickup = WobbleMoneyMaze::IsItem(level.Maze.At(cell)), .Cell = cell});
     }
     _next = 0;
     // In Fail, a wall next to the start to walk into first.
@@ -159,8 +160,36 @@ void WobbleMoneyAutoplay::Update() {
     if (_lead == waypoint.Position && arrived) {
         if (waypoint.Pickup) {
             _pause = PickupPause;
+            if (_mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
+                WrongTurn(*controller);
+            }
         }
         ++_next;
+    }
+}
+
+void WobbleMoneyAutoplay::WrongTurn(const WobbleMoneyMinigameController& controller) {
+    // A human-like finger now and then sets off the wrong way from a pickup
+    // (a wrong choice): a cell into an open side passage the route does not
+    // take, and back.
+    const WobbleMoneyLevel& level = *controller.CurrentLevel();
+    const Waypoint here = _route[_next];
+    const WobbleMoneyMaze::Cell cell = here.Cell;
+    const WobbleMoneyMaze::Cell sides[] = {{cell.Row, cell.Column - 1},
+                                           {cell.Row, cell.Column + 1},
+                                           {cell.Row + 1, cell.Column},
+                                           {cell.Row - 1, cell.Column}};
+    for (const auto& side : sides) {
+        const bool onRoute = (_next > 0 && _route[_next - 1].Cell == side) ||
+                             (_next + 1 < _route.size() && _route[_next + 1].Cell == side);
+        if (onRoute || !level.Maze.IsInside(side) || level.Maze.At(side) != '.') {
+            continue;
+        }
+        Engine::Vec3 away = level.CellCentre(side);
+        away.y = here.Position.y;
+        const auto at = _route.begin() + static_cast<std::ptrdiff_t>(_next) + 1;
+        _route.insert(at, {{.Position = away, .Cell = side}, {.Position = here.Position, .Cell = cell}});
+        return;
     }
 }
 

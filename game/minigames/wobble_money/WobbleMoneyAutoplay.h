@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/wobble_money/WobbleMoneyLevels.h"
 
 #include <vector>
 
@@ -14,7 +15,8 @@ class WobbleMoneyMinigameController;
 // pickup, then the exit), a step ahead of the character so it never cuts a
 // corner, and waits a moment at each pickup for its door to open. Wobble
 // money cannot be lost, so Fail first drags the character into a wall,
-// lets go and grabs it again, and then still walks out.
+// lets go and grabs it again, and then still walks out. A human-like
+// finger now and then takes a wrong turn after a pickup (a wrong choice).
 class WobbleMoneyAutoplay : public Engine::Component {
 public:
     enum class Mode { Win, Fail };
@@ -37,12 +39,15 @@ private:
     struct Waypoint {
         Engine::Vec3 Position;
         bool Pickup = false;
+        WobbleMoneyMaze::Cell Cell;
     };
 
     void Plan(const WobbleMoneyMinigameController& controller);
     bool PressAtCharacter(const WobbleMoneyMinigameController& controller);
     void MoveFinger(const WobbleMoneyMinigameController& controller, const Engine::Vec3& world);
     void Release();
+    // Puts a short walk the wrong way and back after the current waypoint.
+    void WrongTurn(const WobbleMoneyMinigameController& controller);
     Engine::Vec3 CharacterPosition(const WobbleMoneyMinigameController& controller) const;
 
     Mode _mode = Mode::Win;

@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HumanWrongChoiceTest,
                                            Case{.Kind = "MoneyRun", .Order = "Qj,Qk,Ql", .Levels = 3, .Seed = 1},
                                            Case{.Kind = "CupMoney", .Order = "Xj,Xk,Xl", .Levels = 3, .Seed = 2},
                                            Case{.Kind = "MoneySlicing", .Order = "Gj,Gk,Gl", .Levels = 3, .CanBeLost = false,
-                                                .Seed = 2}),
+                                                .Seed = 2},
+                                           Case{.Kind = "WobbleMoney", .Order = "Rk,Rl", .Levels = 2, .CanBeLost = false,
+                                                .Seed = 1}),
                          [](const ::testing::TestParamInfo<Case>& info) { return info.param.Kind; });
 
 } // namespace
