@@ -151,6 +151,14 @@ Result<double> GetNumber(const Json& object, std::string_view key, std::string_v
     return Result<double>::Ok(it->get<double>());
 }
 
+Result<int> GetIntOr(const Json& object, std::string_view key, std::string_view where, int fallback) {
+    return object.contains(key) ? GetInt(object, key, where) : Result<int>::Ok(fallback);
+}
+
+Result<double> GetNumberOr(const Json& object, std::string_view key, std::string_view where, double fallback) {
+    return object.contains(key) ? GetNumber(object, key, where) : Result<double>::Ok(fallback);
+}
+
 Result<std::string> GetString(const Json& object, std::string_view key, std::string_view where) {
     const auto it = object.find(key);
     if (it == object.end() || !it->is_string()) {

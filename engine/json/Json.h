@@ -35,6 +35,10 @@ Result<int> GetInt(const Json& object, std::string_view key, std::string_view wh
 Result<double> GetNumber(const Json& object, std::string_view key, std::string_view where);
 Result<std::string> GetString(const Json& object, std::string_view key, std::string_view where);
 Result<bool> GetBool(const Json& object, std::string_view key, std::string_view where);
+// The same for a field a loader may leave out: a missing key gives
+// fallback, a key of the wrong type the error above.
+Result<int> GetIntOr(const Json& object, std::string_view key, std::string_view where, int fallback);
+Result<double> GetNumberOr(const Json& object, std::string_view key, std::string_view where, double fallback);
 
 } // namespace JsonUtil
 } // namespace Engine

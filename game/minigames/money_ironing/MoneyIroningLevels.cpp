@@ -42,19 +42,16 @@ R MoneyIroningLevels::Parse(const Json& json, std::string_view source, int noteC
         if (size.Value() < 1 || size.Value() > noteCount) {
             return R::Error(fmt::format("{}: moneySize {} is outside 1..{}", where, size.Value(), noteCount));
         }
-        int texels = IroningMoneyMiniGameManager::DefaultFullPaintTexels;
-        if (entry.contains("fullPaintTexels")) {
-            auto wanted = Engine::JsonUtil::GetInt(entry, "fullPaintTexels", where);
-            if (!wanted) {
-                return R::Error(wanted.ErrorMessage());
-            }
-            texels = wanted.Value();
-            if (texels < MinFullPaintTexels || texels > MaxFullPaintTexels) {
-                return R::Error(fmt::format("{}: fullPaintTexels {} is outside {}..{}", where, texels,
-                                            MinFullPaintTexels, MaxFullPaintTexels));
-            }
+        auto texels = Engine::JsonUtil::GetIntOr(entry, "fullPaintTexels", where,
+                                                 IroningMoneyMiniGameManager::DefaultFullPaintTexels);
+        if (!texels) {
+            return R::Error(texels.ErrorMessage());
         }
-        data.Levels.push_back({.moneySize = size.Value(), .fullPaintTexels = texels});
+        if (texels.Value() < MinFullPaintTexels || texels.Value() > MaxFullPaintTexels) {
+            return R::Error(fmt::format("{}: fullPaintTexels {} is outside {}..{}", where, texels.Value(),
+                                        MinFullPaintTexels, MaxFullPaintTexels));
+        }
+        data.Levels.push_back({.moneySize = size.Value(), .fullPaintTexels = texels.Value()});
     }
     return R::Ok(std::move(data));
 }

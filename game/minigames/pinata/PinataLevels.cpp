@@ -30,17 +30,14 @@ Result<PinataLevels> PinataLevels::Parse(const Engine::Json& document, std::stri
             return Result<PinataLevels>::Error(
                 fmt::format("{}: \"hits\" must be 1 to {}, not {}", where, MaxHits, hits.Value()));
         }
-        float power = DefaultHitPower;
-        if (entry.contains("hitPower")) {
-            auto number = Engine::JsonUtil::GetNumber(entry, "hitPower", where);
-            if (!number) {
-                return Result<PinataLevels>::Error(number.ErrorMessage());
-            }
-            power = static_cast<float>(number.Value());
-            if (!(power >= MinHitPower && power <= MaxHitPower)) {
-                return Result<PinataLevels>::Error(fmt::format("{}: \"hitPower\" must be {} to {}, not {}", where,
-                                                               MinHitPower, MaxHitPower, number.Value()));
-            }
+        auto number = Engine::JsonUtil::GetNumberOr(entry, "hitPower", where, DefaultHitPower);
+        if (!number) {
+            return Result<PinataLevels>::Error(number.ErrorMessage());
+        }
+        const float power = static_cast<float>(number.Value());
+        if (!(power >= MinHitPower && power <= MaxHitPower)) {
+            return Result<PinataLevels>::Error(fmt::format("{}: \"hitPower\" must be {} to {}, not {}", where,
+                                                           MinHitPower, MaxHitPower, number.Value()));
         }
         parsed.ScoreGoals.push_back(hits.Value());
         parsed.HitPowers.push_back(power);

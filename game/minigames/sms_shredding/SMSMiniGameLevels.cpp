@@ -50,18 +50,16 @@ LevelsResult ParseSMSMiniGameLevels(std::string_view text, std::string_view sour
             return LevelsResult::Error(fmt::format("{}: minimumScoreAmount {} cannot be reached with {} notes", where,
                                                    needed.Value(), count.Value()));
         }
-        float slide = SMSMiniGameLevels::DefaultSlideSeconds;
-        if (list[i].contains("slideSeconds")) {
-            auto seconds = Engine::JsonUtil::GetNumber(list[i], "slideSeconds", where);
-            if (!seconds) {
-                return LevelsResult::Error(seconds.ErrorMessage());
-            }
-            slide = static_cast<float>(seconds.Value());
-            if (!(slide >= SMSMiniGameLevels::FastestSlideSeconds && slide <= SMSMiniGameLevels::SlowestSlideSeconds)) {
-                return LevelsResult::Error(fmt::format("{}: slideSeconds {} is outside {}..{}", where, seconds.Value(),
-                                                       SMSMiniGameLevels::FastestSlideSeconds,
-                                                       SMSMiniGameLevels::SlowestSlideSeconds));
-            }
+        auto seconds =
+            Engine::JsonUtil::GetNumberOr(list[i], "slideSeconds", where, SMSMiniGameLevels::DefaultSlideSeconds);
+        if (!seconds) {
+            return LevelsResult::Error(seconds.ErrorMessage());
+        }
+        const float slide = static_cast<float>(seconds.Value());
+        if (!(slide >= SMSMiniGameLevels::FastestSlideSeconds && slide <= SMSMiniGameLevels::SlowestSlideSeconds)) {
+            return LevelsResult::Error(fmt::format("{}: slideSeconds {} is outside {}..{}", where, seconds.Value(),
+                                                   SMSMiniGameLevels::FastestSlideSeconds,
+                                                   SMSMiniGameLevels::SlowestSlideSeconds));
         }
         levels.push_back({.moneyCount = count.Value(), .minimumScoreAmount = needed.Value(), .slideSeconds = slide});
     }

@@ -52,4 +52,52 @@ TEST(JsonTest, ArrayElementsStopAtTheFirstRefusalOrBadText) {
     }
 }
 
+// A field a level may leave out: missing is the fallback, present is read
+// as the plain getter reads it, errors and range included.
+TEST(JsonTest, OptionalFieldsFallBackOnlyWhenMissing) {
+    struct Case {
+        const char* Text;
+        bool Ok;
+        double Number; // when Ok
+        const char* Error; // otherwise
+    };
+    const Case numbers[] = {
+        {R"({})", true, 0.5, ""},
+        {R"({"speed": 2})", true, 2.0, ""},
+        {R"({"speed": 0.25})", true, 0.25, ""},
+        {R"({"speed": null})", false, 0.0, "level 3: \"speed\" must be a number"},
+        {R"({"speed": "fast"})", false, 0.0, "level 3: \"speed\" must be a number"},
+    };
+    for (const Case& c : numbers) {
+        SCOPED_TRACE(c.Text);
+        auto object = JsonUtil::Parse(c.Text, "test");
+        ASSERT_TRUE(object);
+        auto read = JsonUtil::GetNumberOr(object.Value(), "speed", "level 3", 0.5);
+        ASSERT_EQ(read.IsOk(), c.Ok);
+        if (c.Ok) {
+            EXPECT_DOUBLE_EQ(read.Value(), c.Number);
+        } else {
+            EXPECT_EQ(read.ErrorMessage(), c.Error);
+        }
+    }
+    const Case wholes[] = {
+        {R"({})", true, 7, ""},
+        {R"({"count": 12})", true, 12, ""},
+        {R"({"count": 1.5})", false, 0, "level 3: \"count\" must be a whole number"},
+        {R"({"count": 4294967326})", false, 0, "level 3: \"count\" = 4294967326 is out of range"},
+    };
+    for (const Case& c : wholes) {
+        SCOPED_TRACE(c.Text);
+        auto object = JsonUtil::Parse(c.Text, "test");
+        ASSERT_TRUE(object);
+        auto read = JsonUtil::GetIntOr(object.Value(), "count", "level 3", 7);
+        ASSERT_EQ(read.IsOk(), c.Ok);
+        if (c.Ok) {
+            EXPECT_EQ(read.Value(), static_cast<int>(c.Number));
+        } else {
+            EXPECT_EQ(read.ErrorMessage(), c.Error);
+        }
+    }
+}
+
 } // namespace
