@@ -58,46 +58,34 @@ TEST(JsonTest, OptionalFieldsFallBackOnlyWhenMissing) {
     struct Case {
         const char* Text;
         bool Ok;
-        double Number; // when Ok
+        double Value; // when Ok
         const char* Error; // otherwise
     };
-    const Case numbers[] = {
-        {R"({})", true, 0.5, ""},
-        {R"({"speed": 2})", true, 2.0, ""},
-        {R"({"speed": 0.25})", true, 0.25, ""},
-        {R"({"speed": null})", false, 0.0, "level 3: \"speed\" must be a number"},
-        {R"({"speed": "fast"})", false, 0.0, "level 3: \"speed\" must be a number"},
-    };
-    for (const Case& c : numbers) {
-        SCOPED_TRACE(c.Text);
-        auto object = JsonUtil::Parse(c.Text, "test");
-        ASSERT_TRUE(object);
-        auto read = JsonUtil::GetNumberOr(object.Value(), "speed", "level 3", 0.5);
-        ASSERT_EQ(read.IsOk(), c.Ok);
-        if (c.Ok) {
-            EXPECT_DOUBLE_EQ(read.Value(), c.Number);
-        } else {
-            EXPECT_EQ(read.ErrorMessage(), c.Error);
+    const auto check = [](const std::vector<Case>& cases, const auto& read) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Text);
+            auto object = JsonUtil::Parse(c.Text, "test");
+            ASSERT_TRUE(object);
+            auto value = read(object.Value());
+            ASSERT_EQ(value.IsOk(), c.Ok);
+            if (c.Ok) {
+                EXPECT_DOUBLE_EQ(static_cast<double>(value.Value()), c.Value);
+            } else {
+                EXPECT_EQ(value.ErrorMessage(), c.Error);
+            }
         }
-    }
-    const Case wholes[] = {
-        {R"({})", true, 7, ""},
-        {R"({"count": 12})", true, 12, ""},
-        {R"({"count": 1.5})", false, 0, "level 3: \"count\" must be a whole number"},
-        {R"({"count": 4294967326})", false, 0, "level 3: \"count\" = 4294967326 is out of range"},
     };
-    for (const Case& c : wholes) {
-        SCOPED_TRACE(c.Text);
-        auto object = JsonUtil::Parse(c.Text, "test");
-        ASSERT_TRUE(object);
-        auto read = JsonUtil::GetIntOr(object.Value(), "count", "level 3", 7);
-        ASSERT_EQ(read.IsOk(), c.Ok);
-        if (c.Ok) {
-            EXPECT_EQ(read.Value(), static_cast<int>(c.Number));
-        } else {
-            EXPECT_EQ(read.ErrorMessage(), c.Error);
-        }
-    }
+    check({{R"({})", true, 0.5, ""},
+           {R"({"speed": 2})", true, 2.0, ""},
+           {R"({"speed": 0.25})", true, 0.25, ""},
+           {R"({"speed": null})", false, 0.0, "level 3: \"speed\" must be a number"},
+           {R"({"speed": "fast"})", false, 0.0, "level 3: \"speed\" must be a number"}},
+          [](const Json& object) { return JsonUtil::GetNumberOr(object, "speed", "level 3", 0.5); });
+    check({{R"({})", true, 7, ""},
+           {R"({"count": 12})", true, 12, ""},
+           {R"({"count": 1.5})", false, 0, "level 3: \"count\" must be a whole number"},
+           {R"({"count": 4294967326})", false, 0, "level 3: \"count\" = 4294967326 is out of range"}},
+          [](const Json& object) { return JsonUtil::GetIntOr(object, "count", "level 3", 7); });
 }
 
 } // namespace
