@@ -213,6 +213,14 @@ TEST(LayoutReportTest, TheGameFieldHandPointsAtTheLampAndNothingCoversTheField) 
                              "TutorialHandOverlay/Hand"}) {
         EXPECT_EQ(names.count(name), 1u) << name;
     }
+    // The note is framed large enough for its flaws to be seen at phone
+    // size: a third of the screen's width at least.
+    for (const auto& element : layout.Value()["elements"]) {
+        if (element["name"].get<std::string>().rfind("MoneyDeck/", 0) == 0) {
+            EXPECT_GE(static_cast<int>(element["rect"][2]), 540 / 3) << element.dump();
+        }
+    }
+    EXPECT_EQ(CutByTheEdge(layout.Value()), std::vector<std::string>());
     EXPECT_TRUE(layout.Value()["overlaps"].empty()) << layout.Value()["overlaps"].dump();
 }
 

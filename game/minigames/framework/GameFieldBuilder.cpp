@@ -80,16 +80,17 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     looks.Prepare();
     SceneKit::Shape(root, "Table", looks.TableMesh(), looks.Felt(), Vec3(0.0f, -0.05f, 1.0f), Vec3(0.0f), Vec3(1.0f));
 
-    // Far enough back that the shredder and the stack both fit across a
-    // portrait screen.
-    GameObject& cameraObject = SceneKit::Child(root, "GameFieldCamera", Vec3(0.0f, 12.0f, -7.5f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, -0.6f));
+    // Close over the table, so the note and its flaws are large: the tools
+    // wait above the note, the shredder and the stack below it on either
+    // side, still left and right where a drag of the note ends.
+    GameObject& cameraObject = SceneKit::Child(root, "GameFieldCamera", Vec3(0.0f, 8.6f, -3.9f));
+    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 1.2f));
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.CullingMask = ~(Engine::LayerRegistry::Mask(uvLayer) | Engine::LayerRegistry::Mask(magnifiedLayer));
     cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = camera.CullingMask;
     links.GameFieldCamera = &camera;
 
-    GameObject& shredderObject = SceneKit::Child(root, "Shredder", Vec3(-3.0f, 0.0f, 0.0f));
+    GameObject& shredderObject = SceneKit::Child(root, "Shredder", Vec3(-1.35f, 0.0f, -2.0f));
     SceneKit::Shape(shredderObject, "Body", looks.BoxMesh(), looks.DarkMetal(), Vec3(0.0f, -0.3f, 0.0f), Vec3(0.0f),
                     Vec3(2.4f, 0.9f, 1.6f));
     SceneKit::Shape(shredderObject, "Slot", looks.BoxMesh(), looks.Metal(), Vec3(0.0f, 0.16f, 0.0f), Vec3(0.0f),
@@ -125,7 +126,7 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     shredder.SetLinks(&shredderAnimator, &shredderFeedbackAnimator, &shredStart, &shredEnd);
     links.Shredder = &shredder;
 
-    GameObject& stackObject = SceneKit::Child(root, "MoneyStack", Vec3(3.0f, 0.0f, 0.0f));
+    GameObject& stackObject = SceneKit::Child(root, "MoneyStack", Vec3(1.35f, 0.0f, -2.0f));
     // The bundle, under one object its clips squash.
     GameObject& bundle = SceneKit::Child(stackObject, "Notes", Engine::Vectors::Zero);
     for (int layerIndex = 0; layerIndex < 6; ++layerIndex) {
@@ -141,7 +142,7 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     stack.SetLinks(&stackAnimator, &stackFeedbackAnimator, &stackStart);
     links.MoneyStack = &stack;
 
-    GameObject& lampObject = SceneKit::Child(root, "UVLight", Vec3(-1.5f, 0.0f, -2.0f));
+    GameObject& lampObject = SceneKit::Child(root, "UVLight", Vec3(-0.55f, 0.0f, 1.9f));
     lampObject.AddComponent<InputControllers::InputEventHandler>();
     GameObject& lampMesh = SceneKit::Child(lampObject, "MeshContainer", Engine::Vectors::Zero);
     SceneKit::Shape(lampMesh, "Handle", looks.CylinderMesh(), looks.LampPurple(), Vec3(0.0f, 0.2f, -0.4f), Vec3(0.0f),
@@ -170,7 +171,7 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     auto& lamp = lampObject.AddComponent<GameMechBehaviours::GameItems::UVLightBehaviour>();
     lamp.SetLinks({.MeshContainer = &lampMesh, .PurplePlane = &purplePlane, .SmoothDampTime = 0.1f});
 
-    GameObject& glassObject = SceneKit::Child(root, "MagnifyingGlass", Vec3(1.5f, 0.0f, -2.0f));
+    GameObject& glassObject = SceneKit::Child(root, "MagnifyingGlass", Vec3(1.05f, 0.0f, 1.9f));
     glassObject.AddComponent<InputControllers::InputEventHandler>();
     GameObject& glassMesh = SceneKit::Child(glassObject, "MeshContainer", Engine::Vectors::Zero);
     // A wide lens on a thin rim, so the magnified note can be read in it.

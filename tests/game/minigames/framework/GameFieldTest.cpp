@@ -178,8 +178,11 @@ TEST_F(GameFieldTest, ReleasedBetweenTheBordersTheNoteFliesBack) {
     Start({MoneyTypes::Ok});
     WaitForEntrance();
     MoneyBehaviour& note = Note(0);
-    DragNoteTo(note, 0.6f);
-    EXPECT_NEAR(note.GetTransform().Position().x, 0.6f, 0.05f);
+    // Well short of the stack's border, towards it.
+    const float between = 0.6f * note.DropMoneyRightBorder();
+    ASSERT_GT(between, 0.1f);
+    DragNoteTo(note, between);
+    EXPECT_NEAR(note.GetTransform().Position().x, between, 0.05f);
     EXPECT_EQ(note.CurrentDropAction(), MoneyBehaviour::DropAction::Back);
     Release(note, ScreenOf(note.GetTransform().Position()));
     StepSeconds(1.0);
