@@ -83,7 +83,7 @@ TEST(AudioRunTest, ATouchIsHeardFromItsOwnFrameAndNotBefore) {
     AudioRun run("audio-touch");
     // Press the UV lamp at frame 120 (2 s), let go at frame 150.
     const fs::path input = run.WriteFile(
-        "lamp.json", R"([{"frame": 120, "kind": "press", "x": 175, "y": 400}, {"frame": 150, "kind": "release", "x": 175, "y": 400}])");
+        "lamp.json", R"([{"frame": 120, "kind": "press", "x": 225, "y": 430}, {"frame": 150, "kind": "release", "x": 225, "y": 430}])");
     ASSERT_EQ(run.Play(fmt::format("--frames 240 --level-order Aa --volume music=0 --input {}", input.string())), 0);
     const auto haptics = run.Trace("HapticPlayed");
     ASSERT_EQ(haptics.size(), 1u) << "the lamp was taken up";
