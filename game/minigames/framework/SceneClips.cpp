@@ -23,22 +23,64 @@ Vec4 Key(const Vec3& value) { return Vec4(value.x, value.y, value.z, 0.0f); }
 
 } // namespace
 
-std::shared_ptr<const AnimatorController> SceneClips::Controller(TriggeredClips clips,
-                                                                const std::vector<std::string>& holding) {
+namespace {
+
+// The one way a trigger-played controller is made: the animator rests in
+// `rest` (its default state) and each trigger plays its own state, starting
+// it over when fired again, and goes back to rest when its clip is over
+// unless the clip loops or the trigger is held. With an `end`, the end's
+// trigger is entered from any state and nothing leaves it: the other
+// triggers play only from rest or from one another.
+std::shared_ptr<const AnimatorController> MakeController(std::shared_ptr<AnimationClip> rest,
+                                                         SceneClips::TriggeredClips clips,
+                                                         const std::vector<std::string>& holding,
+                                                         const std::string& end) {
+    const std::string restName = rest->Name;
     auto controller = std::make_shared<AnimatorController>();
-    controller->AddState({.Name = RestState, .Clip = AnimationClip::Make(RestState, 1.0f)});
+    controller->AddState({.Name = restName, .Clip = std::move(rest)});
+    if (!end.empty()) {
+        controller->AddTransition({.To = end, .Conditions = {{.Parameter = end}}});
+    }
     for (auto& [trigger, clip] : clips) {
-        const bool rests = !clip->Loop && std::find(holding.begin(), holding.end(), trigger) == holding.end();
+        const bool isEnd = !end.empty() && trigger == end;
+        const bool rests =
+            !isEnd && !clip->Loop && std::find(holding.begin(), holding.end(), trigger) == holding.end();
         controller->AddState({.Name = trigger, .Clip = std::move(clip)});
         controller->AddParameter({.Name = trigger, .Type = AnimatorController::ParameterType::Trigger});
-        controller->AddTransition({.To = trigger, .Conditions = {{.Parameter = trigger}}});
-        // Fired again while its clip plays, a trigger starts the clip over.
-        controller->AddTransition({.From = trigger, .To = trigger, .Conditions = {{.Parameter = trigger}}});
+        if (isEnd) {
+            continue;
+        }
+        if (end.empty()) {
+            controller->AddTransition({.To = trigger, .Conditions = {{.Parameter = trigger}}});
+        } else {
+            controller->AddTransition({.From = restName, .To = trigger, .Conditions = {{.Parameter = trigger}}});
+        }
+        // Fired again while its clip plays, a trigger starts the clip over
+        // (and with an end, another trigger's state gives way to it too).
+        for (const auto& entry : clips) {
+            const std::string& from = entry.first;
+            if (from == trigger || (!end.empty() && from != end)) {
+                controller->AddTransition({.From = from, .To = trigger, .Conditions = {{.Parameter = trigger}}});
+            }
+        }
         if (rests) {
-            controller->AddTransition({.From = trigger, .To = RestState, .HasExitTime = true, .ExitTime = 1.0f});
+            controller->AddTransition({.From = trigger, .To = restName, .HasExitTime = true, .ExitTime = 1.0f});
         }
     }
+    controller->SetDefaultState(restName);
     return controller;
+}
+
+} // namespace
+
+std::shared_ptr<const AnimatorController> SceneClips::Controller(TriggeredClips clips,
+                                                                const std::vector<std::string>& holding) {
+    return MakeController(AnimationClip::Make(RestState, 1.0f), std::move(clips), holding, {});
+}
+
+std::shared_ptr<const AnimatorController> SceneClips::Controller(std::shared_ptr<AnimationClip> rest,
+                                                                TriggeredClips clips, const std::string& end) {
+    return MakeController(std::move(rest), std::move(clips), {}, end);
 }
 
 Engine::Animator& SceneClips::Attach(Engine::GameObject& object, std::shared_ptr<const AnimatorController> controller) {

@@ -34,6 +34,14 @@ public:
     // stay once played, holding their last pose.
     static std::shared_ptr<const Engine::AnimatorController> Controller(TriggeredClips clips,
                                                                         const std::vector<std::string>& holding = {});
+    // An object with a life of its own between the triggers and an end (a
+    // breathing pinata that bursts, a suitcase that glows once all is in):
+    // it rests in its own clip `rest` (looping or still; the state is named
+    // after the clip), each trigger plays as above, and the `end` trigger's
+    // state is entered from any state and left by none, so a trigger fired
+    // after the end leaves it alone.
+    static std::shared_ptr<const Engine::AnimatorController> Controller(std::shared_ptr<Engine::AnimationClip> rest,
+                                                                        TriggeredClips clips, const std::string& end);
     // Adds an animator playing the controller to the object and returns it
     // (owned by the object).
     static Engine::Animator& Attach(Engine::GameObject& object, std::shared_ptr<const Engine::AnimatorController> controller);

@@ -23,7 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "game/minigames/framework/CollisionDetector.h"
 #include "game/minigames/framework/InputEventHandler.h"
-#include "game/minigames/framework/ReactionController.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/money_fishing/CommonFishMoneyBehaviour.h"
 #include "game/minigames/framework/PlayObject.h"
@@ -124,7 +124,8 @@ std::shared_ptr<const Engine::AnimatorController> SuitcaseController() {
     done->Loop = true;
     done->Animate("", AnimationClip::Property::LocalScale,
                   Keys({{0.0f, Vec3(1.0f)}, {0.4f, Vec3(1.12f)}, {0.8f, Vec3(1.0f)}}));
-    return Utilities::ReactionController(std::move(idle), std::move(play), std::move(done));
+    return Utilities::SceneClips::Controller(std::move(idle), {{"Play", std::move(play)}, {"LevelCompleted", std::move(done)}},
+                                             "LevelCompleted");
 }
 
 struct NoteArt {

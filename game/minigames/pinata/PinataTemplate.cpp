@@ -25,7 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/minigames/framework/Particles.h"
-#include "game/minigames/framework/ReactionController.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/pinata/BurstView.h"
 #include "game/minigames/pinata/ObjectToHit.h"
 #include "game/minigames/pinata/PinataAutoplay.h"
@@ -122,7 +122,7 @@ std::shared_ptr<const Engine::AnimatorController> ModelController() {
                     AnimationCurve({{0.0f, Vec4(1.0f, 1.0f, 1.0f, 0.0f)},
                                     {0.25f, Vec4(1.35f, 1.35f, 1.35f, 0.0f)},
                                     {0.6f, Vec4(0.0f, 0.0f, 0.0f, 0.0f)}}));
-    return Utilities::ReactionController(std::move(idle), std::move(hit), std::move(finish));
+    return Utilities::SceneClips::Controller(std::move(idle), {{"Hit1", std::move(hit)}, {"Finish", std::move(finish)}}, "Finish");
 }
 
 struct ModelArt {

@@ -108,6 +108,39 @@ TEST_F(SceneClipsTest, AHeldStateStaysAndALoopPlaysOn) {
     EXPECT_FLOAT_EQ(Scale(), 3.0f);
 }
 
+// An object with a life of its own rests in its own clip, answers each
+// trigger and goes back to it; once at its end, a trigger fired late (a tap
+// after the last) neither leaves the end nor is kept for later.
+TEST_F(SceneClipsTest, AnObjectWithAnEndRestsInItsOwnClipAndNothingLeavesTheEnd) {
+    auto breathe = SceneClips::Move("Breathe", "Part", AnimationClip::Property::LocalScale, Vec3(1.0f), Vec3(1.2f),
+                                    Seconds, Engine::AnimationCurve::Interpolation::Linear);
+    breathe->Loop = true;
+    _object = &GetScene().CreateObject("Object");
+    _part = &GetScene().CreateObject("Part", _object);
+    Engine::Animator& animator = SceneClips::Attach(
+        *_object, SceneClips::Controller(breathe,
+                                         {{"Hit", SceneClips::Pop("Hit", "Part", Vec3(1.0f), 2.0f, 1, Seconds)},
+                                          {"End", SceneClips::Move("End", "Part", AnimationClip::Property::LocalScale,
+                                                                   Vec3(1.0f), Vec3(0.0f), Seconds)}},
+                                         "End"));
+    StepSeconds(0.5 * Seconds);
+    EXPECT_TRUE(animator.IsInState("Breathe"));
+    EXPECT_GT(Scale(), 1.05f) << "the rest clip plays";
+    animator.SetTrigger("Hit");
+    EXPECT_GT(WidestOver(static_cast<int>(Seconds * 60.0f) + 2), 1.5f);
+    EXPECT_TRUE(animator.IsInState("Breathe")) << "back to its own rest";
+    animator.SetTrigger("End");
+    StepSeconds(2.0 * Seconds);
+    ASSERT_TRUE(animator.IsInState("End"));
+    for (const char* late : {"Hit", "End"}) {
+        SCOPED_TRACE(late);
+        animator.SetTrigger(late);
+        StepSeconds(2.0 * Seconds);
+        EXPECT_TRUE(animator.IsInState("End"));
+        EXPECT_FLOAT_EQ(Scale(), 0.0f) << "the end's last pose stays";
+    }
+}
+
 // The shapes end where they began, and a shake swings both ways.
 TEST_F(SceneClipsTest, ShakesHopsAndNudgesEndAtRest) {
     const Vec3 rest(0.5f, 1.0f, -2.0f);
