@@ -277,4 +277,21 @@ TEST(LayoutReportTest, TheMoneySlapDialStaysWhileTheSlapPlays) {
     EXPECT_GT(width * height, 540 * 960 / 10) << dial->dump();
 }
 
+// Merge gems' hand shows a first merge for as long as nobody touches the
+// board, and is gone once a gem has been picked up.
+TEST(LayoutReportTest, TheMergeGemsHandStaysUntilAGemIsPickedUp) {
+    Testing::BinaryRun run("gems");
+    auto handShown = [&](const std::string& bot) {
+        const auto file = run.Dir() / "gems.json";
+        EXPECT_EQ(run.Play(fmt::format("{}--level-order Za --frames 400 --set TutorialHandGames=Z --layout {}", bot, file.string()), 7), 0);
+        auto layout = Engine::JsonUtil::ParseFile(file);
+        EXPECT_TRUE(layout.IsOk()) << layout.ErrorMessage();
+        const auto& elements = layout ? layout.Value()["elements"] : Engine::Json::array();
+        return std::any_of(elements.begin(), elements.end(),
+                           [](const Engine::Json& e) { return e["name"] == "TutorialHandOverlay/Hand"; });
+    };
+    EXPECT_TRUE(handShown("")) << "nobody touching";
+    EXPECT_FALSE(handShown("--autoplay ")) << "the bot has moved gems";
+}
+
 } // namespace

@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/TutorialManager.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/meta/mergegems/MergebleGemsDataManager.h"
 #include "game/meta/mergegems/MergebleObject.h"
 #include "game/meta/mergegems/MergeGemGridTile.h"
@@ -49,13 +49,7 @@ void MergeGemsMiniGameManager::OnJustBeforeMiniGameActivated(int /*minigameLevel
 void MergeGemsMiniGameManager::OnJustAfterMiniGameActivated() {
     StartMiniGame();
     Ctx().Trace().Write("MergeGemsVisit", {{"moves", _moveCount}});
-    _tutorialFinished = false;
-    auto delayed = Ctx().Tweens().DelayedCall(Owner(), TutorialDelay, [this] {
-        if (!_tutorialFinished) {
-            ShowTutorialHand();
-        }
-    });
-    _tutorialWrapper = Utilities::TweenWrapper(Ctx().Tweens(), delayed, &Owner());
+    ShowTutorialHand();
 }
 
 void MergeGemsMiniGameManager::OnJustBeforeMiniGameDeActivated() {
@@ -66,7 +60,7 @@ void MergeGemsMiniGameManager::OnJustBeforeMiniGameDeActivated() {
 
 void MergeGemsMiniGameManager::ShowTutorialHand() {
     MergeGemsGrid* grid = _links.Grid;
-    if (grid == nullptr || _links.Camera == nullptr) {
+    if (grid == nullptr || _links.Camera == nullptr || _links.Tutorial == nullptr) {
         return;
     }
     std::vector<MergeGemGridTile*> found;
@@ -80,14 +74,15 @@ void MergeGemsMiniGameManager::ShowTutorialHand() {
             if (to == from || anchor == nullptr || !grid->WouldMergeAt(*to, gem->MergebleTierType, from, found)) {
                 continue;
             }
-            // From the gem's middle to the free tile beside its match.
-            Managers::TutorialManager::ShowHand({.RenderingCam = _links.Camera,
-                                                 .ActionType = Managers::TutorialManager::HandActionType::Drag,
-                                                 .StartWorldPos = gem->GetTransform().Position() + Engine::Vec3(0.0f, 0.4f, 0.0f),
-                                                 .EndWorldPos = anchor->GetTransform().Position(),
-                                                 .Loop = Managers::TutorialManager::LoopType::Normal,
-                                                 .Time = TutorialHandTime,
-                                                 .Target = &gem->Owner()});
+            // From the gem to the free tile beside its match.
+            _links.Tutorial->SetTutorialPhases({{.RenderingCamera = _links.Camera,
+                                                 .HandActionType = Managers::TutorialManager::HandActionType::Drag,
+                                                 .FromObject = &gem->Owner(),
+                                                 .ToObject = anchor,
+                                                 .LoopType = Managers::TutorialManager::LoopType::Normal,
+                                                 .Time = TutorialHandTime}});
+            _links.Tutorial->ShowTutorial(0, TutorialDelay);
+            _tutorialFinished = false;
             return;
         }
     }
@@ -98,8 +93,9 @@ void MergeGemsMiniGameManager::FinishTutorial() {
         return;
     }
     _tutorialFinished = true;
-    Managers::TutorialManager::HideHand();
-    _tutorialWrapper.Cancel(false);
+    if (_links.Tutorial != nullptr) {
+        _links.Tutorial->Finish();
+    }
 }
 
 void MergeGemsMiniGameManager::SetSelectedMergeble(MergebleObject* gem) {

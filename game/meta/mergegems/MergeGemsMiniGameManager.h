@@ -4,7 +4,6 @@
 #include "engine/scene/Handle.h"
 #include "game/meta/mergegems/MergeGemTypes.h"
 #include "game/minigames/framework/MiniGameManager.h"
-#include "game/minigames/framework/TweenWrapper.h"
 #include "game/ui/SecondChanceOffer.h"
 
 #include <vector>
@@ -14,6 +13,10 @@ class Button;
 class Text;
 struct Template;
 } // namespace Engine
+
+namespace GameMechBehaviours::Tutorial {
+class EasyTutorialHandler;
+}
 
 namespace GameMechBehaviours::MiniGames::MergeGems {
 
@@ -45,6 +48,7 @@ public:
         Engine::Button* MoreObjectButton = nullptr;
         Engine::Button* SkipButton = nullptr;
         MergeGemsGrid* Grid = nullptr;
+        Tutorial::EasyTutorialHandler* Tutorial = nullptr;
     };
     void SetLinks(const Links& links) { _links = links; }
     const Links& GetLinks() const { return _links; }
@@ -90,7 +94,6 @@ private:
     int _lastMoveCount = 0;
     bool _finished = false;
     bool _tutorialFinished = true;
-    Utilities::TweenWrapper _tutorialWrapper;
     UI::Popups::SecondChanceOffer _moreMoves;
     std::vector<Engine::Subscription> _subscriptions;
 };

@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/core/EasyTutorialHandler.h"
 #include "game/meta/mergegems/CameraMovement.h"
 #include "game/meta/mergegems/MergebleGemsDataManager.h"
 #include "game/meta/mergegems/MergebleObject.h"
@@ -282,7 +283,8 @@ void BuildBoard(GameObject& root, const CatalogOptions& options) {
                    .NoMoreMovesPopup = &popupLook.Template,
                    .MoreObjectButton = more.Button,
                    .SkipButton = skip.Button,
-                   .Grid = &grid});
+                   .Grid = &grid,
+                   .Tutorial = &root.AddComponent<Tutorial::EasyTutorialHandler>()});
 
     if (options.Bots != CatalogOptions::Autoplay::Off) {
         root.AddComponent<MergeGemsAutoplay>().SetLinks(&game, options.Bots == CatalogOptions::Autoplay::Fail
