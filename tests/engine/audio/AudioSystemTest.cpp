@@ -90,7 +90,7 @@ TEST(AudioSystemTest, ASoundPlayedWhileTheDeviceOpensIsHeardWhenItIs) {
         FramesUntilOpen(audio);
         ASSERT_NE(audio.Device(), nullptr);
         ASSERT_TRUE(audio.Device()->IsAudible());
-        disk.WaitForSomeBuffers();
+        disk.WaitForSamples(16384);
     }
     const std::vector<float> samples = disk.FirstSamples(16384);
     ASSERT_EQ(samples.size(), 16384u);

@@ -12,7 +12,10 @@
 namespace Testing {
 
 // SDL's disk driver for one test: a device opened meanwhile writes what it
-// plays (interleaved floats) into a file of this process's own.
+// plays (interleaved floats) into a file of this process's own, at the pace
+// of a real device. Until the device is started SDL writes silence there, for
+// as long as starting takes (longer on a busy machine), so what the device
+// played is read from its first sound on.
 class DiskAudioDriver {
 public:
     explicit DiskAudioDriver(const std::string& name)
@@ -20,30 +23,37 @@ public:
         std::filesystem::remove(_file);
         ::setenv("SDL_AUDIODRIVER", "disk", 1);
         ::setenv("SDL_DISKAUDIOFILE", _file.c_str(), 1);
-        ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+        ::unsetenv("SDL_DISKAUDIODELAY");
     }
     ~DiskAudioDriver() {
         ::unsetenv("SDL_AUDIODRIVER");
         ::unsetenv("SDL_DISKAUDIOFILE");
-        ::unsetenv("SDL_DISKAUDIODELAY");
         std::filesystem::remove(_file);
     }
     DiskAudioDriver(const DiskAudioDriver&) = delete;
     DiskAudioDriver& operator=(const DiskAudioDriver&) = delete;
 
-    // Waits (without a deadline on the sound itself) until a few buffers are out.
-    void WaitForSomeBuffers() const {
-        for (int i = 0; i < 500 && (!std::filesystem::exists(_file) || std::filesystem::file_size(_file) < 65536); ++i) {
+    // Waits (ten seconds at most) until count samples follow the first sound.
+    void WaitForSamples(std::size_t count) const {
+        for (int i = 0; i < 1000 && FirstSamples(count).size() < count; ++i) {
             SDL_Delay(10);
         }
     }
-    // The first count samples written; fewer when fewer were.
+    // The first count samples from the first sound on; fewer when fewer were
+    // written, none when all was silence.
     std::vector<float> FirstSamples(std::size_t count) const {
         std::ifstream in(_file, std::ios::binary);
-        std::vector<float> samples(count);
-        in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(count * sizeof(float)));
-        samples.resize(static_cast<std::size_t>(in.gcount()) / sizeof(float));
-        return samples;
+        std::vector<float> all;
+        float sample = 0.0f;
+        while (in.read(reinterpret_cast<char*>(&sample), sizeof(sample))) {
+            if (!all.empty() || sample != 0.0f) {
+                all.push_back(sample);
+                if (all.size() == count) {
+                    break;
+                }
+            }
+        }
+        return all;
     }
 
 private:

@@ -54,7 +54,7 @@ TEST(SdlAudioDeviceTest, TheDevicePlaysTheMixOnEveryChannel) {
         auto device = Engine::OpenAudioDevice(mixer, log);
         ASSERT_TRUE(device->IsAudible());
         EXPECT_EQ(device->BufferFrames(), 512);
-        disk.WaitForSomeBuffers();
+        disk.WaitForSamples(16384);
     }
     const std::vector<float> samples = disk.FirstSamples(16384);
     ASSERT_EQ(samples.size(), 16384u);
