@@ -44,7 +44,7 @@ using Engine::Vec3;
 constexpr std::array<PriceTypes, 5> AllPrices{PriceTypes::Price_50, PriceTypes::Price_100, PriceTypes::Price_200,
                                               PriceTypes::Price_500, PriceTypes::Price_1000};
 constexpr Vec3 NoteSize{1.5f, 0.03f, 0.75f};
-constexpr float PileSpacing = 1.85f;
+constexpr float PileSpacing = 1.75f;
 constexpr float PileDepth = 1.9f;
 constexpr float DeckDepth = -1.9f;
 
