@@ -1,3 +1,4 @@
+#include "ScratchFolder.h"
 #include "ServiceFixture.h"
 
 #include <csignal>
@@ -82,9 +83,8 @@ TEST_F(PlatformManagersTest, CrashReportsStartOnceTheSecondAnalyticsBackEndIsRea
 }
 
 TEST_F(PlatformManagersTest, CrashOfThePreviousRunIsReportedAtStart) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "crash-report-start";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const Testing::ScratchFolder scratch("crash-report-start");
+    const std::filesystem::path& dir = scratch;
     std::ofstream(dir / Sdk::CrashReporterSdk::RecordFileName) << "crash: SIGSEGV\n";
     MakeContext({.DataDir = dir});
     Ctx().Trace().SetRecording(true);

@@ -1,3 +1,4 @@
+#include "ScratchFolder.h"
 #include "engine/log/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
@@ -83,7 +84,8 @@ TEST_F(FontTest, CentredTextSitsInTheMiddleOfItsBox) {
 }
 
 TEST_F(FontTest, MissingOrBrokenFontsFallBackToAnEmptyFontAndSaySo) {
-    const std::filesystem::path junk = std::filesystem::temp_directory_path() / "money-arcade-not-a-font.ttf";
+    const Testing::ScratchFolder scratch("not-a-font");
+    const std::filesystem::path junk = scratch / "money-arcade-not-a-font.ttf";
     {
         std::ofstream out(junk, std::ios::binary);
         out << "this is not a font, just some bytes";

@@ -1,3 +1,4 @@
+#include "ScratchFolder.h"
 #include "sdk/analytics/AnalyticsBackend.h"
 
 #include "engine/log/EventTrace.h"
@@ -10,8 +11,8 @@
 namespace {
 
 TEST(AnalyticsBackendTest, LineCutOffMidWriteIsSkippedAndCompleteEventsAreKept) {
-    const auto file = std::filesystem::path(::testing::TempDir()) / "analytics-cut" / "events.jsonl";
-    std::filesystem::remove_all(file.parent_path());
+    const Testing::ScratchFolder scratch("analytics-cut");
+    const auto file = scratch / "events.jsonl";
     {
         Sdk::AnalyticsBackend backend("Test", file);
         backend.Initialize();
@@ -49,8 +50,8 @@ TEST(AnalyticsBackendTest, NothingIsRecordedWhileCollectionIsOffOrBeforeStart) {
 }
 
 TEST(AnalyticsBackendTest, EveryLineCarriesItsTimeAndGoesToTheTrace) {
-    const auto file = std::filesystem::path(::testing::TempDir()) / "analytics-time" / "events.jsonl";
-    std::filesystem::remove_all(file.parent_path());
+    const Testing::ScratchFolder scratch("analytics-time");
+    const auto file = scratch / "events.jsonl";
     Engine::Time time;
     Engine::EventTrace trace(time);
     trace.SetRecording(true);
@@ -77,8 +78,8 @@ TEST(AnalyticsBackendTest, EveryLineCarriesItsTimeAndGoesToTheTrace) {
 }
 
 TEST(AnalyticsBackendTest, AFullFileIsMovedAsideSoTwoFilesAtMostAreKept) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "analytics-rotate";
-    std::filesystem::remove_all(dir);
+    const Testing::ScratchFolder scratch("analytics-rotate");
+    const std::filesystem::path& dir = scratch;
     const auto file = dir / "events.jsonl";
     auto older = file;
     older += ".1";

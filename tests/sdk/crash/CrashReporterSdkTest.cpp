@@ -1,5 +1,6 @@
 #include "sdk/analytics/AnalyticsBackend.h"
 #include "sdk/crash/CrashReporterSdk.h"
+#include "ScratchFolder.h"
 
 #include <csignal>
 #include <filesystem>
@@ -11,26 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh folder for one case, gone again when the case ends.
-class FreshFolder {
-public:
-    explicit FreshFolder(const char* name)
-        : _path(fs::path(::testing::TempDir()) / (std::string(name) + "-" + std::to_string(::getpid()))) {
-        fs::remove_all(_path);
-        fs::create_directories(_path);
-    }
-    ~FreshFolder() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    FreshFolder(const FreshFolder&) = delete;
-    FreshFolder& operator=(const FreshFolder&) = delete;
-    operator const fs::path&() const { return _path; }
-    fs::path operator/(const char* name) const { return _path / name; }
-
-private:
-    fs::path _path;
-};
+using FreshFolder = Testing::ScratchFolder;
 
 // Runs body in a child process and returns how the child ended.
 template <typename Body>

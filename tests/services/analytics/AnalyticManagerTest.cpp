@@ -1,3 +1,4 @@
+#include "ScratchFolder.h"
 #include "../ServiceFixture.h"
 
 #include "services/analytics/IAnalyticManager.h"
@@ -96,8 +97,8 @@ TEST_F(AnalyticManagerTest, ThresholdBucketsChooseTheLastThresholdNotAboveTheVal
 }
 
 TEST_F(AnalyticManagerTest, EventsAreWrittenAsTypedJsonLinesToEachBackEndsFile) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "analytics-files";
-    std::filesystem::remove_all(dir);
+    const Testing::ScratchFolder scratch("analytics-files");
+    const std::filesystem::path& dir = scratch;
     MakeContext({.DataDir = dir});
     Ctx().Clock().SetManual(Engine::DateTime::FromCivil(2026, 1, 31, 22, 0, 0));
     StartReady();
