@@ -57,6 +57,13 @@ void RemoteConfigService::LoadCache() {
 void RemoteConfigService::FetchConfigs(const nlohmann::ordered_json& userAttributes,
                                        const nlohmann::ordered_json& appAttributes) {
     ++_fetchCount;
+    if (_options.Url.empty() && _options.LocalFile.empty() && _options.LocalValues.empty()) {
+        // Nothing to ask, so nothing to wait for: the failure is known now,
+        // and a game built without a configuration server starts on its
+        // defaults or cache on its first frame instead of a few frames on.
+        Deliver(LocalAnswer());
+        return;
+    }
     // A local answer still arrives on a later frame, as a network one would.
     std::weak_ptr<bool> alive = _alive;
     if (_options.Url.empty() || !_options.LocalValues.empty()) {

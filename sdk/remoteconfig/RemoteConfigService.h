@@ -23,10 +23,10 @@ struct ConfigDocument;
 // {"userAttributes": {...}, "appAttributes": {...}} to Url and expects a
 // configuration document back; with LocalFile set instead, the document is
 // read from that file; with LocalValues, it is made of them. With none, a
-// fetch fails at once. The last good
+// fetch fails at once, inside FetchConfigs. The last good
 // configuration is kept in CacheFile and becomes the cached configuration
-// of the next start. Every answer is delivered on the main thread, at the
-// start of a later frame.
+// of the next start. Every other answer is delivered on the main thread, at
+// the start of a later frame.
 class RemoteConfigService final : public IRemoteConfigService {
 public:
     struct Options {

@@ -49,13 +49,19 @@ Signalled Launch(const char* frames) {
 }
 
 TEST(FirstFrameSignalTest, OneByteOnceTheFirstPlayableFrameIsShownAndNotBefore) {
-    // The first frame comes before the level has started: nothing yet.
-    const Signalled early = Launch("1");
+    // No frame shown: nothing yet, though the level is loaded by then.
+    const Signalled early = Launch("0");
     if (early.Status == 1) {
         GTEST_SKIP() << "no offscreen GL window here";
     }
     EXPECT_EQ(early.Status, 0);
     EXPECT_EQ(early.Read, "");
+
+    // Without a configuration server nothing is waited for: the very first
+    // frame shown is playable.
+    const Signalled first = Launch("1");
+    EXPECT_EQ(first.Status, 0);
+    EXPECT_EQ(first.Read, "1");
 
     const Signalled later = Launch("40");
     EXPECT_EQ(later.Status, 0);

@@ -6,6 +6,7 @@
 #include "engine/json/Json.h"
 #include "sdk/remoteconfig/RemoteConfigServer.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -46,11 +47,14 @@ protected:
     }
 
     int Play(int port, int levels) {
-        const std::string command = std::string(Engine::Platform::BinaryFolder()) + "/money-arcade --headless --autoplay --seed 2" +
-                                    " --levels " + std::to_string(levels) + " --log-level error --data-dir " +
-                                    (_dir / "data").string() + " --trace " + (_dir / "trace.jsonl").string() +
-                                    " --remote-config http://127.0.0.1:" + std::to_string(port) + "/ 2>" +
-                                    (_dir / "err.txt").string();
+        return Run("--autoplay --levels " + std::to_string(levels) + " --remote-config http://127.0.0.1:" +
+                   std::to_string(port) + "/");
+    }
+    // One session on the test's data folder, traced; earlier sessions' trace is replaced.
+    int Run(const std::string& options) {
+        const std::string command = std::string(Engine::Platform::BinaryFolder()) + "/money-arcade --headless --seed 2 " +
+                                    options + " --log-level error --data-dir " + (_dir / "data").string() +
+                                    " --trace " + (_dir / "trace.jsonl").string() + " 2>" + (_dir / "err.txt").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -103,6 +107,33 @@ TEST_F(RemoteConfigRunTest, LateAnswerStartsOnDefaultsWithinTheWindowAndOnlyOnce
     ASSERT_EQ(starts.size(), 1u) << "a late answer must not start the game again";
     EXPECT_LE(starts[0]["t"].get<double>(), 2.1);
     EXPECT_EQ(LevelsPlayed().front(), "Aa") << "this session plays the defaults";
+}
+
+TEST_F(RemoteConfigRunTest, WithoutAServerTheFirstLevelStartsOnTheFirstFrame) {
+    // Nothing can be fetched, so the defaults, or the configuration an
+    // earlier session cached, are final at once: no frame waits for them.
+    struct Case {
+        const char* Name;
+        bool CachedBefore;
+        const char* FirstLevel;
+    };
+    constexpr double FrameTime = 0.05;
+    for (const Case& c : {Case{"nothing cached", false, "Aa"}, Case{"a cached order", true, "Ac"}}) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(_dir / "data");
+        if (c.CachedBefore) {
+            // A session that fetches the order and caches it, but plays no level through.
+            const int port = Serve("\"Ac\",\"Ab\"", 0.0);
+            ASSERT_EQ(Run("--frames 20 --remote-config http://127.0.0.1:" + std::to_string(port) + "/"), 0) << Errors();
+            ASSERT_TRUE(fs::exists(_dir / "data" / "remote_config.json"));
+        }
+        ASSERT_EQ(Run("--frames 3 --frame-time 0.05"), 0) << Errors();
+        const auto started = Trace("LevelSessionStarted");
+        ASSERT_EQ(started.size(), 1u);
+        EXPECT_EQ(started[0]["level"].get<std::string>(), c.FirstLevel);
+        EXPECT_EQ(std::lround(started[0]["t"].get<double>() / FrameTime), 1) << "the frame the level started on";
+        EXPECT_EQ(Trace("ManagersInitializing").size(), 1u);
+    }
 }
 
 } // namespace

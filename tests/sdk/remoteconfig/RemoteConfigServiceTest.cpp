@@ -134,7 +134,7 @@ TEST_F(RemoteConfigServiceTest, LocalValuesAnswerAsAFetchWouldAndWinOverTheUrl) 
     EXPECT_EQ(service->AppConfig().GetString("LevelOrder", ""), "\"Ba\",\"Aa\"");
 }
 
-TEST_F(RemoteConfigServiceTest, NoSourceFailsOnTheNextFrameAndADamagedCacheIsDiscarded) {
+TEST_F(RemoteConfigServiceTest, NoSourceFailsAtOnceAndADamagedCacheIsDiscarded) {
     std::ofstream(_dir / "cache.json") << "{\"config_id\": 3";
     Engine::LogCapture capture(_log);
     auto service = MakeService("");
@@ -142,15 +142,14 @@ TEST_F(RemoteConfigServiceTest, NoSourceFailsOnTheNextFrameAndADamagedCacheIsDis
     EXPECT_FALSE(std::filesystem::exists(_dir / "cache.json"));
     EXPECT_TRUE(service->AppConfig().AssignmentId().empty());
 
+    // Nothing is asked, so the answer needs no later frame.
     service->FetchConfigs({}, {});
-    EXPECT_TRUE(_statuses.empty());
-    _queue.Drain();
     EXPECT_EQ(_statuses, std::vector<ConfigRequestStatus>{ConfigRequestStatus::Failed});
+    EXPECT_EQ(_queue.Drain(), 0) << "nothing left to deliver";
     // The start fetch, the session's fetch and the retries all fail alike;
     // the log says so once.
     for (int i = 0; i < 6; ++i) {
         service->FetchConfigs({}, {});
-        _queue.Drain();
     }
     EXPECT_EQ(_statuses.size(), 7u);
     int said = 0;
