@@ -21,7 +21,7 @@ HumanTouch::Gesture* HumanTouch::Find(int pointerId) {
     return nullptr;
 }
 
-HumanTouch::Gesture& HumanTouch::Begin(int pointerId) {
+HumanTouch::Gesture& HumanTouch::Begin(int pointerId, Vec2 press) {
     Gesture* gesture = Find(pointerId);
     if (gesture == nullptr) {
         _open.push_back(Gesture{.PointerId = pointerId});
@@ -39,6 +39,14 @@ HumanTouch::Gesture& HumanTouch::Begin(int pointerId) {
         const float angle = _random.Range(0.0f, 2.0f * 3.14159265f);
         gesture->Offset += Vec2(std::cos(angle), std::sin(angle)) * _settings.SlipPixels;
     }
+    gesture->Press = press;
+    gesture->Stretch = 1.0f;
+    gesture->Turn = 0.0f;
+    if (_settings.DragError > 0.0f) {
+        // Never so short that the drag turns back on itself.
+        gesture->Stretch = std::max(0.2f, 1.0f + _settings.DragError * Gaussian());
+        gesture->Turn = _settings.DragError * Gaussian();
+    }
     return *gesture;
 }
 
@@ -53,11 +61,16 @@ bool HumanTouch::ChoosesWrong() {
 void HumanTouch::Push(const Touch& touch, double now) {
     // A move with no press before it (a hover) is carried at the last
     // gesture's delay and offset, or at none.
-    Gesture* gesture = touch.Kind == PointerEvent::Phase::Down ? &Begin(touch.PointerId) : Find(touch.PointerId);
+    Gesture* gesture =
+        touch.Kind == PointerEvent::Phase::Down ? &Begin(touch.PointerId, touch.Screen) : Find(touch.PointerId);
     const float delay = gesture != nullptr ? gesture->Delay : 0.0f;
     Touch moved = touch;
     if (gesture != nullptr) {
-        moved.Screen += gesture->Offset;
+        const Vec2 travel = touch.Screen - gesture->Press;
+        const float c = std::cos(gesture->Turn);
+        const float s = std::sin(gesture->Turn);
+        const Vec2 erred = Vec2(c * travel.x - s * travel.y, s * travel.x + c * travel.y) * gesture->Stretch;
+        moved.Screen = gesture->Press + erred + gesture->Offset;
     }
     // Never before what was asked for earlier: the order holds.
     _lastDue = std::max(_lastDue, now + static_cast<double>(delay));

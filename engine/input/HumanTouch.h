@@ -29,6 +29,8 @@ public:
         float SlipChance = 0.0f;        // chance that a gesture lands far off
         float SlipPixels = 0.0f;        // how far off, in a random direction
         float WrongChoiceChance = 0.0f; // chance that a bot asking ChoosesWrong is told yes
+        float DragError = 0.0f;         // standard deviation of a drag's travel error: its length's,
+                                        // as a fraction of it, and its direction's, in radians
     };
     struct Touch {
         PointerEvent::Phase Kind = PointerEvent::Phase::Down;
@@ -64,13 +66,16 @@ private:
         int PointerId = 0;
         float Delay = 0.0f;
         Vec2 Offset{0.0f};
+        Vec2 Press{0.0f};     // where the press was asked for
+        float Stretch = 1.0f; // the travel's length, scaled
+        float Turn = 0.0f;    // and turned, in radians
     };
     struct Pending {
         Touch Event;
         double Due = 0.0;
     };
     float Gaussian();
-    Gesture& Begin(int pointerId);
+    Gesture& Begin(int pointerId, Vec2 press);
     Gesture* Find(int pointerId);
 
     Random _random;

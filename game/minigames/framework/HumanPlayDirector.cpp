@@ -43,7 +43,8 @@ void HumanPlayDirector::Apply() {
                                                {"aimNoisePixels", settings.AimNoisePixels},
                                                {"hesitationChance", settings.HesitationChance},
                                                {"slipChance", settings.SlipChance},
-                                               {"wrongChoiceChance", settings.WrongChoiceChance}});
+                                               {"wrongChoiceChance", settings.WrongChoiceChance},
+                                               {"dragError", settings.DragError}});
 }
 
 } // namespace Utilities

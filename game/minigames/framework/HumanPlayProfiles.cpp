@@ -33,6 +33,7 @@ Engine::Result<Settings> ReadSettings(const Engine::Json& entry, const Settings&
         {"slipChance", &Settings::SlipChance, true},
         {"slipPixels", &Settings::SlipPixels, false},
         {"wrongChoiceChance", &Settings::WrongChoiceChance, true},
+        {"dragError", &Settings::DragError, false},
     };
     for (const auto& [key, value] : entry.items()) {
         const Field* field = nullptr;

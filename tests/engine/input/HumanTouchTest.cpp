@@ -108,6 +108,54 @@ TEST(HumanTouchTest, ASlipLandsTheWholeGestureFarOff) {
     EXPECT_TRUE(touch.IsIdle());
 }
 
+// A pull asked for from one point to another, played by many fingers: how
+// far its end lands from where the press landed plus the travel asked for.
+TEST(HumanTouchTest, ADragsTravelErrsInProportionToItsLengthAndATapNotAtAll) {
+    const auto meanError = [](Vec2 travel, float dragError) {
+        double sum = 0.0;
+        constexpr int Fingers = 200;
+        for (int seed = 0; seed < Fingers; ++seed) {
+            HumanTouch touch(static_cast<std::uint64_t>(seed));
+            touch.SetSettings({.AimNoisePixels = 10.0f, .DragError = dragError});
+            std::vector<HumanTouch::Touch> out;
+            const Vec2 press(400.0f, 700.0f);
+            touch.Push({.Kind = Phase::Down, .Screen = press}, 0.0);
+            touch.Push({.Kind = Phase::Move, .Screen = press + travel * 0.5f}, 0.0);
+            touch.Push({.Kind = Phase::Up, .Screen = press + travel}, 0.0);
+            touch.Release(1.0, [&](const HumanTouch::Touch& t) { out.push_back(t); });
+            EXPECT_EQ(out.size(), 3u);
+            if (out.size() == 3u) {
+                const Vec2 landed = out[0].Screen;
+                const Vec2 end = out[2].Screen - landed;
+                // The drag stays one straight stroke: its middle is halfway.
+                EXPECT_NEAR(glm::length(out[1].Screen - landed - end * 0.5f), 0.0f, 1e-3f);
+                sum += glm::length(end - travel);
+            }
+        }
+        return sum / Fingers;
+    };
+    struct Case {
+        Vec2 Travel;
+        float DragError;
+        double Low;
+        double High;
+    };
+    // With a tenth's error the mean miss is about 0.125 of the travel
+    // (a length and a turn error, each a tenth, combined).
+    const Case cases[] = {
+        {Vec2(0.0f), 0.1f, 0.0, 1e-3},          // a tap keeps only its offset
+        {Vec2(0.0f, 200.0f), 0.0f, 0.0, 1e-3},  // no error set: the pull is exact
+        {Vec2(0.0f, 100.0f), 0.1f, 8.0, 18.0},
+        {Vec2(-160.0f, 120.0f), 0.1f, 16.0, 36.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.Travel.x << "," << c.Travel.y << " error " << c.DragError);
+        const double error = meanError(c.Travel, c.DragError);
+        EXPECT_GE(error, c.Low);
+        EXPECT_LE(error, c.High);
+    }
+}
+
 TEST(HumanTouchTest, WrongChoicesComeAtTheirChanceAndCostNoDrawWhenThereIsNone) {
     HumanTouch never(9);
     HumanTouch asked(9);
