@@ -5,10 +5,10 @@
 
 namespace Engine {
 
-float HumanTouch::Gaussian() {
+float HumanTouch::Gaussian(Random& random) {
     // Box-Muller; the first draw is kept away from 0 for the logarithm.
-    const double u = std::max(_random.NextDouble(), 1e-12);
-    const double v = _random.NextDouble();
+    const double u = std::max(random.NextDouble(), 1e-12);
+    const double v = random.NextDouble();
     return static_cast<float>(std::sqrt(-2.0 * std::log(u)) * std::cos(2.0 * 3.14159265358979323846 * v));
 }
 
@@ -28,12 +28,12 @@ HumanTouch::Gesture& HumanTouch::Begin(int pointerId, Vec2 press) {
         gesture = &_open.back();
     }
     ++_gestures;
-    float delay = _settings.ReactionSeconds + _settings.ReactionSpread * Gaussian();
+    float delay = _settings.ReactionSeconds + _settings.ReactionSpread * Gaussian(_random);
     if (_settings.HesitationChance > 0.0f && _random.Chance(_settings.HesitationChance)) {
         delay += _random.Range(0.0f, _settings.HesitationSeconds);
     }
     gesture->Delay = std::max(0.0f, delay);
-    gesture->Offset = Vec2(Gaussian(), Gaussian()) * _settings.AimNoisePixels;
+    gesture->Offset = Vec2(Gaussian(_random), Gaussian(_random)) * _settings.AimNoisePixels;
     if (_settings.SlipChance > 0.0f && _random.Chance(_settings.SlipChance)) {
         ++_slips;
         const float angle = _random.Range(0.0f, 2.0f * 3.14159265f);
@@ -44,8 +44,8 @@ HumanTouch::Gesture& HumanTouch::Begin(int pointerId, Vec2 press) {
     gesture->Turn = 0.0f;
     if (_settings.DragError > 0.0f) {
         // Never so short that the drag turns back on itself.
-        gesture->Stretch = std::max(0.2f, 1.0f + _settings.DragError * Gaussian());
-        gesture->Turn = _settings.DragError * Gaussian();
+        gesture->Stretch = std::max(0.2f, 1.0f + _settings.DragError * Gaussian(_dragRandom));
+        gesture->Turn = _settings.DragError * Gaussian(_dragRandom);
     }
     return *gesture;
 }

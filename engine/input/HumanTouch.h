@@ -38,7 +38,7 @@ public:
         Vec2 Screen{0.0f};
     };
 
-    explicit HumanTouch(std::uint64_t seed) : _random(seed) {}
+    explicit HumanTouch(std::uint64_t seed) : _random(seed), _dragRandom(seed ^ 0x9E3779B97F4A7C15ull) {}
 
     // Applies from the next gesture on.
     void SetSettings(const Settings& settings) { _settings = settings; }
@@ -74,11 +74,14 @@ private:
         Touch Event;
         double Due = 0.0;
     };
-    float Gaussian();
+    static float Gaussian(Random& random);
     Gesture& Begin(int pointerId, Vec2 press);
     Gesture* Find(int pointerId);
 
     Random _random;
+    // The drag's error draws from its own stream, so setting it leaves the
+    // delays, slips and wrong choices of a seed as they were.
+    Random _dragRandom;
     Settings _settings;
     std::vector<Gesture> _open;
     std::deque<Pending> _pending;
