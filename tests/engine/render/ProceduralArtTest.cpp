@@ -44,6 +44,32 @@ Coverage Measure(const PixelCanvas& canvas) {
     return out;
 }
 
+// Paints banknote faces onto canvases with the game's bold font for values.
+class NotePainter {
+public:
+    NotePainter() : _fonts(QuietLog()), _font(&_fonts.Get(Engine::FontLibrary::Style::Bold)) {}
+
+    PixelCanvas Paint(Art::BanknoteFace face, int width, int height) const {
+        face.ValueFont = _font;
+        PixelCanvas canvas(width, height);
+        Art::DrawBanknote(canvas, face, Vec2(0.0f), Vec2(static_cast<float>(width), static_cast<float>(height)));
+        return canvas;
+    }
+
+private:
+    static Engine::Log& QuietLog() {
+        static Engine::Log log = [] {
+            Engine::Log quiet;
+            quiet.SetConsoleLevel(Engine::Log::Level::Off);
+            return quiet;
+        }();
+        return log;
+    }
+
+    Engine::FontLibrary _fonts;
+    const Engine::Font* _font;
+};
+
 TEST(PixelCanvasTest, ShapesCoverWhatTheyShouldAndBlendAtTheEdge) {
     PixelCanvas canvas(40, 40, Engine::Colors::Black);
     canvas.FillCircle(Vec2(20.0f), 10.25f, Engine::Colors::Red);
@@ -113,18 +139,10 @@ TEST(ProceduralArtTest, EveryIconFillsItsBoxInItsOwnColours) {
 // from the clean face (or the genuine note under ultraviolet) and from every
 // other by a clear patch, and a flaw never shows without the lamp.
 TEST(ProceduralArtTest, EachDoodleAndEachFlawIsItsOwnLook) {
-    Engine::Log log;
-    log.SetConsoleLevel(Engine::Log::Level::Off);
-    Engine::FontLibrary fonts(log);
-    const Engine::Font* font = &fonts.Get(Engine::FontLibrary::Style::Bold);
     constexpr int W = 160;
     constexpr int H = 80;
-    auto draw = [&](Art::BanknoteFace face) {
-        face.ValueFont = font;
-        PixelCanvas canvas(W, H);
-        Art::DrawBanknote(canvas, face, Vec2(0.0f), Vec2(W, H));
-        return canvas;
-    };
+    const NotePainter painter;
+    auto draw = [&](const Art::BanknoteFace& face) { return painter.Paint(face, W, H); };
     auto differing = [](const PixelCanvas& a, const PixelCanvas& b) {
         int count = 0;
         for (int y = 0; y < a.Height(); ++y) {
@@ -163,18 +181,10 @@ TEST(ProceduralArtTest, EachDoodleAndEachFlawIsItsOwnLook) {
 }
 
 TEST(ProceduralArtTest, BanknoteFacesAreToldApartAtAGlance) {
-    Engine::Log log;
-    log.SetConsoleLevel(Engine::Log::Level::Off);
-    Engine::FontLibrary fonts(log);
-    const Engine::Font* font = &fonts.Get(Engine::FontLibrary::Style::Bold);
     constexpr int W = 240;
     constexpr int H = 120;
-    auto draw = [&](Art::BanknoteFace face) {
-        face.ValueFont = font;
-        PixelCanvas canvas(W, H);
-        Art::DrawBanknote(canvas, face, Vec2(0.0f), Vec2(W, H));
-        return canvas;
-    };
+    const NotePainter painter;
+    auto draw = [&](const Art::BanknoteFace& face) { return painter.Paint(face, W, H); };
     const PixelCanvas clean = draw({.Value = 100});
     const PixelCanvas doodled = draw({.Value = 100, .Doodled = true, .Seed = 3});
     const PixelCanvas genuineUv = draw({.Value = 100, .UnderUltraviolet = true});
