@@ -2,6 +2,7 @@
 
 #include "engine/platform/BuildFolders.h"
 #include "engine/json/Json.h"
+#include "ScratchFolder.h"
 
 #include <cstdlib>
 #include <algorithm>
@@ -22,12 +23,8 @@ namespace Testing {
 class BinaryRun {
 public:
     explicit BinaryRun(const std::string& tag)
-        : _dir(std::filesystem::temp_directory_path() /
-               fmt::format("ma-{}-{}-{}", tag, ::getpid(), OneFolderName(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
-        std::filesystem::remove_all(_dir);
-        std::filesystem::create_directories(_dir);
-    }
-    ~BinaryRun() { std::filesystem::remove_all(_dir); }
+        : _scratch(fmt::format("ma-{}-{}", tag, OneFolderName(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
+          _dir(_scratch.Path()) {}
 
     // A parameterised test's name holds a slash ("Run/Pin_Win"): as one
     // folder name, so the whole folder goes when the run ends.
@@ -75,7 +72,8 @@ public:
     std::filesystem::path TraceFile() const { return _dir / "trace.jsonl"; }
 
 private:
-    std::filesystem::path _dir;
+    ScratchFolder _scratch;
+    const std::filesystem::path& _dir;
 };
 
 } // namespace Testing

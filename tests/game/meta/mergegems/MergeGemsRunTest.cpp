@@ -60,12 +60,12 @@ TEST_F(MergeGemsRunTest, TheBotMergesAndBuysATileWithTheMoneyOfEarlierLevels) {
     return std::vector<Testing::KindRun>{
         {.Name = "Win", .Type = MiniGameTypes::MergeGems, .Letters = "abc", .Seed = 3,
          .Score = [](std::size_t) { return 0; }, .Events = {{"MergeGemsVisit", 3}, {"MergeGemsMerged", Testing::Some}, {"MergeGemsTileBought", 0}},
-         .SameOnLongFrames = false},
+         .FewestFramesASecond = 60},
         // On long frames an interstitial and the board's random tiles fall
         // elsewhere, and a video may be ready for a tile: the bot may take it.
         {.Name = "WinAt20Hz", .Type = MiniGameTypes::MergeGems, .Letters = "abc", .Options = "--frame-time 1/20", .Seed = 3,
          .Score = [](std::size_t) { return 0; }, .Events = {{"MergeGemsVisit", 3}, {"MergeGemsMerged", Testing::Some}},
-         .SameOnLongFrames = false},
+         .FewestFramesASecond = 60},
         {.Name = "Fail", .Type = MiniGameTypes::MergeGems, .Win = false, .Letters = "ab", .Seed = 3,
          .Events = {{"MergeGemsMoved", 0}}},
     };

@@ -43,12 +43,10 @@ struct KindRun {
     // Played a second time with the same seed, the levels end the same.
     bool Repeatable = false;
     // A winning run is played again on frames of 1/20 s and of 1/10 s (a
-    // browser, a slow phone) and must show the same; false where what the
-    // run counts hangs on when ads and random draws fall (the kind then lists
-    // a run of its own).
-    bool SameOnLongFrames = true;
-    // The fewest frames a second it is played at, 20 or 10; a run that
-    // stops at 20 says why in its entry.
+    // browser, a slow phone) and must show the same, down to this many frames
+    // a second. A run that stops at 20 says why in its entry; 60 plays it at
+    // 60 only, where what the run counts hangs on when ads and random draws
+    // fall (the kind then lists a run of its own).
     int FewestFramesASecond = 10;
     // Whatever else the run must show that is the kind's own.
     std::function<void(const BinaryRun& run, const std::vector<Engine::Json>& completed)> Check;

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, KindRunTest, ::testing::ValuesIn(Testing::Ki
 std::vector<KindRun> WinningRunsOnLongFrames() {
     std::vector<KindRun> runs;
     for (const KindRun& run : Testing::KindRuns::All()) {
-        if (!run.Win || !run.SameOnLongFrames) {
+        if (!run.Win) {
             continue;
         }
         for (const int rate : {20, 10}) {

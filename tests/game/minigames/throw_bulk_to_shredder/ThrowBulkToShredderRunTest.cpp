@@ -18,7 +18,7 @@ using Testing::Some;
         // depth of the shredder's mouth: it must still be caught on its way.
         {.Name = "WinAt10Hz", .Type = MiniGameTypes::ThrowBulkToShredder, .Letters = "aceg", .Options = "--frame-time 0.1",
          .Seed = 7, .Score = [](std::size_t) { return 150; }, .Events = {{"ThrowBulkHit", 12}, {"ThrowBulkMiss", 0}},
-         .SameOnLongFrames = false},
+         .FewestFramesASecond = 60},
         {.Name = "Fail", .Type = MiniGameTypes::ThrowBulkToShredder, .Win = false, .Letters = "bh", .Seed = 7,
          .Score = [](std::size_t) { return 0; }, .Events = {{"ThrowBulkMiss", 12}, {"SecondChanceOffered", 2}}},
     };
