@@ -5,20 +5,20 @@
 namespace GameMechBehaviours::MiniGames::FindTheDifferences {
 
 Engine::Camera* FindDifferencesMinigame::MiniGameCamera() const {
-    return controller != nullptr ? controller->MinigameCamera() : nullptr;
+    return Controller() != nullptr ? Controller()->MinigameCamera() : nullptr;
 }
 
 void FindDifferencesMinigame::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
-    _levelIndex = minigameLevelIndex;
-    if (controller != nullptr) {
-        controller->Init(_levelIndex);
+    LinkedMiniGameManager::OnJustBeforeMiniGameActivated(minigameLevelIndex);
+    if (Controller() != nullptr) {
+        Controller()->Init(LevelIndex());
     }
     StartMiniGame();
 }
 
 void FindDifferencesMinigame::OnJustAfterMiniGameActivated() {
-    if (controller != nullptr) {
-        controller->InitAfterEnabled();
+    if (Controller() != nullptr) {
+        Controller()->InitAfterEnabled();
     }
 }
 

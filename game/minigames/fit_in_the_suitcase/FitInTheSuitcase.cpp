@@ -5,13 +5,13 @@
 namespace FitInTheSuitcaseMiniGame {
 
 Engine::Camera* FitInTheSuitcase::MiniGameCamera() const {
-    return controller != nullptr ? controller->miniGameCamera() : nullptr;
+    return Controller() != nullptr ? Controller()->miniGameCamera() : nullptr;
 }
 
 void FitInTheSuitcase::OnJustAfterMiniGameActivated() {
     StartMiniGame();
-    if (controller != nullptr) {
-        controller->Init(_levelIndex);
+    if (Controller() != nullptr) {
+        Controller()->Init(LevelIndex());
     }
 }
 

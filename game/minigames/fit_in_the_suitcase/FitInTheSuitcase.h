@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/framework/MiniGameManager.h"
+#include "game/minigames/framework/LinkedMiniGameManager.h"
 
 namespace FitInTheSuitcaseMiniGame {
 
@@ -8,24 +8,12 @@ class FitInTheSuitcaseController;
 
 // "Place Money into Suitcase": drag each item outside the open suitcase
 // into its own slot. It cannot be lost; the host's restart button stays.
-class FitInTheSuitcase : public GameMechBehaviours::MiniGames::MiniGameManager {
+class FitInTheSuitcase : public GameMechBehaviours::MiniGames::LinkedMiniGameManager<FitInTheSuitcaseController> {
 public:
-    FitInTheSuitcase() : MiniGameManager(MiniGameTypes::SuitCaseInPlacement) {}
-
-    void SetController(FitInTheSuitcaseController* link) { controller = link; }
+    FitInTheSuitcase() : LinkedMiniGameManager(MiniGameTypes::SuitCaseInPlacement, false) {}
 
     Engine::Camera* MiniGameCamera() const override;
-    Engine::GameObject* MiniGameCanvas() const override { return nullptr; }
-    bool HideRestartButton() const override { return false; }
-    bool HasOwnRestartSystem() const override { return false; }
-    void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override { _levelIndex = minigameLevelIndex; }
     void OnJustAfterMiniGameActivated() override;
-    void OnJustBeforeMiniGameDeActivated() override {}
-    void OnJustAfterMiniGameDeActivated() override {}
-
-private:
-    FitInTheSuitcaseController* controller = nullptr;
-    int _levelIndex = 0;
 };
 
 } // namespace FitInTheSuitcaseMiniGame

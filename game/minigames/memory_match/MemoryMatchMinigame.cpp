@@ -5,17 +5,17 @@
 namespace GameMechBehaviours::MiniGames::MemoryMatch {
 
 Engine::Camera* MemoryMatchMinigame::MiniGameCamera() const {
-    return controller != nullptr ? controller->MinigameCamera() : nullptr;
+    return Controller() != nullptr ? Controller()->MinigameCamera() : nullptr;
 }
 
 void MemoryMatchMinigame::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
     StartMiniGame();
-    _levelIndex = minigameLevelIndex;
+    LinkedMiniGameManager::OnJustBeforeMiniGameActivated(minigameLevelIndex);
 }
 
 void MemoryMatchMinigame::OnJustAfterMiniGameActivated() {
-    if (controller != nullptr) {
-        controller->Init(_levelIndex);
+    if (Controller() != nullptr) {
+        Controller()->Init(LevelIndex());
     }
 }
 

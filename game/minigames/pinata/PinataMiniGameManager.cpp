@@ -6,14 +6,14 @@
 namespace GameMechBehaviours::MiniGames::Pinata {
 
 Engine::Camera* PinataMiniGameManager::MiniGameCamera() const {
-    return _controller != nullptr ? _controller->MiniGameCamera() : nullptr;
+    return Controller() != nullptr ? Controller()->MiniGameCamera() : nullptr;
 }
 
 void PinataMiniGameManager::OnJustAfterMiniGameActivated() {
-    if (_controller == nullptr) {
+    if (Controller() == nullptr) {
         Ctx().GetLog().Error("Pinata: no controller linked");
     } else {
-        _controller->Init(_levelIndex);
+        Controller()->Init(LevelIndex());
     }
     StartMiniGame();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/minigames/framework/MiniGameManager.h"
+#include "game/minigames/framework/LinkedMiniGameManager.h"
 
 namespace GameMechBehaviours::MiniGames::Pinata {
 
@@ -8,26 +8,12 @@ class PinataMiniGameController;
 
 // Beat the pinata to get the money: hands the level to the controller and
 // starts at once. It cannot be lost, so there is no restart button.
-class PinataMiniGameManager : public MiniGameManager {
+class PinataMiniGameManager : public LinkedMiniGameManager<PinataMiniGameController> {
 public:
-    PinataMiniGameManager() : MiniGameManager(MiniGameTypes::Pinata) {}
-
-    void SetController(PinataMiniGameController* controller) { _controller = controller; }
-    PinataMiniGameController* Controller() const { return _controller; }
-    int LevelIndex() const { return _levelIndex; }
+    PinataMiniGameManager() : LinkedMiniGameManager(MiniGameTypes::Pinata, true) {}
 
     Engine::Camera* MiniGameCamera() const override;
-    Engine::GameObject* MiniGameCanvas() const override { return nullptr; }
-    bool HideRestartButton() const override { return true; }
-    bool HasOwnRestartSystem() const override { return false; }
-    void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override { _levelIndex = minigameLevelIndex; }
     void OnJustAfterMiniGameActivated() override;
-    void OnJustBeforeMiniGameDeActivated() override {}
-    void OnJustAfterMiniGameDeActivated() override {}
-
-private:
-    PinataMiniGameController* _controller = nullptr;
-    int _levelIndex = 0;
 };
 
 } // namespace GameMechBehaviours::MiniGames::Pinata

@@ -6,15 +6,16 @@
 namespace SortInBankMiniGame {
 
 Engine::Camera* SortItemsInSafeDeposit::MiniGameCamera() const {
-    return controller != nullptr ? controller->GetLinks().MiniGameCamera : nullptr;
+    return Controller() != nullptr ? Controller()->GetLinks().MiniGameCamera : nullptr;
 }
 
 void SortItemsInSafeDeposit::OnJustAfterMiniGameActivated() {
     StartMiniGame();
+    SortItemsInSafeDepositController* controller = Controller();
     if (controller == nullptr) {
         return;
     }
-    controller->Init(_levelIndex);
+    controller->Init(LevelIndex());
     if (controller->GetLinks().EnterExitAnimator != nullptr) {
         controller->GetLinks().EnterExitAnimator->SetTrigger("Enter");
     }
