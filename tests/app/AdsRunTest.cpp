@@ -3,6 +3,7 @@
 #include "BinaryRun.h"
 #include "engine/platform/BuildFolders.h"
 #include "engine/json/Json.h"
+#include "ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -27,8 +28,8 @@ int CountEvents(const fs::path& file, const std::string& name) {
 }
 
 TEST(AdsRunTest, EveryLevelLoadIsAnInterstitialOpportunityAndSomeAreShown) {
-    const fs::path dir = fs::temp_directory_path() / ("ma-ads-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    const Testing::ScratchFolder scratch("ma-ads");
+    const fs::path dir = scratch / "data";
     const std::string command = std::string(Engine::Platform::BinaryFolder()) +
                                 "/money-arcade --headless --autoplay --seed 4 --log-level off --levels 8"
                                 " --level-order Aa,Ab,Ac --data-dir " +
@@ -42,7 +43,6 @@ TEST(AdsRunTest, EveryLevelLoadIsAnInterstitialOpportunityAndSomeAreShown) {
     EXPECT_GE(CountEvents(events, "AD_INT_START_Mopub"), 1);
     EXPECT_LE(CountEvents(events, "AD_INT_START_Mopub"), CountEvents(events, "AD_INT_REQ_FILLED_Mopub"))
         << "only a loaded interstitial is shown";
-    fs::remove_all(dir);
 }
 
 int ShownInterstitials(const Testing::BinaryRun& run) {

@@ -5,6 +5,7 @@
 #include "services/ads/BannerBackground.h"
 #include "services/ads/TL_AdUtility.h"
 #include "services/transportlayer/TransportLayer.h"
+#include "ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,12 +26,11 @@ protected:
 };
 
 TEST_F(BannerPictureTest, ALoadedBannerIsDrawnAtTheBottomCentreOverItsBand) {
-    const std::filesystem::path ads =
-        std::filesystem::temp_directory_path() / ("ma-banner-ads-" + std::to_string(::getpid()) + ".json");
+    const Testing::ScratchFolder scratch("ma-banner-ads");
+    const std::filesystem::path ads = scratch / "ads.json";
     std::ofstream(ads) << R"({"default": {"fill": 1.0, "latencyMin": 0.1, "latencyMax": 0.1}})";
     const std::string adsArgument = ads.string();
     const bool started = Start({"--level-order", "Ba", "--ads", adsArgument.c_str()});
-    std::filesystem::remove(ads);
     if (!started) {
         GTEST_SKIP() << Errors();
     }

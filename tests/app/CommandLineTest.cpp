@@ -1,6 +1,7 @@
 #include "engine/platform/BuildFolders.h"
 #include "app/CommandLine.h"
 #include "engine/platform/DataFolder.h"
+#include "ScratchFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -157,13 +158,6 @@ TEST(CommandLineTest, HelpAndTheReadmeNameTheSameOptions) {
 // The real binary, as scripts and people run it.
 class BinaryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = fs::temp_directory_path() / ("ma-app-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override { fs::remove_all(_dir); }
 
     int Run(const std::string& arguments) {
         const std::string command = std::string(Engine::Platform::BinaryFolder()) + "/money-arcade " + arguments + " >" +
@@ -176,7 +170,8 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    fs::path _dir;
+    const Testing::ScratchFolder _scratch = Testing::ScratchFolder::ForThisTest("ma-app");
+    const fs::path _dir = _scratch.Path();
 };
 
 TEST_F(BinaryTest, HeadlessRunOfSomeFramesExitsCleanly) {

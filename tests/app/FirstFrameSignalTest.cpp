@@ -1,4 +1,5 @@
 #include "engine/platform/BuildFolders.h"
+#include "ScratchFolder.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,9 +19,8 @@ struct Signalled {
 
 Signalled Launch(const char* frames) {
     const std::string binary = std::string(Engine::Platform::BinaryFolder()) + "/money-arcade";
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("ma-first-frame-" + std::to_string(::getpid()) + "-" + frames);
-    std::filesystem::remove_all(data);
+    const Testing::ScratchFolder scratch(std::string("ma-first-frame-") + frames);
+    const std::filesystem::path data = scratch / "data";
     int ends[2] = {-1, -1};
     EXPECT_EQ(::pipe(ends), 0);
     const std::string fd = std::to_string(ends[1]);
@@ -44,7 +44,6 @@ Signalled Launch(const char* frames) {
     int status = 0;
     ::waitpid(child, &status, 0);
     result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::filesystem::remove_all(data);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "ScratchFolder.h"
 
 #include <chrono>
 #include <csignal>
@@ -61,13 +62,6 @@ TEST(GameRunOptionsTest, RejectsBadPlayOptions) {
 // Runs the real binary and reads its trace back.
 class GameRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = fs::temp_directory_path() / ("ma-run-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override { fs::remove_all(_dir); }
 
     std::string Binary() const { return std::string(Engine::Platform::BinaryFolder()) + "/money-arcade"; }
     fs::path Data() const { return _dir / "data"; }
@@ -98,7 +92,8 @@ protected:
         return store.GetInt(key, -1);
     }
 
-    fs::path _dir;
+    const Testing::ScratchFolder _scratch = Testing::ScratchFolder::ForThisTest("ma-run");
+    const fs::path _dir = _scratch.Path();
 };
 
 TEST_F(GameRunTest, AutoplayPlaysTheFirstThreeLevelsAndTheNextRunContinues) {

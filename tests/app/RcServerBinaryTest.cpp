@@ -1,4 +1,5 @@
 #include "engine/platform/BuildFolders.h"
+#include "ScratchFolder.h"
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -28,8 +29,7 @@ struct ChildGuard {
 // The configuration server binary as the studio runs it: a free port, the
 // address on its first line, a clean stop on SIGTERM.
 TEST(RcServerBinaryTest, ServesTheDocumentOnTheAnnouncedPortAndStopsOnTerm) {
-    const fs::path dir = fs::temp_directory_path() / ("ma-rc-server-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const Testing::ScratchFolder dir("ma-rc-server");
     std::ofstream(dir / "config.json") << R"({"config_id":"bin","values":{"LevelOrder":"\"Ba\",\"Aa\""}})";
 
     int out[2];
@@ -69,7 +69,6 @@ TEST(RcServerBinaryTest, ServesTheDocumentOnTheAnnouncedPortAndStopsOnTerm) {
     ::waitpid(pid, &status, 0);
     guard.Pid = -1;
     ::close(out[0]);
-    fs::remove_all(dir);
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/BuildFolders.h"
 #include "engine/json/Json.h"
 #include "sdk/remoteconfig/RemoteConfigServer.h"
+#include "ScratchFolder.h"
 
 #include <cmath>
 #include <filesystem>
@@ -21,18 +22,11 @@ using Engine::Json;
 
 class RemoteConfigRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = fs::temp_directory_path() / ("ma-rcrun-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
     void TearDown() override {
         if (_server) {
             _server->Stop();
             _thread.join();
         }
-        fs::remove_all(_dir);
     }
 
     int Serve(const std::string& levelOrder, double delaySeconds) {
@@ -82,7 +76,8 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    fs::path _dir;
+    const Testing::ScratchFolder _scratch = Testing::ScratchFolder::ForThisTest("ma-rcrun");
+    const fs::path _dir = _scratch.Path();
     std::unique_ptr<Sdk::RemoteConfig::RemoteConfigServer> _server;
     std::thread _thread;
 };

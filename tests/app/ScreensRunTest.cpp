@@ -1,5 +1,6 @@
 #include "engine/platform/BuildFolders.h"
 #include "engine/json/Json.h"
+#include "ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,12 +16,6 @@ using Engine::Json;
 // Runs the real binary under autoplay and reads the screens' part of its trace.
 class ScreensRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = fs::temp_directory_path() / ("ma-screens-" + std::to_string(::getpid()));
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
-    void TearDown() override { fs::remove_all(_dir); }
 
     int Run(const std::string& arguments) {
         const std::string command = std::string(Engine::Platform::BinaryFolder()) + "/money-arcade --headless --seed 5 --log-level off --data-dir " +
@@ -40,7 +35,8 @@ protected:
         return lines;
     }
 
-    fs::path _dir;
+    const Testing::ScratchFolder _scratch = Testing::ScratchFolder::ForThisTest("ma-screens");
+    const fs::path _dir = _scratch.Path();
 };
 
 TEST_F(ScreensRunTest, TheBotMovesOnThroughEveryLevelEndAndDeclinesTheRateUsPrompt) {

@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,8 +11,8 @@ namespace {
 // A broken sound bank stops the game at start-up, with the entry named,
 // rather than letting it play without its sounds.
 TEST(SoundBankStartTest, ABadEntryStopsTheStartNamingIt) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("ma-bad-bank-" + std::to_string(::getpid()) + ".json");
+    const Testing::ScratchFolder scratch("ma-bad-bank");
+    const std::filesystem::path file = scratch / "sounds.json";
     std::ofstream(file) << R"({"sounds": [{"name": "Click", "waveform": "sawtooth", "pitch": 900, "volume": 0.3,
                                             "envelope": {"attack": 0.001, "decay": 0.03, "release": 0.01}}]})";
     App::AppOptions options;
@@ -26,7 +27,6 @@ TEST(SoundBankStartTest, ABadEntryStopsTheStartNamingIt) {
     const std::string output = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, 2);
     EXPECT_NE(output.find("sound \"Click\": unknown waveform \"sawtooth\""), std::string::npos) << output;
-    std::filesystem::remove(file);
 }
 
 } // namespace

@@ -23,15 +23,7 @@ namespace Testing {
 class BinaryRun {
 public:
     explicit BinaryRun(const std::string& tag)
-        : _scratch(fmt::format("ma-{}-{}", tag, OneFolderName(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
-          _dir(_scratch.Path()) {}
-
-    // A parameterised test's name holds a slash ("Run/Pin_Win"): as one
-    // folder name, so the whole folder goes when the run ends.
-    static std::string OneFolderName(std::string name) {
-        std::replace(name.begin(), name.end(), '/', '_');
-        return name;
-    }
+        : _scratch(ScratchFolder::ForThisTest("ma-" + tag)), _dir(_scratch.Path()) {}
     BinaryRun(const BinaryRun&) = delete;
     BinaryRun& operator=(const BinaryRun&) = delete;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScratchFolder.h"
+
 #include <SDL.h>
 #include <cstdint>
 #include <cstdlib>
@@ -12,15 +14,14 @@
 namespace Testing {
 
 // SDL's disk driver for one test: a device opened meanwhile writes what it
-// plays (interleaved floats) into a file of this process's own, at the pace
+// plays (interleaved floats) into a file in a scratch folder of its own, at the pace
 // of a real device. Until the device is started SDL writes silence there, for
 // as long as starting takes (longer on a busy machine), so what the device
 // played is read from its first sound on.
 class DiskAudioDriver {
 public:
     explicit DiskAudioDriver(const std::string& name)
-        : _file(std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".raw")) {
-        std::filesystem::remove(_file);
+        : _scratch(name), _file(_scratch / "played.raw") {
         ::setenv("SDL_AUDIODRIVER", "disk", 1);
         ::setenv("SDL_DISKAUDIOFILE", _file.c_str(), 1);
         ::unsetenv("SDL_DISKAUDIODELAY");
@@ -28,7 +29,6 @@ public:
     ~DiskAudioDriver() {
         ::unsetenv("SDL_AUDIODRIVER");
         ::unsetenv("SDL_DISKAUDIOFILE");
-        std::filesystem::remove(_file);
     }
     DiskAudioDriver(const DiskAudioDriver&) = delete;
     DiskAudioDriver& operator=(const DiskAudioDriver&) = delete;
@@ -57,6 +57,7 @@ public:
     }
 
 private:
+    Testing::ScratchFolder _scratch;
     std::filesystem::path _file;
 };
 

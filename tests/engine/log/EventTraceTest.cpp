@@ -1,6 +1,7 @@
 #include "engine/log/EventTrace.h"
 
 #include "engine/time/Time.h"
+#include "ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +19,8 @@ TEST(EventTraceTest, SilentUntilOpened) {
 }
 
 TEST(EventTraceTest, WritesOneFlushedObjectPerLineWithEventAndTime) {
-    const auto file = std::filesystem::temp_directory_path() / ("ma-trace-" + std::to_string(::getpid()) + ".jsonl");
+    const Testing::ScratchFolder scratch("ma-trace");
+    const auto file = scratch / "trace.jsonl";
     Engine::Time time;
     time.BeginFrame(0.25);
     Engine::EventTrace trace(time);

@@ -1,5 +1,6 @@
 #include "engine/app/Context.h"
 #include "engine/platform/DataFolder.h"
+#include "ScratchFolder.h"
 
 #include <csignal>
 #include <filesystem>
@@ -16,20 +17,13 @@ using Engine::DataFolder;
 
 class DataFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = fs::temp_directory_path() /
-               ("ma-folder-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
-    }
     void TearDown() override {
         std::error_code ec;
-        fs::permissions(_dir / "closed", fs::perms::owner_all, ec);
-        fs::remove_all(_dir);
+        fs::permissions(_dir / "closed", fs::perms::owner_all, ec); // so the folder can go
     }
 
-    fs::path _dir;
+    const Testing::ScratchFolder _scratch = Testing::ScratchFolder::ForThisTest("ma-folder");
+    const fs::path _dir = _scratch.Path();
 };
 
 TEST_F(DataFolderTest, OneGameAtATimeAndAKilledGameLetsGo) {

@@ -1,5 +1,6 @@
 #include "engine/crypto/Png.h"
 #include "engine/render/PngWriter.h"
+#include "ScratchFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,11 +12,11 @@ namespace {
 TEST(PngWriterTest, WritesTheRowsTopDownAndSaysWhenTheFileCannotBeWritten) {
     // Two rows, as GL reads them: the bottom (red) first.
     const std::vector<std::uint8_t> rgba{255, 0, 0, 255, 0, 0, 255, 255};
-    const auto file = std::filesystem::temp_directory_path() / ("ma-png-" + std::to_string(::getpid()) + ".png");
+    const Testing::ScratchFolder scratch("ma-png");
+    const auto file = scratch / "two-rows.png";
     ASSERT_TRUE(Engine::WritePng(file, rgba, 1, 2));
     std::ifstream in(file, std::ios::binary);
     const Engine::Crypto::Bytes bytes((std::istreambuf_iterator<char>(in)), {});
-    std::filesystem::remove(file);
     auto image = Engine::Crypto::Png::Decode(bytes);
     ASSERT_TRUE(image) << image.ErrorMessage();
     EXPECT_EQ(image.Value().Pixels[2], 255) << "the top row is the blue one";

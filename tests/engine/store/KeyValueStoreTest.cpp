@@ -1,5 +1,6 @@
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "ScratchFolder.h"
 
 #include <csignal>
 #include <filesystem>
@@ -20,17 +21,12 @@ using Engine::Log;
 class KeyValueStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = fs::temp_directory_path() /
-               ("ma-store-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_dir);
-        fs::create_directories(_dir);
         _log.SetConsoleLevel(Log::Level::Off);
     }
-    void TearDown() override { fs::remove_all(_dir); }
     fs::path File() const { return _dir / "store.sqlite"; }
 
-    fs::path _dir;
+    const Testing::ScratchFolder _scratch = Testing::ScratchFolder::ForThisTest("ma-store");
+    const fs::path _dir = _scratch.Path();
     Log _log;
 };
 

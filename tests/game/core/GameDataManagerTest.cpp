@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/ExternalEvents.h"
+#include "ScratchFolder.h"
 
 #include <chrono>
 #include <climits>
@@ -118,9 +119,8 @@ TEST_F(GameDataManagerTest, DirectRewardsAreStoredAtOnceAndAnnounced) {
 // full disk): nothing may be traced as saved, the failure is told once, and
 // the first save that works again stores everything played meanwhile.
 TEST_F(GameDataManagerTest, AFailedSaveIsNeverTracedAsSavedAndIsToldOncePerKind) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("ma-gamedata-fail-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const Testing::ScratchFolder scratch("ma-gamedata-fail");
+    const std::filesystem::path dir = scratch / "data";
     UseContext({.DataDir = dir});
     Start();
     Store().SetBusyTimeout(std::chrono::milliseconds(0));
@@ -151,7 +151,6 @@ TEST_F(GameDataManagerTest, AFailedSaveIsNeverTracedAsSavedAndIsToldOncePerKind)
     EXPECT_EQ(saved.value("money", -1), 600);
     EXPECT_EQ(Store().GetInt("__SCORESAVEKEY__"), 600) << "the trace says what the store holds";
     EXPECT_EQ(Store().GetInt("__FISHLEVELSAVEKEY__"), saved.value("level", -1));
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(GameDataManagerTest, KeysAndVibrationToggle) {

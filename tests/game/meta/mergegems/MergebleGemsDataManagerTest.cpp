@@ -1,6 +1,7 @@
 #include "MergeGemsBoardFixture.h"
 
 #include "game/core/GameData.h"
+#include "ScratchFolder.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -144,10 +145,7 @@ TEST_F(MergebleGemsDataManagerTest, TheNextVisitShowsTheBoardExactlyAsItWasLeftP
 // are still flying into each other. The board read back holds the merged
 // gem and nothing of the three: no gem lost, none doubled.
 TEST_F(MergebleGemsDataManagerTest, ABoardKilledRightAfterAMergeComesBackMerged) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / fmt::format("ma-mergegems-kill-{}", ::getpid());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const Testing::ScratchFolder dir("ma-mergegems-kill");
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -202,7 +200,6 @@ TEST_F(MergebleGemsDataManagerTest, ABoardKilledRightAfterAMergeComesBackMerged)
     EXPECT_EQ(store.GetInt(Data::MaximumOpenedTierKey, -1), -1) << "Tier2 is the default highest: nothing to store";
     EXPECT_EQ(store.GetInt(Data::FirstTimeMergingGemsKey), 1);
     store.Close();
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace
