@@ -43,7 +43,8 @@ using Engine::SceneKit;
 using Engine::Vec2;
 using Engine::Vec3;
 using Engine::Vec4;
-using Paint = MergeGemsLooks::Paint;
+using Shape = MergeGemsLooks::Shape;
+using Look = MergeGemsLooks::Look;
 using Property = AnimationClip::Property;
 
 // Tiles sit this far apart: at the camera's widest the whole board fits
@@ -60,14 +61,6 @@ public:
 };
 
 Vec4 V(float x, float y = 0.0f, float z = 0.0f) { return Vec4(x, y, z, 0.0f); }
-
-GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
-                 const Engine::Mesh& mesh, const Engine::Material& material, const MergeGemsLooks& looks) {
-    GameObject& part = SceneKit::Child(parent, name, localPosition);
-    part.GetTransform().SetLocalScale(scale);
-    looks.Dress(part, mesh, material);
-    return part;
-}
 
 std::shared_ptr<AnimationClip> Clip(const char* name, float length) {
     auto clip = std::make_shared<AnimationClip>();
@@ -124,7 +117,7 @@ std::shared_ptr<const AnimatorController> GemController() {
     return controller;
 }
 
-Engine::Template GemTemplate(int tier, const MergeGemsLooks* looks, std::shared_ptr<const AnimatorController> controller) {
+Engine::Template GemTemplate(int tier, MergeGemsLooks* looks, std::shared_ptr<const AnimatorController> controller) {
     return Engine::Template{
         .Name = fmt::format("GemTier{}", tier + 1),
         .Build =
@@ -135,24 +128,23 @@ Engine::Template GemTemplate(int tier, const MergeGemsLooks* looks, std::shared_
                 collider.SetCenter(Vec3(0.0f, (size + 0.2f) * 0.5f, 0.0f));
                 root.AddComponent<InputControllers::InputEventHandler>();
                 root.AddComponent<MergebleObject>(TierFromValue(tier));
-                Part(root, "Shadow", Vec3(0.0f, 0.02f, 0.0f), Vec3(size * 0.95f, 1.0f, size * 0.95f), looks->Disc(),
-                     looks->Look(Paint::Shadow), *looks);
+                looks->Part(root, "Shadow", Shape::Disc, Look::Shadow, Vec3(0.0f, 0.02f, 0.0f),
+                            Vec3(size * 0.95f, 1.0f, size * 0.95f));
                 GameObject& visual = SceneKit::Child(root, "Visual", Vec3(0.0f));
                 visual.AddComponent<Engine::Animator>().SetController(controller);
                 visual.AddComponent<Utilities::AnimEventTriggerDetector>();
                 GameObject& stone = SceneKit::Child(visual, "Stone", Vec3(0.0f, size * 0.55f + 0.05f, 0.0f));
-                Part(stone, "Body", Vec3(0.0f), Vec3(size, size * 1.1f, size), looks->GemMesh(tier),
-                     looks->GemMaterial(tier), *looks);
+                SceneKit::Shape(stone, "Body", looks->GemMesh(tier), looks->GemMaterial(tier), Vec3(0.0f), Vec3(0.0f),
+                                Vec3(size, size * 1.1f, size));
                 if (tier >= 6) {
                     // From Tier7 on the stone sits in a gold setting.
-                    Part(stone, "Setting", Vec3(0.0f), Vec3(size * 1.25f), looks->Ring(), looks->Look(Paint::Gold),
-                         *looks);
+                    looks->Part(stone, "Setting", Shape::Ring, Look::Gold, Vec3(0.0f), Vec3(size * 1.25f));
                 }
             },
     };
 }
 
-MergeGemGridTile& BuildTile(GameObject& board, int i, int j, const MergeGemsLooks& looks,
+MergeGemGridTile& BuildTile(GameObject& board, int i, int j, MergeGemsLooks& looks,
                             const std::shared_ptr<const AnimatorController>& controller) {
     GameObject& tile = SceneKit::Child(board, "Tile",
                                        Vec3(static_cast<float>(j - MergeGemsGrid::CentreY) * TileSpacing,
@@ -167,23 +159,22 @@ MergeGemGridTile& BuildTile(GameObject& board, int i, int j, const MergeGemsLook
 
     GameObject& visual = SceneKit::Child(tile, "Visual", Vec3(0.0f));
     GameObject& slab = SceneKit::Child(visual, "Slab", Vec3(0.0f));
-    Part(slab, "Face", Vec3(0.0f), Vec3(1.0f), looks.Slab(), looks.Look(Paint::Tile), looks);
-    Part(slab, "Edge", Vec3(0.0f, -0.12f, 0.0f), Vec3(1.04f, 0.5f, 1.04f), looks.Slab(), looks.Look(Paint::TileEdge),
-         looks);
+    looks.Part(slab, "Face", Shape::Slab, Look::Tile, Vec3(0.0f), Vec3(1.0f));
+    looks.Part(slab, "Edge", Shape::Slab, Look::TileEdge, Vec3(0.0f, -0.12f, 0.0f), Vec3(1.04f, 0.5f, 1.04f));
     GameObject& sale = SceneKit::Child(visual, "SaleSlab", Vec3(0.0f));
-    Part(sale, "Face", Vec3(0.0f), Vec3(1.0f), looks.Slab(), looks.Look(Paint::SaleTile), looks);
+    looks.Part(sale, "Face", Shape::Slab, Look::SaleTile, Vec3(0.0f), Vec3(1.0f));
     sale.SetActive(false);
     GameObject& anchor = SceneKit::Child(tile, "MergebleObjectParent", Vec3(0.0f, 0.2f, 0.0f));
 
     // Above the preview gem, clear of even the largest one.
     GameObject& rewarded = SceneKit::Child(tile, "RewardedSignboard", Vec3(0.42f, 2.1f, -0.35f));
     rewarded.GetTransform().SetLocalEulerAngles(FacingCamera);
-    Part(rewarded, "Badge", Vec3(0.0f), Vec3(0.7f), looks.Quad(), looks.Look(Paint::RewardedBadge), looks);
+    looks.Part(rewarded, "Badge", Shape::Quad, Look::RewardedBadge, Vec3(0.0f), Vec3(0.7f));
     rewarded.SetActive(false);
 
     GameObject& money = SceneKit::Child(tile, "MoneySignboard", Vec3(0.0f, 0.75f, -0.1f));
     money.GetTransform().SetLocalEulerAngles(FacingCamera);
-    Part(money, "Plate", Vec3(0.0f), Vec3(1.15f, 0.5f, 1.0f), looks.Quad(), looks.Look(Paint::CoinBadge), looks);
+    looks.Part(money, "Plate", Shape::Quad, Look::CoinBadge, Vec3(0.0f), Vec3(1.15f, 0.5f, 1.0f));
     GameObject& label = SceneKit::Child(money, "Price", Vec3(0.0f, 0.0f, -0.02f));
     auto& text = label.AddComponent<Engine::TextMesh>();
     text.SetSize(0.32f);
@@ -234,8 +225,8 @@ void BuildBoard(GameObject& root, const CatalogOptions& options) {
     light.AddComponent<Engine::Light>();
 
     GameObject& board = SceneKit::Child(root, "MergeGemsGrid", Vec3(0.0f));
-    Part(board, "Table", Vec3(0.0f, MergeGemGridTile::RestingHeight - 0.45f, -0.65f),
-         Vec3(TileSpacing * 24.0f, 0.3f, TileSpacing * 40.0f), looks.Plate(), looks.Look(Paint::Felt), looks);
+    looks.Part(board, "Table", Shape::Plate, Look::Felt, Vec3(0.0f, MergeGemGridTile::RestingHeight - 0.45f, -0.65f),
+               Vec3(TileSpacing * 24.0f, 0.3f, TileSpacing * 40.0f));
     const auto tileController = TileController();
     MergeGemsGrid::Links gridLinks;
     for (int i = 0; i < GridSize; ++i) {

@@ -2,11 +2,9 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/GameObject.h"
 
 #include <cmath>
 #include <numbers>
@@ -18,18 +16,6 @@ using Engine::Color;
 using Engine::Material;
 using Engine::Vec2;
 using Engine::Vec3;
-
-std::unique_ptr<Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
-    return Material::LitColor(Color::FromHex(rgb), name, rim);
-}
-
-std::unique_ptr<Material> Flat(unsigned rgb, const char* name) {
-    auto material = std::make_unique<Material>();
-    material->Name = name;
-    material->Kind = Material::Shading::UnlitColor;
-    material->MainColor = Color::FromHex(rgb);
-    return material;
-}
 
 Engine::Mesh SectorMesh(float radius) {
     constexpr int Steps = 12;
@@ -66,57 +52,36 @@ std::unique_ptr<Engine::Texture> BackdropTexture() {
 
 } // namespace
 
-WheelOfFortuneLooks::WheelOfFortuneLooks() = default;
-WheelOfFortuneLooks::~WheelOfFortuneLooks() = default;
-
-void WheelOfFortuneLooks::Prepare() {
-    if (_prepared) {
-        return;
-    }
-    _prepared = true;
+void WheelOfFortuneLooks::Fill() {
     using namespace Engine;
-    _sector = &Keep(SectorMesh(SliceRadius));
-    _box = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.15f}));
-    _disc = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f, .Segments = 48}));
-    _torus = &Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.04f, .Segments = 64}));
-    _cone = &Keep(Primitives::Cone({.Radius = 0.5f, .Height = 1.0f, .Segments = 3}));
-    _quad = &Keep(Primitives::Quad());
+    Shapes.Set(Shape::Sector, Keep(SectorMesh(SliceRadius)));
+    Shapes.Set(Shape::Box, Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.15f})));
+    Shapes.Set(Shape::Disc, Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f, .Segments = 48})));
+    Shapes.Set(Shape::Torus, Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.04f, .Segments = 64})));
+    Shapes.Set(Shape::Cone, Keep(Primitives::Cone({.Radius = 0.5f, .Height = 1.0f, .Segments = 3})));
+    Shapes.Set(Shape::Quad, Keep(Primitives::Quad()));
 
-    _textures.push_back(&Keep(BackdropTexture()));
-    _materials.resize(static_cast<std::size_t>(Paint::Shine) + 1);
-    auto set = [this](Paint paint, std::unique_ptr<Material> material) {
-        _materials[static_cast<std::size_t>(paint)] = &Keep(std::move(material));
-    };
-    auto backdrop = std::make_unique<Material>();
-    backdrop->Name = "Backdrop";
-    backdrop->Kind = Material::Shading::UnlitTexture;
-    backdrop->MainTexture = _textures.back();
-    set(Paint::Backdrop, std::move(backdrop));
-    set(Paint::Green, Flat(0x2fa35f, "SliceGreen"));
-    set(Paint::PaleGreen, Flat(0x8fd694, "SlicePaleGreen"));
-    set(Paint::Cream, Flat(0xfff4d6, "SliceCream"));
-    set(Paint::Gold, Flat(0xf7c531, "SliceGold"));
-    set(Paint::DarkGold, Flat(0xc98d1e, "SliceDarkGold"));
-    set(Paint::Ruby, Flat(0xc23a4a, "SliceRuby"));
-    set(Paint::Rim, LitPaint(0xf4f1ea, "Rim", true));
-    set(Paint::MegaRim, LitPaint(0xf7c531, "MegaRim", true));
-    set(Paint::Hub, LitPaint(0xb7831a, "Hub", true));
-    set(Paint::Pointer, LitPaint(0xe0433a, "Pointer", true));
-    set(Paint::CounterGreen, LitPaint(0x2fa35f, "CounterGreen"));
-    set(Paint::CounterWhite, LitPaint(0xf4f1ea, "CounterWhite"));
-    set(Paint::ButtonGreen, LitPaint(0x2fa35f, "ButtonGreen", true));
-    set(Paint::ButtonGold, LitPaint(0xf7c531, "ButtonGold", true));
-    set(Paint::ButtonGrey, LitPaint(0x6b6f7a, "ButtonGrey"));
-    auto shine = std::make_unique<Material>();
-    shine->Name = "Shine";
-    shine->Kind = Material::Shading::UnlitColor;
-    shine->BlendMode = Material::Blend::Additive;
-    shine->MainColor = Color::FromHex(0xfff2b3, 0.5f);
-    set(Paint::Shine, std::move(shine));
-}
-
-void WheelOfFortuneLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh, Paint paint) const {
-    object.AddComponent<Engine::MeshRenderer>(&mesh, &Look(paint));
+    const Texture* backdrop = &Keep(BackdropTexture());
+    Looks.Set(Look::Backdrop, Textured(backdrop, "Backdrop"));
+    Looks.Set(Look::Green, Unlit(0x2fa35f, "SliceGreen"));
+    Looks.Set(Look::PaleGreen, Unlit(0x8fd694, "SlicePaleGreen"));
+    Looks.Set(Look::Cream, Unlit(0xfff4d6, "SliceCream"));
+    Looks.Set(Look::Gold, Unlit(0xf7c531, "SliceGold"));
+    Looks.Set(Look::DarkGold, Unlit(0xc98d1e, "SliceDarkGold"));
+    Looks.Set(Look::Ruby, Unlit(0xc23a4a, "SliceRuby"));
+    Looks.Set(Look::Rim, Lit(0xf4f1ea, "Rim", true));
+    Looks.Set(Look::MegaRim, Lit(0xf7c531, "MegaRim", true));
+    Looks.Set(Look::Hub, Lit(0xb7831a, "Hub", true));
+    Looks.Set(Look::Pointer, Lit(0xe0433a, "Pointer", true));
+    Looks.Set(Look::CounterGreen, Lit(0x2fa35f, "CounterGreen"));
+    Looks.Set(Look::CounterWhite, Lit(0xf4f1ea, "CounterWhite"));
+    Looks.Set(Look::ButtonGreen, Lit(0x2fa35f, "ButtonGreen", true));
+    Looks.Set(Look::ButtonGold, Lit(0xf7c531, "ButtonGold", true));
+    Looks.Set(Look::ButtonGrey, Lit(0x6b6f7a, "ButtonGrey"));
+    Looks.Set(Look::Shine, Paint({.Name = "Shine",
+                                  .Kind = Material::Shading::UnlitColor,
+                                  .BlendMode = Material::Blend::Additive,
+                                  .MainColor = Color::FromHex(0xfff2b3, 0.5f)}));
 }
 
 } // namespace GameMechBehaviours::MetaGames::Wheel

@@ -39,17 +39,10 @@ using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
-using Paint = WheelOfFortuneLooks::Paint;
+using Shape = WheelOfFortuneLooks::Shape;
+using Look = WheelOfFortuneLooks::Look;
 
 const Vec3 WheelCentre(0.0f, 0.7f, 0.0f);
-
-GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
-                 const Engine::Mesh& mesh, Paint paint, const WheelOfFortuneLooks& looks) {
-    GameObject& part = SceneKit::Child(parent, name, localPosition);
-    part.GetTransform().SetLocalScale(scale);
-    looks.Dress(part, mesh, paint);
-    return part;
-}
 
 Engine::TextMesh& Label(GameObject& parent, const char* name, const Vec3& localPosition, const std::string& text,
                         float size, const Engine::Color& color) {
@@ -129,10 +122,10 @@ std::shared_ptr<const AnimatorController> MegaWheelController() {
     return controller;
 }
 
-Wheel3DButton& Button(GameObject& root, const char* name, const Vec3& position, const Vec3& size, Paint paint,
-                      const std::string& text, float textSize, const WheelOfFortuneLooks& looks) {
+Wheel3DButton& Button(GameObject& root, const char* name, const Vec3& position, const Vec3& size, Look paint,
+                      const std::string& text, float textSize, WheelOfFortuneLooks& looks) {
     GameObject& object = SceneKit::Child(root, name, position);
-    Part(object, "Face", Vec3(0.0f), size, looks.Box(), paint, looks);
+    looks.Part(object, "Face", Shape::Box, paint, Vec3(0.0f), size);
     Label(object, "Label", Vec3(0.0f, 0.0f, -size.z * 0.5f - 0.02f), text, textSize, Engine::Colors::White);
     auto& collider = object.AddComponent<Engine::BoxCollider>();
     collider.SetSize(size);
@@ -173,12 +166,13 @@ GameObject& Burst(GameObject& parent, const Engine::Color& from, const Engine::C
 // pointer.
 template <typename WheelType>
 WheelType& BuildWheel(GameObject& root, const char* name, const std::array<int, 6>& amounts,
-                      const std::array<Paint, 2>& slicePaints, Paint rim, const WheelOfFortuneLooks& looks) {
+                      const std::array<Look, 2>& slicePaints, Look rim, WheelOfFortuneLooks& looks) {
     constexpr float R = WheelOfFortuneLooks::SliceRadius;
     GameObject& object = SceneKit::Child(root, name, WheelCentre);
     GameObject& spinning = SceneKit::Child(object, "WheelObject", Vec3(0.0f));
-    Part(spinning, "Backing", Vec3(0.0f, 0.0f, 0.12f), Vec3(2.0f * R + 0.5f, 0.2f, 2.0f * R + 0.5f), looks.Disc(),
-         rim, looks)
+    looks
+        .Part(spinning, "Backing", Shape::Disc, rim, Vec3(0.0f, 0.0f, 0.12f),
+              Vec3(2.0f * R + 0.5f, 0.2f, 2.0f * R + 0.5f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     std::array<Slice*, Wheel::SliceCount> slices{};
@@ -186,7 +180,7 @@ WheelType& BuildWheel(GameObject& root, const char* name, const std::array<int, 
         GameObject& sliceObject = SceneKit::Child(spinning, "Slice", Vec3(0.0f, 0.0f, -0.01f));
         sliceObject.Name = fmt::format("Slice{}", i);
         sliceObject.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 120.0f - 60.0f * static_cast<float>(i) - 90.0f));
-        looks.Dress(sliceObject, looks.Sector(), slicePaints[static_cast<std::size_t>(i % 2)]);
+        looks.Dress(sliceObject, Shape::Sector, slicePaints[static_cast<std::size_t>(i % 2)]);
         Label(sliceObject, "Amount", Vec3(0.0f, R * 0.64f, -0.03f), std::to_string(amounts[static_cast<std::size_t>(i)]),
               0.62f, Engine::Colors::White);
         auto& slice = sliceObject.AddComponent<Slice>();
@@ -195,21 +189,22 @@ WheelType& BuildWheel(GameObject& root, const char* name, const std::array<int, 
         slice.SetShowPositions(Vec3(0.0f, -1.2f, -8.0f), Vec3(0.0f, 8.0f, -8.0f));
         slices[static_cast<std::size_t>(i)] = &slice;
     }
-    Part(spinning, "Rim", Vec3(0.0f, 0.0f, -0.05f), Vec3(2.0f * R + 0.2f), looks.Torus(), rim, looks)
+    looks.Part(spinning, "Rim", Shape::Torus, rim, Vec3(0.0f, 0.0f, -0.05f), Vec3(2.0f * R + 0.2f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     for (int i = 0; i < Wheel::SliceCount; ++i) {
         const float a = (90.0f - 60.0f * static_cast<float>(i)) * 0.0174532924f;
-        Part(spinning, "Peg", Vec3(std::cos(a) * (R + 0.08f), std::sin(a) * (R + 0.08f), -0.12f), Vec3(0.22f),
-             looks.Disc(), Paint::Hub, looks)
+        looks
+            .Part(spinning, "Peg", Shape::Disc, Look::Hub,
+                  Vec3(std::cos(a) * (R + 0.08f), std::sin(a) * (R + 0.08f), -0.12f), Vec3(0.22f))
             .GetTransform()
             .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     }
-    Part(spinning, "Hub", Vec3(0.0f, 0.0f, -0.12f), Vec3(1.0f, 0.2f, 1.0f), looks.Disc(), Paint::Hub, looks)
+    looks.Part(spinning, "Hub", Shape::Disc, Look::Hub, Vec3(0.0f, 0.0f, -0.12f), Vec3(1.0f, 0.2f, 1.0f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     // The pointer stays put above the wheel, tip down.
-    Part(object, "Pointer", Vec3(0.0f, R + 0.3f, -0.35f), Vec3(1.0f, 1.2f, 0.35f), looks.Cone(), Paint::Pointer, looks)
+    looks.Part(object, "Pointer", Shape::Cone, Look::Pointer, Vec3(0.0f, R + 0.3f, -0.35f), Vec3(1.0f, 1.2f, 0.35f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(0.0f, 0.0f, 180.0f));
     auto& collider = object.AddComponent<Engine::BoxCollider>();
@@ -242,25 +237,25 @@ void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
     camera.FieldOfView = 60.0f;
     cameraObject.AddComponent<Engine::CameraRaycaster>();
-    Part(root, "Backdrop", Vec3(0.0f, 1.0f, 4.0f), Vec3(26.0f, 40.0f, 1.0f), looks.Quad(), Paint::Backdrop, looks);
+    looks.Part(root, "Backdrop", Shape::Quad, Look::Backdrop, Vec3(0.0f, 1.0f, 4.0f), Vec3(26.0f, 40.0f, 1.0f));
 
-    auto& soft = BuildWheel<SoftWheel>(root, "SoftWheel", config.SoftWheel, {Paint::Green, Paint::Cream}, Paint::Rim,
-                                       looks);
+    auto& soft =
+        BuildWheel<SoftWheel>(root, "SoftWheel", config.SoftWheel, {Look::Green, Look::Cream}, Look::Rim, looks);
     soft.Particles = &Burst(soft.Owner(), Engine::Color::FromHex(0x8fd694), Engine::Color::FromHex(0x2fa35f));
     GameObject& counter =
         SceneKit::Child(soft.Owner(), "Counter", Vec3(0.0f, WheelOfFortuneLooks::SliceRadius + 1.45f, -0.2f));
-    Part(counter, "Backing", Vec3(0.0f), Vec3(2.2f, 1.0f, 0.3f), looks.Box(), Paint::CounterGreen, looks);
+    looks.Part(counter, "Backing", Shape::Box, Look::CounterGreen, Vec3(0.0f), Vec3(2.2f, 1.0f, 0.3f));
     soft._meshRenderer = counter.Children().back()->GetComponent<Engine::MeshRenderer>();
-    soft._greenMat = &looks.Look(Paint::CounterGreen);
-    soft._whiteMat = &looks.Look(Paint::CounterWhite);
+    soft._greenMat = &looks.MaterialOf(Look::CounterGreen);
+    soft._whiteMat = &looks.MaterialOf(Look::CounterWhite);
     soft._remainingText = &Label(counter, "RemainingText", Vec3(0.0f, 0.0f, -0.2f), "3/3", 0.7f,
                                  Engine::Color::FromHex(0xffe58a));
 
-    auto& mega = BuildWheel<RewardedWheel>(root, "RewardedWheel", config.MegaWheel, {Paint::Gold, Paint::Ruby},
-                                           Paint::MegaRim, looks);
+    auto& mega = BuildWheel<RewardedWheel>(root, "RewardedWheel", config.MegaWheel, {Look::Gold, Look::Ruby},
+                                           Look::MegaRim, looks);
     mega.Particles = &Burst(mega.Owner(), Engine::Color::FromHex(0xffe58a), Engine::Color::FromHex(0xf7c531));
-    GameObject& shine = Part(mega.Owner(), "Shine", Vec3(-4.0f, 0.0f, -0.12f), Vec3(0.8f, 7.4f, 1.0f), looks.Quad(),
-                             Paint::Shine, looks);
+    GameObject& shine =
+        looks.Part(mega.Owner(), "Shine", Shape::Quad, Look::Shine, Vec3(-4.0f, 0.0f, -0.12f), Vec3(0.8f, 7.4f, 1.0f));
     shine.SetActive(false);
     auto& megaAnimator = mega.Owner().AddComponent<Engine::Animator>();
     megaAnimator.SetController(MegaWheelController());
@@ -268,12 +263,12 @@ void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
     Label(mega.Owner(), "Title", Vec3(0.0f, WheelOfFortuneLooks::SliceRadius + 1.45f, -0.3f), "MEGA WHEEL", 0.8f,
           Engine::Color::FromHex(0xffe58a));
 
-    auto& turn = Button(root, "TurnButton", Vec3(0.0f, -5.0f, -1.0f), Vec3(3.6f, 1.3f, 0.4f), Paint::ButtonGreen,
-                        "SPIN", 0.75f, looks);
-    auto& rewarded = Button(root, "RewardedButton", Vec3(0.0f, -4.6f, -1.0f), Vec3(5.0f, 1.3f, 0.4f),
-                            Paint::ButtonGold, "WATCH & SPIN", 0.58f, looks);
-    auto& noThanks = Button(root, "NoThanksButton", Vec3(0.0f, -6.1f, -1.0f), Vec3(2.8f, 0.8f, 0.3f),
-                            Paint::ButtonGrey, "No thanks", 0.45f, looks);
+    auto& turn = Button(root, "TurnButton", Vec3(0.0f, -5.0f, -1.0f), Vec3(3.6f, 1.3f, 0.4f), Look::ButtonGreen, "SPIN",
+                        0.75f, looks);
+    auto& rewarded = Button(root, "RewardedButton", Vec3(0.0f, -4.6f, -1.0f), Vec3(5.0f, 1.3f, 0.4f), Look::ButtonGold,
+                            "WATCH & SPIN", 0.58f, looks);
+    auto& noThanks = Button(root, "NoThanksButton", Vec3(0.0f, -6.1f, -1.0f), Vec3(2.8f, 0.8f, 0.3f), Look::ButtonGrey,
+                            "No thanks", 0.45f, looks);
 
     using Hand = Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
     auto& tutorial = root.AddComponent<Tutorial::EasyTutorialHandler>();

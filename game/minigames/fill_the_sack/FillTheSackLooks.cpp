@@ -45,19 +45,16 @@ void FillTheSackLooks::Fill() {
     const Texture* note = &Keep(Art::BanknoteTexture({.Value = 100, .Seed = 5}, 128, 64));
     _noteSprite = &Keep(Art::IconTexture(Art::Icon::Banknote, 64));
 
-    const auto lit = [this](unsigned rgb, const char* name, bool rim = false) -> const Material& {
-        return Lit(Color::FromHex(rgb), name, rim);
-    };
     Looks.Set(Look::Backdrop, Textured(backdrop, "Backdrop"));
-    Looks.Set(Look::Floor, lit(0x6b4a2f, "Floor"));
-    Looks.Set(Look::Pipe, lit(0x9aa4ab, "Pipe", true));
-    Looks.Set(Look::PipeRim, lit(0xf7c531, "PipeRim", true));
-    Looks.Set(Look::Sack, lit(0xc29a62, "Sack", true));
-    Looks.Set(Look::SackRim, lit(0x7a5530, "SackRim"));
-    Looks.Set(Look::SackMouth, lit(0x2a1b0e, "SackMouth"));
+    Looks.Set(Look::Floor, Lit(0x6b4a2f, "Floor"));
+    Looks.Set(Look::Pipe, Lit(0x9aa4ab, "Pipe", true));
+    Looks.Set(Look::PipeRim, Lit(0xf7c531, "PipeRim", true));
+    Looks.Set(Look::Sack, Lit(0xc29a62, "Sack", true));
+    Looks.Set(Look::SackRim, Lit(0x7a5530, "SackRim"));
+    Looks.Set(Look::SackMouth, Lit(0x2a1b0e, "SackMouth"));
     Looks.Set(Look::SackBadge, Textured(badge, "SackBadge", Material::Shading::UnlitTexture, Material::Blend::Transparent));
     Looks.Set(Look::Fill, Textured(note, "Fill", Material::Shading::Lit));
-    Looks.Set(Look::Stripe, lit(0x2fa35f, "Stripe"));
+    Looks.Set(Look::Stripe, Lit(0x2fa35f, "Stripe"));
 }
 
 } // namespace FillTheSack

@@ -35,7 +35,8 @@ using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
-using Paint = FitInTheSuitcaseLooks::Paint;
+using Shape = FitInTheSuitcaseLooks::Shape;
+using Look = FitInTheSuitcaseLooks::Look;
 using Property = AnimationClip::Property;
 using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
 
@@ -52,14 +53,6 @@ constexpr float SpotSpacingZ = 1.25f;
 constexpr float WaitingY = 0.2f;
 constexpr float LidOpenDegrees = 104.0f;
 constexpr const char* SlotLayer = "SuitcaseSlots";
-
-GameObject& Part(GameObject& parent, const char* name, const Vec3& position, const Vec3& scale, const Engine::Mesh& mesh,
-                 Paint paint, const FitInTheSuitcaseLooks& looks) {
-    GameObject& part = SceneKit::Child(parent, name, position);
-    part.GetTransform().SetLocalScale(scale);
-    looks.Dress(part, mesh, looks.Look(paint));
-    return part;
-}
 
 Vec4 Euler(float x) { return Vec4(x, 0.0f, 0.0f, 0.0f); }
 Vec4 Scale(float x, float y, float z) { return Vec4(x, y, z, 0.0f); }
@@ -149,46 +142,46 @@ Vec3 SpotPosition(int spot) {
 // The open suitcase: floor, lining, four walls, clasps, and the lid on its
 // hinge at the back edge. Returns the suitcase object, which the animator
 // is on.
-GameObject& Suitcase(GameObject& root, const FitInTheSuitcaseLooks& looks) {
+GameObject& Suitcase(GameObject& root, FitInTheSuitcaseLooks& looks) {
     constexpr float Width = 4.5f;
     constexpr float Depth = 3.5f;
     constexpr float WallHeight = 0.42f;
     constexpr float Wall = 0.14f;
     GameObject& suitcase = SceneKit::Child(root, "Suitcase", Vec3(0.0f, 0.0f, SuitcaseCentreZ));
-    Part(suitcase, "Floor", Vec3(0.0f, 0.05f, 0.0f), Vec3(Width, 0.1f, Depth), looks.Box(), Paint::Shell, looks);
-    Part(suitcase, "Lining", Vec3(0.0f, 0.105f, 0.0f), Vec3(Width - 2.0f * Wall, 0.01f, Depth - 2.0f * Wall), looks.Box(),
-         Paint::Lining, looks);
-    Part(suitcase, "FrontWall", Vec3(0.0f, WallHeight * 0.5f, -Depth * 0.5f + Wall * 0.5f), Vec3(Width, WallHeight, Wall),
-         looks.Box(), Paint::Shell, looks);
-    Part(suitcase, "BackWall", Vec3(0.0f, WallHeight * 0.5f, Depth * 0.5f - Wall * 0.5f), Vec3(Width, WallHeight, Wall),
-         looks.Box(), Paint::Shell, looks);
+    looks.Part(suitcase, "Floor", Shape::Box, Look::Shell, Vec3(0.0f, 0.05f, 0.0f), Vec3(Width, 0.1f, Depth));
+    looks.Part(suitcase, "Lining", Shape::Box, Look::Lining, Vec3(0.0f, 0.105f, 0.0f),
+               Vec3(Width - 2.0f * Wall, 0.01f, Depth - 2.0f * Wall));
+    looks.Part(suitcase, "FrontWall", Shape::Box, Look::Shell,
+               Vec3(0.0f, WallHeight * 0.5f, -Depth * 0.5f + Wall * 0.5f), Vec3(Width, WallHeight, Wall));
+    looks.Part(suitcase, "BackWall", Shape::Box, Look::Shell, Vec3(0.0f, WallHeight * 0.5f, Depth * 0.5f - Wall * 0.5f),
+               Vec3(Width, WallHeight, Wall));
     for (float side : {-1.0f, 1.0f}) {
-        Part(suitcase, "SideWall", Vec3(side * (Width * 0.5f - Wall * 0.5f), WallHeight * 0.5f, 0.0f),
-             Vec3(Wall, WallHeight, Depth), looks.Box(), Paint::Shell, looks);
+        looks.Part(suitcase, "SideWall", Shape::Box, Look::Shell,
+                   Vec3(side * (Width * 0.5f - Wall * 0.5f), WallHeight * 0.5f, 0.0f), Vec3(Wall, WallHeight, Depth));
     }
-    Part(suitcase, "Rim", Vec3(0.0f, WallHeight, -Depth * 0.5f + Wall * 0.5f), Vec3(Width + 0.02f, 0.04f, Wall + 0.02f),
-         looks.Box(), Paint::Trim, looks);
+    looks.Part(suitcase, "Rim", Shape::Box, Look::Trim, Vec3(0.0f, WallHeight, -Depth * 0.5f + Wall * 0.5f),
+               Vec3(Width + 0.02f, 0.04f, Wall + 0.02f));
     for (float side : {-1.0f, 1.0f}) {
-        Part(suitcase, "Clasp", Vec3(side * 1.3f, WallHeight * 0.6f, -Depth * 0.5f - 0.02f), Vec3(0.34f, 0.2f, 0.06f),
-             looks.RoundedBox(), Paint::Gold, looks);
+        looks.Part(suitcase, "Clasp", Shape::RoundedBox, Look::Gold,
+                   Vec3(side * 1.3f, WallHeight * 0.6f, -Depth * 0.5f - 0.02f), Vec3(0.34f, 0.2f, 0.06f));
     }
-    Part(suitcase, "Handle", Vec3(0.0f, WallHeight * 0.5f, -Depth * 0.5f - 0.1f), Vec3(1.1f, 0.12f, 0.16f),
-         looks.RoundedBox(), Paint::Trim, looks);
+    looks.Part(suitcase, "Handle", Shape::RoundedBox, Look::Trim, Vec3(0.0f, WallHeight * 0.5f, -Depth * 0.5f - 0.1f),
+               Vec3(1.1f, 0.12f, 0.16f));
 
     // The lid, hinged at the top of the back wall; shut it lies over the
     // base, open it stands up behind it.
     GameObject& hinge = SceneKit::Child(suitcase, "LidHinge", Vec3(0.0f, WallHeight, Depth * 0.5f));
-    Part(hinge, "LidShell", Vec3(0.0f, 0.09f, -Depth * 0.5f), Vec3(Width, 0.18f, Depth), looks.Box(), Paint::Shell, looks);
-    Part(hinge, "LidLining", Vec3(0.0f, -0.005f, -Depth * 0.5f), Vec3(Width - 2.0f * Wall, 0.01f, Depth - 2.0f * Wall),
-         looks.Box(), Paint::Lining, looks);
+    looks.Part(hinge, "LidShell", Shape::Box, Look::Shell, Vec3(0.0f, 0.09f, -Depth * 0.5f), Vec3(Width, 0.18f, Depth));
+    looks.Part(hinge, "LidLining", Shape::Box, Look::Lining, Vec3(0.0f, -0.005f, -Depth * 0.5f),
+               Vec3(Width - 2.0f * Wall, 0.01f, Depth - 2.0f * Wall));
     for (float side : {-1.0f, 1.0f}) {
-        Part(hinge, "LidStrap", Vec3(side * 1.1f, -0.015f, -Depth * 0.5f), Vec3(0.14f, 0.01f, Depth - 0.4f), looks.Box(),
-             Paint::Trim, looks);
+        looks.Part(hinge, "LidStrap", Shape::Box, Look::Trim, Vec3(side * 1.1f, -0.015f, -Depth * 0.5f),
+                   Vec3(0.14f, 0.01f, Depth - 0.4f));
     }
     for (float x : {-1.0f, 1.0f}) {
         for (float z : {0.0f, 1.0f}) {
-            Part(hinge, "Corner", Vec3(x * (Width * 0.5f - 0.12f), 0.1f, -0.12f - z * (Depth - 0.24f)), Vec3(0.3f, 0.2f, 0.3f),
-                 looks.RoundedBox(), Paint::Gold, looks);
+            looks.Part(hinge, "Corner", Shape::RoundedBox, Look::Gold,
+                       Vec3(x * (Width * 0.5f - 0.12f), 0.1f, -0.12f - z * (Depth - 0.24f)), Vec3(0.3f, 0.2f, 0.3f));
         }
     }
     suitcase.AddComponent<Engine::Animator>().SetController(SuitcaseController());
@@ -220,7 +213,7 @@ void Build(GameObject& root, const std::vector<FitInTheSuitcaseLevel>& levels, A
     light.GetTransform().LookAt(Vec3(1.0f, 0.0f, 1.5f));
     light.AddComponent<Engine::Light>();
 
-    Part(root, "Table", Vec3(0.0f, 0.0f, 8.0f), Vec3(1.0f), looks.Plane(), Paint::Table, looks);
+    looks.Part(root, "Table", Shape::Plane, Look::Table, Vec3(0.0f, 0.0f, 8.0f), Vec3(1.0f));
     GameObject& suitcase = Suitcase(root, looks);
     links.SuitcaseAnimator = suitcase.GetComponent<Engine::Animator>();
 
@@ -242,10 +235,10 @@ void Build(GameObject& root, const std::vector<FitInTheSuitcaseLevel>& levels, A
         slotObject.AddComponent<SuitcaseTrigger>().triggerId = i + 1;
         GameObject& shape = SceneKit::Child(slotObject, "Shape", Vec3(0.0f, -0.18f, 0.0f));
         shape.GetTransform().SetLocalScale(Vec3(1.1f, 0.05f, 1.1f));
-        looks.DressItem(shape, i, &looks.Look(Paint::Slot));
+        looks.DressItem(shape, i, &looks.MaterialOf(Look::Slot));
         GameObject& ghost = SceneKit::Child(slotObject, "Ghost", Vec3(0.0f, PlacedY - 0.3f, 0.0f));
         ghost.GetTransform().SetLocalScale(Vec3(1.04f));
-        looks.DressItem(ghost, i, &looks.Look(Paint::Ghost));
+        looks.DressItem(ghost, i, &looks.MaterialOf(Look::Ghost));
         ghost.SetActive(false);
         GameObject& placed = SceneKit::Child(root, fmt::format("PlacedLocation{}", i), slotPosition);
         links.Slots[static_cast<std::size_t>(i)] = &slotObject;

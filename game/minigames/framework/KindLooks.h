@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneKit.h"
+#include "engine/scene/GameObject.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -11,7 +16,8 @@ namespace GameMechBehaviours::MiniGames {
 // Shape and Look enums (each ending in Count), kept by the scene kit on the
 // template's root, and the one way to make a part drawn with them. The kind
 // fills Shapes and Looks in Fill, which Prepare (or the first part) calls
-// once.
+// once; a kind's looks holds nothing else but what is its own (a sprite, a
+// mesh a tier).
 template <typename ShapeKey, typename LookKey>
 class KindLooks : public Engine::SceneKit {
 public:
@@ -30,6 +36,26 @@ public:
         Prepare();
         return SceneKit::Shape(parent, name, Shapes[shape], Looks[look], localPosition, eulerAngles, scale).Owner();
     }
+
+    // Gives an object made elsewhere a renderer of the shape and look.
+    void Dress(Engine::GameObject& object, ShapeKey shape, LookKey look) {
+        Prepare();
+        object.AddComponent<Engine::MeshRenderer>(&Shapes[shape], &Looks[look]);
+    }
+
+    // The kit's plain colours, written as 0xRRGGBB as the kinds' palettes are.
+    using SceneKit::Lit;
+    using SceneKit::Unlit;
+    Engine::Material& Lit(std::uint32_t rgb, std::string name, bool rim = false) {
+        return Lit(Engine::Color::FromHex(rgb), std::move(name), rim);
+    }
+    Engine::Material& Unlit(std::uint32_t rgb, std::string name) {
+        return Unlit(Engine::Color::FromHex(rgb), std::move(name));
+    }
+
+    // What Fill kept, for a renderer made or changed elsewhere.
+    const Engine::Mesh& MeshOf(ShapeKey shape) const { return Shapes[shape]; }
+    const Engine::Material& MaterialOf(LookKey look) const { return Looks[look]; }
 
 protected:
     virtual void Fill() = 0;

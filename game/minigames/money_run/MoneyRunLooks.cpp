@@ -4,13 +4,11 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/GameObject.h"
 
 namespace GameMechBehaviours::MiniGames::MoneyRun {
 namespace {
@@ -18,14 +16,6 @@ namespace {
 using Engine::Color;
 using Engine::Material;
 using Engine::Vec2;
-
-std::unique_ptr<Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
-    return Material::LitColor(Color::FromHex(rgb), name, rim);
-}
-
-std::unique_ptr<Material> TexturedPaint(const Engine::Texture* texture, const char* name) {
-    return Material::WithTexture(texture, name, Material::Shading::Lit);
-}
 
 // Black and white squares, two rows, for the finish strip.
 std::unique_ptr<Engine::Texture> CheckerTexture() {
@@ -69,62 +59,44 @@ std::unique_ptr<Engine::Texture> BannerTexture(const Engine::Font* font) {
 
 } // namespace
 
-MoneyRunLooks::MoneyRunLooks() = default;
-MoneyRunLooks::~MoneyRunLooks() = default;
-
-void MoneyRunLooks::Prepare() {
-    if (_prepared) {
-        return;
-    }
-    _prepared = true;
+void MoneyRunLooks::Fill() {
     using namespace Engine;
-    _box = &Keep(Primitives::Box());
-    _roundedBox = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f}));
-    _sphere = &Keep(Primitives::Sphere());
-    _capsule = &Keep(Primitives::Capsule({.Radius = 0.5f, .Height = 2.0f}));
-    _cylinder = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _quad = &Keep(Primitives::Quad());
+    Shapes.Set(Shape::Box, Keep(Primitives::Box()));
+    Shapes.Set(Shape::RoundedBox, Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f})));
+    Shapes.Set(Shape::Sphere, Keep(Primitives::Sphere()));
+    Shapes.Set(Shape::Capsule, Keep(Primitives::Capsule({.Radius = 0.5f, .Height = 2.0f})));
+    Shapes.Set(Shape::Cylinder, Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f})));
+    Shapes.Set(Shape::Quad, Keep(Primitives::Quad()));
 
     const Font* bold = nullptr;
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
         bold = &render->Fonts().Get(FontLibrary::Style::Bold);
     }
-    _textures.push_back(&Keep(Art::BanknoteTexture({.Value = 100, .ValueFont = bold}, 256, 128)));
-    const Texture* note = _textures.back();
-    _textures.push_back(&Keep(CheckerTexture()));
-    const Texture* checker = _textures.back();
-    _textures.push_back(&Keep(HazardTexture()));
-    const Texture* hazard = _textures.back();
-    _textures.push_back(&Keep(BannerTexture(bold)));
-    const Texture* banner = _textures.back();
+    const Texture* note = &Keep(Art::BanknoteTexture({.Value = 100, .ValueFont = bold}, 256, 128));
+    const Texture* checker = &Keep(CheckerTexture());
+    const Texture* hazard = &Keep(HazardTexture());
+    const Texture* banner = &Keep(BannerTexture(bold));
 
-    _materials.resize(static_cast<std::size_t>(Paint::Banner) + 1);
-    auto set = [this](Paint paint, std::unique_ptr<Material> material) {
-        _materials[static_cast<std::size_t>(paint)] = &Keep(std::move(material));
-    };
-    set(Paint::Ground, LitPaint(0x6cc46a, "Ground"));
-    set(Paint::Track, LitPaint(0x8fa3b5, "Track"));
-    set(Paint::TrackLine, LitPaint(0xf4f1ea, "TrackLine"));
-    set(Paint::Rail, LitPaint(0xf7c531, "Rail", true));
-    set(Paint::Skin, LitPaint(0xffd3b0, "Skin"));
-    set(Paint::Shirt, LitPaint(0x2f7fd6, "Shirt", true));
-    set(Paint::Trousers, LitPaint(0x2b3550, "Trousers"));
-    set(Paint::Dark, LitPaint(0x20262b, "Dark"));
-    set(Paint::Note, TexturedPaint(note, "Banknote"));
-    _materials[static_cast<std::size_t>(Paint::Note)]->DoubleSided = true;
-    set(Paint::Bundle, LitPaint(0x2fa35f, "Bundle", true));
-    set(Paint::Band, LitPaint(0xf7c531, "Band"));
-    set(Paint::Shredder, LitPaint(0x3a4048, "Shredder", true));
-    set(Paint::Hazard, TexturedPaint(hazard, "Hazard"));
-    set(Paint::Blade, LitPaint(0xd9e2ea, "Blade", true));
-    set(Paint::Finish, TexturedPaint(checker, "Finish"));
-    set(Paint::Banner, TexturedPaint(banner, "Banner"));
-    _materials[static_cast<std::size_t>(Paint::Banner)]->Kind = Material::Shading::UnlitTexture;
-    _materials[static_cast<std::size_t>(Paint::Banner)]->DoubleSided = true;
-}
-
-void MoneyRunLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh, Paint paint) const {
-    object.AddComponent<Engine::MeshRenderer>(&mesh, &Look(paint));
+    Looks.Set(Look::Ground, Lit(0x6cc46a, "Ground"));
+    Looks.Set(Look::Track, Lit(0x8fa3b5, "Track"));
+    Looks.Set(Look::TrackLine, Lit(0xf4f1ea, "TrackLine"));
+    Looks.Set(Look::Rail, Lit(0xf7c531, "Rail", true));
+    Looks.Set(Look::Skin, Lit(0xffd3b0, "Skin"));
+    Looks.Set(Look::Shirt, Lit(0x2f7fd6, "Shirt", true));
+    Looks.Set(Look::Trousers, Lit(0x2b3550, "Trousers"));
+    Looks.Set(Look::Dark, Lit(0x20262b, "Dark"));
+    Material& banknote = Textured(note, "Banknote", Material::Shading::Lit);
+    banknote.DoubleSided = true;
+    Looks.Set(Look::Note, banknote);
+    Looks.Set(Look::Bundle, Lit(0x2fa35f, "Bundle", true));
+    Looks.Set(Look::Band, Lit(0xf7c531, "Band"));
+    Looks.Set(Look::Shredder, Lit(0x3a4048, "Shredder", true));
+    Looks.Set(Look::Hazard, Textured(hazard, "Hazard", Material::Shading::Lit));
+    Looks.Set(Look::Blade, Lit(0xd9e2ea, "Blade", true));
+    Looks.Set(Look::Finish, Textured(checker, "Finish", Material::Shading::Lit));
+    Material& word = Textured(banner, "Banner");
+    word.DoubleSided = true;
+    Looks.Set(Look::Banner, word);
 }
 
 } // namespace GameMechBehaviours::MiniGames::MoneyRun

@@ -36,7 +36,8 @@ namespace {
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
-using Paint = MoneyRunLooks::Paint;
+using Shape = MoneyRunLooks::Shape;
+using Look = MoneyRunLooks::Look;
 using L = MoneyRunLevels;
 
 // Where the camera sits relative to the runner, and how far it looks down.
@@ -45,23 +46,15 @@ constexpr float CameraPitch = 17.0f;
 // One stacked bundle's height on the runner's back.
 constexpr float BundleHeight = 0.16f;
 
-GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
-                 const Engine::Mesh& mesh, Paint paint, const MoneyRunLooks& looks) {
-    GameObject& part = SceneKit::Child(parent, name, localPosition);
-    part.GetTransform().SetLocalScale(scale);
-    looks.Dress(part, mesh, paint);
-    return part;
-}
-
 // A bundle of notes: a green block with a note on top and a gold band.
-void Bundle(GameObject& item, const MoneyRunLooks& looks) {
-    Part(item, "Block", Vec3(0.0f, BundleHeight * 0.5f, 0.0f), Vec3(0.78f, BundleHeight, 0.4f), looks.RoundedBox(),
-         Paint::Bundle, looks);
-    GameObject& top = Part(item, "Face", Vec3(0.0f, BundleHeight + 0.005f, 0.0f), Vec3(0.76f, 0.38f, 1.0f),
-                           looks.Quad(), Paint::Note, looks);
+void Bundle(GameObject& item, MoneyRunLooks& looks) {
+    looks.Part(item, "Block", Shape::RoundedBox, Look::Bundle, Vec3(0.0f, BundleHeight * 0.5f, 0.0f),
+               Vec3(0.78f, BundleHeight, 0.4f));
+    GameObject& top = looks.Part(item, "Face", Shape::Quad, Look::Note, Vec3(0.0f, BundleHeight + 0.005f, 0.0f),
+                                 Vec3(0.76f, 0.38f, 1.0f));
     top.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    Part(item, "Band", Vec3(0.0f, BundleHeight * 0.5f, 0.0f), Vec3(0.12f, BundleHeight + 0.02f, 0.42f), looks.Box(),
-         Paint::Band, looks);
+    looks.Part(item, "Band", Shape::Box, Look::Band, Vec3(0.0f, BundleHeight * 0.5f, 0.0f),
+               Vec3(0.12f, BundleHeight + 0.02f, 0.42f));
 }
 
 // A trigger box standing on the track under `object`, `half` its half size.
@@ -72,19 +65,18 @@ void TriggerBox(GameObject& object, const Vec3& half) {
     box.SetIsTrigger(true);
 }
 
-void BuildTrack(GameObject& level, const MoneyRunLevel& data, const MoneyRunLooks& looks) {
+void BuildTrack(GameObject& level, const MoneyRunLevel& data, MoneyRunLooks& looks) {
     const float length = data.Length + 14.0f;
     const float middle = data.Length * 0.5f + 4.0f;
-    Part(level, "Ground", Vec3(0.0f, -0.3f, middle), Vec3(40.0f, 0.2f, length + 30.0f), looks.Box(), Paint::Ground,
-         looks);
-    Part(level, "Track", Vec3(0.0f, -0.1f, middle), Vec3(L::TrackHalfWidth * 2.0f, 0.2f, length), looks.Box(),
-         Paint::Track, looks);
+    looks.Part(level, "Ground", Shape::Box, Look::Ground, Vec3(0.0f, -0.3f, middle), Vec3(40.0f, 0.2f, length + 30.0f));
+    looks.Part(level, "Track", Shape::Box, Look::Track, Vec3(0.0f, -0.1f, middle),
+               Vec3(L::TrackHalfWidth * 2.0f, 0.2f, length));
     for (float side : {-1.0f, 1.0f}) {
-        Part(level, "Rail", Vec3(side * (L::TrackHalfWidth + 0.12f), 0.05f, middle), Vec3(0.24f, 0.3f, length),
-             looks.Box(), Paint::Rail, looks);
+        looks.Part(level, "Rail", Shape::Box, Look::Rail, Vec3(side * (L::TrackHalfWidth + 0.12f), 0.05f, middle),
+                   Vec3(0.24f, 0.3f, length));
     }
     for (float z = 1.0f; z < data.Length + 8.0f; z += 3.0f) {
-        Part(level, "LaneMark", Vec3(0.0f, 0.005f, z), Vec3(0.1f, 0.01f, 1.2f), looks.Box(), Paint::TrackLine, looks);
+        looks.Part(level, "LaneMark", Shape::Box, Look::TrackLine, Vec3(0.0f, 0.005f, z), Vec3(0.1f, 0.01f, 1.2f));
     }
 
     for (std::size_t i = 0; i < data.MoneyItems.size(); ++i) {
@@ -103,17 +95,16 @@ void BuildTrack(GameObject& level, const MoneyRunLevel& data, const MoneyRunLook
         object.Name = fmt::format("Shredder{}", i);
         const float w = shredder.Width;
         const float d = L::ShredderDepth;
-        Part(object, "Body", Vec3(0.0f, 0.35f, 0.0f), Vec3(w, 0.7f, d), looks.RoundedBox(), Paint::Shredder, looks);
-        Part(object, "Stripe", Vec3(0.0f, 0.3f, -d * 0.5f - 0.01f), Vec3(w * 0.96f, 0.22f, 1.0f), looks.Quad(),
-             Paint::Hazard, looks);
-        Part(object, "Slot", Vec3(0.0f, 0.71f, 0.0f), Vec3(w * 0.85f, 0.03f, 0.16f), looks.Box(), Paint::Dark, looks);
+        looks.Part(object, "Body", Shape::RoundedBox, Look::Shredder, Vec3(0.0f, 0.35f, 0.0f), Vec3(w, 0.7f, d));
+        looks.Part(object, "Stripe", Shape::Quad, Look::Hazard, Vec3(0.0f, 0.3f, -d * 0.5f - 0.01f),
+                   Vec3(w * 0.96f, 0.22f, 1.0f));
+        looks.Part(object, "Slot", Shape::Box, Look::Dark, Vec3(0.0f, 0.71f, 0.0f), Vec3(w * 0.85f, 0.03f, 0.16f));
         // Rows of teeth on the rollers in the slot.
         const int teeth = std::max(2, static_cast<int>(w / 0.22f));
         for (int t = 0; t < teeth; ++t) {
             const float x = -w * 0.42f + w * 0.84f * (static_cast<float>(t) + 0.5f) / static_cast<float>(teeth);
             for (float row : {-0.09f, 0.09f}) {
-                Part(object, "Tooth", Vec3(x, 0.77f, row), Vec3(0.1f, 0.12f, 0.06f), looks.Box(), Paint::Blade,
-                     looks)
+                looks.Part(object, "Tooth", Shape::Box, Look::Blade, Vec3(x, 0.77f, row), Vec3(0.1f, 0.12f, 0.06f))
                     .GetTransform()
                     .SetLocalEulerAngles(Vec3(0.0f, 0.0f, 45.0f));
             }
@@ -124,14 +115,14 @@ void BuildTrack(GameObject& level, const MoneyRunLevel& data, const MoneyRunLook
     }
 
     GameObject& finish = SceneKit::Child(level, "Finish", Vec3(0.0f, 0.0f, data.Length));
-    Part(finish, "Strip", Vec3(0.0f, 0.01f, 0.0f), Vec3(L::TrackHalfWidth * 2.0f, 0.02f, 0.9f), looks.Box(),
-         Paint::Finish, looks);
+    looks.Part(finish, "Strip", Shape::Box, Look::Finish, Vec3(0.0f, 0.01f, 0.0f),
+               Vec3(L::TrackHalfWidth * 2.0f, 0.02f, 0.9f));
     for (float side : {-1.0f, 1.0f}) {
-        Part(finish, "Post", Vec3(side * (L::TrackHalfWidth + 0.3f), 1.3f, 0.0f), Vec3(0.18f, 2.6f, 0.18f),
-             looks.Cylinder(), Paint::Rail, looks);
+        looks.Part(finish, "Post", Shape::Cylinder, Look::Rail, Vec3(side * (L::TrackHalfWidth + 0.3f), 1.3f, 0.0f),
+                   Vec3(0.18f, 2.6f, 0.18f));
     }
-    Part(finish, "Banner", Vec3(0.0f, 2.45f, 0.0f), Vec3(L::TrackHalfWidth * 2.0f + 0.6f, 0.8f, 1.0f), looks.Quad(),
-         Paint::Banner, looks);
+    looks.Part(finish, "Banner", Shape::Quad, Look::Banner, Vec3(0.0f, 2.45f, 0.0f),
+               Vec3(L::TrackHalfWidth * 2.0f + 0.6f, 0.8f, 1.0f));
     finish.AddComponent<FinishTrigger>();
     TriggerBox(finish, Vec3(L::TrackHalfWidth + 1.0f, 0.5f, 0.3f));
 }
@@ -201,30 +192,29 @@ struct RunnerParts {
     GameObject* CameraTarget = nullptr;
 };
 
-RunnerParts Runner(GameObject& root, const MoneyRunLooks& looks) {
+RunnerParts Runner(GameObject& root, MoneyRunLooks& looks) {
     GameObject& runner = SceneKit::Child(root, "PlayerCharacter", Vec3(0.0f));
     GameObject& model = SceneKit::Child(runner, "CharacterModel", Vec3(0.0f));
     GameObject& body = SceneKit::Child(model, "Body", Vec3(0.0f));
-    Part(body, "Torso", Vec3(0.0f, 1.05f, 0.0f), Vec3(0.62f, 0.34f, 0.42f), looks.Capsule(), Paint::Shirt, looks);
-    Part(body, "Head", Vec3(0.0f, 1.72f, 0.0f), Vec3(0.46f), looks.Sphere(), Paint::Skin, looks);
-    Part(body, "Cap", Vec3(0.0f, 1.86f, 0.04f), Vec3(0.48f, 0.16f, 0.5f), looks.Sphere(), Paint::Rail, looks);
+    looks.Part(body, "Torso", Shape::Capsule, Look::Shirt, Vec3(0.0f, 1.05f, 0.0f), Vec3(0.62f, 0.34f, 0.42f));
+    looks.Part(body, "Head", Shape::Sphere, Look::Skin, Vec3(0.0f, 1.72f, 0.0f), Vec3(0.46f));
+    looks.Part(body, "Cap", Shape::Sphere, Look::Rail, Vec3(0.0f, 1.86f, 0.04f), Vec3(0.48f, 0.16f, 0.5f));
     for (float side : {-1.0f, 1.0f}) {
         // Legs and arms hang from pivots at the hip and the shoulder, so the
         // run swings them.
         GameObject& hip = SceneKit::Child(body, side < 0.0f ? "HipL" : "HipR", Vec3(side * 0.16f, 0.76f, 0.0f));
-        Part(hip, "Leg", Vec3(0.0f, -0.38f, 0.0f), Vec3(0.2f, 0.76f, 0.22f), looks.RoundedBox(), Paint::Trousers,
-             looks);
-        Part(hip, "Shoe", Vec3(0.0f, -0.71f, 0.06f), Vec3(0.22f, 0.1f, 0.32f), looks.RoundedBox(), Paint::Dark, looks);
+        looks.Part(hip, "Leg", Shape::RoundedBox, Look::Trousers, Vec3(0.0f, -0.38f, 0.0f), Vec3(0.2f, 0.76f, 0.22f));
+        looks.Part(hip, "Shoe", Shape::RoundedBox, Look::Dark, Vec3(0.0f, -0.71f, 0.06f), Vec3(0.22f, 0.1f, 0.32f));
         GameObject& shoulder =
             SceneKit::Child(body, side < 0.0f ? "ShoulderL" : "ShoulderR", Vec3(side * 0.4f, 1.34f, 0.0f));
         shoulder.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, side * 12.0f));
-        Part(shoulder, "Arm", Vec3(0.0f, -0.26f, 0.0f), Vec3(0.16f, 0.56f, 0.16f), looks.RoundedBox(), Paint::Shirt,
-             looks);
+        looks.Part(shoulder, "Arm", Shape::RoundedBox, Look::Shirt, Vec3(0.0f, -0.26f, 0.0f),
+                   Vec3(0.16f, 0.56f, 0.16f));
     }
     auto& animator = runner.AddComponent<Engine::Animator>();
     animator.SetController(RunnerController());
     // The bundles ride on a tray on the runner's back and pile up from it.
-    Part(body, "Tray", Vec3(0.0f, 0.78f, -0.36f), Vec3(0.82f, 0.05f, 0.44f), looks.RoundedBox(), Paint::Rail, looks);
+    looks.Part(body, "Tray", Shape::RoundedBox, Look::Rail, Vec3(0.0f, 0.78f, -0.36f), Vec3(0.82f, 0.05f, 0.44f));
     GameObject& stack = SceneKit::Child(runner, "PickedObjectsStartTrans", Vec3(0.0f, 0.8f - BundleHeight, -0.36f));
 
     GameObject& burst = SceneKit::Child(runner, "DieParticle", Vec3(0.0f, 1.2f, -0.4f));
@@ -314,7 +304,7 @@ void BuildRun(GameObject& root, const CatalogOptions& options) {
     controller.minigameCamera = &camera;
     controller.inputArea = &inputArea;
     controller.levels = std::move(levelList);
-    const MoneyRunLooks* looksLink = &looks;
+    MoneyRunLooks* looksLink = &looks;
     controller.levelBuilder = [looksLink](GameObject& parent, const MoneyRunLevel& level) {
         BuildTrack(parent, level, *looksLink);
     };

@@ -4,13 +4,11 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/GameObject.h"
 
 namespace GameMechBehaviours::MiniGames::MoneySlap {
 namespace {
@@ -18,15 +16,6 @@ namespace {
 using Engine::Color;
 using Engine::Material;
 using Engine::Vec2;
-
-std::unique_ptr<Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
-    return Material::LitColor(Color::FromHex(rgb), name, rim);
-}
-
-std::unique_ptr<Material> TexturedPaint(const Engine::Texture* texture, const char* name, bool transparent) {
-    return Material::WithTexture(texture, name, Material::Shading::UnlitTexture,
-                                 transparent ? Material::Blend::Transparent : Material::Blend::Opaque);
-}
 
 std::unique_ptr<Engine::Texture> HeartTexture() {
     Engine::PixelCanvas canvas(128, 128);
@@ -53,21 +42,14 @@ std::unique_ptr<Engine::Texture> BackdropTexture() {
 
 } // namespace
 
-MoneySlapLooks::MoneySlapLooks() = default;
-MoneySlapLooks::~MoneySlapLooks() = default;
-
-void MoneySlapLooks::Prepare() {
-    if (_prepared) {
-        return;
-    }
-    _prepared = true;
+void MoneySlapLooks::Fill() {
     using namespace Engine;
-    _quad = &Keep(Primitives::Quad());
-    _box = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f}));
-    _sphere = &Keep(Primitives::Sphere());
-    _capsule = &Keep(Primitives::Capsule({.Radius = 0.5f, .Height = 2.0f}));
-    _cylinder = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _floor = &Keep(Primitives::Plane({.Size = Vec2(14.0f, 10.0f)}));
+    Shapes.Set(Shape::Quad, Keep(Primitives::Quad()));
+    Shapes.Set(Shape::Box, Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f})));
+    Shapes.Set(Shape::Sphere, Keep(Primitives::Sphere()));
+    Shapes.Set(Shape::Capsule, Keep(Primitives::Capsule({.Radius = 0.5f, .Height = 2.0f})));
+    Shapes.Set(Shape::Cylinder, Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f})));
+    Shapes.Set(Shape::Floor, Keep(Primitives::Plane({.Size = Vec2(14.0f, 10.0f)})));
 
     const Font* numerals = nullptr;
     Art::BanknoteCache* banknotes = nullptr;
@@ -75,34 +57,24 @@ void MoneySlapLooks::Prepare() {
         numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
         banknotes = &render->Banknotes();
     }
-    _textures.push_back(&Keep(BackdropTexture()));
-    const Texture* backdrop = _textures.back();
-    _textures.push_back(&Keep(HeartTexture()));
-    const Texture* heart = _textures.back();
-    _textures.push_back(&Keep(Art::BanknoteTextureFrom(banknotes, {.Value = 100, .ValueFont = numerals}, 256, 128)));
-    const Texture* note = _textures.back();
+    const Texture* backdrop = &Keep(BackdropTexture());
+    const Texture* heart = &Keep(HeartTexture());
+    const Texture* note = &Keep(Art::BanknoteTextureFrom(banknotes, {.Value = 100, .ValueFont = numerals}, 256, 128));
 
-    _materials.resize(static_cast<std::size_t>(Paint::White) + 1);
-    auto set = [this](Paint paint, std::unique_ptr<Material> material) {
-        _materials[static_cast<std::size_t>(paint)] = &Keep(std::move(material));
-    };
-    set(Paint::Floor, LitPaint(0x8a5a3a, "Floor"));
-    set(Paint::Backdrop, TexturedPaint(backdrop, "Backdrop", false));
-    set(Paint::Skin, LitPaint(0xffd3b0, "Skin"));
-    set(Paint::PlayerShirt, LitPaint(0x2fa35f, "PlayerShirt", true));
-    set(Paint::EnemyShirt, LitPaint(0x44556b, "EnemyShirt", true));
-    set(Paint::Dark, LitPaint(0x20262b, "Dark"));
-    set(Paint::Gold, LitPaint(0xf7c531, "Gold", true));
-    set(Paint::Purple, LitPaint(0x6b3fa0, "Purple", true));
-    set(Paint::Note, TexturedPaint(note, "Banknote", false));
-    _materials[static_cast<std::size_t>(Paint::Note)]->DoubleSided = true;
-    set(Paint::Heart, TexturedPaint(heart, "Heart", true));
-    set(Paint::Needle, LitPaint(0x20302a, "Needle"));
-    set(Paint::White, LitPaint(0xf4f1ea, "White"));
-}
-
-void MoneySlapLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh, Paint paint) const {
-    object.AddComponent<Engine::MeshRenderer>(&mesh, &Look(paint));
+    Looks.Set(Look::Floor, Lit(0x8a5a3a, "Floor"));
+    Looks.Set(Look::Backdrop, Textured(backdrop, "Backdrop"));
+    Looks.Set(Look::Skin, Lit(0xffd3b0, "Skin"));
+    Looks.Set(Look::PlayerShirt, Lit(0x2fa35f, "PlayerShirt", true));
+    Looks.Set(Look::EnemyShirt, Lit(0x44556b, "EnemyShirt", true));
+    Looks.Set(Look::Dark, Lit(0x20262b, "Dark"));
+    Looks.Set(Look::Gold, Lit(0xf7c531, "Gold", true));
+    Looks.Set(Look::Purple, Lit(0x6b3fa0, "Purple", true));
+    Material& banknote = Textured(note, "Banknote");
+    banknote.DoubleSided = true;
+    Looks.Set(Look::Note, banknote);
+    Looks.Set(Look::Heart, Textured(heart, "Heart", Material::Shading::UnlitTexture, Material::Blend::Transparent));
+    Looks.Set(Look::Needle, Lit(0x20302a, "Needle"));
+    Looks.Set(Look::White, Lit(0xf4f1ea, "White"));
 }
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlap

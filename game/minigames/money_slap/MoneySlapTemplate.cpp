@@ -28,15 +28,8 @@ namespace {
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
-using Paint = MoneySlapLooks::Paint;
-
-GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
-                 const Engine::Mesh& mesh, Paint paint, const MoneySlapLooks& looks) {
-    GameObject& part = SceneKit::Child(parent, name, localPosition);
-    part.GetTransform().SetLocalScale(scale);
-    looks.Dress(part, mesh, paint);
-    return part;
-}
+using Shape = MoneySlapLooks::Shape;
+using Look = MoneySlapLooks::Look;
 
 // A duellist standing at x, facing the other: body parts under a pivot at
 // the feet (so a hit leans the whole figure) and a raised arm holding a note.
@@ -44,34 +37,34 @@ struct Duellist {
     CharactersController::Character Character;
     GameObject* Body = nullptr;
 };
-Duellist MakeDuellist(GameObject& stage, const char* name, float x, float facing, Paint shirt,
-                      const MoneySlapLooks& looks) {
+Duellist MakeDuellist(GameObject& stage, const char* name, float x, float facing, Look shirt, MoneySlapLooks& looks) {
     GameObject& root = SceneKit::Child(stage, name, Vec3(x, 0.0f, 0.0f));
     root.AddComponent<PlayObject>();
     GameObject& body = SceneKit::Child(root, "Body", Vec3(0.0f));
-    Part(body, "Torso", Vec3(0.0f, 0.95f, 0.0f), Vec3(0.9f, 0.75f, 0.7f), looks.Capsule(), shirt, looks);
-    Part(body, "Head", Vec3(0.0f, 2.05f, 0.0f), Vec3(0.78f), looks.Sphere(), Paint::Skin, looks);
-    Part(body, "Eye", Vec3(0.14f * facing, 2.12f, -0.33f), Vec3(0.09f), looks.Sphere(), Paint::Dark, looks);
-    Part(body, "Eye", Vec3(-0.06f * facing, 2.12f, -0.36f), Vec3(0.09f), looks.Sphere(), Paint::Dark, looks);
+    looks.Part(body, "Torso", Shape::Capsule, shirt, Vec3(0.0f, 0.95f, 0.0f), Vec3(0.9f, 0.75f, 0.7f));
+    looks.Part(body, "Head", Shape::Sphere, Look::Skin, Vec3(0.0f, 2.05f, 0.0f), Vec3(0.78f));
+    looks.Part(body, "Eye", Shape::Sphere, Look::Dark, Vec3(0.14f * facing, 2.12f, -0.33f), Vec3(0.09f));
+    looks.Part(body, "Eye", Shape::Sphere, Look::Dark, Vec3(-0.06f * facing, 2.12f, -0.36f), Vec3(0.09f));
     GameObject& arm = SceneKit::Child(body, "Arm", Vec3(0.45f * facing, 1.45f, -0.2f));
     const Vec3 armAngles(0.0f, 0.0f, 20.0f * facing);
     arm.GetTransform().SetLocalEulerAngles(armAngles);
-    Part(arm, "Sleeve", Vec3(0.0f, 0.35f, 0.0f), Vec3(0.22f, 0.8f, 0.22f), looks.Box(), shirt, looks);
-    Part(arm, "Hand", Vec3(0.0f, 0.8f, 0.0f), Vec3(0.24f), looks.Sphere(), Paint::Skin, looks);
-    Part(arm, "Note", Vec3(0.0f, 1.15f, -0.05f), Vec3(0.5f, 0.9f, 1.0f), looks.Quad(), Paint::Note, looks)
+    looks.Part(arm, "Sleeve", Shape::Box, shirt, Vec3(0.0f, 0.35f, 0.0f), Vec3(0.22f, 0.8f, 0.22f));
+    looks.Part(arm, "Hand", Shape::Sphere, Look::Skin, Vec3(0.0f, 0.8f, 0.0f), Vec3(0.24f));
+    looks.Part(arm, "Note", Shape::Quad, Look::Note, Vec3(0.0f, 1.15f, -0.05f), Vec3(0.5f, 0.9f, 1.0f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(0.0f, 0.0f, 90.0f));
     return {.Character = {.Animator = &Utilities::SceneClips::Attach(root, CharactersController::Clips(facing, armAngles))},
             .Body = &body};
 }
 
-std::array<GameObject*, 3> Hearts(GameObject& stage, const char* name, float x, const MoneySlapLooks& looks) {
+std::array<GameObject*, 3> Hearts(GameObject& stage, const char* name, float x, MoneySlapLooks& looks) {
     GameObject& row = SceneKit::Child(stage, name, Vec3(x, 3.05f, -0.3f));
     row.AddComponent<PlayObject>();
     std::array<GameObject*, 3> hearts{};
     for (int i = 0; i < 3; ++i) {
-        hearts[static_cast<std::size_t>(i)] = &Part(row, "Heart", Vec3(-0.5f + 0.5f * static_cast<float>(i), 0.0f, 0.0f),
-                                                     Vec3(0.45f), looks.Quad(), Paint::Heart, looks);
+        hearts[static_cast<std::size_t>(i)] =
+            &looks.Part(row, "Heart", Shape::Quad, Look::Heart, Vec3(-0.5f + 0.5f * static_cast<float>(i), 0.0f, 0.0f),
+                        Vec3(0.45f));
         hearts[static_cast<std::size_t>(i)]->Name = fmt::format("Heart{}", i);
     }
     return hearts;
@@ -96,31 +89,28 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
     cameraObject.AddComponent<Engine::CameraRaycaster>();
 
     GameObject& stage = SceneKit::Child(root, "Stage", Vec3(0.0f));
-    Part(stage, "Floor", Vec3(0.0f, 0.0f, 3.0f), Vec3(1.0f), looks.Floor(), Paint::Floor, looks);
-    Part(stage, "Backdrop", Vec3(0.0f, 3.0f, 4.0f), Vec3(14.0f, 10.0f, 1.0f), looks.Quad(), Paint::Backdrop, looks);
-    Part(stage, "Rug", Vec3(0.0f, 0.01f, 0.0f), Vec3(4.2f, 0.02f, 1.6f), looks.Box(), Paint::Purple, looks);
+    looks.Part(stage, "Floor", Shape::Floor, Look::Floor, Vec3(0.0f, 0.0f, 3.0f), Vec3(1.0f));
+    looks.Part(stage, "Backdrop", Shape::Quad, Look::Backdrop, Vec3(0.0f, 3.0f, 4.0f), Vec3(14.0f, 10.0f, 1.0f));
+    looks.Part(stage, "Rug", Shape::Box, Look::Purple, Vec3(0.0f, 0.01f, 0.0f), Vec3(4.2f, 0.02f, 1.6f));
 
-    const Duellist player = MakeDuellist(stage, "Player", -1.3f, 1.0f, Paint::PlayerShirt, looks);
-    const Duellist enemy = MakeDuellist(stage, "Enemy", 1.3f, -1.0f, Paint::EnemyShirt, looks);
+    const Duellist player = MakeDuellist(stage, "Player", -1.3f, 1.0f, Look::PlayerShirt, looks);
+    const Duellist enemy = MakeDuellist(stage, "Enemy", 1.3f, -1.0f, Look::EnemyShirt, looks);
     // The opponent's looks per level: a banker, a masked robber, a tycoon.
     std::vector<GameObject*> banker{
-        &Part(*enemy.Body, "Tie", Vec3(0.0f, 1.25f, -0.36f), Vec3(0.14f, 0.5f, 0.05f), looks.Box(), Paint::Gold, looks),
-        &Part(*enemy.Body, "Glasses", Vec3(0.0f, 2.12f, -0.37f), Vec3(0.5f, 0.1f, 0.05f), looks.Box(), Paint::Dark,
-              looks)};
-    std::vector<GameObject*> robber{
-        &Part(*enemy.Body, "Mask", Vec3(0.0f, 2.12f, -0.05f), Vec3(0.82f, 0.16f, 0.82f), looks.Cylinder(), Paint::Dark,
-              looks),
-        &Part(*enemy.Body, "Beanie", Vec3(0.0f, 2.35f, 0.0f), Vec3(0.72f, 0.35f, 0.72f), looks.Sphere(), Paint::Dark,
-              looks)};
+        &looks.Part(*enemy.Body, "Tie", Shape::Box, Look::Gold, Vec3(0.0f, 1.25f, -0.36f), Vec3(0.14f, 0.5f, 0.05f)),
+        &looks.Part(*enemy.Body, "Glasses", Shape::Box, Look::Dark, Vec3(0.0f, 2.12f, -0.37f),
+                    Vec3(0.5f, 0.1f, 0.05f))};
+    std::vector<GameObject*> robber{&looks.Part(*enemy.Body, "Mask", Shape::Cylinder, Look::Dark,
+                                                Vec3(0.0f, 2.12f, -0.05f), Vec3(0.82f, 0.16f, 0.82f)),
+                                    &looks.Part(*enemy.Body, "Beanie", Shape::Sphere, Look::Dark,
+                                                Vec3(0.0f, 2.35f, 0.0f), Vec3(0.72f, 0.35f, 0.72f))};
     std::vector<GameObject*> tycoon{
-        &Part(*enemy.Body, "HatBrim", Vec3(0.0f, 2.38f, 0.0f), Vec3(0.9f, 0.04f, 0.9f), looks.Cylinder(), Paint::Dark,
-              looks),
-        &Part(*enemy.Body, "Hat", Vec3(0.0f, 2.65f, 0.0f), Vec3(0.55f, 0.5f, 0.55f), looks.Cylinder(), Paint::Dark,
-              looks),
-        &Part(*enemy.Body, "HatBand", Vec3(0.0f, 2.45f, 0.0f), Vec3(0.57f, 0.08f, 0.57f), looks.Cylinder(), Paint::Gold,
-              looks),
-        &Part(*enemy.Body, "Chain", Vec3(0.0f, 1.55f, -0.33f), Vec3(0.5f, 0.08f, 0.05f), looks.Box(), Paint::Gold,
-              looks)};
+        &looks.Part(*enemy.Body, "HatBrim", Shape::Cylinder, Look::Dark, Vec3(0.0f, 2.38f, 0.0f),
+                    Vec3(0.9f, 0.04f, 0.9f)),
+        &looks.Part(*enemy.Body, "Hat", Shape::Cylinder, Look::Dark, Vec3(0.0f, 2.65f, 0.0f), Vec3(0.55f, 0.5f, 0.55f)),
+        &looks.Part(*enemy.Body, "HatBand", Shape::Cylinder, Look::Gold, Vec3(0.0f, 2.45f, 0.0f),
+                    Vec3(0.57f, 0.08f, 0.57f)),
+        &looks.Part(*enemy.Body, "Chain", Shape::Box, Look::Gold, Vec3(0.0f, 1.55f, -0.33f), Vec3(0.5f, 0.08f, 0.05f))};
     for (GameObject* object : banker) object->SetActive(false);
     for (GameObject* object : robber) object->SetActive(false);
     for (GameObject* object : tycoon) object->SetActive(false);
@@ -134,8 +124,8 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
     // The dial sits low and near the camera, big enough to read on a phone.
     GameObject& dial = SceneKit::Child(root, "Indicator", Vec3(0.0f, -0.35f, -3.0f));
     dial.AddComponent<PlayObject>();
-    Part(root, "Console", Vec3(0.0f, -1.03f, -2.85f), Vec3(6.0f, 2.95f, 0.2f), looks.Box(), Paint::Dark, looks);
-    Part(root, "ConsoleTrim", Vec3(0.0f, 0.45f, -2.9f), Vec3(6.0f, 0.08f, 0.25f), looks.Box(), Paint::Gold, looks);
+    looks.Part(root, "Console", Shape::Box, Look::Dark, Vec3(0.0f, -1.03f, -2.85f), Vec3(6.0f, 2.95f, 0.2f));
+    looks.Part(root, "ConsoleTrim", Shape::Box, Look::Gold, Vec3(0.0f, 0.45f, -2.9f), Vec3(6.0f, 0.08f, 0.25f));
     constexpr float DialWidth = 2.6f;
     constexpr float DialHeight = DialWidth * DialFace::TextureHeight / DialFace::TextureWidth;
     GameObject& pivot =
@@ -143,16 +133,16 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
     pivot.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, MoneySlapLevels::SweepDegrees * 0.5f));
     GameObject& startPos = SceneKit::Child(pivot, "IndicatorStartPos", Vec3(0.0f));
     GameObject& needle = SceneKit::Child(pivot, "Needle", Vec3(0.0f));
-    Part(needle, "Shaft", Vec3(0.0f, DialHeight * 0.42f, 0.0f), Vec3(0.06f, DialHeight * 0.84f, 0.04f), looks.Box(),
-         Paint::Needle, looks);
-    Part(needle, "Tip", Vec3(0.0f, DialHeight * 0.84f, 0.0f), Vec3(0.12f), looks.Sphere(), Paint::Gold, looks);
-    Part(needle, "Hub", Vec3(0.0f), Vec3(0.18f), looks.Sphere(), Paint::Gold, looks);
+    looks.Part(needle, "Shaft", Shape::Box, Look::Needle, Vec3(0.0f, DialHeight * 0.42f, 0.0f),
+               Vec3(0.06f, DialHeight * 0.84f, 0.04f));
+    looks.Part(needle, "Tip", Shape::Sphere, Look::Gold, Vec3(0.0f, DialHeight * 0.84f, 0.0f), Vec3(0.12f));
+    looks.Part(needle, "Hub", Shape::Sphere, Look::Gold, Vec3(0.0f), Vec3(0.18f));
     std::vector<IndicatorValues> dials;
     for (int i = 0; i < MoneySlapLevels::MaxDials; ++i) {
         GameObject& face = SceneKit::Child(dial, "DialFace", Vec3(0.0f));
         face.Name = fmt::format("DialFace{}", i);
         face.GetTransform().SetLocalScale(Vec3(DialWidth, DialHeight, 1.0f));
-        face.AddComponent<DialFace>().SetMesh(&looks.Quad());
+        face.AddComponent<DialFace>().SetMesh(&looks.MeshOf(Shape::Quad));
         face.SetActive(false);
         dials.push_back({.indicatorImage = &face, .indicatorNeedle = &needle});
     }

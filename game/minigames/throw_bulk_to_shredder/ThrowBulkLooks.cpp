@@ -40,21 +40,15 @@ void ThrowBulkLooks::Fill() {
     const Texture* backdrop = &Keep(BackdropTexture());
     const Texture* note = &Keep(Art::BanknoteTexture({.Value = 100, .Counterfeit = true, .Seed = 9}, 256, 128));
 
-    const auto lit = [this](unsigned rgb, const char* name, bool rim = false) -> const Material& {
-        return Lit(Color::FromHex(rgb), name, rim);
-    };
-    const auto unlit = [this](unsigned rgb, const char* name) -> const Material& {
-        return Unlit(Color::FromHex(rgb), name);
-    };
-    Looks.Set(Look::Floor, lit(0x6f7a66, "Floor"));
+    Looks.Set(Look::Floor, Lit(0x6f7a66, "Floor"));
     Looks.Set(Look::Backdrop, Textured(backdrop, "Backdrop"));
-    Looks.Set(Look::Table, lit(0x8a5a34, "Table"));
+    Looks.Set(Look::Table, Lit(0x8a5a34, "Table"));
     Looks.Set(Look::Bundle, Textured(note, "Bundle", Material::Shading::Lit));
-    Looks.Set(Look::Band, lit(0xe0433a, "Band"));
-    Looks.Set(Look::ShredderBody, lit(0x3b4348, "ShredderBody", true));
-    Looks.Set(Look::ShredderSlot, unlit(0x0d0f10, "ShredderSlot"));
-    Looks.Set(Look::Stripe, lit(0xf7c531, "Stripe"));
-    Looks.Set(Look::Dot, unlit(0xffffff, "Dot"));
+    Looks.Set(Look::Band, Lit(0xe0433a, "Band"));
+    Looks.Set(Look::ShredderBody, Lit(0x3b4348, "ShredderBody", true));
+    Looks.Set(Look::ShredderSlot, Unlit(0x0d0f10, "ShredderSlot"));
+    Looks.Set(Look::Stripe, Lit(0xf7c531, "Stripe"));
+    Looks.Set(Look::Dot, Unlit(0xffffff, "Dot"));
 }
 
 } // namespace ThrowBulk
