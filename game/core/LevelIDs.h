@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@ namespace GameMechBehaviours::Level::Enums {
 // lower-case variant letter. Value = 100 x block position + letter position,
 // so no value lies between blocks. Which kind of level an identifier plays is
 // data of the level table, never derived from the name or the value.
+// The blocks named here are the game's own. A registered mini-game kind may
+// claim a block past them (AB, AC, ..., AZ, BA, ...): its position follows
+// from its letters (AB is 27, so ABa is 2700), and its identifiers exist only
+// while a kind claims it (see MiniGameKinds.h).
 enum class LevelIDs : int {
     Aa = 0, Ab = 1, Ac = 2, Ad = 3, Ae = 4, Af = 5, Ag = 6, Ah = 7, Ai = 8,
     Aj = 9, Ak = 10, Al = 11, Am = 12, An = 13, Ao = 14, Ap = 15, Aq = 16, Ar = 17,
@@ -94,16 +99,35 @@ enum class LevelIDs : int {
     AAs = 2618, AAt = 2619, AAu = 2620, AAv = 2621, AAw = 2622, AAx = 2623, AAy = 2624, AAz = 2625,
 };
 
+// The blocks named above, A to AA.
 inline constexpr int LevelIDBlockCount = 27;
 inline constexpr int LevelIDLetterCount = 26;
 inline constexpr int LevelIDCount = LevelIDBlockCount * LevelIDLetterCount;
 
-// True when the value names an identifier (0..25, 100..125, ..., 2600..2625).
+// The position of a block's letters, one or two capitals ("A" 0, "Z" 25,
+// "AA" 26, "AB" 27, "ZZ" 701), whether or not anyone claims it; none for
+// anything else.
+std::optional<int> LevelIDBlockPosition(std::string_view block);
+// "AB" for 27; empty outside 0..701.
+std::string LevelIDBlockName(int position);
+// Whether a block has identifiers: a named one, or one a registered kind
+// claims. The forms taking `claimed` ask it instead of the registry which
+// blocks past the named ones are claimed.
+using ClaimedBlocks = std::function<bool(std::string_view block)>;
+bool IsLevelIDBlock(std::string_view block);
+bool IsLevelIDBlock(std::string_view block, const ClaimedBlocks& claimed);
+
+// True when the value names an identifier (0..25, 100..125, ..., 2600..2625,
+// and the letters of a claimed block).
 bool IsLevelIDValue(int value);
 // "Ba" for LevelIDs::Ba; empty for a value outside the set.
 std::string LevelIDName(LevelIDs id);
-// The identifier of an exact name ("Nd", "AAc"); none for anything else.
+std::string LevelIDName(LevelIDs id, const ClaimedBlocks& claimed);
+// The identifier of an exact name ("Nd", "AAc", a claimed block's "ABa");
+// none for anything else. The command line, remote settings and the level
+// table all read identifiers through this one parser.
 std::optional<LevelIDs> ParseLevelID(std::string_view name);
+std::optional<LevelIDs> ParseLevelID(std::string_view name, const ClaimedBlocks& claimed);
 // The game type of a name: scanning back from its second-to-last character
 // to the first upper-case letter, the name up to and including that letter
 // ("Ab" -> "A", "AAc" -> "AA").

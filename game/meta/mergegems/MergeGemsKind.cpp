@@ -9,6 +9,8 @@ const MiniGameKind& MergeGemsKind() {
                                    .Block = "Z",
                                    .LevelFile = "merge_gems.json",
                                    .Description = "Merge Three to Upgrade!",
+                                   .Title = "the merge-gems board",
+                                   .HowToPlay = "see below",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return MergeGems::MakePrefab(options); }};

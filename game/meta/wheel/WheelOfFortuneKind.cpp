@@ -9,6 +9,8 @@ const MiniGameKind& WheelOfFortuneKind() {
                                    .Block = "O",
                                    .LevelFile = "wheel_of_fortune.json",
                                    .Description = "Spin to Earn",
+                                   .Title = "the wheel of fortune",
+                                   .HowToPlay = "tap SPIN for the free spins, then watch a video to spin the golden wheel, or decline",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) {

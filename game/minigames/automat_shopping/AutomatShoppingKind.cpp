@@ -9,6 +9,8 @@ const MiniGameKind& AutomatShoppingKind() {
                                    .Block = "H",
                                    .LevelFile = "automat_shopping.json",
                                    .Description = "Drag & Add Up to Right Amount",
+                                   .Title = "automat shopping",
+                                   .HowToPlay = "drag notes from the piles into the machine's slot to pay exactly the price on its screen",
                                    .CanBeLost = true,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) {

@@ -9,6 +9,8 @@ const MiniGameKind& CrossRoadKind() {
                                    .Block = "V",
                                    .LevelFile = "cross_road.json",
                                    .Description = "Make Money Cross the Road",
+                                   .Title = "cross road",
+                                   .HowToPlay = "tap the arrow button to step the front note across the road between the shredder cars",
                                    .CanBeLost = true,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return CrossRoad::MakePrefab(options); }};

@@ -9,6 +9,8 @@ const MiniGameKind& FillTheSackKind() {
                                    .Block = "L",
                                    .LevelFile = "fill_the_sack.json",
                                    .Description = "Move Bucket & Catch Money",
+                                   .Title = "fill the sack",
+                                   .HowToPlay = "drag anywhere to slide the sack left and right under the pipe's pour",
                                    .CanBeLost = true,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return FillTheSack::MakePrefab(options); }};

@@ -9,6 +9,8 @@ const MiniGameKind& FindTheDifferencesKind() {
                                    .Block = "N",
                                    .LevelFile = "find_the_differences.json",
                                    .Description = "Find Differences in Fake & Actual",
+                                   .Title = "find the differences",
+                                   .HowToPlay = "tap the places where the fake note differs from the real one",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) {

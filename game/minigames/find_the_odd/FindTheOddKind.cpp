@@ -9,6 +9,8 @@ const MiniGameKind& FindTheOddKind() {
                                    .Block = "M",
                                    .LevelFile = "find_the_odd.json",
                                    .Description = "Tap Fake Money",
+                                   .Title = "find the odd",
+                                   .HowToPlay = "tap the fake note in the top row",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return FindTheOdd::MakePrefab(options); }};

@@ -9,6 +9,8 @@ const MiniGameKind& SuitCaseInPlacementKind() {
                                    .Block = "C",
                                    .LevelFile = "fit_in_the_suitcase.json",
                                    .Description = "Place Money into Suitcase",
+                                   .Title = "fit in the suitcase",
+                                   .HowToPlay = "drag each item into the slot of its shape in the open suitcase",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) {

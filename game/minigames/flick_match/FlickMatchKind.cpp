@@ -9,6 +9,8 @@ const MiniGameKind& FlickMatchKind() {
                                    .Block = "D",
                                    .LevelFile = "flick_match.json",
                                    .Description = "Burn Fake Money",
+                                   .Title = "flick match",
+                                   .HowToPlay = "tap anywhere while the bar's needle is in the green to strike a match and burn the fake stack",
                                    .CanBeLost = true,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return FlickMatch::MakePrefab(options); }};

@@ -24,6 +24,10 @@ struct MiniGameKind {
     std::string_view LevelFile;
     // The description overlay's text for its game type.
     std::string_view Description;
+    // For the players' tour of the kinds (scripts/kinds --tour): what the
+    // kind is called in a sentence ("money sorting") and what you do in it.
+    std::string_view Title;
+    std::string_view HowToPlay;
     // Whether a player (or the bot playing to lose) can fail its levels.
     bool CanBeLost = false;
     // Builds the kind's template; the host instantiates it per level.

@@ -9,6 +9,8 @@ const MiniGameKind& MemoryMatchKind() {
                                    .Block = "K",
                                    .LevelFile = "memory_match.json",
                                    .Description = "Match Same Color Money",
+                                   .Title = "memory match",
+                                   .HowToPlay = "watch the notes under the blocks, then tap two blocks at a time to find equal pairs",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return MemoryMatch::MakePrefab(options); }};

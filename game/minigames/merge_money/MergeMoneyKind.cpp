@@ -9,6 +9,8 @@ const MiniGameKind& MergeMoneyKind() {
                                    .Block = "U",
                                    .LevelFile = "merge_money.json",
                                    .Description = "Drag & Merge Money",
+                                   .Title = "merge money",
+                                   .HowToPlay = "drag a wad onto another of the same value to merge them, up to the value the suitcase lid asks for",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) {

@@ -9,6 +9,8 @@ const MiniGameKind& CupMoneyKind() {
                                    .Block = "X",
                                    .LevelFile = "money_cup.json",
                                    .Description = "Find & Get the Money!",
+                                   .Title = "money cup",
+                                   .HowToPlay = "watch the money go into a suitcase, follow the shuffle and tap the suitcase that holds it",
                                    .CanBeLost = true,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return MoneyCup::MakePrefab(options); }};

@@ -9,6 +9,8 @@ const MiniGameKind& MoneyFishingKind() {
                                    .Block = "W",
                                    .LevelFile = "money_fishing.json",
                                    .Description = "Catch the Moneys!",
+                                   .Title = "money fishing",
+                                   .HowToPlay = "drag the rod over the pond to hook a note and carry it to the suitcase of its colour",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return MoneyFishing::MakePrefab(options); }};

@@ -9,6 +9,8 @@ const MiniGameKind& MoneyIroningKind() {
                                    .Block = "E",
                                    .LevelFile = "money_ironing.json",
                                    .Description = "Iron Money & Place On Pile",
+                                   .Title = "money ironing",
+                                   .HowToPlay = "drag the iron over the crumpled note until it lies flat, then drag the note onto the pile",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) {

@@ -9,6 +9,8 @@ const MiniGameKind& MoneyRunKind() {
                                    .Block = "Q",
                                    .LevelFile = "money_run.json",
                                    .Description = "Dodge the Shredders & Collect the Money",
+                                   .Title = "money run",
+                                   .HowToPlay = "drag sideways to steer the runner past the shredders and through the money",
                                    .CanBeLost = true,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return MoneyRun::MakePrefab(options); }};

@@ -9,6 +9,8 @@ const MiniGameKind& MoneySlapKind() {
                                    .Block = "T",
                                    .LevelFile = "money_slap.json",
                                    .Description = "Tap & Slap with Money",
+                                   .Title = "money slap",
+                                   .HowToPlay = "tap to stop the needle on the dial, green for a hard slap, red and you are slapped",
                                    .CanBeLost = true,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return MoneySlap::MakePrefab(options); }};

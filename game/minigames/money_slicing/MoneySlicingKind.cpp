@@ -9,6 +9,8 @@ const MiniGameKind& MoneySlicingKind() {
                                    .Block = "G",
                                    .LevelFile = "money_slicing.json",
                                    .Description = "Slice at the Right Time",
+                                   .Title = "money slicing",
+                                   .HowToPlay = "tap anywhere to drop the blade when a seam between two notes is on the red line",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return MoneySlicing::MakePrefab(options); }};

@@ -9,6 +9,8 @@ const MiniGameKind& MoneySortingKind() {
                                    .Block = "B",
                                    .LevelFile = "money_sorting.json",
                                    .Description = "Drag Money to True Pile",
+                                   .Title = "money sorting",
+                                   .HowToPlay = "drag each note of the deck onto the pile of its value",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) {

@@ -9,6 +9,8 @@ const MiniGameKind& PinKind() {
                                    .Block = "I",
                                    .LevelFile = "pin.json",
                                    .Description = "Drop Green Money to Suitcase",
+                                   .Title = "pin",
+                                   .HowToPlay = "drag the pins out so the green bales fall into the suitcase and none into the shredder",
                                    .CanBeLost = true,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return PinMiniGame::MakePrefab(options); }};

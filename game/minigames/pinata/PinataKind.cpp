@@ -9,6 +9,8 @@ const MiniGameKind& PinataKind() {
                                    .Block = "Y",
                                    .LevelFile = "pinata.json",
                                    .Description = "Beat Pinata to Get Money!",
+                                   .Title = "pinata",
+                                   .HowToPlay = "tap the pinata until it breaks",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return Pinata::MakePrefab(options); }};

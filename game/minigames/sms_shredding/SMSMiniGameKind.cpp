@@ -9,6 +9,8 @@ const MiniGameKind& SMSMiniGameKind() {
                                    .Block = "S",
                                    .LevelFile = "sms_shredding.json",
                                    .Description = "Tap to Shred Money",
+                                   .Title = "SMS shredding",
+                                   .HowToPlay = "tap anywhere to stop the sliding note when it is over the shredder's mouth",
                                    .CanBeLost = true,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return SMSMiniGame::MakePrefab(options); }};

@@ -9,6 +9,8 @@ const MiniGameKind& SortInBankKind() {
                                    .Block = "F",
                                    .LevelFile = "sort_in_bank.json",
                                    .Description = "Group Things in Quarters",
+                                   .Title = "sort in bank",
+                                   .HowToPlay = "drag items between free slots of the safe-deposit wall until each group of four holds one kind",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) {

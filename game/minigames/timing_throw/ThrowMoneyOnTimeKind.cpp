@@ -9,6 +9,8 @@ const MiniGameKind& ThrowMoneyOnTimeKind() {
                                    .Block = "P",
                                    .LevelFile = "timing_throw.json",
                                    .Description = "Throw Fake Money",
+                                   .Title = "timing throw",
+                                   .HowToPlay = "tap anywhere while the bar's needle is in the green to throw the roll into the shredder",
                                    .CanBeLost = true,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) {

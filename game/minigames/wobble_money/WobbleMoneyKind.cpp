@@ -9,6 +9,8 @@ const MiniGameKind& WobbleMoneyKind() {
                                    .Block = "R",
                                    .LevelFile = "wobble_money.json",
                                    .Description = "Get the Money and Get Out",
+                                   .Title = "wobble money",
+                                   .HowToPlay = "drag the character through the maze, picking up money and keys that open doors, to the exit",
                                    .CanBeLost = false,
                                    .MakePrefab =
                                        [](const CatalogOptions& options) { return WobbleMoney::MakePrefab(options); }};

@@ -1,6 +1,8 @@
 #include "game/core/LevelIDs.h"
 
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,42 @@ TEST(LevelIDsValues, GameTypeIsThePrefixUpToTheLastCapital) {
     EXPECT_EQ(GameTypeOfName("Ab"), "A");
     EXPECT_EQ(GameTypeOfName("AAc"), "AA");
     EXPECT_EQ(GameTypeOfName("Nd"), "N");
+    EXPECT_EQ(GameTypeOfName("ABc"), "AB");
+}
+
+// A block's position comes from its letters alone, so a block a new kind
+// claims keeps its numbers whatever else is registered, and the named
+// blocks keep theirs (stored progress and remote settings hold them).
+TEST(LevelIDBlocks, PositionsFollowTheLettersBothWays) {
+    const std::vector<std::pair<const char*, int>> cases{
+        {"A", 0}, {"B", 1}, {"Z", 25}, {"AA", 26}, {"AB", 27}, {"AZ", 51}, {"BA", 52}, {"ZZ", 701}};
+    for (const auto& [name, position] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LevelIDBlockPosition(name), position);
+        EXPECT_EQ(LevelIDBlockName(position), name);
+    }
+    for (const char* bad : {"", "a", "Ab", "AAA", "A1", "1"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(LevelIDBlockPosition(bad), std::nullopt);
+    }
+    EXPECT_EQ(LevelIDBlockName(-1), "");
+    EXPECT_EQ(LevelIDBlockName(702), "");
+}
+
+TEST(LevelIDBlocks, ABlockPastTheNamedOnesHasIdentifiersOnlyWhileClaimed) {
+    const ClaimedBlocks claimsAB = [](std::string_view block) { return block == "AB"; };
+    const ClaimedBlocks claimsNone = [](std::string_view) { return false; };
+    ASSERT_EQ(ParseLevelID("ABa", claimsAB), static_cast<LevelIDs>(2700));
+    EXPECT_EQ(ParseLevelID("ABz", claimsAB), static_cast<LevelIDs>(2725));
+    EXPECT_EQ(LevelIDName(static_cast<LevelIDs>(2703), claimsAB), "ABd");
+    EXPECT_EQ(ParseLevelID("ACa", claimsAB), std::nullopt) << "only the claimed block";
+    EXPECT_EQ(LevelIDName(static_cast<LevelIDs>(2800), claimsAB), "");
+    EXPECT_EQ(LevelIDName(static_cast<LevelIDs>(2726), claimsAB), "") << "no value between blocks";
+    EXPECT_EQ(ParseLevelID("ABa", claimsNone), std::nullopt);
+    EXPECT_EQ(LevelIDName(static_cast<LevelIDs>(2700), claimsNone), "");
+    // The named blocks need no claim.
+    EXPECT_EQ(ParseLevelID("AAz", claimsNone), LevelIDs::AAz);
+    EXPECT_EQ(ParseLevelID("Nd", claimsNone), LevelIDs::Nd);
 }
 
 } // namespace

@@ -14,7 +14,9 @@ namespace Testing {
 // One run of the real binary on a kind's levels with its bot, and what the
 // run must show. Every kind's folder lists its runs (KindRuns::Add); one
 // harness (KindRunTest.cpp) plays them all, so what every kind must do is
-// written once and what is a kind's own stays beside it.
+// written once and what is a kind's own stays beside it. A registered kind
+// that lists no runs is played all the same: every level of its block to
+// win and to lose, each a session of the kind that ends as it should.
 struct KindRun {
     // Names the run in the test's name: "Win", "Fail", "FailTwoLevels".
     std::string Name;

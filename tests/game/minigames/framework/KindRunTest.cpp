@@ -4,6 +4,7 @@
 #include "game/core/LevelTable.h"
 #include "game/minigames/framework/MiniGameKinds.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <set>
@@ -47,12 +48,43 @@ bool KindRuns::Add(std::function<std::vector<KindRun>()> runs) {
     return true;
 }
 
+// The runs every kind gets when its tests list none: its levels in the level
+// table played to win and to lose, each a level session of the kind.
+std::vector<KindRun> DefaultRuns(const GameMechBehaviours::MiniGames::MiniGameKind& kind) {
+    auto table = GameMechBehaviours::Level::LevelTable::Load(GameMechBehaviours::Level::LevelTable::DefaultFile());
+    std::string letters;
+    if (table) {
+        for (const auto& level : table.Value().Levels) {
+            const std::string name = GameMechBehaviours::Level::Enums::LevelIDName(level.LevelID());
+            if (GameMechBehaviours::Level::Enums::GameTypeOfName(name) == kind.Block) {
+                letters.push_back(name.back());
+            }
+        }
+    }
+    std::vector<KindRun> runs;
+    for (const bool win : {true, false}) {
+        const int levels = static_cast<int>(letters.size());
+        runs.push_back({.Name = win ? "DefaultWin" : "DefaultFail", .Type = kind.Type, .Win = win, .Letters = letters,
+                        .Options = "--level-timeout 120",
+                        .Events = {{"LevelSessionStarted", levels, "kind", std::string(kind.Name)}}});
+    }
+    return runs;
+}
+
 const std::vector<KindRun>& KindRuns::All() {
     static const std::vector<KindRun> all = [] {
         std::vector<KindRun> runs;
         for (const auto& make : Makers()) {
             for (KindRun& run : make()) {
                 runs.push_back(std::move(run));
+            }
+        }
+        for (const auto* kind : GameMechBehaviours::MiniGames::MiniGameKinds()) {
+            const bool listed = std::any_of(runs.begin(), runs.end(), [&](const KindRun& run) { return run.Type == kind->Type; });
+            if (!listed) {
+                for (KindRun& run : DefaultRuns(*kind)) {
+                    runs.push_back(std::move(run));
+                }
             }
         }
         return runs;

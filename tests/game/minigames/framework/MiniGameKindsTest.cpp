@@ -5,10 +5,10 @@
 #include "game/minigames/framework/MiniGameKinds.h"
 
 #include <cstdio>
+#include <fmt/format.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <vector>
 #include <gtest/gtest.h>
@@ -41,6 +41,8 @@ TEST(MiniGameKindsTest, EveryNamedKindIsRegisteredOnceUnderItsOwnName) {
         EXPECT_TRUE(blocks.insert(std::string(kind->Block)).second) << "block registered twice";
         EXPECT_FALSE(kind->Name.empty());
         EXPECT_FALSE(kind->Description.empty());
+        EXPECT_FALSE(kind->Title.empty());
+        EXPECT_FALSE(kind->HowToPlay.empty());
         EXPECT_NE(kind->MakePrefab, nullptr);
     }
     EXPECT_FALSE(blocks.contains("A")) << "the game field's block";
@@ -101,9 +103,10 @@ std::string ReadSourceFile(const std::string& relative) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The lists written by hand for people follow the registry, both ways: the
-// README's tour of the blocks ("money sorting (B)") and the screenshots' one
-// picture per kind name every registered block, and nothing else.
+// The lists for people come from the registry: the players' tour of the
+// kinds and the screenshots' one picture per kind are what scripts/kinds
+// reads from the registrations, and the README points to the tour instead of
+// keeping a copy that a new kind would leave behind.
 std::string ReadmeTourOfTheBlocks() {
     const std::string readme = ReadSourceFile("README.md");
     const std::size_t start = readme.find("Between them come the mini-games");
@@ -111,22 +114,28 @@ std::string ReadmeTourOfTheBlocks() {
     return start == std::string::npos ? std::string() : readme.substr(start, end - start);
 }
 
-// The blocks scripts/kinds lists ("pin I" gives "I"): what the screenshots
-// picture, one per kind.
-std::multiset<std::string> ListedBlocks() {
-    const std::string command = (std::filesystem::path(Engine::Platform::SourceFolder()) / "scripts" / "kinds").string();
-    std::multiset<std::string> blocks;
+std::string RunKindsScript(const std::string& arguments) {
+    const std::string command =
+        (std::filesystem::path(Engine::Platform::SourceFolder()) / "scripts" / "kinds").string() + arguments;
+    std::string text;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
-        return blocks;
+        ADD_FAILURE() << command;
+        return text;
     }
-    std::string text;
-    char buffer[256];
+    char buffer[512];
     while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
         text += buffer;
     }
     EXPECT_EQ(pclose(pipe), 0) << command;
-    std::istringstream lines(text);
+    return text;
+}
+
+// The blocks scripts/kinds lists ("pin I" gives "I"): what the screenshots
+// picture, one per kind.
+std::multiset<std::string> ListedBlocks() {
+    std::multiset<std::string> blocks;
+    std::istringstream lines(RunKindsScript(""));
     for (std::string folder, block; lines >> folder >> block;) {
         blocks.insert(block);
     }
@@ -141,15 +150,34 @@ std::multiset<std::string> RegisteredBlocks() {
     return blocks;
 }
 
-TEST(MiniGameKindsTest, TheReadmeToursExactlyTheRegisteredBlocks) {
-    const std::string tour = ReadmeTourOfTheBlocks();
-    ASSERT_FALSE(tour.empty()) << "README.md: the paragraph \"Between them come the mini-games\"";
-    std::multiset<std::string> named;
-    const std::regex block(R"(\(([A-Z]{1,2})\))");
-    for (auto it = std::sregex_iterator(tour.begin(), tour.end(), block); it != std::sregex_iterator(); ++it) {
-        named.insert((*it)[1].str());
+TEST(MiniGameKindsTest, TheTourSaysOfEveryRegisteredKindWhatYouDoInIt) {
+    std::istringstream lines(RunKindsScript(" --tour"));
+    std::vector<std::string> items;
+    for (std::string line; std::getline(lines, line);) {
+        items.push_back(line);
     }
-    EXPECT_EQ(named, RegisteredBlocks()) << "README.md's tour of the blocks";
+    const auto kinds = MiniGameKinds();
+    ASSERT_EQ(items.size(), kinds.size()) << "one line a kind";
+    std::set<std::string> expected;
+    for (const MiniGameKind* kind : kinds) {
+        expected.insert(fmt::format("- {} ({}): {}", kind->Title, kind->Block, kind->HowToPlay));
+    }
+    std::string previousBlock;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(items[i]);
+        const char end = i + 1 < items.size() ? ';' : '.';
+        ASSERT_FALSE(items[i].empty());
+        EXPECT_EQ(items[i].back(), end);
+        EXPECT_TRUE(expected.contains(items[i].substr(0, items[i].size() - 1))) << "the registration's own words";
+        // In the order of the blocks: Z before AA, as the level table runs.
+        const std::string block = items[i].substr(items[i].find('(') + 1, items[i].find(')') - items[i].find('(') - 1);
+        EXPECT_LT(GameMechBehaviours::Level::Enums::LevelIDBlockPosition(previousBlock).value_or(-1),
+                  GameMechBehaviours::Level::Enums::LevelIDBlockPosition(block).value_or(-1));
+        previousBlock = block;
+    }
+    const std::string readme = ReadmeTourOfTheBlocks();
+    ASSERT_FALSE(readme.empty()) << "README.md: the paragraph \"Between them come the mini-games\"";
+    EXPECT_NE(readme.find("scripts/kinds --tour"), std::string::npos) << "README.md points to the tour";
 }
 
 TEST(MiniGameKindsTest, TheScreenshotsFindExactlyTheRegisteredKinds) {
