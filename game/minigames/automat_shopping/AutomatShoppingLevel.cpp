@@ -1,7 +1,7 @@
-#include "engine/platform/BuildFolders.h"
 #include "game/minigames/automat_shopping/AutomatShoppingLevel.h"
 
 #include "engine/json/Json.h"
+#include "game/minigames/framework/LevelFile.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -162,35 +162,13 @@ std::optional<std::vector<Side>> PlanPayment(const AutomatShoppingLevel& level, 
 }
 
 Engine::Result<Levels> AutomatShoppingLevels::Parse(std::string_view text, std::string_view sourceName) {
-    auto parsed = Engine::JsonUtil::Parse(text, sourceName);
-    if (!parsed) {
-        return Engine::Result<Levels>::Error(parsed.ErrorMessage());
-    }
-    const Json& root = parsed.Value();
-    if (!root.is_object() || !root.contains("levels") || !root["levels"].is_array() || root["levels"].empty()) {
-        return Engine::Result<Levels>::Error(fmt::format("{}: expected an object with a non-empty \"levels\" list", sourceName));
-    }
-    Levels levels;
-    for (std::size_t i = 0; i < root["levels"].size(); ++i) {
-        auto level = ParseEntry(root["levels"][i], fmt::format("{}: level {}", sourceName, i));
-        if (!level) {
-            return Engine::Result<Levels>::Error(level.ErrorMessage());
-        }
-        levels.push_back(level.Value());
-    }
-    return Engine::Result<Levels>::Ok(std::move(levels));
+    return Utilities::LevelFile::Parse<AutomatShoppingLevel>(text, sourceName, ParseEntry);
 }
 
 Engine::Result<Levels> AutomatShoppingLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Engine::Result<Levels>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Utilities::LevelFile::Load<AutomatShoppingLevel>(file, ParseEntry);
 }
 
-std::filesystem::path AutomatShoppingLevels::DefaultFile() {
-    return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "minigames" / "automat_shopping.json";
-}
+std::filesystem::path AutomatShoppingLevels::DefaultFile() { return Utilities::LevelFile::AssetPath("automat_shopping.json"); }
 
 } // namespace AutomatShoppingMiniGame

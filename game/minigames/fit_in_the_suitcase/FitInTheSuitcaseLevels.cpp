@@ -68,11 +68,7 @@ Result<Levels> FitInTheSuitcaseLevels::Parse(std::string_view text, std::string_
 }
 
 Result<Levels> FitInTheSuitcaseLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Result<Levels>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Utilities::LevelFile::Load<Levels::value_type>(file, ParseLevel);
 }
 
 int FitInTheSuitcaseLevels::WrapIndex(int levelIndex, int levelCount) {

@@ -28,7 +28,7 @@ TEST(AutomatShoppingLevelTest, RejectsBadLevelDataNamingFileAndEntry) {
     };
     const std::vector<Case> cases{
         {"{", "shop.json"},
-        {R"({"levels":[]})", "shop.json: expected an object with a non-empty \"levels\" list"},
+        {R"({"levels":[]})", "shop.json: needs a non-empty \"levels\" list"},
         {R"({"levels":[3]})", "shop.json: level 0: not an object"},
         {std::string(R"({"levels":[)") + good + R"(,{"leftStackPrice":10,"midStackPrice":20,"rightStackPrice":50,"totalPrice":30}]})",
          "shop.json: level 1: missing \"saledObject\""},

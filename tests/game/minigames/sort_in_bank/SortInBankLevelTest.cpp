@@ -13,7 +13,7 @@ TEST(SortInBankLevelTest, RejectsBadLevelDataNamingFileAndEntry) {
     };
     const std::vector<Case> cases{
         {"[", "vault.json"},
-        {R"({"levels":[]})", "vault.json: expected an object with a non-empty \"levels\" list"},
+        {R"({"levels":[]})", "vault.json: needs a non-empty \"levels\" list"},
         {R"({"levels":[{"rows":[]}]})", "vault.json: level 0: expected an object with a \"groups\" list"},
         {R"({"levels":[{"groups":[[1,1,1,1],[0,0,0,0],[0,0,0,0]]}]})", "vault.json: level 0: the wall has 4 groups, not 3"},
         {R"({"levels":[{"groups":[[1,1,1],[0,0,0,0],[0,0,0,0],[0,0,0,0]]}]})", "vault.json: level 0: group 0: expected a list of 4 item ids"},
