@@ -7,24 +7,15 @@
 #include "game/minigames/automat_shopping/AutomatShoppingMiniGameManager.h"
 #include "game/minigames/automat_shopping/AutomatStackBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/framework/HumanPlayDirector.h"
 
 namespace AutomatShoppingMiniGame {
 namespace {
 
-constexpr int BotPointer = 0;
 using GameMechBehaviours::GameItems::AutomatMoneyBehaviour;
 
 } // namespace
-
-Engine::Vec2 AutomatShoppingAutoplay::ScreenOf(const Engine::Vec3& world) const {
-    const Engine::Camera* camera = AutomatShoppingMiniGameManager::Camera();
-    if (camera == nullptr) {
-        return Engine::Vec2(0.0f);
-    }
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(world);
-    return Engine::Vec2(screen.x, screen.y);
-}
 
 AutomatMoneyBehaviour* AutomatShoppingAutoplay::TopNote(AutomatShoppingMiniGameManager& manager, Side side) const {
     auto* place = manager.Stack(side);
@@ -85,9 +76,7 @@ void AutomatShoppingAutoplay::Update() {
     }
     Engine::PointerInput& pointer = Ctx().Pointer();
     if (manager->CurrentState() != AutomatShoppingMiniGameManager::State::Playing) {
-        if (_step == Step::Drag || _step == Step::Hold) {
-            pointer.QueueRelease(BotPointer, _to);
-        }
+        _drag.Cancel(pointer);
         _step = Step::Done;
         return;
     }
@@ -124,44 +113,32 @@ void AutomatShoppingAutoplay::Update() {
             return;
         }
         _note = note;
-        _from = ScreenOf(note->GetTransform().Position());
+        const Engine::Camera* camera = AutomatShoppingMiniGameManager::Camera();
         const Engine::GameObject* trigger = manager->GetLinks().MachineTrigger;
         Engine::Vec3 goal = trigger != nullptr ? trigger->GetTransform().Position() : Engine::Vec3(0.0f, 0.0f, 2.0f);
         // Straight ahead of the pile, on the drag plane.
         goal.x = note->GetTransform().Position().x;
         goal.y = note->PositionY();
-        _to = ScreenOf(goal);
-        pointer.QueuePress(BotPointer, _from);
-        _frame = 0;
+        _drag.Press(pointer, Utilities::BotDrag::ScreenOf(camera, note->GetTransform().Position()),
+                    Utilities::BotDrag::ScreenOf(camera, goal));
         _step = Step::Drag;
         return;
     }
-    case Step::Drag:
-        ++_frame;
-        pointer.QueueMove(BotPointer, glm::mix(_from, _to, static_cast<float>(_frame) / DragFrames));
-        if (_frame >= DragFrames) {
-            _frame = 0;
-            _step = Step::Hold;
-        }
-        return;
-    case Step::Hold:
-        ++_frame;
-        if (_note->IsInserting() || !_note->Owner().ActiveSelf() || _frame > HoldLimitFrames) {
-            pointer.QueueRelease(BotPointer, _to);
-            if (_note->IsInserting() || !_note->Owner().ActiveSelf()) {
-                ++_next;
-                _side.reset();
-            }
-            _frame = 0;
-            _step = Step::Settle;
-        }
-        return;
-    case Step::Settle:
+    case Step::Drag: {
+        const auto taken = [this] { return _note->IsInserting() || !_note->Owner().ActiveSelf(); };
         // The note is counted once it is in; the next waits for the display.
-        if (++_frame > 2 && !_note->IsInserting()) {
+        if (_drag.Step(
+                pointer, [&](int held) { return taken() || held > HoldLimitFrames; },
+                [this](int settled) { return settled > 2 && !_note->IsInserting(); }) &&
+            taken()) {
+            ++_next;
+            _side.reset();
+        }
+        if (_drag.IsIdle()) {
             _step = Step::Wait;
         }
         return;
+    }
     case Step::Done: return;
     }
 }

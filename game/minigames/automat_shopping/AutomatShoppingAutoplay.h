@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/automat_shopping/AutomatShoppingLevel.h"
 
 #include <optional>
@@ -35,8 +35,7 @@ protected:
     void Update() override;
 
 private:
-    enum class Step { Plan, Wait, Drag, Hold, Settle, Done };
-    Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
+    enum class Step { Plan, Wait, Drag, Done };
     GameMechBehaviours::GameItems::AutomatMoneyBehaviour* TopNote(AutomatShoppingMiniGameManager& manager, Side side) const;
     // The pile the next note comes from; nothing when no plan pays what is owed.
     std::optional<Side> NextSide(const AutomatShoppingMiniGameManager& manager);
@@ -46,9 +45,7 @@ private:
     std::vector<Side> _plan;
     std::size_t _next = 0;
     std::optional<Side> _side;
-    int _frame = 0;
-    Engine::Vec2 _from{0.0f};
-    Engine::Vec2 _to{0.0f};
+    Utilities::BotDrag _drag{DragFrames};
     GameMechBehaviours::GameItems::AutomatMoneyBehaviour* _note = nullptr;
 };
 

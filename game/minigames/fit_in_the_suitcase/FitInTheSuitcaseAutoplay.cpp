@@ -8,24 +8,10 @@
 #include "game/minigames/fit_in_the_suitcase/DragObject.h"
 #include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseController.h"
 #include "game/minigames/fit_in_the_suitcase/ObjectToFit.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/framework/HumanPlayDirector.h"
 
 namespace FitInTheSuitcaseMiniGame {
-namespace {
-
-constexpr int BotPointer = 0;
-
-} // namespace
-
-Engine::Vec2 FitInTheSuitcaseAutoplay::ScreenOf(const Engine::Vec3& world) const {
-    const FitInTheSuitcaseController* controller = FitInTheSuitcaseController::Instance;
-    if (controller == nullptr || controller->miniGameCamera() == nullptr) {
-        return Engine::Vec2(0.0f);
-    }
-    const Engine::Vec3 screen = controller->miniGameCamera()->WorldToScreenPoint(world);
-    return Engine::Vec2(screen.x, screen.y);
-}
-
 ObjectToFit* FitInTheSuitcaseAutoplay::NextItem() const {
     const FitInTheSuitcaseController* controller = FitInTheSuitcaseController::Instance;
     for (int index : controller->LevelItems()) {
@@ -72,39 +58,27 @@ void FitInTheSuitcaseAutoplay::Update() {
         Engine::Vec3 target = owner->placedLocation->GetTransform().Position();
         target.y = drag->FixedY();
         target.z -= DragObject::AheadOfFinger;
-        _from = ScreenOf(_item->GetTransform().Position());
-        _to = ScreenOf(target);
+        const Engine::Vec2 from = Utilities::BotDrag::ScreenOf(controller->miniGameCamera(), _item->GetTransform().Position());
         // A bubble floating over the item takes the touch: wait until it
         // has passed, as a player would.
-        if (auto* router = Ctx().GetSystem<Engine::PointerRouter>(); router != nullptr && router->IsOverUi(_from)) {
+        if (auto* router = Ctx().GetSystem<Engine::PointerRouter>(); router != nullptr && router->IsOverUi(from)) {
             return;
         }
-        pointer.QueuePress(BotPointer, _from);
-        _frame = 0;
+        _drag.Press(pointer, from, Utilities::BotDrag::ScreenOf(controller->miniGameCamera(), target));
         _step = Step::Drag;
         return;
     }
     case Step::Drag:
-        ++_frame;
-        pointer.QueueMove(BotPointer, glm::mix(_from, _to, static_cast<float>(_frame) / DragFrames));
-        if (_frame >= DragFrames) {
-            _frame = 0;
-            _step = Step::Hold;
+        if (_drag.Step(
+                pointer,
+                [this](int held) {
+                    return _missing ? held >= MissHoldFrames : (_item->objectInPlace || held > HoldLimitFrames);
+                },
+                [this](int settled) { return settled > SettleFrames && !_item->IsSnapping(); }) &&
+            _missing) {
+            _missed |= 1u << _itemIndex;
         }
-        return;
-    case Step::Hold:
-        ++_frame;
-        if (_missing ? _frame >= MissHoldFrames : (_item->objectInPlace || _frame > HoldLimitFrames)) {
-            pointer.QueueRelease(BotPointer, _to);
-            if (_missing) {
-                _missed |= 1u << _itemIndex;
-            }
-            _frame = 0;
-            _step = Step::Settle;
-        }
-        return;
-    case Step::Settle:
-        if (++_frame > SettleFrames && !_item->IsSnapping()) {
+        if (_drag.IsIdle()) {
             _step = Step::Wait;
         }
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/BotDrag.h"
 
 namespace FitInTheSuitcaseMiniGame {
 
@@ -27,13 +27,12 @@ protected:
     void Update() override;
 
 private:
-    enum class Step { Wait, Drag, Hold, Settle };
+    enum class Step { Wait, Drag };
     ObjectToFit* NextItem() const;
-    Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
 
     Mode _mode = Mode::Win;
     Step _step = Step::Wait;
-    int _frame = 0;
+    Utilities::BotDrag _drag{DragFrames};
     bool _missing = false;
     // Items already dropped wrong once, by index.
     unsigned _missed = 0;
@@ -41,8 +40,6 @@ private:
     unsigned _judged = 0;
     unsigned _misjudged = 0;
     int _itemIndex = -1;
-    Engine::Vec2 _from{0.0f};
-    Engine::Vec2 _to{0.0f};
     ObjectToFit* _item = nullptr;
 };
 

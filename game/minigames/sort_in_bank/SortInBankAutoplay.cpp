@@ -3,6 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
 #include "game/minigames/sort_in_bank/ObjectToSort.h"
@@ -10,8 +11,6 @@
 
 namespace SortInBankMiniGame {
 namespace {
-
-constexpr int BotPointer = 0;
 
 // A free slot in another group than the planned one, as a hurried player
 // picks; the planned slot when there is none.
@@ -25,15 +24,6 @@ int StraySlot(const SlotIds& slots, int planned) {
 }
 
 } // namespace
-
-Engine::Vec2 SortInBankAutoplay::ScreenOf(const Engine::Vec3& world) const {
-    const Engine::Camera* camera = SortItemsInSafeDepositController::Camera();
-    if (camera == nullptr) {
-        return Engine::Vec2(0.0f);
-    }
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(world);
-    return Engine::Vec2(screen.x, screen.y);
-}
 
 void SortInBankAutoplay::Update() {
     SortItemsInSafeDepositController* controller = SortItemsInSafeDepositController::Instance;
@@ -58,31 +48,18 @@ void SortInBankAutoplay::Update() {
         }
         ObjectPlaceTrigger* to = controller->Slot(_target);
         _item = from->objectToSort;
-        _from = ScreenOf(_item->GetTransform().Position());
-        _to = ScreenOf(to->GetTransform().Position());
-        pointer.QueuePress(BotPointer, _from);
-        _frame = 0;
+        const Engine::Camera* camera = SortItemsInSafeDepositController::Camera();
+        _drag.Press(pointer, Utilities::BotDrag::ScreenOf(camera, _item->GetTransform().Position()),
+                    Utilities::BotDrag::ScreenOf(camera, to->GetTransform().Position()));
         _step = Step::Drag;
         return;
     }
     case Step::Drag:
-        ++_frame;
-        pointer.QueueMove(BotPointer, glm::mix(_from, _to, static_cast<float>(_frame) / DragFrames));
-        if (_frame >= DragFrames) {
-            _frame = 0;
-            _step = Step::Hold;
-        }
-        return;
-    case Step::Hold:
-        ++_frame;
-        if (_item->objectPlace == controller->Slot(_target) || _frame > HoldLimitFrames) {
-            pointer.QueueRelease(BotPointer, _to);
-            _frame = 0;
-            _step = Step::Settle;
-        }
-        return;
-    case Step::Settle:
-        if (++_frame > SettleFrames) {
+        _drag.Step(
+            pointer,
+            [&](int held) { return _item->objectPlace == controller->Slot(_target) || held > HoldLimitFrames; },
+            [](int settled) { return settled > SettleFrames; });
+        if (_drag.IsIdle()) {
             _step = Step::Wait;
         }
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/BotDrag.h"
 
 namespace SortInBankMiniGame {
 
@@ -23,14 +23,11 @@ protected:
     void Update() override;
 
 private:
-    enum class Step { Wait, Drag, Hold, Settle };
-    Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
+    enum class Step { Wait, Drag };
 
     Step _step = Step::Wait;
-    int _frame = 0;
+    Utilities::BotDrag _drag{DragFrames};
     int _target = -1;
-    Engine::Vec2 _from{0.0f};
-    Engine::Vec2 _to{0.0f};
     ObjectToSort* _item = nullptr;
 };
 
