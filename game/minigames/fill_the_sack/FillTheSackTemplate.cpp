@@ -7,12 +7,12 @@
 #include "engine/particles/ParticleCounterVolume.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRenderer.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/PlayObject.h"
@@ -39,7 +39,7 @@ using Engine::AnimatorController;
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
-using Engine::Vec4;
+using Utilities::SceneClips;
 using Look = FillTheSackLooks::Look;
 using Shape = FillTheSackLooks::Shape;
 using Interpolation = AnimationCurve::Interpolation;
@@ -54,29 +54,21 @@ const Vec3 CameraPosition(0.0f, 3.05f, -4.4f);
 const Vec3 CameraTarget(0.0f, 1.85f, 0.0f);
 const Vec3 TutorialSlide(1.0f, 0.0f, 0.0f);
 
-Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
-
-std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
-    return AnimationClip::Make(std::move(name), length);
-}
-
-AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
-    return AnimatorController::State{.Name = clip->Name, .Clip = clip};
-}
+constexpr auto Key = &SceneClips::Key;
 
 // The pipe rests over the middle until the pour; each pour state walks the
 // nozzle along its keys and holds the last one while the notes land.
 std::shared_ptr<const AnimatorController> PipeController() {
     auto controller = std::make_shared<AnimatorController>();
-    controller->AddState(State(Clip("Idle", 1.0f)));
+    controller->AddState(SceneClips::State(AnimationClip::Make("Idle", 1.0f)));
     for (const PipePour& pour : PipePours::All()) {
-        auto clip = Clip(std::string(pour.Name), PipePours::StateLength(pour));
+        auto clip = AnimationClip::Make(std::string(pour.Name), PipePours::StateLength(pour));
         std::vector<Engine::Keyframe> keys;
         for (const PipePour::Key& key : pour.Keys) {
-            keys.push_back({key.Time, V(Vec3(key.X, NozzleHeight, 0.0f))});
+            keys.push_back({key.Time, Key(Vec3(key.X, NozzleHeight, 0.0f))});
         }
         clip->Animate("", AnimationClip::Property::LocalPosition, AnimationCurve(std::move(keys)));
-        controller->AddState(State(clip));
+        controller->AddState(SceneClips::State(clip));
     }
     return controller;
 }
@@ -85,37 +77,37 @@ std::shared_ptr<const AnimatorController> PipeController() {
 // movement of the sack itself.
 std::shared_ptr<const AnimatorController> SackController() {
     auto controller = std::make_shared<AnimatorController>();
-    controller->AddState(State(Clip("Idle", 1.0f)));
-    auto feedback = Clip("Bucket_feedback", 0.22f);
+    controller->AddState(SceneClips::State(AnimationClip::Make("Idle", 1.0f)));
+    auto feedback = AnimationClip::Make("Bucket_feedback", 0.22f);
     feedback->Animate("", AnimationClip::Property::LocalScale,
-                      AnimationCurve({{0.0f, V(Vec3(1.0f))},
-                                      {0.08f, V(Vec3(1.08f, 0.9f, 1.08f))},
-                                      {0.22f, V(Vec3(1.0f))}},
+                      AnimationCurve({{0.0f, Key(Vec3(1.0f))},
+                                      {0.08f, Key(Vec3(1.08f, 0.9f, 1.08f))},
+                                      {0.22f, Key(Vec3(1.0f))}},
                                      Interpolation::Smooth));
-    controller->AddState(State(feedback));
-    auto completed = Clip("Bucket_completed", 0.9f);
+    controller->AddState(SceneClips::State(feedback));
+    auto completed = AnimationClip::Make("Bucket_completed", 0.9f);
     completed->Animate("", AnimationClip::Property::LocalPosition,
-                       AnimationCurve({{0.0f, V(Vec3(0.0f))},
-                                       {0.3f, V(Vec3(0.0f, 0.45f, 0.0f))},
-                                       {0.55f, V(Vec3(0.0f))},
-                                       {0.7f, V(Vec3(0.0f, 0.12f, 0.0f))},
-                                       {0.9f, V(Vec3(0.0f))}},
+                       AnimationCurve({{0.0f, Key(Vec3(0.0f))},
+                                       {0.3f, Key(Vec3(0.0f, 0.45f, 0.0f))},
+                                       {0.55f, Key(Vec3(0.0f))},
+                                       {0.7f, Key(Vec3(0.0f, 0.12f, 0.0f))},
+                                       {0.9f, Key(Vec3(0.0f))}},
                                       Interpolation::Smooth));
     completed->Animate("", AnimationClip::Property::LocalEulerAngles,
-                       AnimationCurve::FromTo(0.55f, V(Vec3(0.0f)), V(Vec3(0.0f, 360.0f, 0.0f)), Interpolation::Smooth));
-    controller->AddState(State(completed));
-    auto fail = Clip("Bucket_levelfail", 1.0f);
+                       AnimationCurve::FromTo(0.55f, Key(Vec3(0.0f)), Key(Vec3(0.0f, 360.0f, 0.0f)), Interpolation::Smooth));
+    controller->AddState(SceneClips::State(completed));
+    auto fail = AnimationClip::Make("Bucket_levelfail", 1.0f);
     fail->Animate("", AnimationClip::Property::LocalEulerAngles,
-                  AnimationCurve({{0.0f, V(Vec3(0.0f))},
-                                  {0.15f, V(Vec3(0.0f, 0.0f, 12.0f))},
-                                  {0.3f, V(Vec3(0.0f, 0.0f, -12.0f))},
-                                  {0.45f, V(Vec3(0.0f, 0.0f, 8.0f))},
-                                  {0.7f, V(Vec3(0.0f, 0.0f, 28.0f))},
-                                  {1.0f, V(Vec3(0.0f, 0.0f, 24.0f))}},
+                  AnimationCurve({{0.0f, Key(Vec3(0.0f))},
+                                  {0.15f, Key(Vec3(0.0f, 0.0f, 12.0f))},
+                                  {0.3f, Key(Vec3(0.0f, 0.0f, -12.0f))},
+                                  {0.45f, Key(Vec3(0.0f, 0.0f, 8.0f))},
+                                  {0.7f, Key(Vec3(0.0f, 0.0f, 28.0f))},
+                                  {1.0f, Key(Vec3(0.0f, 0.0f, 24.0f))}},
                                  Interpolation::Smooth));
     fail->Animate("", AnimationClip::Property::LocalScale,
-                  AnimationCurve({{0.0f, V(Vec3(1.0f))}, {1.0f, V(Vec3(1.05f, 0.82f, 1.05f))}}, Interpolation::Smooth));
-    controller->AddState(State(fail));
+                  AnimationCurve({{0.0f, Key(Vec3(1.0f))}, {1.0f, Key(Vec3(1.05f, 0.82f, 1.05f))}}, Interpolation::Smooth));
+    controller->AddState(SceneClips::State(fail));
     return controller;
 }
 
@@ -216,11 +208,10 @@ void Build(GameObject& root, std::vector<CollectMoneyLevelData> levels, Bots bot
     const Sack sack = BuildSack(root, looks);
     streamObject.AddComponent<ParticleCollider>().SetLinks(sack.Component, &stream, sack.Mouth);
 
-    // A touch area just in front of the lens covers the screen.
-    GameObject& area = SceneKit::Child(cameraObject, "BGButton", Vec3(0.0f, 0.0f, 1.0f));
-    area.AddComponent<Engine::BoxCollider>().SetSize(Vec3(6.0f, 6.0f, 0.02f));
-    area.AddComponent<InputControllers::InputEventHandler>();
-    area.AddComponent<BGButtonEventHandler>().SetLinks(sack.Component, &camera);
+    InputControllers::InputEventHandler::CoverScreen(cameraObject, "BGButton")
+        .Owner()
+        .AddComponent<BGButtonEventHandler>()
+        .SetLinks(sack.Component, &camera);
 
     // The tutorial hand slides the bucket to one side and back, as a drag does.
     GameObject& slideTo = SceneKit::Child(root, "BucketSlideTo");

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/TimingBarAutoplay.h"
@@ -31,7 +32,7 @@ using Engine::AnimatorController;
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
-using Engine::Vec4;
+using Utilities::SceneClips;
 using GameMechBehaviours::MiniGames::TimingBarLevel;
 using GameMechBehaviours::MiniGames::TimingBarLevels;
 using Look = FlickMatchLooks::Look;
@@ -51,8 +52,8 @@ const Vec3 BoxSize(1.0f, 0.6f, 1.5f);
 // The striker strip on the box's left face, in the box's space.
 constexpr float StrikerX = -0.62f;
 
-Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
-Vec4 On(bool active) { return Vec4(active ? 1.0f : 0.0f); }
+constexpr auto Key = &SceneClips::Key;
+Engine::Vec4 On(bool active) { return Engine::Vec4(active ? 1.0f : 0.0f); }
 
 // Matches stand in a row along the box, their heads just under its lid.
 Vec3 Lowered(int match) { return Vec3(-0.2f + 0.1f * static_cast<float>(match % 2), 0.0f, -0.5f + 0.25f * match); }
@@ -60,20 +61,12 @@ Vec3 Raised(int match) { return Lowered(match) + Vec3(0.0f, 1.0f, 0.0f); }
 std::string MatchPath(int match) { return fmt::format("Match{}", match + 1); }
 std::string FlamePath(int match) { return MatchPath(match) + "/Flame"; }
 
-std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
-    return AnimationClip::Make(std::move(name), length);
-}
-
-AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
-    return AnimatorController::State{.Name = clip->Name, .Clip = clip};
-}
-
 // Every match back in the box, unburnt; the first one raised when asked.
 void ResetMatches(AnimationClip& clip, int matchCount, bool firstRaised) {
     for (int i = 0; i < matchCount; ++i) {
         const Vec3 place = (i == 0 && firstRaised) ? Raised(i) : Lowered(i);
-        clip.Animate(MatchPath(i), Property::LocalPosition, AnimationCurve::Constant(V(place)));
-        clip.Animate(MatchPath(i), Property::LocalEulerAngles, AnimationCurve::Constant(V(Vec3(0.0f))));
+        clip.Animate(MatchPath(i), Property::LocalPosition, AnimationCurve::Constant(Key(place)));
+        clip.Animate(MatchPath(i), Property::LocalEulerAngles, AnimationCurve::Constant(Key(Vec3(0.0f))));
         clip.Animate(MatchPath(i), Property::Active, AnimationCurve::Constant(On(true)));
         clip.Animate(FlamePath(i), Property::Active, AnimationCurve::Constant(On(false)));
     }
@@ -81,104 +74,104 @@ void ResetMatches(AnimationClip& clip, int matchCount, bool firstRaised) {
 
 std::shared_ptr<const AnimatorController> MatchBoxController(int matchCount) {
     auto controller = std::make_shared<AnimatorController>();
-    auto down = Clip("Down", 0.1f);
-    down->Animate("", Property::LocalPosition, AnimationCurve::Constant(V(BoxHidden)));
+    auto down = AnimationClip::Make("Down", 0.1f);
+    down->Animate("", Property::LocalPosition, AnimationCurve::Constant(Key(BoxHidden)));
     ResetMatches(*down, matchCount, false);
-    controller->AddState(State(down));
+    controller->AddState(SceneClips::State(down));
 
-    auto rise = Clip("MatchBox_Rise", 1.0f);
+    auto rise = AnimationClip::Make("MatchBox_Rise", 1.0f);
     ResetMatches(*rise, matchCount, false);
-    rise->Animate("", Property::LocalPosition, AnimationCurve::FromTo(0.6f, V(BoxHidden), V(BoxPosition), Interpolation::Smooth));
+    rise->Animate("", Property::LocalPosition, AnimationCurve::FromTo(0.6f, Key(BoxHidden), Key(BoxPosition), Interpolation::Smooth));
     rise->Animate(MatchPath(0), Property::LocalPosition,
-                  AnimationCurve({{0.6f, V(Lowered(0))}, {1.0f, V(Raised(0))}}, Interpolation::Smooth));
-    controller->AddState(State(rise));
+                  AnimationCurve({{0.6f, Key(Lowered(0))}, {1.0f, Key(Raised(0))}}, Interpolation::Smooth));
+    controller->AddState(SceneClips::State(rise));
 
-    auto idle = Clip("Match1_Idle", 0.3f);
-    idle->Animate("", Property::LocalPosition, AnimationCurve::Constant(V(BoxPosition)));
+    auto idle = AnimationClip::Make("Match1_Idle", 0.3f);
+    idle->Animate("", Property::LocalPosition, AnimationCurve::Constant(Key(BoxPosition)));
     ResetMatches(*idle, matchCount, false);
     idle->Animate(MatchPath(0), Property::LocalPosition,
-                  AnimationCurve::FromTo(0.3f, V(Lowered(0)), V(Raised(0)), Interpolation::Smooth));
-    controller->AddState(State(idle));
+                  AnimationCurve::FromTo(0.3f, Key(Lowered(0)), Key(Raised(0)), Interpolation::Smooth));
+    controller->AddState(SceneClips::State(idle));
 
     // The stack's top in the box's space: where a lit match lands.
     const Vec3 stackTop = StackPosition - BoxPosition + Vec3(0.0f, StackHeight + 0.1f, 0.0f);
     for (int i = 0; i < matchCount; ++i) {
         const std::string path = MatchPath(i);
-        auto next = Clip(MatchPath(i) + "_Rise", 0.5f);
+        auto next = AnimationClip::Make(MatchPath(i) + "_Rise", 0.5f);
         next->Animate(path, Property::LocalPosition,
-                      AnimationCurve::FromTo(0.5f, V(Lowered(i)), V(Raised(i)), Interpolation::Smooth));
-        controller->AddState(State(next));
+                      AnimationCurve::FromTo(0.5f, Key(Lowered(i)), Key(Raised(i)), Interpolation::Smooth));
+        controller->AddState(SceneClips::State(next));
 
         // Out of the box, along the striker, alight, and onto the stack.
         const Vec3 strikeFrom(StrikerX, 0.45f, 0.6f);
         const Vec3 strikeTo(StrikerX, 0.45f, -0.6f);
-        auto success = Clip(MatchPath(i) + "_Success", 1.4f);
+        auto success = AnimationClip::Make(MatchPath(i) + "_Success", 1.4f);
         success->Animate(path, Property::LocalPosition,
-                         AnimationCurve({{0.0f, V(Raised(i))},
-                                         {0.3f, V(strikeFrom)},
-                                         {0.55f, V(strikeTo)},
-                                         {1.0f, V(stackTop + Vec3(0.6f, 1.2f, 0.0f))},
-                                         {1.4f, V(stackTop)}},
+                         AnimationCurve({{0.0f, Key(Raised(i))},
+                                         {0.3f, Key(strikeFrom)},
+                                         {0.55f, Key(strikeTo)},
+                                         {1.0f, Key(stackTop + Vec3(0.6f, 1.2f, 0.0f))},
+                                         {1.4f, Key(stackTop)}},
                                         Interpolation::Smooth));
         success->Animate(path, Property::LocalEulerAngles,
-                         AnimationCurve({{0.0f, V(Vec3(0.0f))},
-                                         {0.3f, V(Vec3(-70.0f, 0.0f, 0.0f))},
-                                         {0.55f, V(Vec3(-70.0f, 0.0f, 0.0f))},
-                                         {1.4f, V(Vec3(0.0f, 0.0f, 80.0f))}}));
+                         AnimationCurve({{0.0f, Key(Vec3(0.0f))},
+                                         {0.3f, Key(Vec3(-70.0f, 0.0f, 0.0f))},
+                                         {0.55f, Key(Vec3(-70.0f, 0.0f, 0.0f))},
+                                         {1.4f, Key(Vec3(0.0f, 0.0f, 80.0f))}}));
         success->Animate(FlamePath(i), Property::Active, AnimationCurve({{0.0f, On(false)}, {0.5f, On(true)}},
                                                                          Interpolation::Step));
-        controller->AddState(State(success));
+        controller->AddState(SceneClips::State(success));
 
         // The same stroke, but the stick snaps and falls beside the box.
-        auto fail = Clip(MatchPath(i) + "_Fail", 1.0f);
+        auto fail = AnimationClip::Make(MatchPath(i) + "_Fail", 1.0f);
         fail->Animate(path, Property::LocalPosition,
-                      AnimationCurve({{0.0f, V(Raised(i))},
-                                      {0.3f, V(strikeFrom)},
-                                      {0.5f, V(Vec3(StrikerX, 0.45f, 0.0f))},
-                                      {0.85f, V(Vec3(StrikerX - 0.6f, 0.06f, -0.3f - 0.15f * i))},
-                                      {1.0f, V(Vec3(StrikerX - 0.6f, 0.06f, -0.3f - 0.15f * i))}},
+                      AnimationCurve({{0.0f, Key(Raised(i))},
+                                      {0.3f, Key(strikeFrom)},
+                                      {0.5f, Key(Vec3(StrikerX, 0.45f, 0.0f))},
+                                      {0.85f, Key(Vec3(StrikerX - 0.6f, 0.06f, -0.3f - 0.15f * i))},
+                                      {1.0f, Key(Vec3(StrikerX - 0.6f, 0.06f, -0.3f - 0.15f * i))}},
                                      Interpolation::Smooth));
         fail->Animate(path, Property::LocalEulerAngles,
-                      AnimationCurve({{0.0f, V(Vec3(0.0f))},
-                                      {0.3f, V(Vec3(-70.0f, 0.0f, 0.0f))},
-                                      {0.5f, V(Vec3(-70.0f, 0.0f, 0.0f))},
-                                      {0.85f, V(Vec3(-90.0f, 40.0f, 90.0f))}}));
-        controller->AddState(State(fail));
+                      AnimationCurve({{0.0f, Key(Vec3(0.0f))},
+                                      {0.3f, Key(Vec3(-70.0f, 0.0f, 0.0f))},
+                                      {0.5f, Key(Vec3(-70.0f, 0.0f, 0.0f))},
+                                      {0.85f, Key(Vec3(-90.0f, 40.0f, 90.0f))}}));
+        controller->AddState(SceneClips::State(fail));
     }
     return controller;
 }
 
 std::shared_ptr<const AnimatorController> StackController() {
     auto controller = std::make_shared<AnimatorController>();
-    auto up = Clip("Up", 0.1f);
-    up->Animate("", Property::LocalPosition, AnimationCurve::Constant(V(StackDropStart)));
+    auto up = AnimationClip::Make("Up", 0.1f);
+    up->Animate("", Property::LocalPosition, AnimationCurve::Constant(Key(StackDropStart)));
     up->Animate("Flame", Property::Active, AnimationCurve::Constant(On(false)));
-    controller->AddState(State(up));
-    auto fall = Clip("MoneyStack_Fall", 0.8f);
+    controller->AddState(SceneClips::State(up));
+    auto fall = AnimationClip::Make("MoneyStack_Fall", 0.8f);
     fall->Animate("", Property::LocalPosition,
-                  AnimationCurve({{0.0f, V(StackDropStart)},
-                                  {0.5f, V(StackPosition)},
-                                  {0.62f, V(StackPosition + Vec3(0.0f, 0.25f, 0.0f))},
-                                  {0.8f, V(StackPosition)}}));
+                  AnimationCurve({{0.0f, Key(StackDropStart)},
+                                  {0.5f, Key(StackPosition)},
+                                  {0.62f, Key(StackPosition + Vec3(0.0f, 0.25f, 0.0f))},
+                                  {0.8f, Key(StackPosition)}}));
     fall->Animate("Bricks", Property::LocalScale,
-                  AnimationCurve({{0.0f, V(Vec3(1.0f))},
-                                  {0.5f, V(Vec3(1.08f, 0.85f, 1.08f))},
-                                  {0.8f, V(Vec3(1.0f))}},
+                  AnimationCurve({{0.0f, Key(Vec3(1.0f))},
+                                  {0.5f, Key(Vec3(1.08f, 0.85f, 1.08f))},
+                                  {0.8f, Key(Vec3(1.0f))}},
                                  Interpolation::Smooth));
-    controller->AddState(State(fall));
-    auto burn = Clip("MoneyStack_Burn", 1.8f);
+    controller->AddState(SceneClips::State(fall));
+    auto burn = AnimationClip::Make("MoneyStack_Burn", 1.8f);
     burn->Animate("Flame", Property::Active, AnimationCurve::Constant(On(true)));
     burn->Animate("Flame", Property::LocalScale,
-                  AnimationCurve({{0.0f, V(Vec3(0.1f))},
-                                  {0.4f, V(Vec3(1.3f))},
-                                  {0.7f, V(Vec3(1.1f, 1.4f, 1.1f))},
-                                  {1.0f, V(Vec3(1.3f, 1.2f, 1.3f))},
-                                  {1.4f, V(Vec3(1.0f, 1.3f, 1.0f))},
-                                  {1.8f, V(Vec3(0.4f))}},
+                  AnimationCurve({{0.0f, Key(Vec3(0.1f))},
+                                  {0.4f, Key(Vec3(1.3f))},
+                                  {0.7f, Key(Vec3(1.1f, 1.4f, 1.1f))},
+                                  {1.0f, Key(Vec3(1.3f, 1.2f, 1.3f))},
+                                  {1.4f, Key(Vec3(1.0f, 1.3f, 1.0f))},
+                                  {1.8f, Key(Vec3(0.4f))}},
                                  Interpolation::Smooth));
     burn->Animate("Bricks", Property::LocalScale,
-                  AnimationCurve({{0.0f, V(Vec3(1.0f))}, {1.8f, V(Vec3(0.9f, 0.12f, 0.9f))}}, Interpolation::Smooth));
-    controller->AddState(State(burn));
+                  AnimationCurve({{0.0f, Key(Vec3(1.0f))}, {1.8f, Key(Vec3(0.9f, 0.12f, 0.9f))}}, Interpolation::Smooth));
+    controller->AddState(SceneClips::State(burn));
     return controller;
 }
 

@@ -4,6 +4,12 @@
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/Component.h"
 
+#include <string_view>
+
+namespace Engine {
+class GameObject;
+}
+
 namespace InputControllers {
 
 // Relays the engine's pointer hooks on this object as events for the
@@ -11,6 +17,11 @@ namespace InputControllers {
 // listens, and nothing is relayed while the component is disabled.
 class InputEventHandler : public Engine::Component {
 public:
+    // A touch area as a child of the camera's object, just in front of the
+    // lens and wider than the view, so every press on the screen lands on
+    // it first; the handler is owned by that child (its Owner()).
+    static InputEventHandler& CoverScreen(Engine::GameObject& cameraObject, std::string_view name);
+
     Engine::Event<const Engine::PointerEvent&> PointerDowned;
     Engine::Event<const Engine::PointerEvent&> PointerDragged;
     Engine::Event<const Engine::PointerEvent&> PointerUpped;

@@ -19,8 +19,6 @@ namespace {
 
 constexpr const char* RestState = "Rest";
 
-Vec4 Key(const Vec3& value) { return Vec4(value.x, value.y, value.z, 0.0f); }
-
 } // namespace
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/Math.h"
 
 #include <memory>
@@ -10,7 +11,6 @@
 
 namespace Engine {
 class Animator;
-class AnimatorController;
 class GameObject;
 } // namespace Engine
 
@@ -24,6 +24,15 @@ namespace Utilities {
 class SceneClips {
 public:
     SceneClips() = delete;
+
+    // A keyframe's value for a position, angles or a scale (the curves of
+    // those properties leave the fourth lane unused).
+    static Engine::Vec4 Key(const Engine::Vec3& value) { return Engine::Vec4(value, 0.0f); }
+    // The state that plays clip, named after it, for a controller built by hand.
+    static Engine::AnimatorController::State State(std::shared_ptr<Engine::AnimationClip> clip) {
+        std::string name = clip->Name;
+        return {.Name = std::move(name), .Clip = std::move(clip)};
+    }
 
     using TriggeredClips = std::vector<std::pair<std::string, std::shared_ptr<Engine::AnimationClip>>>;
     // Each trigger plays its own state from any state; the animator rests in

@@ -1,3 +1,4 @@
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/TimingBar.h"
 
 #include "engine/animation/Animator.h"
@@ -19,31 +20,27 @@ using Engine::AnimationClip;
 using Engine::AnimationCurve;
 using Engine::AnimatorController;
 using Engine::Vec3;
-using Engine::Vec4;
+using Utilities::SceneClips;
 
-Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
-
-AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
-    return AnimatorController::State{.Name = clip->Name, .Clip = clip};
-}
+constexpr auto Key = &SceneClips::Key;
 
 // The bar springs open sideways and folds shut the same way.
 std::shared_ptr<const AnimatorController> BarController(float visualScale) {
     using Interpolation = AnimationCurve::Interpolation;
     auto controller = std::make_shared<AnimatorController>();
-    controller->AddState(State(AnimationClip::Make("Idle", 1.0f)));
+    controller->AddState(SceneClips::State(AnimationClip::Make("Idle", 1.0f)));
     auto enable = AnimationClip::Make("On_Enable", 0.25f);
     enable->Animate("", AnimationClip::Property::LocalScale,
-                    AnimationCurve({{0.0f, V(Vec3(0.0f, visualScale, visualScale))},
-                                    {0.18f, V(Vec3(visualScale * 1.08f, visualScale, visualScale))},
-                                    {0.25f, V(Vec3(visualScale))}},
+                    AnimationCurve({{0.0f, Key(Vec3(0.0f, visualScale, visualScale))},
+                                    {0.18f, Key(Vec3(visualScale * 1.08f, visualScale, visualScale))},
+                                    {0.25f, Key(Vec3(visualScale))}},
                                    Interpolation::Smooth));
-    controller->AddState(State(enable));
+    controller->AddState(SceneClips::State(enable));
     auto disable = AnimationClip::Make("On_Disable", 0.2f);
     disable->Animate("", AnimationClip::Property::LocalScale,
-                     AnimationCurve::FromTo(0.2f, V(Vec3(visualScale)), V(Vec3(0.0f, visualScale, visualScale)),
+                     AnimationCurve::FromTo(0.2f, Key(Vec3(visualScale)), Key(Vec3(0.0f, visualScale, visualScale)),
                                             Interpolation::Smooth));
-    controller->AddState(State(disable));
+    controller->AddState(SceneClips::State(disable));
     return controller;
 }
 

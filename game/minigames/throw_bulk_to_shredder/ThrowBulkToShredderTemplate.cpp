@@ -9,9 +9,9 @@
 #include "engine/render/Camera.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "engine/render/Light.h"
-#include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/InputEventHandler.h"
@@ -40,7 +40,7 @@ using Engine::AnimatorController;
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
-using Engine::Vec4;
+using Utilities::SceneClips;
 using Look = ThrowBulkLooks::Look;
 using Shape = ThrowBulkLooks::Shape;
 using Interpolation = AnimationCurve::Interpolation;
@@ -58,46 +58,28 @@ constexpr float PileSpacing = 0.48f;
 // From the next bundle towards the lens: lower on the screen.
 const Vec3 TutorialPullBack(0.0f, -0.1f, -0.35f);
 
-Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
+constexpr auto Key = &SceneClips::Key;
 
-std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
-    return AnimationClip::Make(std::move(name), length);
-}
-
-AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
-    return AnimatorController::State{.Name = clip->Name, .Clip = clip};
-}
-
+// The shredder squashes and springs back as a bundle goes in.
 std::shared_ptr<const AnimatorController> ShredderController() {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState(State(Clip("Idle", 1.0f)));
-    auto shred = Clip("Shred", 0.6f);
+    auto shred = AnimationClip::Make("Shred", 0.6f);
     shred->Animate("", AnimationClip::Property::LocalScale,
-                   AnimationCurve({{0.0f, V(Vec3(1.0f))},
-                                   {0.1f, V(Vec3(1.08f, 0.9f, 1.08f))},
-                                   {0.25f, V(Vec3(0.96f, 1.05f, 0.96f))},
-                                   {0.4f, V(Vec3(1.03f, 0.98f, 1.03f))},
-                                   {0.6f, V(Vec3(1.0f))}},
+                   AnimationCurve({{0.0f, Key(Vec3(1.0f))},
+                                   {0.1f, Key(Vec3(1.08f, 0.9f, 1.08f))},
+                                   {0.25f, Key(Vec3(0.96f, 1.05f, 0.96f))},
+                                   {0.4f, Key(Vec3(1.03f, 0.98f, 1.03f))},
+                                   {0.6f, Key(Vec3(1.0f))}},
                                   Interpolation::Smooth));
-    controller->AddState(State(shred));
-    controller->AddParameter({.Name = "Shred", .Type = AnimatorController::ParameterType::Trigger});
-    controller->AddTransition({.From = "", .To = "Shred", .Conditions = {{.Parameter = "Shred"}}});
-    controller->AddTransition({.From = "Shred", .To = "Idle", .HasExitTime = true, .ExitTime = 1.0f});
-    return controller;
+    return SceneClips::Controller({{"Shred", shred}});
 }
 
+// A missed bundle swells and shrinks away.
 std::shared_ptr<const AnimatorController> BulkController() {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState(State(Clip("Idle", 1.0f)));
-    auto disappear = Clip("Disappear", 0.4f);
+    auto disappear = AnimationClip::Make("Disappear", 0.4f);
     disappear->Animate("", AnimationClip::Property::LocalScale,
-                       AnimationCurve({{0.0f, V(Vec3(1.0f))}, {0.12f, V(Vec3(1.15f))}, {0.4f, V(Vec3(0.0f))}},
+                       AnimationCurve({{0.0f, Key(Vec3(1.0f))}, {0.12f, Key(Vec3(1.15f))}, {0.4f, Key(Vec3(0.0f))}},
                                       Interpolation::Smooth));
-    controller->AddState(State(disappear));
-    controller->AddParameter({.Name = "Disappear", .Type = AnimatorController::ParameterType::Trigger});
-    controller->AddTransition({.From = "", .To = "Disappear", .Conditions = {{.Parameter = "Disappear"}}});
-    controller->AddTransition({.From = "Disappear", .To = "Idle", .HasExitTime = true, .ExitTime = 1.0f});
-    return controller;
+    return SceneClips::Controller({{"Disappear", disappear}});
 }
 
 // A bundle of counterfeit notes with its paper band.
@@ -229,16 +211,12 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
 
     // The score over the room, facing the camera.
     GameObject& canvas = SceneKit::Child(root, "ThrowBulkCanvas", Vec3(0.0f));
-    GameObject& label = SceneKit::Child(canvas, "TextRemain", Vec3(0.0f, 1.35f, 9.4f));
-    auto& text = label.AddComponent<Engine::TextMesh>();
-    text.SetSize(0.95f);
-    text.SetOutline(0.06f, Engine::Color::FromHex(0x20302a));
-    text.SetText("0/3");
+    auto& text = SceneKit::Label(
+        canvas, "TextRemain",
+        {.Text = "0/3", .Size = 0.95f, .OutlineWidth = 0.06f, .OutlineColor = Engine::Color::FromHex(0x20302a)},
+        Vec3(0.0f, 1.35f, 9.4f));
 
-    // A touch area just in front of the lens covers the screen.
-    GameObject& area = SceneKit::Child(cameraObject, "InputEventHandler", Vec3(0.0f, 0.0f, 1.0f));
-    area.AddComponent<Engine::BoxCollider>().SetSize(Vec3(6.0f, 6.0f, 0.02f));
-    auto& input = area.AddComponent<InputControllers::InputEventHandler>();
+    auto& input = InputControllers::InputEventHandler::CoverScreen(cameraObject, "InputEventHandler");
 
     controller.SetLinks({.miniGame = &game,
                          .inputEventHandler = &input,

@@ -7,9 +7,9 @@
 #include "engine/render/Camera.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "engine/render/Light.h"
-#include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
@@ -36,7 +36,7 @@ using Engine::AnimatorController;
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
-using Engine::Vec4;
+using Utilities::SceneClips;
 using GameMechBehaviours::MiniGames::TimingBarAutoplay;
 using GameMechBehaviours::MiniGames::TimingBarButton;
 using GameMechBehaviours::MiniGames::TimingBarLevel;
@@ -58,49 +58,41 @@ constexpr int RollCount = 6;
 constexpr float RollSpacing = 0.8f;
 constexpr float RollRestHeight = 0.45f;
 
-Vec4 V(const Vec3& v) { return Vec4(v, 0.0f); }
+constexpr auto Key = &SceneClips::Key;
 Vec3 Slot(int rollIndex) { return Vec3(-2.0f + RollSpacing * static_cast<float>(rollIndex), RollRestHeight, 0.0f); }
 // The shredder's mouth in the tray's space.
 Vec3 Mouth(float height) { return ShredderPosition - TrayPosition + Vec3(0.0f, height, 0.0f); }
-
-std::shared_ptr<AnimationClip> Clip(std::string name, float length) {
-    return AnimationClip::Make(std::move(name), length);
-}
-
-AnimatorController::State State(const std::shared_ptr<AnimationClip>& clip) {
-    return AnimatorController::State{.Name = clip->Name, .Clip = clip};
-}
 
 // The rolls share one controller: an idle default that poses nothing, the
 // six rises from their slots, the throw into the shredder and six ways of
 // falling short.
 std::shared_ptr<const AnimatorController> RollController() {
     auto controller = std::make_shared<AnimatorController>();
-    controller->AddState(State(Clip("Idle", 1.0f)));
+    controller->AddState(SceneClips::State(AnimationClip::Make("Idle", 1.0f)));
     for (int i = 0; i < RollCount; ++i) {
         const Vec3 slot = Slot(i);
-        auto rise = Clip(fmt::format("Money_Roll_Rise_{}", i + 1), 0.6f);
+        auto rise = AnimationClip::Make(fmt::format("Money_Roll_Rise_{}", i + 1), 0.6f);
         rise->Animate("", AnimationClip::Property::LocalPosition,
-                      AnimationCurve({{0.0f, V(slot)},
-                                      {0.3f, V(Vec3(slot.x * 0.5f, ThrowPoint.y + 0.5f, 0.5f))},
-                                      {0.6f, V(ThrowPoint)}},
+                      AnimationCurve({{0.0f, Key(slot)},
+                                      {0.3f, Key(Vec3(slot.x * 0.5f, ThrowPoint.y + 0.5f, 0.5f))},
+                                      {0.6f, Key(ThrowPoint)}},
                                      Interpolation::Smooth));
         rise->Animate("", AnimationClip::Property::LocalEulerAngles,
-                      AnimationCurve::FromTo(0.6f, V(Vec3(0.0f)), V(Vec3(0.0f, 0.0f, 360.0f)), Interpolation::Smooth));
+                      AnimationCurve::FromTo(0.6f, Key(Vec3(0.0f)), Key(Vec3(0.0f, 0.0f, 360.0f)), Interpolation::Smooth));
         rise->AddEvent(1.0f, "ReadyToThrow");
-        controller->AddState(State(rise));
+        controller->AddState(SceneClips::State(rise));
     }
-    auto success = Clip("Money_Roll_Success", 1.0f);
+    auto success = AnimationClip::Make("Money_Roll_Success", 1.0f);
     success->Animate("", AnimationClip::Property::LocalPosition,
-                     AnimationCurve({{0.0f, V(ThrowPoint)},
-                                     {0.45f, V(Vec3(0.0f, 3.6f, 3.6f))},
-                                     {0.8f, V(Mouth(ShredderTop + 0.5f))},
-                                     {1.0f, V(Mouth(ShredderTop - 0.6f))}},
+                     AnimationCurve({{0.0f, Key(ThrowPoint)},
+                                     {0.45f, Key(Vec3(0.0f, 3.6f, 3.6f))},
+                                     {0.8f, Key(Mouth(ShredderTop + 0.5f))},
+                                     {1.0f, Key(Mouth(ShredderTop - 0.6f))}},
                                     Interpolation::Smooth));
     success->Animate("", AnimationClip::Property::LocalEulerAngles,
-                     AnimationCurve::FromTo(0.8f, V(Vec3(0.0f)), V(Vec3(-540.0f, 0.0f, 0.0f))));
+                     AnimationCurve::FromTo(0.8f, Key(Vec3(0.0f)), Key(Vec3(-540.0f, 0.0f, 0.0f))));
     success->AddEvent(0.85f, "SuccessAnimCompleted");
-    controller->AddState(State(success));
+    controller->AddState(SceneClips::State(success));
 
     // Peak, an optional knock against the shredder, and where it lands.
     struct Fall {
@@ -122,54 +114,47 @@ std::shared_ptr<const AnimatorController> RollController() {
     }};
     for (std::size_t k = 0; k < falls.size(); ++k) {
         const Fall& fall = falls[k];
-        auto clip = Clip(fmt::format("Money_Roll_Fail_{}", k + 1), 1.1f);
-        std::vector<Engine::Keyframe> keys{{0.0f, V(ThrowPoint)}, {0.4f, V(fall.Peak)}};
+        auto clip = AnimationClip::Make(fmt::format("Money_Roll_Fail_{}", k + 1), 1.1f);
+        std::vector<Engine::Keyframe> keys{{0.0f, Key(ThrowPoint)}, {0.4f, Key(fall.Peak)}};
         if (fall.Knocks) {
-            keys.push_back({0.65f, V(fall.Knock)});
+            keys.push_back({0.65f, Key(fall.Knock)});
         }
-        keys.push_back({1.0f, V(fall.Land)});
-        keys.push_back({1.1f, V(fall.Land)});
+        keys.push_back({1.0f, Key(fall.Land)});
+        keys.push_back({1.1f, Key(fall.Land)});
         clip->Animate("", AnimationClip::Property::LocalPosition, AnimationCurve(std::move(keys), Interpolation::Smooth));
         clip->Animate("", AnimationClip::Property::LocalEulerAngles,
-                      AnimationCurve::FromTo(1.0f, V(Vec3(0.0f)), V(fall.Tumble)));
-        controller->AddState(State(clip));
+                      AnimationCurve::FromTo(1.0f, Key(Vec3(0.0f)), Key(fall.Tumble)));
+        controller->AddState(SceneClips::State(clip));
     }
     return controller;
 }
 
+// The shredder shudders as a roll goes in.
 std::shared_ptr<const AnimatorController> ShredderController() {
-    auto controller = std::make_shared<AnimatorController>();
-    auto idle = Clip("Idle", 1.0f);
-    idle->Loop = true;
-    controller->AddState(State(idle));
-    auto shred = Clip("Shred", 0.6f);
+    auto shred = AnimationClip::Make("Shred", 0.6f);
     shred->Animate("", AnimationClip::Property::LocalScale,
-                   AnimationCurve({{0.0f, V(Vec3(1.0f))},
-                                   {0.1f, V(Vec3(1.06f, 0.93f, 1.06f))},
-                                   {0.25f, V(Vec3(0.97f, 1.04f, 0.97f))},
-                                   {0.4f, V(Vec3(1.03f, 0.98f, 1.03f))},
-                                   {0.6f, V(Vec3(1.0f))}},
+                   AnimationCurve({{0.0f, Key(Vec3(1.0f))},
+                                   {0.1f, Key(Vec3(1.06f, 0.93f, 1.06f))},
+                                   {0.25f, Key(Vec3(0.97f, 1.04f, 0.97f))},
+                                   {0.4f, Key(Vec3(1.03f, 0.98f, 1.03f))},
+                                   {0.6f, Key(Vec3(1.0f))}},
                                   Interpolation::Smooth));
     shred->Animate("", AnimationClip::Property::LocalPosition,
-                   AnimationCurve({{0.0f, V(ShredderPosition)},
-                                   {0.15f, V(ShredderPosition + Vec3(0.06f, 0.0f, 0.0f))},
-                                   {0.3f, V(ShredderPosition - Vec3(0.06f, 0.0f, 0.0f))},
-                                   {0.45f, V(ShredderPosition + Vec3(0.03f, 0.0f, 0.0f))},
-                                   {0.6f, V(ShredderPosition)}}));
-    controller->AddState(State(shred));
-    controller->AddParameter({.Name = "Shred", .Type = AnimatorController::ParameterType::Trigger});
-    controller->AddTransition({.From = "", .To = "Shred", .Conditions = {{.Parameter = "Shred"}}});
-    controller->AddTransition({.From = "Shred", .To = "Idle", .HasExitTime = true, .ExitTime = 1.0f});
-    return controller;
+                   AnimationCurve({{0.0f, Key(ShredderPosition)},
+                                   {0.15f, Key(ShredderPosition + Vec3(0.06f, 0.0f, 0.0f))},
+                                   {0.3f, Key(ShredderPosition - Vec3(0.06f, 0.0f, 0.0f))},
+                                   {0.45f, Key(ShredderPosition + Vec3(0.03f, 0.0f, 0.0f))},
+                                   {0.6f, Key(ShredderPosition)}}));
+    return SceneClips::Controller({{"Shred", shred}});
 }
 
 std::shared_ptr<const AnimatorController> TrayController() {
     auto controller = std::make_shared<AnimatorController>();
-    auto entrance = Clip("Entrance", 0.9f);
+    auto entrance = AnimationClip::Make("Entrance", 0.9f);
     entrance->Animate("", AnimationClip::Property::LocalPosition,
-                      AnimationCurve::FromTo(0.9f, V(TrayEntranceStart), V(TrayPosition), Interpolation::Smooth));
+                      AnimationCurve::FromTo(0.9f, Key(TrayEntranceStart), Key(TrayPosition), Interpolation::Smooth));
     entrance->AddEvent(1.0f, "EntranceEnded");
-    controller->AddState(State(entrance));
+    controller->AddState(SceneClips::State(entrance));
     return controller;
 }
 
@@ -254,12 +239,10 @@ void Build(GameObject& root, const std::vector<TimingBarLevel>& levels, Bots bot
     TimingThrowBar& bar = BuildBar(canvas, looks);
     links.Bar = &bar;
     invisButton.SetBar(&bar);
-    GameObject& counter = SceneKit::Child(canvas, "TextRemain", ShredderPosition + Vec3(0.0f, 0.8f, -0.75f));
-    auto& text = counter.AddComponent<Engine::TextMesh>();
-    text.SetSize(0.9f);
-    text.SetOutline(0.06f, Engine::Color::FromHex(0x20302a));
-    text.SetText("0/3");
-    links.TextRemain = &text;
+    links.TextRemain = &SceneKit::Label(
+        canvas, "TextRemain",
+        {.Text = "0/3", .Size = 0.9f, .OutlineWidth = 0.06f, .OutlineColor = Engine::Color::FromHex(0x20302a)},
+        ShredderPosition + Vec3(0.0f, 0.8f, -0.75f));
 
     using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
     auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
