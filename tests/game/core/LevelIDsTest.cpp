@@ -1,5 +1,7 @@
 #include "game/core/LevelIDs.h"
 
+#include "game/minigames/framework/MiniGameKinds.h"
+
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -31,12 +33,29 @@ INSTANTIATE_TEST_SUITE_P(Identifiers, LevelIDsTest,
                                            IdCase{"AAa", 2600, "AA"}, IdCase{"AAc", 2602, "AA"},
                                            IdCase{"AAz", 2625, "AA"}));
 
-TEST(LevelIDsValues, ThereAre702AndNoneBetweenBlocks) {
-    int count = 0;
-    for (int value = -5; value < 2800; ++value) {
-        count += IsLevelIDValue(value) ? 1 : 0;
+// The blocks past AA the registered kinds claim (none in the shipped game).
+int ClaimedBlockCount() {
+    int claimed = 0;
+    for (const auto* kind : GameMechBehaviours::MiniGames::MiniGameKinds()) {
+        claimed += LevelIDBlockPosition(kind->Block).value_or(0) >= LevelIDBlockCount ? 1 : 0;
     }
-    EXPECT_EQ(count, 702);
+    return claimed;
+}
+
+TEST(LevelIDsValues, ThereAre702NamedAndNoneBetweenBlocks) {
+    int named = 0;
+    int all = 0;
+    for (int value = -5; value < 70200; ++value) {
+        const bool valid = IsLevelIDValue(value);
+        named += valid && value < 2700 ? 1 : 0;
+        all += valid ? 1 : 0;
+        if (valid) {
+            EXPECT_LT(value % 100, 26) << value;
+            EXPECT_EQ(ParseLevelID(LevelIDName(static_cast<LevelIDs>(value))), static_cast<LevelIDs>(value)) << value;
+        }
+    }
+    EXPECT_EQ(named, 702);
+    EXPECT_EQ(all, 702 + 26 * ClaimedBlockCount());
     EXPECT_FALSE(IsLevelIDValue(26));
     EXPECT_FALSE(IsLevelIDValue(99));
     EXPECT_FALSE(IsLevelIDValue(2626));
@@ -44,9 +63,14 @@ TEST(LevelIDsValues, ThereAre702AndNoneBetweenBlocks) {
 }
 
 TEST(LevelIDsValues, RejectsNamesOutsideTheSet) {
+    const ClaimedBlocks claimsNone = [](std::string_view) { return false; };
     for (const char* bad : {"", "A", "a", "aA", "AB", "Ba ", "ABa", "AAAa", "AAA", "aa", "ba", "A1"}) {
         SCOPED_TRACE(bad);
-        EXPECT_FALSE(ParseLevelID(bad).has_value());
+        EXPECT_FALSE(ParseLevelID(bad, claimsNone).has_value());
+        // Through the registry too, unless a kind claims the block.
+        if (GameMechBehaviours::MiniGames::FindMiniGameKindByBlock(GameTypeOfName(bad)) == nullptr) {
+            EXPECT_FALSE(ParseLevelID(bad).has_value());
+        }
     }
 }
 

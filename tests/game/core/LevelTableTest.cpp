@@ -17,7 +17,13 @@ using GameMechBehaviours::GameItems::MoneyTypes;
 TEST(LevelTableTest, ShippedTableHasEveryIdentifierAndCoversTheBuiltInOrder) {
     auto table = LevelTable::Load(LevelTable::DefaultFile());
     ASSERT_TRUE(table) << table.ErrorMessage();
-    EXPECT_EQ(table.Value().Levels.size(), 702u);
+    // Every named identifier has its entry; a kind's claimed block past
+    // them brings its own.
+    std::size_t named = 0;
+    for (const auto& level : table.Value().Levels) {
+        named += static_cast<int>(level.LevelID()) < 2700 ? 1 : 0;
+    }
+    EXPECT_EQ(named, 702u);
     for (int value = 0; value < 2700; ++value) {
         if (IsLevelIDValue(value)) {
             EXPECT_NE(table.Value().Find(static_cast<LevelIDs>(value)), nullptr) << value;
