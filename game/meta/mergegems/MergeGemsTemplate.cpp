@@ -5,11 +5,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +26,7 @@
 #include "game/meta/mergegems/NoMoreMovesPopup.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/ui/ScreenWidgets.h"
 
 #include <fmt/format.h>
@@ -206,23 +205,19 @@ void BuildBoard(GameObject& root, const CatalogOptions& options) {
 
     // The camera looks down on the centre tile, leaning back by its pitch.
     const Vec3 centre(0.0f, MergeGemGridTile::RestingHeight, 0.0f);
-    GameObject& cameraObject = SceneKit::Child(root, "MergeGemsCamera", Vec3(0.0f));
-    cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
-    cameraObject.GetTransform().SetLocalPosition(centre - 30.0f * (cameraObject.GetTransform().LocalRotation() *
-                                                                   Vec3(0.0f, 0.0f, 1.0f)) +
-                                                 Vec3(0.0f, 0.0f, -1.2f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.Orthographic = true;
-    camera.OrthographicSize = CameraMovement::LargestSize * 0.5f;
-    camera.NearClip = 1.0f;
-    camera.FarClip = 80.0f;
-    camera.Depth = 1.0f;
-    camera.Background = Engine::Color::FromHex(0x0b2418);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "MergeGemsCamera",
+                                            .EulerAngles = Vec3(CameraPitch, 0.0f, 0.0f),
+                                            .OrthographicSize = CameraMovement::LargestSize * 0.5f,
+                                            .NearClip = 1.0f,
+                                            .FarClip = 80.0f,
+                                            .Depth = 1.0f,
+                                            .Background = Engine::Color::FromHex(0x0b2418)});
+    GameObject& cameraObject = camera.Owner();
+    cameraObject.GetTransform().SetLocalPosition(
+        centre - 30.0f * (cameraObject.GetTransform().LocalRotation() * Vec3(0.0f, 0.0f, 1.0f)) +
+        Vec3(0.0f, 0.0f, -1.2f));
     auto& cameraMover = cameraObject.AddComponent<CameraMovement>();
-    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 10.0f, 0.0f));
-    light.GetTransform().SetLocalEulerAngles(Vec3(55.0f, -30.0f, 0.0f));
-    light.AddComponent<Engine::Light>();
+    KindStage::Light(root, {.Position = Vec3(0.0f, 10.0f, 0.0f), .EulerAngles = Vec3(55.0f, -30.0f, 0.0f)});
 
     GameObject& board = SceneKit::Child(root, "MergeGemsGrid", Vec3(0.0f));
     looks.Part(board, "Table", Shape::Plate, Look::Felt, Vec3(0.0f, MergeGemGridTile::RestingHeight - 0.45f, -0.65f),

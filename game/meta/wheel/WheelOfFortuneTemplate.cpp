@@ -5,11 +5,9 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -24,6 +22,7 @@
 #include "game/meta/wheel/WheelOfFortuneLooks.h"
 #include "game/meta/wheel/WheelOfFortuneManager.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/Particles.h"
 
 #include <cmath>
@@ -39,6 +38,7 @@ using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
+using GameMechBehaviours::MiniGames::KindStage;
 using Shape = WheelOfFortuneLooks::Shape;
 using Look = WheelOfFortuneLooks::Look;
 
@@ -232,11 +232,8 @@ void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
 
     // Raised so the wheel's counter (or title) sits below the HUD band and the
     // buttons still clear the bottom edge.
-    GameObject& cameraObject = SceneKit::Child(root, "WheelCamera", Vec3(0.0f, 1.7f, -16.0f));
-    cameraObject.GetTransform().LookAt(cameraObject.GetTransform().Position() + Vec3(0.0f, 0.0f, 1.0f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 60.0f;
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera =
+        KindStage::Camera(root, {.Name = "WheelCamera", .Position = Vec3(0.0f, 1.7f, -16.0f), .FieldOfView = 60.0f});
     looks.Part(root, "Backdrop", Shape::Quad, Look::Backdrop, Vec3(0.0f, 1.0f, 4.0f), Vec3(26.0f, 40.0f, 1.0f));
 
     auto& soft =

@@ -4,12 +4,9 @@
 #include "engine/render/SceneKit.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
@@ -21,6 +18,7 @@
 #include "game/minigames/fit_in_the_suitcase/ObjectToFit.h"
 #include "game/minigames/fit_in_the_suitcase/SuitcaseTrigger.h"
 #include "game/minigames/framework/KindPrefab.h"
+#include "game/minigames/framework/KindStage.h"
 
 #include <fmt/format.h>
 #include <memory>
@@ -35,6 +33,7 @@ using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
+using GameMechBehaviours::MiniGames::KindStage;
 using Shape = FitInTheSuitcaseLooks::Shape;
 using Look = FitInTheSuitcaseLooks::Look;
 using Property = AnimationClip::Property;
@@ -199,19 +198,17 @@ void Build(GameObject& root, const std::vector<FitInTheSuitcaseLevel>& levels, A
     controller.SetLevelList(levels);
 
     FitInTheSuitcaseController::Links links;
-    GameObject& cameraObject = SceneKit::Child(root, "FitInTheSuitcaseCamera", Vec3(0.0f, 11.0f, -7.0f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.9f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 52.0f;
-    camera.Background = Engine::Color::FromHex(0x3a2a20);
     // A press goes to the item under the finger, never to a slot's trigger.
     const int slotLayer = scene.Layers().Add(SlotLayer);
-    cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = ~Engine::LayerRegistry::Mask(slotLayer);
+    auto& camera = KindStage::Camera(root, {.Name = "FitInTheSuitcaseCamera",
+                                            .Position = Vec3(0.0f, 11.0f, -7.0f),
+                                            .Target = Vec3(0.0f, 0.0f, 0.9f),
+                                            .FieldOfView = 52.0f,
+                                            .Background = Engine::Color::FromHex(0x3a2a20),
+                                            .EventMask = ~Engine::LayerRegistry::Mask(slotLayer)});
     links.MiniGameCamera = &camera;
 
-    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
-    light.GetTransform().LookAt(Vec3(1.0f, 0.0f, 1.5f));
-    light.AddComponent<Engine::Light>();
+    KindStage::Light(root, {.Position = Vec3(0.0f, 8.0f, -3.0f), .Target = Vec3(1.0f, 0.0f, 1.5f)});
 
     looks.Part(root, "Table", Shape::Plane, Look::Table, Vec3(0.0f, 0.0f, 8.0f), Vec3(1.0f));
     GameObject& suitcase = Suitcase(root, looks);

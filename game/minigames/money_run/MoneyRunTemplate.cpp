@@ -5,7 +5,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/money_run/FinishTrigger.h"
@@ -273,12 +273,12 @@ void BuildRun(GameObject& root, const CatalogOptions& options) {
     const RunnerParts runner = Runner(root, looks);
     PlayerCharacter& character = *runner.Character;
 
-    GameObject& cameraObject = SceneKit::Child(root, "MoneyRunCamera", CameraOffset);
-    cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 62.0f;
-    camera.Background = Engine::Color::FromHex(0x8fd3f4);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "MoneyRunCamera",
+                                            .Position = CameraOffset,
+                                            .EulerAngles = Vec3(CameraPitch, 0.0f, 0.0f),
+                                            .FieldOfView = 62.0f,
+                                            .Background = Engine::Color::FromHex(0x8fd3f4)});
+    GameObject& cameraObject = camera.Owner();
     auto& playerCamera = cameraObject.AddComponent<PlayerCamera>();
     playerCamera.playerCameraTrans = runner.CameraTarget;
 

@@ -2,11 +2,11 @@
 
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/PlayObject.h"
@@ -82,11 +82,9 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
     auto& looks = root.AddComponent<MoneySlapLooks>();
     looks.Prepare();
 
-    GameObject& cameraObject = SceneKit::Child(root, "MoneySlapCamera", Vec3(0.0f, 1.4f, -8.0f));
-    cameraObject.GetTransform().LookAt(cameraObject.GetTransform().Position() + Vec3(0.0f, 0.0f, 1.0f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 58.0f;
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera =
+        KindStage::Camera(root, {.Name = "MoneySlapCamera", .Position = Vec3(0.0f, 1.4f, -8.0f), .FieldOfView = 58.0f});
+    GameObject& cameraObject = camera.Owner();
 
     GameObject& stage = SceneKit::Child(root, "Stage", Vec3(0.0f));
     looks.Part(stage, "Floor", Shape::Floor, Look::Floor, Vec3(0.0f, 0.0f, 3.0f), Vec3(1.0f));
