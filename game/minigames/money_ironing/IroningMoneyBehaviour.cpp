@@ -6,7 +6,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/framework/InputPositionUtil.h"
 #include "game/minigames/money_ironing/IroningMoneyMiniGameManager.h"
 #include "game/minigames/money_ironing/IroningMoneyStackBehaviour.h"
 
@@ -18,10 +17,7 @@ using IroningMoneyMiniGame::IroningMoneyMiniGameManager;
 
 void IroningMoneyBehaviour::Awake() {
     PlayerInputBase::Awake();
-    _initialMoneyRotation = GetTransform().LocalEulerAngles();
-    _initialMoneyPosition = GetTransform().Position();
-    _targetMovementPosition = _initialMoneyPosition;
-    _awoken = true;
+    _note.Rest(GetTransform());
 }
 
 void IroningMoneyBehaviour::OnDestroy() {
@@ -30,22 +26,17 @@ void IroningMoneyBehaviour::OnDestroy() {
             Ctx().Tweens().Cancel(id);
         }
     }
+    _note.Cancel(Ctx());
 }
 
 bool IroningMoneyBehaviour::IsFlat() const { return flatMoney != nullptr && flatMoney->ActiveSelf(); }
 
 void IroningMoneyBehaviour::Initialize() {
-    _dropAction = [this] { BackToBoard(); };
+    _note.SetDropAction([this] { BackToBoard(); });
     _controlEnabled = false;
-    _flying = false;
-    _landingPoint = nullptr;
-    _moveCallback = nullptr;
-    _smoothDampTime = DragSmoothTime;
-    velocity = Engine::Vec3(0.0f);
-    GetTransform().SetLocalPosition(Engine::Vec3(0.0f));
-    GetTransform().SetLocalEulerAngles(_initialMoneyRotation);
-    _initialMoneyPosition = GetTransform().Position();
-    _positionY = _initialMoneyPosition.y + POSITION_Y_OFFSET;
+    _note.Deal(GetTransform(), velocity);
+    // Dealt where the deck stands now: the note comes back here.
+    _note.SetStart(GetTransform().Position());
     if (_paintable != nullptr) {
         _paintable->Reset();
         _paintable->SetEnabled(false);
@@ -53,7 +44,6 @@ void IroningMoneyBehaviour::Initialize() {
     _moneyIroningPoint = IroningMoneyMiniGameManager::MoneyIroningPoint();
     IroningMoneyMiniGame::IroningMoneyStackBehaviour* stack = IroningMoneyMiniGameManager::MoneyStack();
     _moneyStackPoint = stack != nullptr ? &stack->Owner() : nullptr;
-    _targetMovementPosition = _initialMoneyPosition;
     if (wrinkledMoney != nullptr) {
         wrinkledMoney->SetActive(true);
     }
@@ -75,7 +65,7 @@ void IroningMoneyBehaviour::MoveMoneyToMidPoint() {
                     .Rotate(Owner(), point.EulerAngles(), ToBoardDuration)
                     .SetDelay(ToBoardRotationDelay)
                     .SetOnComplete([this] {
-                        _targetMovementPosition = _moneyIroningPoint->GetTransform().Position();
+                        _note.GoBack(_moneyIroningPoint->GetTransform().Position());
                         _controlEnabled = true;
                         if (_paintable != nullptr) {
                             _paintable->SetEnabled(true);
@@ -85,25 +75,18 @@ void IroningMoneyBehaviour::MoveMoneyToMidPoint() {
 }
 
 void IroningMoneyBehaviour::MoveToPosition(const Engine::Vec3& target, std::function<void()> onMoved) {
-    _targetMovementPosition = target;
-    _moveCallback = std::move(onMoved);
+    _note.MoveToPosition(target, std::move(onMoved));
 }
 
-bool IroningMoneyBehaviour::TakesInput() const { return _controlEnabled && !_flying && Owner().ActiveInHierarchy(); }
-
-Engine::Vec3 IroningMoneyBehaviour::PointerOnPlane(const Engine::PointerEvent& event) const {
-    const Engine::Camera* camera = IroningMoneyMiniGameManager::Camera();
-    if (camera == nullptr) {
-        return _targetMovementPosition;
-    }
-    return Utilities::InputPositionUtil::ScreenToWorldPosition(event.ScreenPosition, *camera, _positionY);
+bool IroningMoneyBehaviour::TakesInput() const {
+    return _controlEnabled && !_note.IsFlying() && Owner().ActiveInHierarchy();
 }
 
 void IroningMoneyBehaviour::OnObjectSelected(const Engine::PointerEvent& event) {
     if (!TakesInput()) {
         return;
     }
-    _targetMovementPosition = PointerOnPlane(event);
+    _note.Aim(event, IroningMoneyMiniGameManager::Camera());
     Managers::VibrationManager::Vibrate(Haptics::HapticTypes::LightImpact, false);
 }
 
@@ -111,7 +94,7 @@ void IroningMoneyBehaviour::OnObjectDragged(const Engine::PointerEvent& event) {
     if (!TakesInput()) {
         return;
     }
-    _targetMovementPosition = PointerOnPlane(event);
+    _note.Aim(event, IroningMoneyMiniGameManager::Camera());
 }
 
 void IroningMoneyBehaviour::OnObjectReleased(const Engine::PointerEvent& /*event*/) {
@@ -124,19 +107,15 @@ void IroningMoneyBehaviour::OnObjectReleased(const Engine::PointerEvent& /*event
         glm::distance(here, _moneyStackPoint->GetTransform().Position()) <
             glm::distance(here, _moneyIroningPoint->GetTransform().Position());
     if (nearerToPile) {
-        _dropAction = [this] { ToPile(); };
+        _note.SetDropAction([this] { ToPile(); });
     } else {
-        _dropAction = [this] { BackToBoard(); };
+        _note.SetDropAction([this] { BackToBoard(); });
     }
-    auto action = _dropAction;
-    action();
+    _note.Drop();
 }
 
 void IroningMoneyBehaviour::BackToBoard() {
-    _moveCallback = nullptr;
-    if (_moneyIroningPoint != nullptr) {
-        _targetMovementPosition = _moneyIroningPoint->GetTransform().Position();
-    }
+    _note.GoBack(_moneyIroningPoint != nullptr ? _moneyIroningPoint->GetTransform().Position() : _note.Target());
 }
 
 void IroningMoneyBehaviour::ToPile() {
@@ -147,19 +126,13 @@ void IroningMoneyBehaviour::ToPile() {
         return;
     }
     // Decided: the note takes no more input nor paint on its way.
-    _flying = true;
     if (_paintable != nullptr) {
         _paintable->SetEnabled(false);
     }
     stack->AddMoney();
-    _smoothDampTime = FlySmoothTime;
-    _landingPoint = stack->AnimationStartPoint();
-    _rotation = Ctx().Tweens().Rotate(Owner(), _landingPoint->GetTransform().EulerAngles(), 0.1f).Id();
-    MoveToPosition(_landingPoint->GetTransform().Position(), [this] {
+    _note.FlyTo(Ctx(), Owner(), *stack->AnimationStartPoint(), [this] {
         SetEnabled(false);
         MoneyMovedToStack.Raise();
-        _smoothDampTime = DragSmoothTime;
-        Owner().SetActive(false);
     });
 }
 
@@ -167,17 +140,7 @@ void IroningMoneyBehaviour::Update() {
     if (!_controlEnabled) {
         return;
     }
-    if (_flying && _landingPoint != nullptr) {
-        _targetMovementPosition = _landingPoint->GetTransform().Position();
-    }
-    const float dt = Ctx().GetTime().DeltaTime();
-    GetTransform().SetPosition(
-        Engine::MathUtil::SmoothDamp(GetTransform().Position(), _targetMovementPosition, velocity, _smoothDampTime, dt));
-    if (_moveCallback && glm::distance(GetTransform().Position(), _targetMovementPosition) < ArrivalDistance) {
-        auto callback = std::move(_moveCallback);
-        _moveCallback = nullptr;
-        callback();
-    }
+    _note.Follow(Ctx(), GetTransform(), velocity);
 }
 
 } // namespace GameMechBehaviours::GameItems

@@ -2,6 +2,7 @@
 
 #include "engine/events/Event.h"
 #include "engine/tweens/TweenScheduler.h"
+#include "game/minigames/framework/DraggedNote.h"
 #include "game/minigames/framework/PlayerInputBase.h"
 
 #include <functional>
@@ -16,10 +17,7 @@ namespace GameMechBehaviours::GameItems {
 // the iron's trace there, and is dragged onto the pile, flat or not.
 class IroningMoneyBehaviour : public InputControllers::PlayerInputBase {
 public:
-    static constexpr float POSITION_Y_OFFSET = 0.85f;
-    static constexpr float DragSmoothTime = 0.1f;
-    static constexpr float FlySmoothTime = 0.15f;
-    static constexpr float ArrivalDistance = 0.1f;
+    static constexpr float POSITION_Y_OFFSET = DraggedNote::POSITION_Y_OFFSET;
     static constexpr float ToBoardDelay = 0.25f;
     static constexpr float ToBoardRotationDelay = 0.5f;
     static constexpr float ToBoardDuration = 0.2f;
@@ -40,9 +38,9 @@ public:
     void MoveToPosition(const Engine::Vec3& target, std::function<void()> onMoved);
 
     bool IsControlEnabled() const { return _controlEnabled; }
-    bool IsFlying() const { return _flying; }
+    bool IsFlying() const { return _note.IsFlying(); }
     bool IsFlat() const;
-    float PositionY() const { return _positionY; }
+    float PositionY() const { return _note.PositionY(); }
 
 protected:
     void Awake() override;
@@ -56,24 +54,16 @@ protected:
 
 private:
     bool TakesInput() const;
-    Engine::Vec3 PointerOnPlane(const Engine::PointerEvent& event) const;
     void BackToBoard();
     void ToPile();
 
     Engine::PaintableSurface* _paintable = nullptr;
-    Engine::Vec3 _targetMovementPosition{0.0f};
-    Engine::Vec3 _initialMoneyPosition{0.0f};
-    Engine::Vec3 _initialMoneyRotation{0.0f};
-    float _positionY = 0.0f;
-    float _smoothDampTime = DragSmoothTime;
-    std::function<void()> _dropAction;
-    std::function<void()> _moveCallback;
+    // The drag, the drop and the flight to the pile.
+    DraggedNote _note;
     Engine::GameObject* _moneyIroningPoint = nullptr;
     Engine::GameObject* _moneyStackPoint = nullptr;
-    Engine::GameObject* _landingPoint = nullptr;
     bool _controlEnabled = false;
-    bool _flying = false;
-    bool _awoken = false;
+    // The carry from the deck onto the board.
     Engine::TweenId _move = 0;
     Engine::TweenId _rotation = 0;
 };

@@ -56,11 +56,9 @@ void MoneyIroningAutoplay::StartDragging(const IroningMoneyBehaviour& note) {
         return;
     }
     const Engine::Vec3 target = pile->GetTransform().Position();
-    _from = ScreenOf(note.GetTransform().Position());
-    _to = ScreenOf(Engine::Vec3(target.x, note.PositionY(), target.z));
-    Ctx().Pointer().QueuePress(PointerId, _from);
-    _step = Step::Dragging;
-    _frame = 0;
+    _drop.Start(Ctx().Pointer(), ScreenOf(note.GetTransform().Position()),
+                ScreenOf(Engine::Vec3(target.x, note.PositionY(), target.z)));
+    _step = Step::Dropping;
 }
 
 void MoneyIroningAutoplay::Update() {
@@ -109,26 +107,8 @@ void MoneyIroningAutoplay::Update() {
             _step = Step::Wait;
         }
         break;
-    case Step::Dragging: {
-        ++_frame;
-        const float t = static_cast<float>(_frame) / DragFrames;
-        pointer.QueueMove(PointerId, _from + (_to - _from) * t);
-        if (_frame >= DragFrames) {
-            _step = Step::Holding;
-            _frame = 0;
-        }
-        break;
-    }
-    case Step::Holding:
-        pointer.QueueMove(PointerId, _to + Engine::Vec2(_frame % 2 == 0 ? 1.0f : -1.0f, 0.0f));
-        if (++_frame >= HoldFrames) {
-            pointer.QueueRelease(PointerId, _to);
-            _step = Step::Released;
-            _frame = 0;
-        }
-        break;
-    case Step::Released:
-        if (++_frame > 2) {
+    case Step::Dropping:
+        if (_drop.Step(pointer)) {
             _step = Step::Wait;
         }
         break;

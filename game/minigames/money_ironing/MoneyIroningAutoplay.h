@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/DropStroke.h"
 
 #include <vector>
 
@@ -35,7 +36,7 @@ protected:
     void Update() override;
 
 private:
-    enum class Step { Wait, Ironing, Settle, Dragging, Holding, Released };
+    enum class Step { Wait, Ironing, Settle, Dropping };
     void StartIroning(GameMechBehaviours::GameItems::IronBehaviour& iron,
                       const GameMechBehaviours::GameItems::IroningMoneyBehaviour& note);
     void StartDragging(const GameMechBehaviours::GameItems::IroningMoneyBehaviour& note);
@@ -46,8 +47,7 @@ private:
     int _frame = 0;
     int _sweeps = 0;
     std::vector<Engine::Vec2> _path;
-    Engine::Vec2 _from{0.0f};
-    Engine::Vec2 _to{0.0f};
+    Utilities::DropStroke _drop{{.PointerId = PointerId, .DragFrames = DragFrames, .HoldFrames = HoldFrames}};
     const GameMechBehaviours::GameItems::IroningMoneyBehaviour* _note = nullptr;
 };
 

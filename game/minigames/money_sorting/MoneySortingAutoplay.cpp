@@ -64,37 +64,16 @@ void MoneySortingAutoplay::Update() {
             break;
         }
         const Engine::Vec3 pile = area->Stack()->GetTransform().Position();
-        _from = ScreenOf(_note->GetTransform().Position());
         // Aim where the note's drag plane lies over the pile, so the note
         // itself ends up above it.
-        _to = ScreenOf(Engine::Vec3(pile.x, _note->PositionY(), pile.z));
-        pointer.QueuePress(PointerId, _from);
-        _step = Step::Drag;
-        _frame = 0;
+        _drop.Start(pointer, ScreenOf(_note->GetTransform().Position()),
+                    ScreenOf(Engine::Vec3(pile.x, _note->PositionY(), pile.z)));
+        _step = Step::Drop;
         break;
     }
-    case Step::Drag: {
-        ++_frame;
-        const float t = static_cast<float>(_frame) / static_cast<float>(DragFrames);
-        pointer.QueueMove(PointerId, _from + (_to - _from) * t);
-        if (_frame >= DragFrames) {
-            _step = Step::Hold;
-            _frame = 0;
-        }
-        break;
-    }
-    case Step::Hold:
-        // Small moves keep the drag alive while the note catches up.
-        pointer.QueueMove(PointerId, _to + Engine::Vec2((_frame % 2 == 0) ? 1.0f : -1.0f, 0.0f));
-        if (++_frame >= HoldFrames) {
-            pointer.QueueRelease(PointerId, _to);
-            _step = Step::Released;
-            _frame = 0;
-        }
-        break;
-    case Step::Released:
+    case Step::Drop:
         // The note flies to the pile (or back to its start); then the next.
-        if (++_frame > 2) {
+        if (_drop.Step(pointer)) {
             _step = Step::Wait;
         }
         break;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/DropStroke.h"
 
 namespace SortingMoneyMiniGame {
 
@@ -27,7 +28,7 @@ protected:
     void Update() override;
 
 private:
-    enum class Step { Wait, Think, Drag, Hold, Released };
+    enum class Step { Wait, Think, Drop };
     // The pile the note goes to: its own to win, another to lose or when
     // `wrong` (a human-like bot's mistake).
     SortingAreasBehaviour* TargetArea(const SortableMoneyBehaviour& note, bool wrong) const;
@@ -37,8 +38,7 @@ private:
     Step _step = Step::Wait;
     int _frame = 0;
     SortableMoneyBehaviour* _note = nullptr;
-    Engine::Vec2 _from{0.0f};
-    Engine::Vec2 _to{0.0f};
+    Utilities::DropStroke _drop{{.PointerId = PointerId, .DragFrames = DragFrames, .HoldFrames = HoldFrames}};
 };
 
 } // namespace SortingMoneyMiniGame

@@ -11,15 +11,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralArt.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
-#include "game/minigames/framework/AnimEventTriggerDetector.h"
-#include "game/minigames/framework/DeckEntranceClip.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/NoteTable.h"
 #include "game/minigames/framework/PileClips.h"
 #include "game/minigames/money_sorting/MoneySortMiniGameManager.h"
 #include "game/minigames/money_sorting/MoneySortingAutoplay.h"
@@ -48,10 +45,15 @@ constexpr float PileSpacing = 1.75f;
 constexpr float PileDepth = 1.9f;
 constexpr float DeckDepth = -1.9f;
 
-// The textures the looks point at live as long as the mini-game.
-class MoneySortingArt : public Engine::Component {
+// The kit of the scene's meshes, materials and the notes' faces, which the
+// looks point at as long as the mini-game lives.
+class MoneySortingArt : public SceneKit {
 public:
-    const Engine::Texture* Face(int index) const { return _faces[static_cast<std::size_t>(index)].get(); }
+    const Engine::Texture* Face(int index) const { return _faces[static_cast<std::size_t>(index)]; }
+    Engine::MeshRenderer& Shape(GameObject& parent, std::string_view name, Engine::Mesh mesh, Material material,
+                                const Vec3& position) {
+        return SceneKit::Shape(parent, name, Keep(std::move(mesh)), Paint(std::move(material)), position);
+    }
     void Draw(const Engine::Font* font) {
         // Each denomination has its own colour, so a player tells the notes
         // apart before reading the numbers.
@@ -67,49 +69,37 @@ public:
             palette.Green = Color::FromHex(tints[i][0]);
             palette.DarkGreen = Color::FromHex(tints[i][1]);
             palette.PaleGreen = Color::FromHex(tints[i][2]);
-            _faces[i] = Engine::Art::BanknoteTexture(
+            _faces[i] = &Keep(Engine::Art::BanknoteTexture(
                 {.Value = static_cast<int>(AllPrices[i]), .Seed = static_cast<std::uint32_t>(i + 1), .ValueFont = font},
-                256, 128, palette);
+                256, 128, palette));
         }
     }
 
 private:
-    std::array<std::unique_ptr<Engine::Texture>, 5> _faces;
+    std::array<const Engine::Texture*, 5> _faces{};
 };
 
-Engine::MeshRenderer& Draw(GameObject& object, Engine::Mesh mesh, Material material) {
-    auto& renderer = object.AddComponent<Engine::MeshRenderer>();
-    renderer.SetOwnedMesh(std::make_unique<Engine::Mesh>(std::move(mesh)));
-    renderer.SetOwnedMaterial(std::make_unique<Material>(std::move(material)));
-    return renderer;
-}
-
-void Label(GameObject& parent, const std::string& text, const Vec3& localPosition, float size, const Color& color) {
-    GameObject& label = SceneKit::Child(parent, "Label", localPosition);
-    // Lying on the table, read from the player's side.
-    label.GetTransform().SetLocalEulerAngles(Vec3(70.0f, 0.0f, 0.0f));
-    auto& mesh = label.AddComponent<Engine::TextMesh>();
-    mesh.SetText(text);
-    mesh.SetSize(size);
-    mesh.SetColor(color);
-    mesh.SetOutline(0.04f, Color::FromHex(0x20302a));
-}
-
-SortingAreasBehaviour& BuildArea(GameObject& container, const char* name, float x, const MoneySortingArt& art) {
+SortingAreasBehaviour& BuildArea(GameObject& container, const char* name, float x, MoneySortingArt& art) {
     GameObject& areaObject = SceneKit::Child(container, name, Vec3(x, 0.0f, 0.0f));
     std::array<SortingMoneyStackBehaviour*, 5> stacks{};
     for (std::size_t i = 0; i < AllPrices.size(); ++i) {
         const int value = static_cast<int>(AllPrices[i]);
         GameObject& pile = SceneKit::Child(areaObject, "Pile", Vec3(0.0f));
         pile.Name = fmt::format("Pile{}", value);
-        // A tray under a pile of notes of this value, its value written in front.
-        Draw(SceneKit::Child(pile, "Tray", Vec3(0.0f, 0.05f, 0.0f)),
-             Engine::Primitives::RoundedBox({.Size = Vec3(1.7f, 0.1f, 0.95f), .Radius = 0.04f}),
-             {.Name = "Tray", .MainColor = Color::FromHex(0x5e3415)});
-        Draw(SceneKit::Child(pile, "Notes", Vec3(0.0f, 0.25f, 0.0f)),
-             Engine::Primitives::Box({.Size = Vec3(1.5f, 0.3f, 0.75f)}),
-             {.Name = "PileNotes", .MainTexture = art.Face(static_cast<int>(i))});
-        Label(pile, fmt::format("{}", value), Vec3(0.0f, 0.12f, -0.75f), 0.42f, Color::FromHex(0xffe58a));
+        // A tray under a pile of notes of this value, its value written in
+        // front, lying on the table and read from the player's side.
+        Utilities::NoteTable::PileLooks(art, pile,
+                                        {.TraySize = Vec3(1.7f, 0.1f, 0.95f),
+                                         .NotesSize = Vec3(1.5f, 0.3f, 0.75f),
+                                         .NotesHeight = 0.25f,
+                                         .NotesFace = art.Face(static_cast<int>(i))});
+        SceneKit::Label(pile, "Label",
+                        {.Text = fmt::format("{}", value),
+                         .Size = 0.42f,
+                         .OutlineWidth = 0.04f,
+                         .OutlineColor = Color::FromHex(0x20302a),
+                         .TextColor = Color::FromHex(0xffe58a)},
+                        Vec3(0.0f, 0.12f, -0.75f), Vec3(70.0f, 0.0f, 0.0f));
         GameObject& landing = SceneKit::Child(pile, "AnimationStartPoint", Vec3(0.0f, 0.42f, 0.0f));
         auto& animator = pile.AddComponent<Engine::Animator>();
         animator.SetController(Utilities::PileClips::Controller({{"AddMoney", Utilities::PileClips::AddMoney()}}));
@@ -127,11 +117,7 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
            GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
     Engine::Context& context = root.GetScene().Ctx();
     auto& art = root.AddComponent<MoneySortingArt>();
-    const Engine::Font* font = nullptr;
-    if (auto* render = context.GetSystem<Engine::RenderSystem>()) {
-        font = &render->Fonts().Get(Engine::FontLibrary::Style::Bold);
-    }
-    art.Draw(font);
+    art.Draw(Utilities::NoteTable::ValueFont(root));
 
     auto& manager = root.AddComponent<MoneySortMiniGameManager>();
     MoneySortMiniGameManager::Links links;
@@ -157,45 +143,36 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
                                      .LoopType = Managers::TutorialManager::LoopType::Normal}});
     links.TutorialHandler = &tutorial;
 
-    Draw(SceneKit::Child(root, "Table", Vec3(0.0f, -0.2f, 0.0f)),
-         Engine::Primitives::RoundedBox({.Size = Vec3(6.6f, 0.4f, 7.4f), .Radius = 0.2f}),
-         {.Name = "Felt", .MainColor = Color::FromHex(0x2f8f5b)});
-    Draw(SceneKit::Child(root, "Rim", Vec3(0.0f, -0.45f, 0.0f)),
-         Engine::Primitives::RoundedBox({.Size = Vec3(7.0f, 0.4f, 7.8f), .Radius = 0.22f}),
-         {.Name = "Wood", .MainColor = Color::FromHex(0x9a5b2c)});
+    art.Shape(root, "Table", Engine::Primitives::RoundedBox({.Size = Vec3(6.6f, 0.4f, 7.4f), .Radius = 0.2f}),
+              {.Name = "Felt", .MainColor = Color::FromHex(0x2f8f5b)}, Vec3(0.0f, -0.2f, 0.0f));
+    art.Shape(root, "Rim", Engine::Primitives::RoundedBox({.Size = Vec3(7.0f, 0.4f, 7.8f), .Radius = 0.22f}),
+              {.Name = "Wood", .MainColor = Color::FromHex(0x9a5b2c)}, Vec3(0.0f, -0.45f, 0.0f));
 
-    GameObject& container = SceneKit::Child(root, "StackContainer", Vec3(0.0f, 0.0f, PileDepth));
-    links.StackContainerAnimator = &container.AddComponent<Engine::Animator>();
-    links.StackContainerAnimator->SetController(
-        Utilities::PileClips::Controller({{"LevelCompleted", Utilities::PileClips::LevelCompleted()}}));
+    links.StackContainerAnimator = &Utilities::NoteTable::StackContainer(root, Vec3(0.0f, 0.0f, PileDepth));
+    GameObject& container = links.StackContainerAnimator->Owner();
     links.LeftStack = &BuildArea(container, "LeftStack", -PileSpacing, art);
     links.MidStack = &BuildArea(container, "MidStack", 0.0f, art);
     links.RightStack = &BuildArea(container, "RightStack", PileSpacing, art);
 
-    GameObject& deck = SceneKit::Child(root, "MoneyDeck", Vec3(0.0f, 0.0f, DeckDepth));
-    Draw(SceneKit::Child(deck, "Mat", Vec3(0.0f, 0.005f, 0.0f)),
-         Engine::Primitives::Box({.Size = Vec3(1.9f, 0.01f, 1.15f)}),
-         {.Name = "Mat", .MainColor = Color::FromHex(0x17613a)});
-    auto& detector = deck.AddComponent<Utilities::AnimEventTriggerDetector>();
-    deck.AddComponent<Utilities::DeckEntranceClip>().SetDetector(&detector);
-    links.MoneyEnteranceAnimEventTriggerDetector = &detector;
+    GameObject& deck = Utilities::NoteTable::Deck(root, Vec3(0.0f, 0.0f, DeckDepth));
+    art.Shape(deck, "Mat", Engine::Primitives::Box({.Size = Vec3(1.9f, 0.01f, 1.15f)}),
+              {.Name = "Mat", .MainColor = Color::FromHex(0x17613a)}, Vec3(0.0f, 0.005f, 0.0f));
+    links.MoneyEnteranceAnimEventTriggerDetector = &Utilities::NoteTable::DeckEntrance(deck);
     const auto noteClips = Utilities::PileClips::Controller({{"Idle", Utilities::PileClips::Still("Idle")}});
-    const Engine::Mesh noteMesh = Engine::Primitives::Box({.Size = NoteSize});
+    const Engine::Mesh& noteMesh = art.Keep(Engine::Primitives::Box({.Size = NoteSize}));
     for (int i = 0; i < DeckNoteCount; ++i) {
         // Note 0 lies at the bottom; the deck is played from the top down.
-        GameObject& slot = SceneKit::Child(deck, "Slot", Vec3(0.0f, 0.03f + 0.035f * static_cast<float>(i), 0.0f));
-        slot.Name = fmt::format("Slot{}", i);
-        GameObject& noteObject = SceneKit::Child(slot, "Money", Vec3(0.0f));
-        noteObject.Name = fmt::format("Money{}", i);
-        noteObject.AddComponent<InputControllers::InputEventHandler>();
-        noteObject.AddComponent<Engine::BoxCollider>().SetSize(Vec3(NoteSize.x, 0.1f, NoteSize.z));
+        GameObject& noteObject = Utilities::NoteTable::DeckNote(deck, i, 0.03f + 0.035f * static_cast<float>(i),
+                                                                Engine::Vec2(NoteSize.x, NoteSize.z));
         auto& animator = noteObject.AddComponent<Engine::Animator>();
         animator.SetController(noteClips);
         SortableMoneyBehaviour::Links noteLinks{.Animator = &animator};
         for (std::size_t p = 0; p < AllPrices.size(); ++p) {
-            GameObject& skin = SceneKit::Child(noteObject, "Skin", Vec3(0.0f));
+            GameObject& skin =
+                SceneKit::Shape(noteObject, "Skin", noteMesh,
+                                art.Paint({.Name = "Banknote", .MainTexture = art.Face(static_cast<int>(p))}))
+                    .Owner();
             skin.Name = fmt::format("Skin{}", static_cast<int>(AllPrices[p]));
-            Draw(skin, noteMesh, {.Name = "Banknote", .MainTexture = art.Face(static_cast<int>(p))});
             skin.SetActive(false);
             noteLinks.Skins[p] = &skin;
         }

@@ -8,7 +8,6 @@
 #include "engine/scene/Transform.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/framework/InputPositionUtil.h"
 #include "game/minigames/money_sorting/MoneySortMiniGameManager.h"
 #include "game/minigames/money_sorting/SortingMoneyStackBehaviour.h"
 #include "sdk/haptics/HapticsLibrary.h"
@@ -38,21 +37,13 @@ void SortableMoneyBehaviour::SetLinks(const Links& links) {
 
 void SortableMoneyBehaviour::Awake() {
     PlayerInputBase::Awake();
-    _initialMoneyPosition = GetTransform().Position();
-    _initialMoneyRotation = GetTransform().LocalEulerAngles();
-    _positionY = _initialMoneyPosition.y + POSITION_Y_OFFSET;
-    _targetMovementPosition = _initialMoneyPosition;
-    _dropAction = [this] { BackToStart(); };
+    _note.Rest(GetTransform());
+    _note.SetDropAction([this] { BackToStart(); });
 }
 
 void SortableMoneyBehaviour::Start() { PlayerInputBase::Start(); }
 
-void SortableMoneyBehaviour::OnDestroy() {
-    if (_rotation != 0) {
-        Ctx().Tweens().Cancel(_rotation);
-        _rotation = 0;
-    }
-}
+void SortableMoneyBehaviour::OnDestroy() { _note.Cancel(Ctx()); }
 
 void SortableMoneyBehaviour::SetData(std::optional<PriceTypes> type) {
     if (!type.has_value()) {
@@ -83,13 +74,7 @@ void SortableMoneyBehaviour::SetData(std::optional<PriceTypes> type) {
         break;
     }
     SetEnabled(false);
-    _flying = false;
-    _landingPoint = nullptr;
-    _moveCallback = nullptr;
-    _dropAction = [this] { BackToStart(); };
-    _smoothDampTime = DragSmoothTime;
-    velocity = Engine::Vec3(0.0f);
-    _targetMovementPosition = _initialMoneyPosition;
+    _note.SetDropAction([this] { BackToStart(); });
     _priceType = *type;
     for (Engine::GameObject* skin :
          {_fiftyPriceSkin, _oneHundredPriceSkin, _twoHundredPriceSkin, _fiveHundredPriceSkin, _thousandPriceSkin}) {
@@ -97,8 +82,7 @@ void SortableMoneyBehaviour::SetData(std::optional<PriceTypes> type) {
             skin->SetActive(skin == shown);
         }
     }
-    GetTransform().SetLocalPosition(Engine::Vec3(0.0f));
-    GetTransform().SetLocalEulerAngles(_initialMoneyRotation);
+    _note.Deal(GetTransform(), velocity);
     if (_animator != nullptr) {
         _animator->SetTrigger("Idle");
     }
@@ -106,29 +90,20 @@ void SortableMoneyBehaviour::SetData(std::optional<PriceTypes> type) {
 }
 
 void SortableMoneyBehaviour::MoveToPosition(const Engine::Vec3& target, std::function<void()> onMoved) {
-    _targetMovementPosition = target;
-    _moveCallback = std::move(onMoved);
+    _note.MoveToPosition(target, std::move(onMoved));
 }
 
 bool SortableMoneyBehaviour::TakesInput() const {
     // A waiting note is disabled; a note on its way to a pile is decided.
     // Neither may be picked up again.
-    return Enabled() && Owner().ActiveInHierarchy() && !_flying;
-}
-
-Engine::Vec3 SortableMoneyBehaviour::PointerOnPlane(const Engine::PointerEvent& event) const {
-    const Engine::Camera* camera = MoneySortMiniGameManager::Camera();
-    if (camera == nullptr) {
-        return _targetMovementPosition;
-    }
-    return Utilities::InputPositionUtil::ScreenToWorldPosition(event.ScreenPosition, *camera, _positionY);
+    return Enabled() && Owner().ActiveInHierarchy() && !_note.IsFlying();
 }
 
 void SortableMoneyBehaviour::OnObjectSelected(const Engine::PointerEvent& event) {
     if (!TakesInput()) {
         return;
     }
-    _targetMovementPosition = PointerOnPlane(event);
+    _note.Aim(event, MoneySortMiniGameManager::Camera());
     VibrationManager::Vibrate(HapticTypes::LightImpact, false);
 }
 
@@ -138,7 +113,7 @@ void SortableMoneyBehaviour::OnObjectDragged(const Engine::PointerEvent& event) 
     }
     FirstInput.Raise();
     ChooseNearestPlace();
-    _targetMovementPosition = PointerOnPlane(event);
+    _note.Aim(event, MoneySortMiniGameManager::Camera());
 }
 
 void SortableMoneyBehaviour::OnObjectReleased(const Engine::PointerEvent& /*event*/) {
@@ -146,11 +121,7 @@ void SortableMoneyBehaviour::OnObjectReleased(const Engine::PointerEvent& /*even
         return;
     }
     MoneyRaisedAStack.Raise(StackLocation::Default);
-    if (_dropAction) {
-        // The action may replace itself; run a copy.
-        auto action = _dropAction;
-        action();
-    }
+    _note.Drop();
 }
 
 void SortableMoneyBehaviour::ChooseNearestPlace() {
@@ -164,7 +135,7 @@ void SortableMoneyBehaviour::ChooseNearestPlace() {
     distanceToLeft = glm::distance(here, left->GetTransform().Position());
     distanceToMid = glm::distance(here, mid->GetTransform().Position());
     distanceToRight = glm::distance(here, right->GetTransform().Position());
-    distanceToDefault = glm::distance(here, _initialMoneyPosition);
+    distanceToDefault = glm::distance(here, _note.InitialMoneyPosition());
     const float dL = distanceToLeft;
     const float dM = distanceToMid;
     const float dR = distanceToRight;
@@ -172,24 +143,21 @@ void SortableMoneyBehaviour::ChooseNearestPlace() {
 
     if (dD < dL && dD < dM && dD < dR) {
         MoneyRaisedAStack.Raise(StackLocation::Default);
-        _dropAction = [this] { BackToStart(); };
+        _note.SetDropAction([this] { BackToStart(); });
     } else if (dD > dL && dL < dM && dL < dR) {
         MoneyRaisedAStack.Raise(StackLocation::Left);
-        _dropAction = [this, left] { ToPile(left); };
+        _note.SetDropAction([this, left] { ToPile(left); });
     } else if (dD > dR && dM > dR && dL > dR) {
         MoneyRaisedAStack.Raise(StackLocation::Right);
-        _dropAction = [this, right] { ToPile(right); };
+        _note.SetDropAction([this, right] { ToPile(right); });
     } else if (dD > dM && dL > dM && dM < dR) {
         MoneyRaisedAStack.Raise(StackLocation::Mid);
-        _dropAction = [this, mid] { ToPile(mid); };
+        _note.SetDropAction([this, mid] { ToPile(mid); });
     }
     // Otherwise two places tie: the previous choice stands.
 }
 
-void SortableMoneyBehaviour::BackToStart() {
-    _moveCallback = nullptr;
-    _targetMovementPosition = _initialMoneyPosition;
-}
+void SortableMoneyBehaviour::BackToStart() { _note.GoBack(_note.InitialMoneyPosition()); }
 
 void SortableMoneyBehaviour::ToPile(SortingMoneyStackBehaviour* pile) {
     if (pile == nullptr || pile->AnimationStartPoint() == nullptr) {
@@ -197,45 +165,23 @@ void SortableMoneyBehaviour::ToPile(SortingMoneyStackBehaviour* pile) {
         BackToStart();
         return;
     }
-    _flying = true;
     pile->AddMoney();
     if (Managers::GameDataManager::IsVibrateEnabled()) {
         if (Haptics::HapticsLibrary* haptics = VibrationManager::Library()) {
             haptics->Play(HapticTypes::MediumImpact);
         }
     }
-    _smoothDampTime = FlySmoothTime;
-    Engine::GameObject& landing = *pile->AnimationStartPoint();
-    _rotation = Ctx().Tweens().Rotate(Owner(), landing.GetTransform().EulerAngles(), LandingRotationDuration).Id();
-    // The pile lands while the note flies; the note follows its landing
-    // point down instead of stopping where the point was at the release.
-    _landingPoint = &landing;
     const PriceTypes areaType = pile->AreaType();
-    MoveToPosition(landing.GetTransform().Position(), [this, areaType] {
+    _note.FlyTo(Ctx(), Owner(), *pile->AnimationStartPoint(), [this, areaType] {
         SetEnabled(false);
         if (_priceType == areaType) {
             MoneyMovedToCorrectStack.Raise();
         } else {
             MoneyMovedToWrongStack.Raise();
         }
-        _smoothDampTime = DragSmoothTime;
-        Owner().SetActive(false);
     });
 }
 
-void SortableMoneyBehaviour::Update() {
-    const float dt = Ctx().GetTime().DeltaTime();
-    if (_flying && _landingPoint != nullptr) {
-        _targetMovementPosition = _landingPoint->GetTransform().Position();
-    }
-    const Engine::Vec3 position = GetTransform().Position();
-    GetTransform().SetPosition(
-        Engine::MathUtil::SmoothDamp(position, _targetMovementPosition, velocity, _smoothDampTime, dt));
-    if (_moveCallback && glm::distance(GetTransform().Position(), _targetMovementPosition) < ArrivalDistance) {
-        auto callback = std::move(_moveCallback);
-        _moveCallback = nullptr;
-        callback();
-    }
-}
+void SortableMoneyBehaviour::Update() { _note.Follow(Ctx(), GetTransform(), velocity); }
 
 } // namespace SortingMoneyMiniGame

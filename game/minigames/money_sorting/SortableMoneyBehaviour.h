@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/events/Event.h"
-#include "engine/tweens/TweenScheduler.h"
+#include "game/minigames/framework/DraggedNote.h"
 #include "game/minigames/framework/PlayerInputBase.h"
 #include "game/minigames/money_sorting/MoneySortingTypes.h"
 
 #include <array>
 #include <functional>
 #include <optional>
-
 
 namespace Engine {
 class Animator;
@@ -21,11 +20,9 @@ class SortingMoneyStackBehaviour;
 // the player then drags it over the table and drops it on a pile.
 class SortableMoneyBehaviour : public InputControllers::PlayerInputBase {
 public:
-    static constexpr float POSITION_Y_OFFSET = 0.85f;
-    static constexpr float DragSmoothTime = 0.1f;
-    static constexpr float FlySmoothTime = 0.15f;
-    static constexpr float ArrivalDistance = 0.1f;
-    static constexpr float LandingRotationDuration = 0.1f;
+    using DraggedNote = GameMechBehaviours::GameItems::DraggedNote;
+    static constexpr float POSITION_Y_OFFSET = DraggedNote::POSITION_Y_OFFSET;
+    static constexpr float ArrivalDistance = DraggedNote::ArrivalDistance;
 
     // Raised by whichever note is played; the running manager listens.
     static inline Engine::Event<> MoneyMovedToWrongStack;
@@ -49,9 +46,9 @@ public:
 
     PriceTypes PriceType() const { return _priceType; }
     // On its way to a pile: input no longer reaches it.
-    bool IsFlying() const { return _flying; }
-    const Engine::Vec3& InitialMoneyPosition() const { return _initialMoneyPosition; }
-    float PositionY() const { return _positionY; }
+    bool IsFlying() const { return _note.IsFlying(); }
+    const Engine::Vec3& InitialMoneyPosition() const { return _note.InitialMoneyPosition(); }
+    float PositionY() const { return _note.PositionY(); }
 
     float distanceToLeft = 0.0f;
     float distanceToMid = 0.0f;
@@ -71,29 +68,19 @@ protected:
 
 private:
     bool TakesInput() const;
-    Engine::Vec3 PointerOnPlane(const Engine::PointerEvent& event) const;
     void ChooseNearestPlace();
     void BackToStart();
     void ToPile(SortingMoneyStackBehaviour* pile);
 
     Engine::Animator* _animator = nullptr;
-    Engine::Vec3 _targetMovementPosition{0.0f};
-    Engine::Vec3 _initialMoneyPosition{0.0f};
-    Engine::Vec3 _initialMoneyRotation{0.0f};
     PriceTypes _priceType = PriceTypes::Price_100;
-    float _positionY = 0.0f;
-    float _smoothDampTime = DragSmoothTime;
-    std::function<void()> _dropAction;
-    std::function<void()> _moveCallback;
+    // The drag, the drop and the flight to a pile.
+    DraggedNote _note;
     Engine::GameObject* _fiftyPriceSkin = nullptr;
     Engine::GameObject* _oneHundredPriceSkin = nullptr;
     Engine::GameObject* _twoHundredPriceSkin = nullptr;
     Engine::GameObject* _fiveHundredPriceSkin = nullptr;
     Engine::GameObject* _thousandPriceSkin = nullptr;
-    bool _flying = false;
-    // The pile point a flying note lands on; piles live as long as the notes.
-    Engine::GameObject* _landingPoint = nullptr;
-    Engine::TweenId _rotation = 0;
 };
 
 } // namespace SortingMoneyMiniGame
