@@ -81,6 +81,16 @@ std::shared_ptr<const AnimatorController> SceneClips::Controller(std::shared_ptr
     return MakeController(std::move(rest), std::move(clips), {}, end);
 }
 
+AnimationCurve SceneClips::Curve(std::initializer_list<std::pair<float, Vec3>> keys,
+                                 AnimationCurve::Interpolation interpolation) {
+    std::vector<Keyframe> frames;
+    frames.reserve(keys.size());
+    for (const auto& key : keys) {
+        frames.push_back({key.first, Key(key.second)});
+    }
+    return AnimationCurve(std::move(frames), interpolation);
+}
+
 Engine::Animator& SceneClips::Attach(Engine::GameObject& object, std::shared_ptr<const AnimatorController> controller) {
     auto& animator = object.AddComponent<Engine::Animator>();
     animator.SetController(std::move(controller));

@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Math.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,11 @@ public:
     // A keyframe's value for a position, angles or a scale (the curves of
     // those properties leave the fourth lane unused).
     static Engine::Vec4 Key(const Engine::Vec3& value) { return Engine::Vec4(value, 0.0f); }
+    // A curve through positions, angles or scales at the given seconds
+    // (eased in and out unless told otherwise).
+    static Engine::AnimationCurve Curve(
+        std::initializer_list<std::pair<float, Engine::Vec3>> keys,
+        Engine::AnimationCurve::Interpolation interpolation = Engine::AnimationCurve::Interpolation::Smooth);
     // The state that plays clip, named after it, for a controller built by hand.
     static Engine::AnimatorController::State State(std::shared_ptr<Engine::AnimationClip> clip) {
         std::string name = clip->Name;

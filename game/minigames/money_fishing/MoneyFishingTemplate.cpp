@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "game/minigames/framework/CollisionDetector.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/SceneClips.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/money_fishing/CommonFishMoneyBehaviour.h"
@@ -48,7 +49,7 @@ using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec2;
 using Engine::Vec3;
-using Engine::Vec4;
+using Utilities::SceneClips;
 
 constexpr Vec3 StageOrigin{0.0f, 200.0f, 0.0f};
 constexpr Vec3 PondCentre{0.0f, 0.1f, 1.1f};
@@ -57,41 +58,25 @@ constexpr float NoteHeight = 0.18f;
 constexpr Vec3 StickHome{0.0f, 0.95f, -1.7f};
 constexpr float HookDrop = 0.7f; // hook below the rod's body, so it skims the notes
 
-Engine::AnimationCurve Keys(std::initializer_list<std::pair<float, Vec3>> keys) {
-    std::vector<Engine::Keyframe> frames;
-    for (const auto& [time, value] : keys) {
-        frames.push_back({time, Vec4(value, 0.0f)});
-    }
-    return Engine::AnimationCurve(std::move(frames), Engine::AnimationCurve::Interpolation::Smooth);
-}
-
 std::shared_ptr<const Engine::AnimatorController> NoteController() {
     using Engine::AnimationClip;
     using Engine::AnimatorController;
-    auto swim = std::make_shared<AnimationClip>();
-    swim->Name = "Swim";
-    swim->Length = 1.2f;
+    auto swim = AnimationClip::Make("Swim", 1.2f);
     swim->Loop = true;
     swim->Animate("", AnimationClip::Property::LocalEulerAngles,
-                  Keys({{0.0f, Vec3(0.0f, -12.0f, 4.0f)}, {0.6f, Vec3(0.0f, 12.0f, -4.0f)}, {1.2f, Vec3(0.0f, -12.0f, 4.0f)}}));
+                  SceneClips::Curve({{0.0f, Vec3(0.0f, -12.0f, 4.0f)}, {0.6f, Vec3(0.0f, 12.0f, -4.0f)}, {1.2f, Vec3(0.0f, -12.0f, 4.0f)}}));
     swim->Animate("", AnimationClip::Property::LocalPosition,
-                  Keys({{0.0f, Vec3(0.0f)}, {0.6f, Vec3(0.0f, 0.05f, 0.0f)}, {1.2f, Vec3(0.0f)}}));
+                  SceneClips::Curve({{0.0f, Vec3(0.0f)}, {0.6f, Vec3(0.0f, 0.05f, 0.0f)}, {1.2f, Vec3(0.0f)}}));
     swim->AddEvent(0.0f, "E");
-    auto die = std::make_shared<AnimationClip>();
-    die->Name = "Die";
-    die->Length = 0.3f;
-    die->Animate("", AnimationClip::Property::LocalEulerAngles, Keys({{0.0f, Vec3(0.0f)}, {0.3f, Vec3(0.0f, 0.0f, 0.0f)}}));
-    die->Animate("", AnimationClip::Property::LocalPosition, Keys({{0.0f, Vec3(0.0f)}}));
-    auto drop = std::make_shared<AnimationClip>();
-    drop->Name = "DropSuitcase";
-    drop->Length = 0.4f;
+    auto die = AnimationClip::Make("Die", 0.3f);
+    die->Animate("", AnimationClip::Property::LocalEulerAngles, SceneClips::Curve({{0.0f, Vec3(0.0f)}, {0.3f, Vec3(0.0f, 0.0f, 0.0f)}}));
+    die->Animate("", AnimationClip::Property::LocalPosition, SceneClips::Curve({{0.0f, Vec3(0.0f)}}));
+    auto drop = AnimationClip::Make("DropSuitcase", 0.4f);
     drop->Animate("", AnimationClip::Property::LocalScale,
-                  Keys({{0.0f, Vec3(1.0f)}, {0.15f, Vec3(1.2f)}, {0.4f, Vec3(0.0f)}}));
-    auto done = std::make_shared<AnimationClip>();
-    done->Name = "LevelCompleted";
-    done->Length = 0.6f;
+                  SceneClips::Curve({{0.0f, Vec3(1.0f)}, {0.15f, Vec3(1.2f)}, {0.4f, Vec3(0.0f)}}));
+    auto done = AnimationClip::Make("LevelCompleted", 0.6f);
     // Every note is in a suitcase by then: it stays out of sight.
-    done->Animate("", AnimationClip::Property::LocalScale, Keys({{0.0f, Vec3(0.0f)}}));
+    done->Animate("", AnimationClip::Property::LocalScale, SceneClips::Curve({{0.0f, Vec3(0.0f)}}));
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState({.Name = "Swim", .Clip = swim})
         .AddState({.Name = "Die", .Clip = die})
@@ -110,21 +95,16 @@ std::shared_ptr<const Engine::AnimatorController> NoteController() {
 
 std::shared_ptr<const Engine::AnimatorController> SuitcaseController() {
     using Engine::AnimationClip;
-    auto idle = std::make_shared<AnimationClip>();
-    idle->Name = "Idle";
-    idle->Animate("", AnimationClip::Property::LocalScale, Keys({{0.0f, Vec3(1.0f)}}));
-    auto play = std::make_shared<AnimationClip>();
-    play->Name = "Play";
-    play->Length = 0.35f;
+    auto idle = AnimationClip::Make("Idle", 1.0f);
+    idle->Animate("", AnimationClip::Property::LocalScale, SceneClips::Curve({{0.0f, Vec3(1.0f)}}));
+    auto play = AnimationClip::Make("Play", 0.35f);
     play->Animate("", AnimationClip::Property::LocalScale,
-                  Keys({{0.0f, Vec3(1.0f)}, {0.12f, Vec3(1.15f, 0.85f, 1.15f)}, {0.35f, Vec3(1.0f)}}));
-    auto done = std::make_shared<AnimationClip>();
-    done->Name = "LevelCompleted";
-    done->Length = 0.8f;
+                  SceneClips::Curve({{0.0f, Vec3(1.0f)}, {0.12f, Vec3(1.15f, 0.85f, 1.15f)}, {0.35f, Vec3(1.0f)}}));
+    auto done = AnimationClip::Make("LevelCompleted", 0.8f);
     done->Loop = true;
     done->Animate("", AnimationClip::Property::LocalScale,
-                  Keys({{0.0f, Vec3(1.0f)}, {0.4f, Vec3(1.12f)}, {0.8f, Vec3(1.0f)}}));
-    return Utilities::SceneClips::Controller(std::move(idle), {{"Play", std::move(play)}, {"LevelCompleted", std::move(done)}},
+                  SceneClips::Curve({{0.0f, Vec3(1.0f)}, {0.4f, Vec3(1.12f)}, {0.8f, Vec3(1.0f)}}));
+    return SceneClips::Controller(std::move(idle), {{"Play", std::move(play)}, {"LevelCompleted", std::move(done)}},
                                              "LevelCompleted");
 }
 
@@ -170,11 +150,7 @@ MagneticDecksBehaviour& Note(GameObject& pond, int index, FishingDeckTypes skin,
     return deck;
 }
 
-void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFishingLevels& levels,
-                const std::string& loadError) {
-    if (!loadError.empty()) {
-        root.GetScene().Ctx().GetLog().Error(fmt::format("Money fishing: {}", loadError));
-    }
+void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFishingLevels& levels) {
     auto& art = root.AddComponent<SceneKit>();
     auto& manager = root.AddComponent<MoneyFishingMiniGameManager>();
     GameObject& stage = SceneKit::Child(root, "Stage", StageOrigin);
@@ -312,13 +288,9 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
 
 Managers::MiniGameSystemManager::MiniGamePrefab Prefab(const CatalogOptions& options, MoneyFishingLevels levels,
                                                       std::string loadError) {
-    Managers::MiniGameSystemManager::MiniGamePrefab prefab;
-    prefab.GameType = Managers::MiniGameTypes::MoneyFishing;
-    prefab.Template.Name = "MoneyFishing";
-    prefab.Template.Build = [options, levels = std::move(levels), error = std::move(loadError)](GameObject& root) {
-        BuildScene(root, options, levels, error);
-    };
-    return prefab;
+    return KindPrefab(Managers::MiniGameTypes::MoneyFishing, "MoneyFishing", std::move(levels),
+                      loadError.empty() ? std::string() : fmt::format("Money fishing: {}", loadError),
+                      [options](GameObject& root, const MoneyFishingLevels& shared) { BuildScene(root, options, shared); });
 }
 
 } // namespace

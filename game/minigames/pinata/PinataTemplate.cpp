@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/minigames/framework/Particles.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/pinata/BurstView.h"
 #include "game/minigames/pinata/ObjectToHit.h"
@@ -96,33 +97,22 @@ std::unique_ptr<Engine::Texture> CrackTexture() {
 
 std::shared_ptr<const Engine::AnimatorController> ModelController() {
     using Engine::AnimationClip;
-    using Engine::AnimationCurve;
-    auto idle = std::make_shared<AnimationClip>();
-    idle->Name = "Idle";
-    idle->Length = 1.6f;
+    using Utilities::SceneClips;
+    auto idle = AnimationClip::Make("Idle", 1.6f);
     idle->Loop = true;
     idle->Animate("", AnimationClip::Property::LocalScale,
-                  AnimationCurve({{0.0f, Vec4(1.0f, 1.0f, 1.0f, 0.0f)},
-                                  {0.8f, Vec4(1.03f, 0.97f, 1.03f, 0.0f)},
-                                  {1.6f, Vec4(1.0f, 1.0f, 1.0f, 0.0f)}},
-                                 AnimationCurve::Interpolation::Smooth));
-    auto hit = std::make_shared<AnimationClip>();
-    hit->Name = "Hit1";
-    hit->Length = 0.3f;
+                  SceneClips::Curve({{0.0f, Vec3(1.0f)}, {0.8f, Vec3(1.03f, 0.97f, 1.03f)}, {1.6f, Vec3(1.0f)}}));
+    auto hit = AnimationClip::Make("Hit1", 0.3f);
     hit->Animate("", AnimationClip::Property::LocalScale,
-                 AnimationCurve({{0.0f, Vec4(1.0f, 1.0f, 1.0f, 0.0f)},
-                                 {0.08f, Vec4(1.2f, 0.8f, 1.2f, 0.0f)},
-                                 {0.18f, Vec4(0.92f, 1.1f, 0.92f, 0.0f)},
-                                 {0.3f, Vec4(1.0f, 1.0f, 1.0f, 0.0f)}},
-                                AnimationCurve::Interpolation::Smooth));
-    auto finish = std::make_shared<AnimationClip>();
-    finish->Name = "Finish";
-    finish->Length = 0.6f;
+                 SceneClips::Curve({{0.0f, Vec3(1.0f)},
+                                    {0.08f, Vec3(1.2f, 0.8f, 1.2f)},
+                                    {0.18f, Vec3(0.92f, 1.1f, 0.92f)},
+                                    {0.3f, Vec3(1.0f)}}));
+    auto finish = AnimationClip::Make("Finish", 0.6f);
     finish->Animate("", AnimationClip::Property::LocalScale,
-                    AnimationCurve({{0.0f, Vec4(1.0f, 1.0f, 1.0f, 0.0f)},
-                                    {0.25f, Vec4(1.35f, 1.35f, 1.35f, 0.0f)},
-                                    {0.6f, Vec4(0.0f, 0.0f, 0.0f, 0.0f)}}));
-    return Utilities::SceneClips::Controller(std::move(idle), {{"Hit1", std::move(hit)}, {"Finish", std::move(finish)}}, "Finish");
+                    SceneClips::Curve({{0.0f, Vec3(1.0f)}, {0.25f, Vec3(1.35f)}, {0.6f, Vec3(0.0f)}},
+                                      Engine::AnimationCurve::Interpolation::Linear));
+    return SceneClips::Controller(std::move(idle), {{"Hit1", std::move(hit)}, {"Finish", std::move(finish)}}, "Finish");
 }
 
 struct ModelArt {
@@ -226,10 +216,7 @@ std::vector<GameObject*> Pool(GameObject& stage, const BurstLook& look) {
 }
 
 void BuildScene(GameObject& root, const CatalogOptions& options, const std::vector<int>& scoreGoals,
-                const std::vector<float>& hitPowers, const std::string& loadError) {
-    if (!loadError.empty()) {
-        root.GetScene().Ctx().GetLog().Error(fmt::format("Pinata: {}", loadError));
-    }
+                const std::vector<float>& hitPowers) {
     auto& art = root.AddComponent<SceneKit>();
     auto& manager = root.AddComponent<PinataMiniGameManager>();
     GameObject& stage = SceneKit::Child(root, "Stage", StageOrigin);
@@ -395,34 +382,30 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
     }
 }
 
-Managers::MiniGameSystemManager::MiniGamePrefab Prefab(const CatalogOptions& options, std::vector<int> scoreGoals,
-                                                      std::vector<float> hitPowers, std::string loadError) {
-    Managers::MiniGameSystemManager::MiniGamePrefab prefab;
-    prefab.GameType = Managers::MiniGameTypes::Pinata;
-    prefab.Template.Name = "Pinata";
-    prefab.Template.Build = [options, goals = std::move(scoreGoals), powers = std::move(hitPowers),
-                             error = std::move(loadError)](GameObject& root) {
-        BuildScene(root, options, goals, powers, error);
-    };
-    return prefab;
+// A load error is logged each time the scene is built (there is no log
+// before it exists), and the controller then plays its fallback.
+Managers::MiniGameSystemManager::MiniGamePrefab Prefab(const CatalogOptions& options, PinataLevels levels,
+                                                      std::string loadError) {
+    return KindPrefab(Managers::MiniGameTypes::Pinata, "Pinata", std::move(levels),
+                      loadError.empty() ? std::string() : fmt::format("Pinata: {}", loadError),
+                      [options](GameObject& root, const PinataLevels& shared) {
+                          BuildScene(root, options, shared.ScoreGoals, shared.HitPowers);
+                      });
 }
 
 } // namespace
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options, std::vector<int> scoreGoals,
                                                           std::vector<float> hitPowers) {
-    return Prefab(options, std::move(scoreGoals), std::move(hitPowers), {});
+    return Prefab(options, PinataLevels{.ScoreGoals = std::move(scoreGoals), .HitPowers = std::move(hitPowers)}, {});
 }
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
     auto levels = PinataLevels::Load(PinataLevels::DefaultFile());
     if (!levels) {
-        // There is no log before the scene exists: the message is written
-        // when the scene is built, and the controller plays its fallback.
-        return Prefab(options, {}, {}, levels.ErrorMessage());
+        return Prefab(options, {}, levels.ErrorMessage());
     }
-    PinataLevels loaded = std::move(levels).Value();
-    return Prefab(options, std::move(loaded.ScoreGoals), std::move(loaded.HitPowers), {});
+    return Prefab(options, std::move(levels).Value(), {});
 }
 
 } // namespace GameMechBehaviours::MiniGames::Pinata
