@@ -3,7 +3,6 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/physics/BoxCollider.h"
@@ -21,6 +20,7 @@
 #include "game/meta/chestroom/KeyBehaviour.h"
 #include "game/meta/chestroom/RewardedChestBehaviour.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/ui/ScreenWidgets.h"
 
 #include <fmt/format.h>
@@ -36,6 +36,7 @@ using Engine::GameObject;
 using Engine::Vec2;
 using Engine::Vec3;
 using Engine::Vec4;
+using GameMechBehaviours::MiniGames::KindStage;
 using Paint = ChestRoomLooks::Paint;
 
 // Far from the levels (at the origin) and the floating items (x 500).
@@ -202,13 +203,14 @@ ChestOpeningMetaMiniGameManager& BuildChestRoom(Engine::Scene& scene, GameObject
 
     // The room's camera draws over the floating items (it clears the
     // screen) and picks before every level camera.
-    GameObject& cameraObject = b.Child(root, "ChestRoomCamera", Vec3(0.0f, 2.2f, -11.0f));
-    cameraObject.GetTransform().LookAt(RoomOrigin + Vec3(0.0f, -0.2f, 0.0f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.Depth = 6.0f;
-    camera.Background = Engine::Color::FromHex(0x1a1030);
-    camera.CullingMask = Engine::LayerRegistry::Mask(layer);
-    cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = Engine::LayerRegistry::Mask(layer);
+    auto& camera = KindStage::Camera(root, {.Name = "ChestRoomCamera",
+                                            .Position = Vec3(0.0f, 2.2f, -11.0f),
+                                            .Target = RoomOrigin + Vec3(0.0f, -0.2f, 0.0f),
+                                            .Depth = 6.0f,
+                                            .Background = Engine::Color::FromHex(0x1a1030),
+                                            .CullingMask = Engine::LayerRegistry::Mask(layer),
+                                            .EventMask = Engine::LayerRegistry::Mask(layer)});
+    camera.Owner().Layer = layer;
 
     b.Part(root, "Vault", Vec3(0.0f, 0.0f, 5.0f), Vec3(26.0f, 22.0f, 1.0f), looks.Quad(), Paint::Backdrop);
     b.Part(root, "Floor", Vec3(0.0f, -4.6f, 1.0f), Vec3(12.0f, 0.3f, 9.0f), looks.Box(), Paint::DarkWood);

@@ -3,18 +3,17 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/cross_road/CrossRoadAutoplay.h"
@@ -269,17 +268,14 @@ void BuildRoad(GameObject& root, const CatalogOptions& options) {
     looks.Prepare();
     auto& tutorial = root.AddComponent<Tutorial::EasyTutorialHandler>();
 
-    GameObject& cameraObject =
-        SceneKit::Child(root, "CrossRoadCamera", Vec3(0.0f, CameraHeight, -RoadMoney::CameraBehind));
-    cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 60.0f;
-    camera.Background = Engine::Color::FromHex(0x5fae4e);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "CrossRoadCamera",
+                                            .Position = Vec3(0.0f, CameraHeight, -RoadMoney::CameraBehind),
+                                            .EulerAngles = Vec3(CameraPitch, 0.0f, 0.0f),
+                                            .FieldOfView = 60.0f,
+                                            .Background = Engine::Color::FromHex(0x5fae4e)});
+    GameObject& cameraObject = camera.Owner();
     cameraObject.AddComponent<CrossRoadCamera>();
-    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 10.0f, -5.0f));
-    light.GetTransform().SetLocalEulerAngles(Vec3(50.0f, 25.0f, 0.0f));
-    light.AddComponent<Engine::Light>();
+    KindStage::Light(root, {.Position = Vec3(0.0f, 10.0f, -5.0f), .EulerAngles = Vec3(50.0f, 25.0f, 0.0f)});
 
     // The road button rides with the camera, low on the screen.
     GameObject& button = SceneKit::Child(cameraObject, "RoadButton", Vec3(0.0f, -1.3f, 3.0f));

@@ -3,14 +3,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/merge_money/FakeDeckBehaviour.h"
@@ -31,6 +30,7 @@ using Engine::SceneKit;
 using Engine::Vec3;
 using GameMechBehaviours::GameItems::MergeMoneyDeckBehaviour;
 using GameMechBehaviours::MiniGames::CatalogOptions;
+using GameMechBehaviours::MiniGames::KindStage;
 using Paint = MergeMoneyLooks::Paint;
 
 // A wad lies with its long side across the table; its pivot is on the
@@ -208,13 +208,12 @@ void BuildTable(GameObject& root, MergeMoneyLevels levelData, CatalogOptions::Au
     auto& looks = root.AddComponent<MergeMoneyLooks>();
     looks.Prepare();
 
-    GameObject& cameraObject = SceneKit::Child(root, "MergeMoneyCamera", Vec3(0.0f, 10.2f, -7.4f));
     // Looking this far up the table keeps the open lid's target below the HUD band.
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 1.05f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 47.0f;
-    camera.Background = Color::FromHex(0x155e3a);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "MergeMoneyCamera",
+                                            .Position = Vec3(0.0f, 10.2f, -7.4f),
+                                            .Target = Vec3(0.0f, 0.0f, 1.05f),
+                                            .FieldOfView = 47.0f,
+                                            .Background = Color::FromHex(0x155e3a)});
 
     GameObject& table = SceneKit::Child(root, "Table", Vec3(0.0f));
     Part(table, "Felt", Vec3(0.0f, -0.2f, 0.0f), Vec3(6.4f, 0.4f, 8.6f), looks.RoundedBox(), looks.Look(Paint::Table),

@@ -3,13 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/PlayObject.h"
 #include "game/core/EasyTutorialHandler.h"
@@ -124,15 +123,12 @@ void BuildTable(GameObject& root, const CatalogOptions& options) {
     auto& looks = root.AddComponent<MoneyCupLooks>();
     looks.Prepare();
 
-    GameObject& cameraObject = SceneKit::Child(root, "MoneyCupCamera", Vec3(0.0f, 6.6f, -5.6f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.2f, 0.1f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 60.0f;
-    camera.Background = Engine::Color::FromHex(0x3b2a4d);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
-    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -5.0f));
-    light.GetTransform().SetLocalEulerAngles(Vec3(50.0f, -20.0f, 0.0f));
-    light.AddComponent<Engine::Light>();
+    auto& camera = KindStage::Camera(root, {.Name = "MoneyCupCamera",
+                                            .Position = Vec3(0.0f, 6.6f, -5.6f),
+                                            .Target = Vec3(0.0f, 0.2f, 0.1f),
+                                            .FieldOfView = 60.0f,
+                                            .Background = Engine::Color::FromHex(0x3b2a4d)});
+    KindStage::Light(root, {.Position = Vec3(0.0f, 8.0f, -5.0f), .EulerAngles = Vec3(50.0f, -20.0f, 0.0f)});
 
     // The card table: green felt in a wooden frame.
     Part(root, "Felt", Vec3(0.0f, -0.05f, 0.8f), Vec3(6.4f, 0.1f, 5.6f), looks.Box(), Paint::Felt, looks);

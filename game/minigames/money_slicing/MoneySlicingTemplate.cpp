@@ -2,7 +2,6 @@
 
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "engine/animation/Animator.h"
@@ -135,10 +135,9 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
         mostNotes = std::max(mostNotes, level.TargetMoneyCount);
     }
 
-    GameObject& cameraObject = SceneKit::Child(root, "MoneySlicingCamera", Vec3(0.0f, 10.5f, -7.0f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.8f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(
+        root, {.Name = "MoneySlicingCamera", .Position = Vec3(0.0f, 10.5f, -7.0f), .Target = Vec3(0.0f, 0.0f, 0.8f)});
+    GameObject& cameraObject = camera.Owner();
     GameObject& tapArea = SceneKit::Child(cameraObject, "TouchArea", Vec3(0.0f, 0.0f, 1.0f));
     tapArea.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
     auto& input = tapArea.AddComponent<InputControllers::InputEventHandler>();

@@ -3,15 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -23,6 +20,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/pin/Bottleneck.h"
 #include "game/minigames/pin/MoneyBale.h"
 #include "game/minigames/pin/Pin.h"
@@ -48,6 +46,7 @@ using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
+using GameMechBehaviours::MiniGames::KindStage;
 using Property = AnimationClip::Property;
 
 constexpr float BaleRadius = 0.3f;
@@ -305,16 +304,12 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
     // The camera sees a little more than the box and sits above its middle,
     // so the box's top (3.9) lies just below the HUD band at the top of the
     // screen and its floor (-4.65) just above the bottom edge.
-    GameObject& cameraObject = SceneKit::Child(root, "PinCamera", Vec3(0.0f, 1.1f, -12.0f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.Orthographic = true;
-    camera.OrthographicSize = 6.0f;
-    camera.Background = Color::FromHex(0xf3e3c3);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "PinCamera",
+                                            .Position = Vec3(0.0f, 1.1f, -12.0f),
+                                            .OrthographicSize = 6.0f,
+                                            .Background = Color::FromHex(0xf3e3c3)});
     manager.SetMainCamera(&camera);
-    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 5.0f, -5.0f));
-    light.GetTransform().SetLocalEulerAngles(Vec3(35.0f, 20.0f, 0.0f));
-    light.AddComponent<Engine::Light>();
+    KindStage::Light(root, {.Position = Vec3(0.0f, 5.0f, -5.0f), .EulerAngles = Vec3(35.0f, 20.0f, 0.0f)});
     Look(SceneKit::Child(root, "Board", Vec3(0.0f, 1.1f, 0.8f)),
          Engine::Primitives::Quad({.Size = Engine::Vec2(7.0f, 13.0f)}), Color::FromHex(0xfff4dc));
 

@@ -3,12 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/sms_shredding/SMSMiniGameInvisButton.h"
@@ -43,6 +42,7 @@ using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
 using Engine::Vec4;
+using GameMechBehaviours::MiniGames::KindStage;
 using Property = AnimationClip::Property;
 
 constexpr int EnlargeSteps = MaxMoneyCount;
@@ -190,12 +190,12 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
     auto& manager = root.AddComponent<SMSMiniGameManager>();
     SMSMiniGameManager::Links links;
 
-    GameObject& cameraObject = SceneKit::Child(root, "SMSGameCamera", Vec3(0.0f, 7.8f, -3.9f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 2.0f, 3.9f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 64.0f;
-    camera.Background = Color::FromHex(0x35506b);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "SMSGameCamera",
+                                            .Position = Vec3(0.0f, 7.8f, -3.9f),
+                                            .Target = Vec3(0.0f, 2.0f, 3.9f),
+                                            .FieldOfView = 64.0f,
+                                            .Background = Color::FromHex(0x35506b)});
+    GameObject& cameraObject = camera.Owner();
     links.SmsGameCamera = &camera;
 
     // The tap target: a thin trigger just in front of the lens, wider than
@@ -205,9 +205,8 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
     button.AddComponent<InputControllers::InputEventHandler>();
     button.AddComponent<SMSMiniGameInvisButton>().SetManager(&manager);
 
-    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 6.0f, 0.0f));
-    light.GetTransform().SetLocalEulerAngles(Vec3(55.0f, -25.0f, 0.0f));
-    light.AddComponent<Engine::Light>().Intensity = 1.05f;
+    KindStage::Light(
+        root, {.Position = Vec3(0.0f, 6.0f, 0.0f), .EulerAngles = Vec3(55.0f, -25.0f, 0.0f), .Intensity = 1.05f});
 
     GameObject& floor = SceneKit::Child(root, "Floor", Vec3(0.0f, 0.0f, 4.0f));
     Look(floor, Engine::Primitives::Plane({.Size = Engine::Vec2(16.0f, 18.0f)}), palette.Wood);

@@ -2,14 +2,13 @@
 
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/wobble_money/CharacterMain.h"
@@ -277,16 +276,14 @@ void Build(GameObject& root, const Engine::Result<std::vector<WobbleMoneyMaze>>&
     auto& minigame = root.AddComponent<WobbleMoneyMinigame>();
 
     // Straight down, a little tilted, with room under the game panel.
-    GameObject& cameraObject = SceneKit::Child(root, "WobbleMoneyCamera", Vec3(0.0f, 15.0f, -2.0f));
-    cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.9f)));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 50.0f;
-    camera.Depth = 1.0f;
-    camera.Background = Color::FromHex(0x2b3a55);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
-    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
-    light.GetTransform().SetLocalEulerAngles(Vec3(60.0f, -25.0f, 0.0f));
-    light.AddComponent<Engine::Light>();
+    auto& camera = KindStage::Camera(root, {.Name = "WobbleMoneyCamera",
+                                            .Position = Vec3(0.0f, 15.0f, -2.0f),
+                                            .Target = root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.9f)),
+                                            .FieldOfView = 50.0f,
+                                            .Depth = 1.0f,
+                                            .Background = Color::FromHex(0x2b3a55)});
+    GameObject& cameraObject = camera.Owner();
+    KindStage::Light(root, {.Position = Vec3(0.0f, 8.0f, -3.0f), .EulerAngles = Vec3(60.0f, -25.0f, 0.0f)});
     // Presses anywhere on the screen land on this pane just in front of the lens.
     GameObject& pane = SceneKit::Child(cameraObject, "InputContainer", Vec3(0.0f, 0.0f, 1.0f));
     pane.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
