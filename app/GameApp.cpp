@@ -4,6 +4,7 @@
 #include "app/ProcessCpuClock.h"
 #include "app/LayoutReport.h"
 #include "app/SceneAssembly.h"
+#include "app/StartUpPainting.h"
 #include "engine/app/Context.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/BuildFolders.h"
@@ -49,6 +50,9 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
 GameApp::~GameApp() = default;
 
 bool GameApp::Prepare() {
+    // The first faces the game field shows are painted while the window and
+    // its GL context come up (mostly loading the driver).
+    _painting = Engine::Platform::RunInBackground([] { return StartUpPainting::Paint(); });
     // Read the input script before anything else, so a bad file changes
     // nothing on disk.
     std::optional<Engine::InputScript> script;
@@ -108,6 +112,8 @@ bool GameApp::Prepare() {
     if (!StartAudio(context)) {
         return false;
     }
+    Engine::RenderSystem& render = *context.GetSystem<Engine::RenderSystem>();
+    _painting.get().HandOver(render.Fonts(), render.Banknotes());
     const Engine::Status assembled = AssembleScene(context, _options);
     if (!assembled) {
         context.GetLog().Error(fmt::format("The scene could not be assembled: {}", assembled.ErrorMessage()));

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/FrameStats.h"
+#include "app/StartUpPainting.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/events/Subscription.h"
 
@@ -73,6 +74,7 @@ private:
     std::int64_t _windowedFrames = 0;
     // The sounds are synthesized while the window and the renderer start.
     std::future<Engine::Result<Engine::SoundBank>> _bankLoading;
+    std::future<StartUpPainting> _painting;
     // Declared first so it goes last: the renderer's GL objects in the
     // context need its GL context until they are gone.
     std::unique_ptr<Engine::Window> _window;

@@ -20,21 +20,28 @@ std::string BanknoteCache::KeyOf(const BanknoteFace& face, int width, int height
 }
 
 std::unique_ptr<Texture> BanknoteCache::Make(const BanknoteFace& face, int width, int height, const Palette& palette) {
-    const std::string key = KeyOf(face, width, height, palette);
+    std::string key = KeyOf(face, width, height, palette);
     auto found = _faces.find(key);
-    if (found == _faces.end()) {
-        if (_faces.size() >= MaxFaces) {
-            _faces.clear();
-        }
-        PixelCanvas canvas(width, height);
-        DrawBanknote(canvas, face, Vec2(0.0f), Vec2(static_cast<float>(width), static_cast<float>(height)), palette);
-        found = _faces.emplace(key, canvas.ToTexture()).first;
-    }
-    const Texture& drawn = *found->second;
+    const Texture& drawn = found != _faces.end() ? *found->second
+                                                 : Keep(std::move(key), BanknoteTexture(face, width, height, palette));
     auto texture = std::move(Texture::Create(drawn.Width(), drawn.Height())).Value();
     texture->Pixels() = drawn.Pixels();
     texture->MarkChanged();
     return texture;
+}
+
+void BanknoteCache::Add(const BanknoteFace& face, int width, int height, const Palette& palette,
+                        std::unique_ptr<Texture> drawn) {
+    Keep(KeyOf(face, width, height, palette), std::move(drawn));
+}
+
+const Texture& BanknoteCache::Keep(std::string key, std::unique_ptr<Texture> drawn) {
+    if (_faces.size() >= MaxFaces) {
+        _faces.clear();
+    }
+    auto& kept = _faces[std::move(key)];
+    kept = std::move(drawn);
+    return *kept;
 }
 
 std::unique_ptr<Texture> BanknoteTextureFrom(BanknoteCache* cache, const BanknoteFace& face, int width, int height,

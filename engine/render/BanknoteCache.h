@@ -24,9 +24,13 @@ public:
     static constexpr std::size_t MaxFaces = 128;
 
     std::unique_ptr<Texture> Make(const BanknoteFace& face, int width, int height, const Palette& palette = {});
+    // Keeps a face painted elsewhere (BanknoteTexture on a start-up worker,
+    // which cannot share this cache) as if Make had drawn it here.
+    void Add(const BanknoteFace& face, int width, int height, const Palette& palette, std::unique_ptr<Texture> drawn);
     std::size_t Size() const { return _faces.size(); }
 
 private:
+    const Texture& Keep(std::string key, std::unique_ptr<Texture> drawn);
     static std::string KeyOf(const BanknoteFace& face, int width, int height, const Palette& palette);
 
     std::map<std::string, std::unique_ptr<Texture>> _faces;

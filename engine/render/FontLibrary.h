@@ -18,10 +18,16 @@ public:
     explicit FontLibrary(Log& log);
     ~FontLibrary();
 
+    // Where a library looks for a style unless told otherwise, in order.
+    static std::vector<std::filesystem::path> DefaultSearchPaths(Style style);
+
     // Owned by the library; valid as long as it lives.
     const Font& Get(Style style);
     // Replaces the search paths of a style (before its first use).
     void SetSearchPaths(Style style, std::vector<std::filesystem::path> paths);
+    // Takes a face loaded elsewhere (on a start-up worker) as the style's,
+    // so its first use costs nothing; only before that first use.
+    void Adopt(Style style, std::unique_ptr<Font> font);
 
 private:
     Log& _log;

@@ -74,60 +74,75 @@ void GameFieldLooks::Prepare() {
     _lens->MainColor = Color::FromHex(0xcfe8ff, 0.25f);
 
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
-        _numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
+        _numerals = &render->Fonts().Get(NumeralStyle);
         _banknotes = &render->Banknotes();
     }
     // The look every note is dealt with before its level dresses it.
-    for (NoteLook look : {NoteLook::Face, NoteLook::Doodled, NoteLook::UvGenuine, NoteLook::UvFake}) {
-        NoteMaterial(look, GameMechBehaviours::GameItems::NoteDetails::DefaultValue);
+    for (const NoteFace& note : LastingFaces(_numerals)) {
+        NoteMaterial(note.Look, GameMechBehaviours::GameItems::NoteDetails::DefaultValue);
     }
 }
 
-const Engine::Material& GameFieldLooks::NoteMaterial(NoteLook look, int value, std::string_view variant) {
+GameFieldLooks::NoteFace GameFieldLooks::FaceOf(NoteLook look, int value, std::string_view variant,
+                                                const Engine::Font* numerals) {
     using namespace Engine;
-    Art::BanknoteFace face{.Value = value, .ValueFont = _numerals};
-    std::string key;
+    NoteFace note{.Look = look, .Face = {.Value = value, .ValueFont = numerals}};
+    Art::BanknoteFace& face = note.Face;
     switch (look) {
-    case NoteLook::Face: key = "face"; break;
+    case NoteLook::Face: note.Key = "face"; break;
     case NoteLook::Doodled:
         face.Doodled = true;
         face.Doodle = BanknoteLooks::Doodle(variant).value_or(Art::DoodleStyle::Scribble);
         // The same doodle lands a little differently on each denomination.
         face.Seed = 7u + static_cast<std::uint32_t>(value);
-        key = fmt::format("doodle{}", static_cast<int>(face.Doodle));
+        note.Key = fmt::format("doodle{}", static_cast<int>(face.Doodle));
         break;
     case NoteLook::UvGenuine:
         face.UnderUltraviolet = true;
-        key = "uv";
+        note.Key = "uv";
         break;
     case NoteLook::UvFake:
         face.UnderUltraviolet = true;
         face.Counterfeit = true;
         face.Flaw = BanknoteLooks::Flaw(variant).value_or(Art::CounterfeitFlaw::GlowingPaper);
-        key = fmt::format("fake{}", static_cast<int>(face.Flaw));
+        note.Key = fmt::format("fake{}", static_cast<int>(face.Flaw));
         break;
     }
-    key += fmt::format(" {}", value);
-    if (auto found = _noteLooks.find(key); found != _noteLooks.end()) {
+    note.Key += fmt::format(" {}", value);
+    // The ultraviolet looks are seen at the note's size, the paper also
+    // through the glass, twice as large.
+    note.Width = face.UnderUltraviolet ? NoteTextureWidth / 2 : NoteTextureWidth;
+    note.Height = face.UnderUltraviolet ? NoteTextureHeight / 2 : NoteTextureHeight;
+    return note;
+}
+
+std::vector<GameFieldLooks::NoteFace> GameFieldLooks::LastingFaces(const Engine::Font* numerals) {
+    std::vector<NoteFace> faces;
+    for (NoteLook look : {NoteLook::Face, NoteLook::Doodled, NoteLook::UvGenuine, NoteLook::UvFake}) {
+        faces.push_back(FaceOf(look, GameMechBehaviours::GameItems::NoteDetails::DefaultValue, {}, numerals));
+    }
+    return faces;
+}
+
+const Engine::Material& GameFieldLooks::NoteMaterial(NoteLook look, int value, std::string_view variant) {
+    using namespace Engine;
+    NoteFace note = FaceOf(look, value, variant, _numerals);
+    if (auto found = _noteLooks.find(note.Key); found != _noteLooks.end()) {
         found->second.LastDeal = _deal;
         return *found->second.Material;
     }
     NoteEntry entry;
     entry.LastDeal = _deal;
     entry.Kept = value == GameMechBehaviours::GameItems::NoteDetails::DefaultValue && variant.empty();
-    // The ultraviolet looks are seen at the note's size, the paper also
-    // through the glass, twice as large.
-    const int width = face.UnderUltraviolet ? NoteTextureWidth / 2 : NoteTextureWidth;
-    const int height = face.UnderUltraviolet ? NoteTextureHeight / 2 : NoteTextureHeight;
     // The lasting looks go through the shared cache; a deal's own are drawn
     // for it and go with it.
-    entry.Texture = Art::BanknoteTextureFrom(entry.Kept ? _banknotes : nullptr, face, width, height);
+    entry.Texture = Art::BanknoteTextureFrom(entry.Kept ? _banknotes : nullptr, note.Face, note.Width, note.Height);
     entry.Material = std::make_unique<Material>();
     entry.Material->Name = "Banknote";
     // The ultraviolet looks glow on their own; the paper is lit.
-    entry.Material->Kind = face.UnderUltraviolet ? Material::Shading::UnlitTexture : Material::Shading::Lit;
+    entry.Material->Kind = note.Face.UnderUltraviolet ? Material::Shading::UnlitTexture : Material::Shading::Lit;
     entry.Material->MainTexture = entry.Texture.get();
-    return *_noteLooks.emplace(key, std::move(entry)).first->second.Material;
+    return *_noteLooks.emplace(std::move(note.Key), std::move(entry)).first->second.Material;
 }
 
 void GameFieldLooks::EndDeal() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/FontLibrary.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/render/SceneKit.h"
 
 #include <map>
@@ -28,8 +30,27 @@ class GameFieldLooks : public Engine::SceneKit {
 public:
     enum class NoteLook { Face, Doodled, UvGenuine, UvFake };
 
+    // A note's look as painted: the face, its texture size and the key it
+    // is kept under.
+    struct NoteFace {
+        NoteLook Look = NoteLook::Face;
+        Engine::Art::BanknoteFace Face;
+        int Width = 0;
+        int Height = 0;
+        std::string Key;
+    };
+
     GameFieldLooks();
     ~GameFieldLooks() override;
+
+    // The face the notes' numerals are set in.
+    static constexpr Engine::FontLibrary::Style NumeralStyle = Engine::FontLibrary::Style::Bold;
+
+    static NoteFace FaceOf(NoteLook look, int value, std::string_view variant, const Engine::Font* numerals);
+    // The looks every note is built and hidden with, kept for good in the
+    // render system's banknote cache: what Prepare paints first, so the
+    // start-up can paint them ahead.
+    static std::vector<NoteFace> LastingFaces(const Engine::Font* numerals);
 
     // Builds everything once; cheap to call again.
     void Prepare();
