@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/render/RendererSet.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
-
-namespace Engine {
-class Material;
-class Renderer;
-} // namespace Engine
 
 namespace GameMechBehaviours::MiniGames::FindTheOdd {
 
@@ -15,11 +11,11 @@ namespace GameMechBehaviours::MiniGames::FindTheOdd {
 class FindTheOddDeckBehaviour : public Engine::Component {
 public:
     // Editor link, not owned.
-    void SetRenderers(std::vector<Engine::Renderer*> renderers) { _moneysList = std::move(renderers); }
-    void SetMoneyMaterials(const Engine::Material* material);
+    void SetRenderers(std::vector<Engine::Renderer*> renderers) { _moneysList = Engine::RendererSet(std::move(renderers)); }
+    void SetMoneyMaterials(const Engine::Material* material) { _moneysList.SetMaterial(material); }
 
 private:
-    std::vector<Engine::Renderer*> _moneysList;
+    Engine::RendererSet _moneysList;
 };
 
 } // namespace GameMechBehaviours::MiniGames::FindTheOdd

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "engine/render/RendererSet.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
-
-namespace Engine {
-class Material;
-class Renderer;
-} // namespace Engine
 
 namespace GameMechBehaviours::MiniGames::FindTheOdd {
 
@@ -15,11 +11,11 @@ namespace GameMechBehaviours::MiniGames::FindTheOdd {
 class FindTheOddShredderBehaviour : public Engine::Component {
 public:
     // Editor link, not owned.
-    void SetRenderers(std::vector<Engine::Renderer*> renderers) { _particles = std::move(renderers); }
-    void SetMoneyMaterials(const Engine::Material* material);
+    void SetRenderers(std::vector<Engine::Renderer*> renderers) { _particles = Engine::RendererSet(std::move(renderers)); }
+    void SetMoneyMaterials(const Engine::Material* material) { _particles.SetMaterial(material); }
 
 private:
-    std::vector<Engine::Renderer*> _particles;
+    Engine::RendererSet _particles;
 };
 
 } // namespace GameMechBehaviours::MiniGames::FindTheOdd
