@@ -3,15 +3,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/particles/ParticleCounterVolume.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
@@ -39,6 +38,7 @@ using Engine::AnimatorController;
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
+using GameMechBehaviours::MiniGames::KindStage;
 using Utilities::SceneClips;
 using Look = FillTheSackLooks::Look;
 using Shape = FillTheSackLooks::Shape;
@@ -161,15 +161,14 @@ void Build(GameObject& root, std::vector<CollectMoneyLevelData> levels, Bots bot
     auto& looks = root.AddComponent<FillTheSackLooks>();
     looks.Prepare();
 
-    GameObject& cameraObject = SceneKit::Child(root, "MainCamera", CameraPosition);
-    cameraObject.GetTransform().LookAt(root.GetTransform().Position() + CameraTarget);
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 48.0f;
-    camera.Background = Engine::Color::FromHex(0x123d2b);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
-    GameObject& lightObject = SceneKit::Child(root, "Light", Vec3(0.0f, 6.0f, -4.0f));
-    lightObject.GetTransform().SetLocalEulerAngles(Vec3(50.0f, 25.0f, 0.0f));
-    lightObject.AddComponent<Engine::Light>().Intensity = 0.9f;
+    auto& camera = KindStage::Camera(root, {.Name = "MainCamera",
+                                            .Position = CameraPosition,
+                                            .Target = root.GetTransform().Position() + CameraTarget,
+                                            .FieldOfView = 48.0f,
+                                            .Background = Engine::Color::FromHex(0x123d2b)});
+    GameObject& cameraObject = camera.Owner();
+    KindStage::Light(root,
+                     {.Position = Vec3(0.0f, 6.0f, -4.0f), .EulerAngles = Vec3(50.0f, 25.0f, 0.0f), .Intensity = 0.9f});
 
     looks.Part(root, "Backdrop", Shape::Quad, Look::Backdrop, Vec3(0.0f, 1.6f, 1.6f), Vec3(4.4f, 5.4f, 1.0f));
     looks.Part(root, "Floor", Shape::Plane, Look::Floor, Vec3(0.0f, 0.0f, 0.0f), Vec3(6.0f, 1.0f, 4.0f));

@@ -3,14 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,6 +21,7 @@
 #include "game/minigames/framework/CollisionDetector.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/KindPrefab.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/SceneClips.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/money_fishing/CommonFishMoneyBehaviour.h"
@@ -157,16 +155,16 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const MoneyFish
     const Engine::Art::Palette palette;
     MoneyFishingMiniGameManager::Links links;
 
-    GameObject& cameraObject = SceneKit::Child(stage, "MoneyFishingCamera", Vec3(0.0f, 9.0f, -4.6f));
     // Far enough up the stage that a note at the pond's far edge swims below the HUD band.
-    cameraObject.GetTransform().LookAt(StageOrigin + Vec3(0.0f, 0.0f, 0.5f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 50.0f;
-    camera.Depth = 1.0f;
-    camera.Background = Color::FromHex(0x7cc36b);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(stage, {.Name = "MoneyFishingCamera",
+                                             .Position = Vec3(0.0f, 9.0f, -4.6f),
+                                             .Target = StageOrigin + Vec3(0.0f, 0.0f, 0.5f),
+                                             .FieldOfView = 50.0f,
+                                             .Depth = 1.0f,
+                                             .Background = Color::FromHex(0x7cc36b)});
     links.MoneyFishingCamera = &camera;
-    SceneKit::Child(stage, "Light", Vec3(0.0f, 6.0f, -3.0f), Vec3(60.0f, 20.0f, 0.0f)).AddComponent<Engine::Light>().Intensity = 0.8f;
+    KindStage::Light(stage,
+                     {.Position = Vec3(0.0f, 6.0f, -3.0f), .EulerAngles = Vec3(60.0f, 20.0f, 0.0f), .Intensity = 0.8f});
 
     const Engine::Mesh& box = art.Keep(Engine::Primitives::Box());
     const Engine::Mesh& disk = art.Keep(Engine::Primitives::Cylinder({.Radius = 1.0f, .Height = 1.0f, .Segments = 48}));

@@ -1,16 +1,15 @@
 #include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/pinata/PinataTemplate.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/ConfigurableJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -223,15 +222,14 @@ void BuildScene(GameObject& root, const CatalogOptions& options, const std::vect
     const Engine::Art::Palette palette;
 
     // The camera looks along +z at the pinata; the room stands behind it.
-    GameObject& cameraObject = SceneKit::Child(stage, "MiniGameCamera", Vec3(0.0f, 0.3f, -7.2f));
-    cameraObject.GetTransform().LookAt(StageOrigin + Vec3(0.0f, 0.55f, 0.0f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 52.0f;
-    camera.Depth = 1.0f;
-    camera.Background = Color::FromHex(0x5b2a86);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
-    GameObject& lightObject = SceneKit::Child(stage, "Light", Vec3(0.0f, 6.0f, -6.0f), Vec3(40.0f, 20.0f, 0.0f));
-    lightObject.AddComponent<Engine::Light>().Intensity = 0.85f;
+    auto& camera = KindStage::Camera(stage, {.Name = "MiniGameCamera",
+                                             .Position = Vec3(0.0f, 0.3f, -7.2f),
+                                             .Target = StageOrigin + Vec3(0.0f, 0.55f, 0.0f),
+                                             .FieldOfView = 52.0f,
+                                             .Depth = 1.0f,
+                                             .Background = Color::FromHex(0x5b2a86)});
+    KindStage::Light(
+        stage, {.Position = Vec3(0.0f, 6.0f, -6.0f), .EulerAngles = Vec3(40.0f, 20.0f, 0.0f), .Intensity = 0.85f});
 
     const Engine::Mesh& quad = art.Keep(Engine::Primitives::Quad());
     const Engine::Mesh& box = art.Keep(Engine::Primitives::Box());

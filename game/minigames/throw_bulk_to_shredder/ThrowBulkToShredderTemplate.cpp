@@ -3,14 +3,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/core/EasyTutorialHandler.h"
-#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/LevelFile.h"
@@ -40,6 +39,7 @@ using Engine::AnimatorController;
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
+using GameMechBehaviours::MiniGames::KindStage;
 using Utilities::SceneClips;
 using Look = ThrowBulkLooks::Look;
 using Shape = ThrowBulkLooks::Shape;
@@ -108,15 +108,14 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
     looks.Prepare();
     auto& controller = root.AddComponent<ThrowBulkToShredderController>();
 
-    GameObject& cameraObject = SceneKit::Child(root, "MiniGameCamera", CameraPosition);
-    cameraObject.GetTransform().LookAt(root.GetTransform().Position() + CameraTarget);
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 56.0f;
-    camera.Background = Engine::Color::FromHex(0x3a4652);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
-    GameObject& lightObject = SceneKit::Child(root, "Light", Vec3(0.0f, 7.0f, -3.0f));
-    lightObject.GetTransform().SetLocalEulerAngles(Vec3(55.0f, 20.0f, 0.0f));
-    lightObject.AddComponent<Engine::Light>().Intensity = 0.9f;
+    auto& camera = KindStage::Camera(root, {.Name = "MiniGameCamera",
+                                            .Position = CameraPosition,
+                                            .Target = root.GetTransform().Position() + CameraTarget,
+                                            .FieldOfView = 56.0f,
+                                            .Background = Engine::Color::FromHex(0x3a4652)});
+    GameObject& cameraObject = camera.Owner();
+    KindStage::Light(root,
+                     {.Position = Vec3(0.0f, 7.0f, -3.0f), .EulerAngles = Vec3(55.0f, 20.0f, 0.0f), .Intensity = 0.9f});
 
     looks.Part(root, "Floor", Shape::Plane, Look::Floor, Vec3(0.0f, 0.0f, 4.0f), Vec3(12.0f, 1.0f, 16.0f));
     looks.Part(root, "Backdrop", Shape::Quad, Look::Backdrop, Vec3(0.0f, 3.0f, 9.5f), Vec3(16.0f, 7.0f, 1.0f));

@@ -3,12 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/SceneKit.h"
 #include "engine/app/Context.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/render/Camera.h"
 #include "game/core/EasyTutorialHandler.h"
-#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/framework/KindPrefab.h"
@@ -36,11 +35,12 @@ using Engine::AnimatorController;
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
-using Utilities::SceneClips;
+using GameMechBehaviours::MiniGames::KindStage;
 using GameMechBehaviours::MiniGames::TimingBarAutoplay;
 using GameMechBehaviours::MiniGames::TimingBarButton;
 using GameMechBehaviours::MiniGames::TimingBarLevel;
 using GameMechBehaviours::MiniGames::TimingBarLevels;
+using Utilities::SceneClips;
 using Look = TimingThrowLooks::Look;
 using Shape = TimingThrowLooks::Shape;
 using Interpolation = AnimationCurve::Interpolation;
@@ -191,15 +191,14 @@ void Build(GameObject& root, const std::vector<TimingBarLevel>& levels, Bots bot
     links.Levels = levels;
     links.BarPercentages = TimingBarLevels::ForIndex(levels, 0).BarPercentages;
 
-    GameObject& cameraObject = SceneKit::Child(root, "TimingThrowRollCamera", CameraPosition);
-    cameraObject.GetTransform().SetLocalEulerAngles(Vec3(CameraPitch, 0.0f, 0.0f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.Background = Engine::Color::FromHex(0x2f5d4a);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "TimingThrowRollCamera",
+                                            .Position = CameraPosition,
+                                            .EulerAngles = Vec3(CameraPitch, 0.0f, 0.0f),
+                                            .Background = Engine::Color::FromHex(0x2f5d4a)});
+    GameObject& cameraObject = camera.Owner();
     links.TimingThrowRollCamera = &camera;
-    GameObject& lightObject = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -4.0f));
-    lightObject.GetTransform().SetLocalEulerAngles(Vec3(50.0f, 20.0f, 0.0f));
-    lightObject.AddComponent<Engine::Light>().Intensity = 0.8f;
+    KindStage::Light(root,
+                     {.Position = Vec3(0.0f, 8.0f, -4.0f), .EulerAngles = Vec3(50.0f, 20.0f, 0.0f), .Intensity = 0.8f});
 
     auto& invisButton = TimingBarButton::AddTo(cameraObject, "TimingThrowInvisButton");
 
