@@ -22,7 +22,12 @@ namespace {
 // and a software rasteriser (or a small phone GPU) pays for every
 // instruction of the fragment shader at every pixel, several times over
 // where layers overlap.
-constexpr const char* MeshVertex = R"(#version 300 es
+//
+// Each shader is built in variants (LIT, TEXTURED) rather than branching on
+// a uniform: a branch picked by a uniform still runs both sides on a
+// software rasteriser, texture fetch included, and an unlit surface still
+// carries the lighting's varyings to every pixel.
+constexpr const char* MeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -30,7 +35,11 @@ layout(location = 3) in vec4 aTint;
 layout(location = 4) in mat4 aModel; // per instance; takes locations 4 to 7
 layout(location = 8) in vec4 aInstanceTint;
 uniform mat4 uViewProjection;
-uniform int uLit;
+out vec4 vTint;
+#ifdef TEXTURED
+out vec2 vUV;
+#endif
+#ifdef LIT
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -38,24 +47,19 @@ uniform vec3 uCameraPosition;
 uniform int uRim;
 uniform vec3 uRimColor;
 uniform float uRimPower;
-out vec2 vUV;
-out vec4 vTint;
 out vec3 vLight;
 out vec3 vGlow;
 out vec3 vNormal;
 out vec3 vHalfway;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vTint = aTint * aInstanceTint;
+#ifdef TEXTURED
     vUV = aUV;
+#endif
     gl_Position = uViewProjection * world;
-    vNormal = vec3(0.0);
-    vHalfway = vec3(0.0);
-    if (uLit == 0) {
-        vLight = vec3(1.0);
-        vGlow = vec3(0.0);
-        return;
-    }
+#ifdef LIT
     // The normal matrix, transpose(inverse(model)), up to its scale: the
     // cofactors are three cross products where inverse() costs far more,
     // and vertices are shaded on the CPU by a software rasteriser.
@@ -71,70 +75,99 @@ void main() {
     }
     vLight = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
     vGlow = uRim != 0 ? uRimColor * pow(1.0 - max(dot(n, toCamera), 0.0), uRimPower) : vec3(0.0);
+#endif
 }
 )";
 
-constexpr const char* MeshFragment = R"(#version 300 es
+constexpr const char* MeshFragment = R"(
 precision mediump float;
-in vec2 vUV;
 in vec4 vTint;
+#ifdef TEXTURED
+in vec2 vUV;
+uniform sampler2D uTexture;
+#endif
+#ifdef LIT
 in vec3 vLight;
 in vec3 vGlow;
 in vec3 vNormal;
 in vec3 vHalfway;
-uniform sampler2D uTexture;
-uniform int uTextured;
 // Shared with the vertex stage, so declared at its precision.
-uniform highp int uLit;
 uniform highp vec3 uLightColor;
+#endif
 out vec4 fragColor;
 void main() {
-    // Plain colours skip the texture fetch, the dearest step on a software rasteriser.
-    vec4 base = uTextured != 0 ? texture(uTexture, vUV) * vTint : vTint;
+#ifdef TEXTURED
+    vec4 base = texture(uTexture, vUV) * vTint;
+#else
+    vec4 base = vTint;
+#endif
+#ifdef LIT
     vec3 color = base.rgb * vLight + vGlow;
-    if (uLit != 0) {
-        // A soft highlight keeps plastic-looking toys from looking flat:
-        // x^24 by squaring, as pow() runs through exp and log per pixel.
-        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        float s2 = max(dot(n, vHalfway), 0.0);
-        s2 *= s2;
-        float s8 = s2 * s2 * s2 * s2;
-        color += uLightColor * 0.18 * (s8 * s8 * s8);
-    }
+    // A soft highlight keeps plastic-looking toys from looking flat:
+    // x^24 by squaring, as pow() runs through exp and log per pixel.
+    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+    float s2 = max(dot(n, vHalfway), 0.0);
+    s2 *= s2;
+    float s8 = s2 * s2 * s2 * s2;
+    color += uLightColor * 0.18 * (s8 * s8 * s8);
     fragColor = vec4(color, base.a);
+#else
+    fragColor = base;
+#endif
 }
 )";
 
-constexpr const char* QuadVertexShader = R"(#version 300 es
+constexpr const char* QuadVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUV;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec4 aShape;
 uniform mat4 uProjection;
-out vec2 vUV;
 out vec4 vColor;
+#ifdef TEXTURED
+out vec2 vUV;
+#endif
+#ifdef ROUNDED
 out vec2 vLocal;
 out vec4 vShape;
+#endif
 void main() {
-    vUV = aUV;
     vColor = aColor;
+#ifdef TEXTURED
+    vUV = aUV;
+#endif
+#ifdef ROUNDED
     vLocal = aLocal;
     vShape = aShape;
+#endif
     gl_Position = uProjection * vec4(aPosition, 1.0);
 }
 )";
 
-constexpr const char* QuadFragmentShader = R"(#version 300 es
+// Most UI pixels are plain: text, icons, square panels, particles. A
+// software rasteriser runs every instruction at every pixel, and a shader
+// that may discard keeps it from skipping work, so only runs with rounded
+// corners or a radial fill get the ROUNDED variant.
+constexpr const char* QuadFragmentShader = R"(
 precision mediump float;
-in vec2 vUV;
 in vec4 vColor;
+#ifdef TEXTURED
+in vec2 vUV;
+uniform sampler2D uTexture;
+#endif
+#ifdef ROUNDED
 in vec2 vLocal;
 in vec4 vShape;
-uniform sampler2D uTexture;
+#endif
 out vec4 fragColor;
 void main() {
+#ifdef TEXTURED
     vec4 color = texture(uTexture, vUV) * vColor;
+#else
+    vec4 color = vColor;
+#endif
+#ifdef ROUNDED
     // Rounded rectangle: signed distance in pixels, one pixel of smoothing.
     float radius = vShape.z;
     vec2 q = abs(vLocal) - (vShape.xy - vec2(radius));
@@ -152,30 +185,17 @@ void main() {
     if (color.a <= 0.0) {
         discard;
     }
+#endif
     fragColor = color;
 }
 )";
 
-// Most UI pixels are plain: text, icons, square panels, particles. A
-// software rasteriser runs every instruction at every pixel, and a shader
-// that may discard keeps it from skipping work, so these get their own.
-constexpr const char* PlainQuadFragmentShader = R"(#version 300 es
-precision mediump float;
-in vec2 vUV;
-in vec4 vColor;
-in vec2 vLocal;
-in vec4 vShape;
-uniform sampler2D uTexture;
-uniform int uTextured;
-out vec4 fragColor;
-void main() {
-    fragColor = uTextured != 0 ? texture(uTexture, vUV) * vColor : vColor;
-}
-)";
-
-Result<unsigned> Compile(GLenum kind, const char* source, const char* name) {
+// The shader sources leave out their version line, so a variant's defines
+// can follow it.
+Result<unsigned> Compile(GLenum kind, const char* source, const std::string& defines, const char* name) {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    const char* parts[] = {"#version 300 es\n", defines.c_str(), source};
+    glShaderSource(shader, 3, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -188,12 +208,12 @@ Result<unsigned> Compile(GLenum kind, const char* source, const char* name) {
     return Result<unsigned>::Ok(shader);
 }
 
-Result<unsigned> Link(const char* vertex, const char* fragment, const char* name) {
-    auto vs = Compile(GL_VERTEX_SHADER, vertex, name);
+Result<unsigned> Link(const char* vertex, const char* fragment, const std::string& defines, const char* name) {
+    auto vs = Compile(GL_VERTEX_SHADER, vertex, defines, name);
     if (!vs) {
         return vs;
     }
-    auto fs = Compile(GL_FRAGMENT_SHADER, fragment, name);
+    auto fs = Compile(GL_FRAGMENT_SHADER, fragment, defines, name);
     if (!fs) {
         glDeleteShader(vs.Value());
         return fs;
@@ -258,42 +278,50 @@ Result<std::unique_ptr<GlRenderBackend>> GlRenderBackend::Create() {
     return R::Ok(std::move(backend));
 }
 
+std::string GlRenderBackend::VariantDefines(unsigned variant, const char* flagNames[2]) {
+    std::string defines;
+    for (unsigned bit = 0; bit < 2; ++bit) {
+        if ((variant & (1u << bit)) != 0) {
+            defines += fmt::format("#define {}\n", flagNames[bit]);
+        }
+    }
+    return defines;
+}
+
 Status GlRenderBackend::Init() {
-    auto mesh = Link(MeshVertex, MeshFragment, "mesh");
-    if (!mesh) {
-        return Status::Error(mesh.ErrorMessage());
+    const char* meshFlags[2] = {"LIT", "TEXTURED"};
+    for (unsigned variant = 0; variant < _meshPrograms.size(); ++variant) {
+        auto linked = Link(MeshVertex, MeshFragment, VariantDefines(variant, meshFlags), "mesh");
+        if (!linked) {
+            return Status::Error(linked.ErrorMessage());
+        }
+        MeshProgram& program = _meshPrograms[variant];
+        const GLuint m = program.Id = linked.Value();
+        program.ViewProjection = glGetUniformLocation(m, "uViewProjection");
+        program.Texture = glGetUniformLocation(m, "uTexture");
+        glUseProgram(m);
+        glUniform1i(program.Texture, 0);
+        program.LightDirection = glGetUniformLocation(m, "uLightDirection");
+        program.LightColor = glGetUniformLocation(m, "uLightColor");
+        program.Ambient = glGetUniformLocation(m, "uAmbient");
+        program.CameraPosition = glGetUniformLocation(m, "uCameraPosition");
+        program.Rim = glGetUniformLocation(m, "uRim");
+        program.RimColor = glGetUniformLocation(m, "uRimColor");
+        program.RimPower = glGetUniformLocation(m, "uRimPower");
     }
-    auto quad = Link(QuadVertexShader, QuadFragmentShader, "quad");
-    if (!quad) {
-        glDeleteProgram(mesh.Value());
-        return Status::Error(quad.ErrorMessage());
+    const char* quadFlags[2] = {"ROUNDED", "TEXTURED"};
+    for (unsigned variant = 0; variant < _quadPrograms.size(); ++variant) {
+        auto linked = Link(QuadVertexShader, QuadFragmentShader, VariantDefines(variant, quadFlags), "quad");
+        if (!linked) {
+            return Status::Error(linked.ErrorMessage());
+        }
+        QuadProgram& program = _quadPrograms[variant];
+        program.Id = linked.Value();
+        program.Projection = glGetUniformLocation(program.Id, "uProjection");
+        program.Texture = glGetUniformLocation(program.Id, "uTexture");
+        glUseProgram(program.Id);
+        glUniform1i(program.Texture, 0);
     }
-    auto plainQuad = Link(QuadVertexShader, PlainQuadFragmentShader, "plain quad");
-    if (!plainQuad) {
-        glDeleteProgram(mesh.Value());
-        glDeleteProgram(quad.Value());
-        return Status::Error(plainQuad.ErrorMessage());
-    }
-    _mesh.Id = mesh.Value();
-    const GLuint m = _mesh.Id;
-    _mesh.ViewProjection = glGetUniformLocation(m, "uViewProjection");
-    _mesh.Texture = glGetUniformLocation(m, "uTexture");
-    _mesh.Lit = glGetUniformLocation(m, "uLit");
-    _mesh.LightDirection = glGetUniformLocation(m, "uLightDirection");
-    _mesh.LightColor = glGetUniformLocation(m, "uLightColor");
-    _mesh.Ambient = glGetUniformLocation(m, "uAmbient");
-    _mesh.CameraPosition = glGetUniformLocation(m, "uCameraPosition");
-    _mesh.Rim = glGetUniformLocation(m, "uRim");
-    _mesh.Textured = glGetUniformLocation(m, "uTextured");
-    _mesh.RimColor = glGetUniformLocation(m, "uRimColor");
-    _mesh.RimPower = glGetUniformLocation(m, "uRimPower");
-    _quad.Id = quad.Value();
-    _quad.Projection = glGetUniformLocation(_quad.Id, "uProjection");
-    _quad.Texture = glGetUniformLocation(_quad.Id, "uTexture");
-    _plainQuad.Id = plainQuad.Value();
-    _plainQuad.Projection = glGetUniformLocation(_plainQuad.Id, "uProjection");
-    _plainQuad.Texture = glGetUniformLocation(_plainQuad.Id, "uTexture");
-    _plainQuadTextured = glGetUniformLocation(_plainQuad.Id, "uTextured");
 
     _white = SolidTexture(255, 255, 255);
     _magenta = SolidTexture(255, 0, 255);
@@ -353,9 +381,12 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteBuffers(1, &_quadVbo);
     glDeleteBuffers(1, &_quadIbo);
     glDeleteBuffers(1, &_instanceVbo);
-    glDeleteProgram(_mesh.Id);
-    glDeleteProgram(_quad.Id);
-    glDeleteProgram(_plainQuad.Id);
+    for (const MeshProgram& program : _meshPrograms) {
+        glDeleteProgram(program.Id); // 0, a program not made, is ignored
+    }
+    for (const QuadProgram& program : _quadPrograms) {
+        glDeleteProgram(program.Id);
+    }
 }
 
 const GlRenderBackend::GpuMesh& GlRenderBackend::Upload(const Mesh& mesh) {
@@ -484,22 +515,30 @@ void GlRenderBackend::Clear(bool color, bool depth, const Color& clearColor) {
     }
 }
 
+void GlRenderBackend::UseProgram(unsigned id) {
+    if (id != _currentProgram) {
+        glUseProgram(id);
+        _currentProgram = id;
+    }
+}
+
 void GlRenderBackend::BeginPass(const PassState& pass) {
     _pass = pass;
-    glUseProgram(_mesh.Id);
     const Mat4 viewProjection = pass.Projection * pass.View;
-    glUniformMatrix4fv(_mesh.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     const Vec3 light = glm::normalize(pass.LightDirection);
-    glUniform3f(_mesh.LightDirection, light.x, light.y, light.z);
-    glUniform3f(_mesh.LightColor, pass.LightColor.R, pass.LightColor.G, pass.LightColor.B);
-    glUniform3f(_mesh.Ambient, pass.Ambient.R, pass.Ambient.G, pass.Ambient.B);
-    glUniform3f(_mesh.CameraPosition, pass.CameraPosition.x, pass.CameraPosition.y, pass.CameraPosition.z);
-    glUniform1i(_mesh.Texture, 0);
+    for (const MeshProgram& program : _meshPrograms) {
+        UseProgram(program.Id);
+        glUniformMatrix4fv(program.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        // Locations a variant does not have are -1, which GL ignores.
+        glUniform3f(program.LightDirection, light.x, light.y, light.z);
+        glUniform3f(program.LightColor, pass.LightColor.R, pass.LightColor.G, pass.LightColor.B);
+        glUniform3f(program.Ambient, pass.Ambient.R, pass.Ambient.G, pass.Ambient.B);
+        glUniform3f(program.CameraPosition, pass.CameraPosition.x, pass.CameraPosition.y, pass.CameraPosition.z);
+    }
     glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderBackend::BindMaterial(const Material& material) {
-    glUseProgram(_mesh.Id);
     switch (material.BlendMode) {
     case Material::Blend::Opaque:
         glDisable(GL_BLEND);
@@ -522,11 +561,14 @@ void GlRenderBackend::BindMaterial(const Material& material) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
     }
-    glUniform1i(_mesh.Lit, material.IsLit() ? 1 : 0);
-    glUniform1i(_mesh.Rim, material.Rim ? 1 : 0);
-    glUniform3f(_mesh.RimColor, material.RimColor.R * material.RimColor.A, material.RimColor.G * material.RimColor.A,
-                material.RimColor.B * material.RimColor.A);
-    glUniform1f(_mesh.RimPower, material.RimPower);
+    // The program is known only at the draw, with its texture; the lit
+    // variants take the rim then, once per material bind.
+    _material = BoundMaterial{.Lit = material.IsLit(),
+                              .Rim = material.Rim,
+                              .RimColor = Vec3(material.RimColor.R, material.RimColor.G, material.RimColor.B) *
+                                          material.RimColor.A,
+                              .RimPower = material.RimPower,
+                              .Serial = _material.Serial + 1};
 }
 
 void GlRenderBackend::UploadInstances(const std::vector<Instance>& instances) {
@@ -547,7 +589,14 @@ void GlRenderBackend::DrawMesh(const Mesh& mesh, const Texture* texture, std::ui
     const GpuMesh& gpu = Upload(mesh);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureId(texture));
-    glUniform1i(_mesh.Textured, texture != nullptr ? 1 : 0);
+    MeshProgram& program = _meshPrograms[(_material.Lit ? 1u : 0u) | (texture != nullptr ? 2u : 0u)];
+    UseProgram(program.Id);
+    if (_material.Lit && program.MaterialSerial != _material.Serial) {
+        glUniform1i(program.Rim, _material.Rim ? 1 : 0);
+        glUniform3f(program.RimColor, _material.RimColor.x, _material.RimColor.y, _material.RimColor.z);
+        glUniform1f(program.RimPower, _material.RimPower);
+        program.MaterialSerial = _material.Serial;
+    }
     glBindVertexArray(gpu.Vao);
     // Point the per-instance attributes at this run's part of the upload.
     glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
@@ -566,12 +615,10 @@ void GlRenderBackend::DrawQuads(const QuadBatch& batch, const Mat4& projection, 
     if (batch.IsEmpty()) {
         return;
     }
-    for (const QuadProgram* program : {&_quad, &_plainQuad}) {
-        glUseProgram(program->Id);
-        glUniformMatrix4fv(program->Projection, 1, GL_FALSE, glm::value_ptr(projection));
-        glUniform1i(program->Texture, 0);
+    for (const QuadProgram& program : _quadPrograms) {
+        UseProgram(program.Id);
+        glUniformMatrix4fv(program.Projection, 1, GL_FALSE, glm::value_ptr(projection));
     }
-    unsigned current = _plainQuad.Id;
     if (depthTest) {
         glEnable(GL_DEPTH_TEST);
     } else {
@@ -603,14 +650,7 @@ void GlRenderBackend::DrawQuads(const QuadBatch& batch, const Mat4& projection, 
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         glBindTexture(GL_TEXTURE_2D, TextureId(run.Image));
-        const unsigned program = run.Plain ? _plainQuad.Id : _quad.Id;
-        if (program != current) {
-            glUseProgram(program);
-            current = program;
-        }
-        if (run.Plain) {
-            glUniform1i(_plainQuadTextured, run.Image != nullptr ? 1 : 0);
-        }
+        UseProgram(_quadPrograms[(run.Plain ? 0u : 1u) | (run.Image != nullptr ? 2u : 0u)].Id);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.FirstIndex) * sizeof(std::uint32_t)));
     }

@@ -3,7 +3,9 @@
 #include "engine/core/Result.h"
 #include "engine/render/RenderBackend.h"
 
+#include <array>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace Engine {
@@ -57,9 +59,19 @@ private:
     };
     struct MeshProgram {
         unsigned Id = 0;
-        int ViewProjection = -1, Texture = -1, Lit = -1;
+        int ViewProjection = -1, Texture = -1;
         int LightDirection = -1, LightColor = -1, Ambient = -1, CameraPosition = -1;
-        int Rim = -1, RimColor = -1, RimPower = -1, Textured = -1;
+        int Rim = -1, RimColor = -1, RimPower = -1;
+        // The material bind whose rim this program holds.
+        std::uint64_t MaterialSerial = 0;
+    };
+    // What the bound material asks of the program chosen at each draw.
+    struct BoundMaterial {
+        bool Lit = false;
+        bool Rim = false;
+        Vec3 RimColor{0.0f};
+        float RimPower = 1.0f;
+        std::uint64_t Serial = 0;
     };
     struct QuadProgram {
         unsigned Id = 0;
@@ -71,13 +83,17 @@ private:
     const GpuMesh& Upload(const Mesh& mesh);
     GpuTexture& Upload(const Texture& texture);
     unsigned TextureId(const Texture* texture);
+    void UseProgram(unsigned id);
+    // The #defines of a variant: flagNames[bit] for each bit set.
+    static std::string VariantDefines(unsigned variant, const char* flagNames[2]);
 
-    MeshProgram _mesh;
-    QuadProgram _quad;
-    // Runs of plain rectangles, text and particles: no rounded-corner
-    // distance, no discard; the texture fetch only when there is a texture.
-    QuadProgram _plainQuad;
-    int _plainQuadTextured = -1;
+    // Indexed by LIT (1) | TEXTURED (2).
+    std::array<MeshProgram, 4> _meshPrograms;
+    // Indexed by ROUNDED (1) | TEXTURED (2): plain rectangles, text and
+    // particles go without the rounded-corner distance and its discard.
+    std::array<QuadProgram, 4> _quadPrograms;
+    BoundMaterial _material;
+    unsigned _currentProgram = 0;
     unsigned _white = 0;
     unsigned _magenta = 0;
     unsigned _quadVao = 0, _quadVbo = 0, _quadIbo = 0;

@@ -126,6 +126,49 @@ TEST_F(GlRenderTest, LitFaceTowardsTheLightIsBrighterThanTheFaceAway) {
     EXPECT_GT(rightFace.r, 0); // ambient still lights the far side
 }
 
+// Lit and unlit, plain and textured surfaces are shaded by different
+// programs; drawn in one frame, each must still get its own lighting and
+// texture. The light comes from the side, so the faces the camera sees get
+// the ambient light only: a lit surface is its colour times the ambient, an
+// unlit one its colour as it is.
+TEST_F(GlRenderTest, LitAndUnlitPlainAndTexturedSurfacesShadeTheirOwnWayInOneFrame) {
+    if (!HasGl()) {
+        GTEST_SKIP() << SkipReason();
+    }
+    Camera& camera = MakeCamera(Vec3(0.0f, 0.0f, -10.0f));
+    camera.Orthographic = true;
+    camera.OrthographicSize = 3.0f;
+    Engine::GameObject& lightObject = GetScene().CreateObject("Light");
+    lightObject.AddComponent<Engine::Light>();
+    lightObject.GetTransform().SetRotation(Engine::MathUtil::LookRotation(Engine::Vectors::Right));
+    auto green = Engine::Texture::Create(4, 4, Engine::Colors::Green).Value();
+    const Material unlitRed{.Kind = Material::Shading::UnlitColor, .MainColor = Engine::Colors::Red};
+    const Material unlitGreen{.Kind = Material::Shading::UnlitTexture, .MainTexture = green.get()};
+    const Material litRed{.Kind = Material::Shading::Lit, .MainColor = Engine::Colors::Red};
+    const Material litGreen{.Kind = Material::Shading::Lit, .MainTexture = green.get()};
+    struct Case {
+        const Material* Surface;
+        Vec3 At;
+    };
+    const Case cases[] = {{&unlitRed, Vec3(-1.0f, 1.0f, 0.0f)},
+                          {&litRed, Vec3(1.0f, 1.0f, 0.0f)},
+                          {&unlitGreen, Vec3(-1.0f, -1.0f, 0.0f)},
+                          {&litGreen, Vec3(1.0f, -1.0f, 0.0f)}};
+    for (const Case& c : cases) {
+        MakeBox(*c.Surface, c.At);
+    }
+    Capture();
+    // One world unit is Height / 6 pixels in this camera.
+    const int unit = Height / 6;
+    const auto at = [&](int x, int y) { return PixelAt(Width / 2 + x * unit, Height / 2 + y * unit); };
+    ExpectNear(at(-1, 1), {255, 0, 0, 255}, 1);
+    ExpectNear(at(-1, -1), {0, 255, 0, 255}, 1);
+    const float ambient = Render().Ambient.R;
+    ExpectNear(at(1, 1), {static_cast<int>(255.0f * ambient), 0, 0, 255}, 3);
+    ExpectNear(at(1, -1), {0, static_cast<int>(255.0f * Render().Ambient.G), 0, 255}, 3);
+    EXPECT_LT(ambient, 0.7f) << "the lit and unlit surfaces would look alike";
+}
+
 TEST_F(GlRenderTest, CamerasDrawInDepthOrderInsideTheirViewports) {
     if (!HasGl()) {
         GTEST_SKIP() << SkipReason();
