@@ -27,32 +27,11 @@ protected:
 
     void AssembleWithRoom(int levels = 12) {
         Managers::GameConfig::SetKeyBubbleGames({"A"});
-        StartServices();
-        StepSeconds(7.0);
-        std::vector<LevelData> table;
-        std::vector<LevelIDs> order;
-        for (int i = 0; i < levels; ++i) {
-            const auto id = static_cast<LevelIDs>(i);
-            table.emplace_back("", id, false, std::vector<MoneyTypes>{MoneyTypes::Ok}, Managers::MiniGameTypes::MoneySorting, -1);
-            order.push_back(id);
-        }
-        Managers::GameConfig::SetLevelOrder(order);
-        Engine::Scene& scene = GetScene();
-        scene.BeginBuild();
-        Engine::GameObject& game = scene.CreateObject("Game");
-        Engine::GameObject& managers = scene.CreateObject("Managers", &game);
-        GameData = &managers.AddComponent<Managers::GameDataManager>();
-        Level = &managers.AddComponent<Managers::LevelManager>();
-        Level->SetLevels(std::move(table));
-        Screens = &UI::BuildScreens(scene, &game);
-        ChestRoom = &GameMechBehaviours::MetaMiniGames::ChestOpening::BuildChestRoom(scene, &game, {});
+        Engine::GameObject& managers = BeginAssembly(levels);
+        ChestRoom = &GameMechBehaviours::MetaMiniGames::ChestOpening::BuildChestRoom(GetScene(), Game, {});
         Keys = &managers.AddComponent<Managers::RewardedKeysManager>();
         Keys->SetChestRoom(ChestRoom);
-        Manager = &managers.AddComponent<Managers::GameManager>();
-        Manager->SetLinks({.GameData = GameData, .Level = Level, .UIManager = Screens, .RewardedKeys = Keys});
-        scene.EndBuild();
-        Managers::RemoteConfigGate::FetchingCompleted.Raise(false);
-        StepFrames(3); // the key bubble opens one physics step after the level starts
+        EndAssembly(managers, {.RewardedKeys = Keys}, 3); // the key bubble opens one physics step after the level starts
     }
 
     // The end of a successful game-field level: the keys check, then the

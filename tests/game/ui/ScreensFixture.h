@@ -49,6 +49,17 @@ protected:
 
     // Services started and ads loaded, then the game scene and start-up.
     void Assemble(int levels = 12) {
+        Engine::GameObject& managers = BeginAssembly(levels);
+        RateUs = &managers.AddComponent<Managers::RateUsManager>();
+        Tutorial = &managers.AddComponent<Managers::TutorialManager>();
+        EndAssembly(managers, {.RateUs = RateUs, .Tutorial = Tutorial}, 1);
+    }
+
+    // The first half of Assemble, for fixtures that add their own managers:
+    // services started and ads loaded, a table of game-field levels played
+    // in order, and the scene open with the progress store, the level
+    // manager and the screens on the managers object it returns.
+    Engine::GameObject& BeginAssembly(int levels) {
         StartServices();
         StepSeconds(7.0); // first ad requests 6 s in, filled half a second later
         std::vector<LevelData> table;
@@ -61,20 +72,26 @@ protected:
         Managers::GameConfig::SetLevelOrder(order);
         Engine::Scene& scene = GetScene();
         scene.BeginBuild();
-        Engine::GameObject& game = scene.CreateObject("Game");
-        Engine::GameObject& managers = scene.CreateObject("Managers", &game);
+        Game = &scene.CreateObject("Game");
+        Engine::GameObject& managers = scene.CreateObject("Managers", Game);
         GameData = &managers.AddComponent<Managers::GameDataManager>();
         Level = &managers.AddComponent<Managers::LevelManager>();
         Level->SetLevels(std::move(table));
-        Screens = &UI::BuildScreens(scene, &game);
-        RateUs = &managers.AddComponent<Managers::RateUsManager>();
-        Tutorial = &managers.AddComponent<Managers::TutorialManager>();
+        Screens = &UI::BuildScreens(scene, Game);
+        return managers;
+    }
+    // The game manager on the managers object, linked to the store, levels
+    // and screens besides the given links; the scene closes, start-up runs
+    // and `frames` pass.
+    void EndAssembly(Engine::GameObject& managers, Managers::GameManager::Links links, int frames) {
+        links.GameData = GameData;
+        links.Level = Level;
+        links.UIManager = Screens;
         Manager = &managers.AddComponent<Managers::GameManager>();
-        Manager->SetLinks(
-            {.GameData = GameData, .Level = Level, .UIManager = Screens, .RateUs = RateUs, .Tutorial = Tutorial});
-        scene.EndBuild();
+        Manager->SetLinks(links);
+        GetScene().EndBuild();
         Managers::RemoteConfigGate::FetchingCompleted.Raise(false);
-        StepFrames(1);
+        StepFrames(frames);
     }
 
     // Presses and releases a button where a finger would, a frame each.
@@ -109,6 +126,7 @@ protected:
         return "<missing>";
     }
 
+    Engine::GameObject* Game = nullptr;
     Managers::GameDataManager* GameData = nullptr;
     Managers::LevelManager* Level = nullptr;
     Managers::UIManager* Screens = nullptr;
