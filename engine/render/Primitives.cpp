@@ -226,19 +226,24 @@ static Mesh BuildCone(const ConeDesc& desc) {
     return mesh;
 }
 
+// One row of vertices around a round shape's axis at the polar angle (0 at
+// the top), raised by lift, on texture row v.
+static void AddLatitude(Mesh& mesh, float polar, float radius, float lift, float v, int segments) {
+    for (int i = 0; i <= segments; ++i) {
+        const float u = static_cast<float>(i) / static_cast<float>(segments);
+        const float angle = TwoPi * u;
+        const Vec3 normal(std::sin(polar) * std::cos(angle), std::cos(polar), std::sin(polar) * std::sin(angle));
+        mesh.AddVertex(normal * radius + Vec3(0.0f, lift, 0.0f), normal, Vec2(u, v));
+    }
+}
+
 static Mesh BuildSphere(const SphereDesc& desc) {
     Mesh mesh;
     const int segments = std::max(3, desc.Segments);
     const int rings = std::max(2, desc.Rings);
     for (int r = 0; r <= rings; ++r) {
         const float v = static_cast<float>(r) / static_cast<float>(rings);
-        const float polar = MathUtil::Pi * v; // 0 at the top
-        for (int i = 0; i <= segments; ++i) {
-            const float u = static_cast<float>(i) / static_cast<float>(segments);
-            const float angle = TwoPi * u;
-            const Vec3 normal(std::sin(polar) * std::cos(angle), std::cos(polar), std::sin(polar) * std::sin(angle));
-            mesh.AddVertex(normal * desc.Radius, normal, Vec2(u, 1.0f - v));
-        }
+        AddLatitude(mesh, MathUtil::Pi * v, desc.Radius, 0.0f, 1.0f - v, segments);
     }
     JoinRings(mesh, 0, rings + 1, segments);
     return mesh;
@@ -258,13 +263,7 @@ static Mesh BuildCapsule(const CapsuleDesc& desc) {
             const float polar = MathUtil::Pi * 0.5f * (static_cast<float>(k) / static_cast<float>(capRings) + static_cast<float>(cap));
             const float offset = cap == 0 ? half : -half;
             const float arc = cap == 0 ? polar * radius : polar * radius + 2.0f * half;
-            for (int i = 0; i <= segments; ++i) {
-                const float u = static_cast<float>(i) / static_cast<float>(segments);
-                const float angle = TwoPi * u;
-                const Vec3 normal(std::sin(polar) * std::cos(angle), std::cos(polar), std::sin(polar) * std::sin(angle));
-                mesh.AddVertex(normal * radius + Vec3(0.0f, offset, 0.0f), normal,
-                               Vec2(u, total > 0.0f ? 1.0f - arc / total : 0.0f));
-            }
+            AddLatitude(mesh, polar, radius, offset, total > 0.0f ? 1.0f - arc / total : 0.0f, segments);
         }
     }
     JoinRings(mesh, 0, 2 * (capRings + 1), segments);
@@ -324,6 +323,48 @@ Mesh WithLods(const Desc& desc, Build build, Coarsen coarsen, Error error) {
     return mesh;
 }
 
+// How the rings of a round shape thin out: halved to no fewer than Floor;
+// PerCircle such spans of Least rings or more make a full circle.
+struct RingSteps {
+    int Floor = 0;
+    int PerCircle = 0;
+    int Least = 0;
+};
+
+// The ladder of a shape round about its axis: each step halves the segments
+// around it, to no fewer than eight, and is off by their chord.
+template <typename Desc>
+Desc FewerAround(Desc d) {
+    d.Segments = Halved(d.Segments, 8);
+    return d;
+}
+
+template <typename Desc>
+float AroundError(const Desc& d) {
+    return ChordError(d.Radius, std::max(3, d.Segments));
+}
+
+template <typename Desc, typename Build>
+Mesh RoundWithLods(const Desc& desc, Build build) {
+    return WithLods(desc, build, FewerAround<Desc>, AroundError<Desc>);
+}
+
+// The same for a round shape with rings, which halve too; a step is off by
+// the larger chord error of the two.
+template <typename Desc, typename Build>
+Mesh RoundWithLods(const Desc& desc, Build build, RingSteps rings) {
+    return WithLods(
+        desc, build,
+        [rings](Desc d) {
+            d = FewerAround(d);
+            d.Rings = Halved(d.Rings, rings.Floor);
+            return d;
+        },
+        [rings](const Desc& d) {
+            return std::max(AroundError(d), ChordError(d.Radius, rings.PerCircle * std::max(rings.Least, d.Rings)));
+        });
+}
+
 } // namespace
 
 Mesh RoundedBox(const RoundedBoxDesc& desc) {
@@ -338,52 +379,16 @@ Mesh RoundedBox(const RoundedBoxDesc& desc) {
         [radius](const RoundedBoxDesc& d) { return ChordError(radius, 4 * std::max(1, d.Segments)); });
 }
 
-Mesh Cylinder(const CylinderDesc& desc) {
-    return WithLods(
-        desc, BuildCylinder,
-        [](CylinderDesc d) {
-            d.Segments = Halved(d.Segments, 8);
-            return d;
-        },
-        [](const CylinderDesc& d) { return ChordError(d.Radius, std::max(3, d.Segments)); });
-}
+Mesh Cylinder(const CylinderDesc& desc) { return RoundWithLods(desc, BuildCylinder); }
 
-Mesh Cone(const ConeDesc& desc) {
-    return WithLods(
-        desc, BuildCone,
-        [](ConeDesc d) {
-            d.Segments = Halved(d.Segments, 8);
-            return d;
-        },
-        [](const ConeDesc& d) { return ChordError(d.Radius, std::max(3, d.Segments)); });
-}
+Mesh Cone(const ConeDesc& desc) { return RoundWithLods(desc, BuildCone); }
 
-Mesh Sphere(const SphereDesc& desc) {
-    return WithLods(
-        desc, BuildSphere,
-        [](SphereDesc d) {
-            d.Segments = Halved(d.Segments, 8);
-            d.Rings = Halved(d.Rings, 4);
-            return d;
-        },
-        // Rings span half a circle pole to pole.
-        [](const SphereDesc& d) {
-            return std::max(ChordError(d.Radius, std::max(3, d.Segments)), ChordError(d.Radius, 2 * std::max(2, d.Rings)));
-        });
-}
+// Rings span half a circle pole to pole.
+Mesh Sphere(const SphereDesc& desc) { return RoundWithLods(desc, BuildSphere, {.Floor = 4, .PerCircle = 2, .Least = 2}); }
 
+// Each cap's rings span a quarter circle.
 Mesh Capsule(const CapsuleDesc& desc) {
-    return WithLods(
-        desc, BuildCapsule,
-        [](CapsuleDesc d) {
-            d.Segments = Halved(d.Segments, 8);
-            d.Rings = Halved(d.Rings, 2);
-            return d;
-        },
-        // Each cap's rings span a quarter circle.
-        [](const CapsuleDesc& d) {
-            return std::max(ChordError(d.Radius, std::max(3, d.Segments)), ChordError(d.Radius, 4 * std::max(1, d.Rings)));
-        });
+    return RoundWithLods(desc, BuildCapsule, {.Floor = 2, .PerCircle = 4, .Least = 1});
 }
 
 Mesh Torus(const TorusDesc& desc) {
