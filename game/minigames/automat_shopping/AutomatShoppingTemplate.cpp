@@ -1,12 +1,10 @@
 #include "game/minigames/automat_shopping/AutomatShoppingTemplate.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/render/SceneKit.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +20,7 @@
 #include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/framework/KindPrefab.h"
+#include "game/minigames/framework/KindStage.h"
 
 #include <fmt/format.h>
 #include <memory>
@@ -35,6 +34,7 @@ using Engine::Vec3;
 using GameMechBehaviours::GameItems::AutomatMoneyBehaviour;
 using GameMechBehaviours::GameItems::AutomatStackBehaviour;
 using GameMechBehaviours::GameItems::AutomatStackContainerBehaviour;
+using GameMechBehaviours::MiniGames::KindStage;
 
 constexpr float PileZ = -0.9f;
 constexpr float PileSpacing = 2.0f;
@@ -90,11 +90,10 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
 
     Part(root, "Floor", Vec3(0.0f, -0.06f, 2.0f), Vec3(1.0f), looks.Floor(), looks.FloorTiles());
 
-    GameObject& cameraObject = SceneKit::Child(root, "AutomatShoppingCamera", Vec3(0.0f, 8.6f, -6.8f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 2.6f, 1.2f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.Background = Engine::Color::FromHex(0xf3e7cf);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "AutomatShoppingCamera",
+                                            .Position = Vec3(0.0f, 8.6f, -6.8f),
+                                            .Target = Vec3(0.0f, 2.6f, 1.2f),
+                                            .Background = Engine::Color::FromHex(0xf3e7cf)});
     links.AutomatShoppingCamera = &camera;
 
     // The machine stands behind the piles, its front facing the player.

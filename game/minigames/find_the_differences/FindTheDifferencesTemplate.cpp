@@ -2,13 +2,11 @@
 
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/find_the_differences/DiffereceToTap.h"
@@ -235,17 +233,14 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
 
     // Aimed a little above the middle: the game panel covers the top of the
     // screen, so the notes sit below it.
-    GameObject& cameraObject = SceneKit::Child(root, "FindDifferencesCamera", Vec3(0.0f, 10.6f, -3.0f));
-    cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 1.0f)));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 50.0f;
-    camera.Depth = 1.0f;
-    camera.Background = Color::FromHex(0x24483a);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "FindDifferencesCamera",
+                                            .Position = Vec3(0.0f, 10.6f, -3.0f),
+                                            .Target = root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 1.0f)),
+                                            .FieldOfView = 50.0f,
+                                            .Depth = 1.0f,
+                                            .Background = Color::FromHex(0x24483a)});
     links.minigameCamera = &camera;
-    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
-    light.GetTransform().SetLocalEulerAngles(Vec3(60.0f, 20.0f, 0.0f));
-    light.AddComponent<Engine::Light>();
+    KindStage::Light(root, {.Position = Vec3(0.0f, 8.0f, -3.0f), .EulerAngles = Vec3(60.0f, 20.0f, 0.0f)});
 
     Shape(root, "Table", looks.BoxMesh(), looks.Plain(Color::FromHex(0x9a5b2c)), Vec3(0.0f, -0.15f, 0.0f),
           Vec3(7.5f, 0.3f, 12.0f));

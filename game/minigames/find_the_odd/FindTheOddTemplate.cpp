@@ -2,15 +2,13 @@
 
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/find_the_odd/FindTheOddClips.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/find_the_odd/FindTheOddBot.h"
 #include "game/minigames/find_the_odd/FindTheOddDeckBehaviour.h"
@@ -80,13 +78,12 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
         scene.Ctx().GetLog().Error(levels.ErrorMessage());
     }
 
-    GameObject& cameraObject = SceneKit::Child(root, "FindTheOddCamera", Vec3(0.0f, 11.5f, -5.2f));
-    cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.4f)));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 50.0f;
-    camera.Depth = 1.0f;
-    camera.Background = Color::FromHex(0x24483a);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "FindTheOddCamera",
+                                            .Position = Vec3(0.0f, 11.5f, -5.2f),
+                                            .Target = root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.4f)),
+                                            .FieldOfView = 50.0f,
+                                            .Depth = 1.0f,
+                                            .Background = Color::FromHex(0x24483a)});
     links.FindTheOddCamera = &camera;
     using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
     auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();
@@ -95,9 +92,7 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
                                      .LoopType = Managers::TutorialManager::LoopType::Normal,
                                      .Time = 0.6f}});
     links.TutorialHandler = &tutorial;
-    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
-    light.GetTransform().SetLocalEulerAngles(Vec3(60.0f, 20.0f, 0.0f));
-    light.AddComponent<Engine::Light>();
+    KindStage::Light(root, {.Position = Vec3(0.0f, 8.0f, -3.0f), .EulerAngles = Vec3(60.0f, 20.0f, 0.0f)});
 
     SceneKit::Shape(root, "Table", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x9a5b2c)), Vec3(0.0f, -0.15f, -0.2f),
                     Vec3(0.0f), Vec3(7.0f, 0.3f, 9.0f));

@@ -1,10 +1,8 @@
 #include "game/minigames/framework/GameFieldBuilder.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/render/SceneKit.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -14,6 +12,7 @@
 #include "game/minigames/framework/GameFieldClips.h"
 #include "game/minigames/framework/GameFieldLooks.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/MoneyStackBehaviour.h"
@@ -22,6 +21,7 @@
 #include "game/minigames/framework/ToolView.h"
 #include "game/minigames/framework/UVLightBehaviour.h"
 
+#include <cstdint>
 #include <fmt/format.h>
 
 namespace Utilities {
@@ -30,6 +30,7 @@ namespace {
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
+using GameMechBehaviours::MiniGames::KindStage;
 
 // The held lamp's height above its rest, where its lit spot lies below it,
 // just above a full deck, and the notes' faces the tools look at.
@@ -80,14 +81,17 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
     looks.Prepare();
     SceneKit::Shape(root, "Table", looks.TableMesh(), looks.Felt(), Vec3(0.0f, -0.05f, 1.0f), Vec3(0.0f), Vec3(1.0f));
 
+    // What the tools' own cameras film is neither drawn nor pressed here.
+    const std::uint32_t fieldLayers =
+        ~(Engine::LayerRegistry::Mask(uvLayer) | Engine::LayerRegistry::Mask(magnifiedLayer));
     // Close over the table, so the note and its flaws are large: the tools
     // wait above the note, the shredder and the stack below it on either
     // side, still left and right where a drag of the note ends.
-    GameObject& cameraObject = SceneKit::Child(root, "GameFieldCamera", Vec3(0.0f, 8.6f, -3.9f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 1.2f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.CullingMask = ~(Engine::LayerRegistry::Mask(uvLayer) | Engine::LayerRegistry::Mask(magnifiedLayer));
-    cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = camera.CullingMask;
+    auto& camera = KindStage::Camera(root, {.Name = "GameFieldCamera",
+                                            .Position = Vec3(0.0f, 8.6f, -3.9f),
+                                            .Target = Vec3(0.0f, 0.0f, 1.2f),
+                                            .CullingMask = fieldLayers,
+                                            .EventMask = fieldLayers});
     links.GameFieldCamera = &camera;
 
     GameObject& shredderObject = SceneKit::Child(root, "Shredder", Vec3(-1.35f, 0.0f, -2.0f));

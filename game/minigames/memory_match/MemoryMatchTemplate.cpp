@@ -2,14 +2,12 @@
 
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/PileClips.h"
 #include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/framework/SceneClips.h"
@@ -104,17 +102,14 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
         scene.Ctx().GetLog().Error(boards.ErrorMessage());
     }
 
-    GameObject& cameraObject = SceneKit::Child(root, "MemoryMatchCamera", Vec3(0.0f, 12.0f, -5.6f));
-    cameraObject.GetTransform().LookAt(root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.5f)));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 50.0f;
-    camera.Depth = 1.0f;
-    camera.Background = Color::FromHex(0x2b3a55);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "MemoryMatchCamera",
+                                            .Position = Vec3(0.0f, 12.0f, -5.6f),
+                                            .Target = root.GetTransform().TransformPoint(Vec3(0.0f, 0.0f, 0.5f)),
+                                            .FieldOfView = 50.0f,
+                                            .Depth = 1.0f,
+                                            .Background = Color::FromHex(0x2b3a55)});
     links.minigameCamera = &camera;
-    GameObject& light = SceneKit::Child(root, "Light", Vec3(0.0f, 8.0f, -3.0f));
-    light.GetTransform().SetLocalEulerAngles(Vec3(60.0f, -20.0f, 0.0f));
-    light.AddComponent<Engine::Light>();
+    KindStage::Light(root, {.Position = Vec3(0.0f, 8.0f, -3.0f), .EulerAngles = Vec3(60.0f, -20.0f, 0.0f)});
 
     SceneKit::Shape(root, "Table", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x9a5b2c)), Vec3(0.0f, -0.15f, -0.3f),
                     Vec3(0.0f), Vec3(7.5f, 0.3f, 9.5f));

@@ -3,13 +3,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/painting/PaintableSurface.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -19,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/NoteTable.h"
 #include "game/minigames/framework/PileClips.h"
 #include "game/minigames/money_ironing/IronBehaviour.h"
@@ -41,6 +40,7 @@ using Engine::SceneKit;
 using Engine::Vec3;
 using GameMechBehaviours::GameItems::IronBehaviour;
 using GameMechBehaviours::GameItems::IroningMoneyBehaviour;
+using GameMechBehaviours::MiniGames::KindStage;
 
 constexpr Vec3 NoteSize{1.5f, 0.03f, 0.75f};
 constexpr float BoardHeight = 0.12f;
@@ -142,12 +142,11 @@ void Build(GameObject& root, const Engine::Result<MoneyIroningLevels>& levels,
         context.GetLog().Error(levels.ErrorMessage());
     }
 
-    GameObject& cameraObject = SceneKit::Child(root, "MoneyIroningCamera", Vec3(0.0f, 8.6f, -5.4f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.1f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 50.0f;
-    camera.Background = Color::FromHex(0x2a6f8f);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "MoneyIroningCamera",
+                                            .Position = Vec3(0.0f, 8.6f, -5.4f),
+                                            .Target = Vec3(0.0f, 0.0f, 0.1f),
+                                            .FieldOfView = 50.0f,
+                                            .Background = Color::FromHex(0x2a6f8f)});
     links.MoneyIroningCamera = &camera;
 
     art.Shape(root, "Floor", Engine::Primitives::Box({.Size = Vec3(7.0f, 0.2f, 8.0f)}),

@@ -3,10 +3,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/app/Context.h"
 #include "engine/render/SceneKit.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
@@ -16,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/NoteTable.h"
 #include "game/minigames/framework/PileClips.h"
 #include "game/minigames/money_sorting/MoneySortMiniGameManager.h"
@@ -37,6 +36,7 @@ using Engine::GameObject;
 using Engine::Material;
 using Engine::SceneKit;
 using Engine::Vec3;
+using GameMechBehaviours::MiniGames::KindStage;
 
 constexpr std::array<PriceTypes, 5> AllPrices{PriceTypes::Price_50, PriceTypes::Price_100, PriceTypes::Price_200,
                                               PriceTypes::Price_500, PriceTypes::Price_1000};
@@ -128,13 +128,12 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
         context.GetLog().Error(levels.ErrorMessage());
     }
 
-    GameObject& cameraObject = SceneKit::Child(root, "MoneySortCamera", Vec3(0.0f, 8.6f, -5.2f));
     // Looking a little up the table keeps the growing piles below the HUD band.
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.0f, 0.5f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.FieldOfView = 50.0f;
-    camera.Background = Color::FromHex(0x155e3a);
-    cameraObject.AddComponent<Engine::CameraRaycaster>();
+    auto& camera = KindStage::Camera(root, {.Name = "MoneySortCamera",
+                                            .Position = Vec3(0.0f, 8.6f, -5.2f),
+                                            .Target = Vec3(0.0f, 0.0f, 0.5f),
+                                            .FieldOfView = 50.0f,
+                                            .Background = Color::FromHex(0x155e3a)});
     links.MoneySortCamera = &camera;
     using Hand = GameMechBehaviours::Tutorial::EasyTutorialHandler::HandMovementDataWithTransforms;
     auto& tutorial = root.AddComponent<GameMechBehaviours::Tutorial::EasyTutorialHandler>();

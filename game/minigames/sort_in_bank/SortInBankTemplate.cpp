@@ -4,7 +4,6 @@
 #include "engine/render/SceneKit.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/input/CameraRaycaster.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,6 +13,7 @@
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/PileClips.h"
 #include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/sort_in_bank/ObjectPlaceTrigger.h"
@@ -33,6 +33,7 @@ namespace {
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
+using GameMechBehaviours::MiniGames::KindStage;
 
 constexpr float SlotSpacingX = 1.4f;
 constexpr float GroupSpacingY = 1.7f;
@@ -131,13 +132,13 @@ void Build(GameObject& root, const std::vector<SortInBankLevel>& levels,
     controller.SetLevelList(levels);
 
     SortItemsInSafeDepositController::Links links;
-    GameObject& cameraObject = SceneKit::Child(root, "SortInBankCamera", Vec3(0.0f, 0.3f, -9.5f));
-    cameraObject.GetTransform().LookAt(Vec3(0.0f, 0.3f, 0.45f));
-    auto& camera = cameraObject.AddComponent<Engine::Camera>();
-    camera.Background = Engine::Color::FromHex(0x2b3138);
     // A press goes to the item under the finger, never to the slot's trigger around it.
     const int slotLayer = root.GetScene().Layers().Add(SlotLayer);
-    cameraObject.AddComponent<Engine::CameraRaycaster>().EventMask = ~Engine::LayerRegistry::Mask(slotLayer);
+    auto& camera = KindStage::Camera(root, {.Name = "SortInBankCamera",
+                                            .Position = Vec3(0.0f, 0.3f, -9.5f),
+                                            .Target = Vec3(0.0f, 0.3f, 0.45f),
+                                            .Background = Engine::Color::FromHex(0x2b3138),
+                                            .EventMask = ~Engine::LayerRegistry::Mask(slotLayer)});
     links.MiniGameCamera = &camera;
 
     GameObject& wall = SceneKit::Child(root, "Wall", Vec3(0.0f, 0.0f, 1.2f));
