@@ -273,10 +273,12 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
     frozenPicture.RaycastTarget = false;
     miniGames.SetFrozenPicture(&frozenPicture);
     using Catalog = GameMechBehaviours::MiniGames::CatalogOptions;
-    miniGames.SetMiniGamePrefabs(GameMechBehaviours::MiniGames::MiniGameCatalog(
-        {.Bots = options.AutoplayMode == AppOptions::Autoplay::Off    ? Catalog::Autoplay::Off
-                 : options.AutoplayMode == AppOptions::Autoplay::Fail ? Catalog::Autoplay::Fail
-                                                                      : Catalog::Autoplay::Win}));
+    // Every bot plays to win or to lose as the command line asks; a
+    // human-like run wins, its finger erring as a player's does.
+    const Catalog::Autoplay botMode = options.AutoplayMode == AppOptions::Autoplay::Off    ? Catalog::Autoplay::Off
+                                      : options.AutoplayMode == AppOptions::Autoplay::Fail ? Catalog::Autoplay::Fail
+                                                                                           : Catalog::Autoplay::Win;
+    miniGames.SetMiniGamePrefabs(GameMechBehaviours::MiniGames::MiniGameCatalog({.Bots = botMode}));
 
     auto& field = Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize);
     Managers::UIManager& screens = UI::BuildScreens(scene, &game);
@@ -291,9 +293,7 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
 
     if (options.AutoplayMode != AppOptions::Autoplay::Off) {
         Engine::GameObject& bots = scene.CreateObject("Autoplay", &game);
-        bots.AddComponent<Utilities::GameFieldAutoplay>().SetMode(options.AutoplayMode == AppOptions::Autoplay::Fail
-                                                                      ? Utilities::GameFieldAutoplay::Mode::Fail
-                                                                      : Utilities::GameFieldAutoplay::Mode::Win);
+        bots.AddComponent<Utilities::GameFieldAutoplay>().SetMode(botMode);
         bots.AddComponent<UI::ScreensAutoplay>();
         if (options.AutoplayMode == AppOptions::Autoplay::Human) {
             // Its own stream of randomness, so the finger does not change

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 #include <vector>
 
@@ -22,7 +23,8 @@ class MergeGemsMiniGameManager;
 // leaves at once with the skip button, which still ends the level well.
 class MergeGemsAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     // Its own pointer, apart from the screens' bot.
     static constexpr int PointerId = 3;
     // Frames a drag takes from the gem to the tile.

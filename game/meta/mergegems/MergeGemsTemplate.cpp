@@ -273,9 +273,7 @@ void BuildBoard(GameObject& root, const CatalogOptions& options) {
                    .Tutorial = &root.AddComponent<Tutorial::EasyTutorialHandler>()});
 
     if (options.Bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<MergeGemsAutoplay>().SetLinks(&game, options.Bots == CatalogOptions::Autoplay::Fail
-                                                                   ? MergeGemsAutoplay::Mode::Fail
-                                                                   : MergeGemsAutoplay::Mode::Win);
+        root.AddComponent<MergeGemsAutoplay>().SetLinks(&game, options.Bots);
     }
 }
 

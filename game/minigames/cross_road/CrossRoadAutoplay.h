@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 #include <vector>
 
@@ -22,7 +23,8 @@ class RoadMoney;
 // waited (a wrong choice).
 class CrossRoadAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     enum class Step { Wait, Jump };
 
     // A car as the bot sees it, in road rows and road units.

@@ -303,10 +303,7 @@ void BuildRoad(GameObject& root, const CatalogOptions& options) {
     manager.SetLinks({.MainCamera = &camera, .LevelPrefabs = std::move(prefabs), .Suitcase = &suitcase});
 
     if (options.Bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<CrossRoadAutoplay>().SetLinks(&manager, &button,
-                                                        options.Bots == CatalogOptions::Autoplay::Fail
-                                                            ? CrossRoadAutoplay::Mode::Fail
-                                                            : CrossRoadAutoplay::Mode::Win);
+        root.AddComponent<CrossRoadAutoplay>().SetLinks(&manager, &button, options.Bots);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 namespace Engine {
 class ParticleEmitter;
@@ -18,7 +19,8 @@ class MoneySack;
 // stream (a wrong choice) and drags the wrong way for a moment.
 class FillTheSackAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     // Notes lower than this above the mouth are left to the sack's lag.
     static constexpr float LookAheadHeight = 0.35f;

@@ -230,9 +230,7 @@ void Build(GameObject& root, std::vector<CollectMoneyLevelData> levels, Bots bot
                       .EasyTutorialHandler = &tutorial,
                       .LevelData = std::move(levels)});
     if (bots != Bots::Off) {
-        root.AddComponent<FillTheSackAutoplay>().SetLinks(
-            sack.Component, &stream, SackHeight,
-            bots == Bots::Fail ? FillTheSackAutoplay::Mode::Fail : FillTheSackAutoplay::Mode::Win);
+        root.AddComponent<FillTheSackAutoplay>().SetLinks(sack.Component, &stream, SackHeight, bots);
     }
     scene.EndBuild();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 namespace GameMechBehaviours::GameItems {
 class MoneyBehaviour;
@@ -17,7 +18,8 @@ namespace Utilities {
 // routing delivers a press on an item's collider.
 class GameFieldAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int DragFrames = 12;
     static constexpr int SettleFrames = 30;
 

@@ -19,8 +19,7 @@ void TimingBarAutoplay::AddTo(Engine::GameObject& root, const TimingBar& bar, co
     if (bots == CatalogOptions::Autoplay::Off) {
         return;
     }
-    root.AddComponent<TimingBarAutoplay>().SetLinks(&bar, &camera,
-                                                    bots == CatalogOptions::Autoplay::Fail ? Mode::Fail : Mode::Win);
+    root.AddComponent<TimingBarAutoplay>().SetLinks(&bar, &camera, bots);
 }
 
 void TimingBarAutoplay::SetLinks(const TimingBar* bar, const Engine::Camera* camera, Mode mode) {

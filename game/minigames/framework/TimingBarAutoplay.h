@@ -22,7 +22,8 @@ class TimingBar;
 // as the bar is ready, wherever the indicator is.
 class TimingBarAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     // How far outside the zone a losing tap lands, in the bar's units.
     static constexpr float MissMargin = 0.5f;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 namespace GameMechBehaviours::GameItems {
 class MergeMoneyDeckBehaviour;
@@ -20,7 +21,8 @@ class MergeMoneyMiniGameManager;
 class MergeMoneyAutoplay : public Engine::Component {
 public:
     using MergeMoneyDeckBehaviour = GameMechBehaviours::GameItems::MergeMoneyDeckBehaviour;
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     static constexpr int ThinkFrames = 12;
     static constexpr int DragFrames = 16;

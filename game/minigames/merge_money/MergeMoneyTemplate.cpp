@@ -243,9 +243,7 @@ void BuildTable(GameObject& root, MergeMoneyLevels levelData, CatalogOptions::Au
                       .InitialSequenceTransform = &waypoint});
 
     if (bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<MergeMoneyAutoplay>().SetMode(bots == CatalogOptions::Autoplay::Fail
-                                                            ? MergeMoneyAutoplay::Mode::Fail
-                                                            : MergeMoneyAutoplay::Mode::Win);
+        root.AddComponent<MergeMoneyAutoplay>().SetMode(bots);
     }
 }
 

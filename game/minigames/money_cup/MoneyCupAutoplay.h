@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 namespace Engine {
 class GameObject;
@@ -22,7 +23,8 @@ class MoneyCupMiniGameController;
 // sets off on a swap, and follow the one it swaps with instead.
 class MoneyCupAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     // A tap that went unanswered this long is tried again.
     static constexpr int RetryFrames = 30;
 

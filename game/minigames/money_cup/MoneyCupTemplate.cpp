@@ -161,9 +161,7 @@ void BuildTable(GameObject& root, const CatalogOptions& options) {
     game.SetController(&controller);
 
     if (options.Bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<MoneyCupAutoplay>().SetLinks(&controller, options.Bots == CatalogOptions::Autoplay::Fail
-                                                                        ? MoneyCupAutoplay::Mode::Fail
-                                                                        : MoneyCupAutoplay::Mode::Win);
+        root.AddComponent<MoneyCupAutoplay>().SetLinks(&controller, options.Bots);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 #include <vector>
 
@@ -21,7 +22,8 @@ struct MoneyRunLevel;
 // choice) and sets off for its free lane late.
 class MoneyRunAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     // How fast the thumb carries the runner across, track units a second.
     static constexpr float LateralSpeed = 9.0f;
     static constexpr int PointerId = 0;

@@ -313,9 +313,7 @@ void BuildRun(GameObject& root, const CatalogOptions& options) {
     game.SetLinks(nullptr, &controller);
 
     if (options.Bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<MoneyRunAutoplay>().SetLinks(&controller, options.Bots == CatalogOptions::Autoplay::Fail
-                                                                        ? MoneyRunAutoplay::Mode::Fail
-                                                                        : MoneyRunAutoplay::Mode::Win);
+        root.AddComponent<MoneyRunAutoplay>().SetLinks(&controller, options.Bots);
     }
 }
 

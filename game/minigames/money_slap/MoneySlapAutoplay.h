@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 namespace GameMechBehaviours::MiniGames::MoneySlap {
 
@@ -13,7 +14,8 @@ class MoneySlapMinigameController;
 // the angle it sees is the angle the tap reads.
 class MoneySlapAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     // Kept this far inside a band's edges.
     static constexpr float MarginDegrees = 0.3f;
 

@@ -180,9 +180,7 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
     game.SetLinks(nullptr, &controller);
 
     if (options.Bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<MoneySlapAutoplay>().SetLinks(
-            &controller, options.Bots == CatalogOptions::Autoplay::Fail ? MoneySlapAutoplay::Mode::Fail
-                                                                        : MoneySlapAutoplay::Mode::Win);
+        root.AddComponent<MoneySlapAutoplay>().SetLinks(&controller, options.Bots);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 namespace Engine {
 class Camera;
@@ -22,7 +23,8 @@ class TreadmillBehaviour;
 // and then misjudges a note (a wrong choice) and taps half a note early.
 class MoneySlicingAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
 
     void SetLinks(TreadmillBehaviour* treadmill, InputControllers::InputEventHandler* input, Engine::Camera* camera,
                   Mode mode) {

@@ -295,10 +295,7 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
                       .GoalText = &goal});
 
     if (options.Bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<MoneySlicingAutoplay>().SetLinks(
-            &treadmill, &input, &camera,
-            options.Bots == CatalogOptions::Autoplay::Fail ? MoneySlicingAutoplay::Mode::Fail
-                                                           : MoneySlicingAutoplay::Mode::Win);
+        root.AddComponent<MoneySlicingAutoplay>().SetLinks(&treadmill, &input, &camera, options.Bots);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 namespace PinMiniGame {
 
@@ -11,7 +12,8 @@ namespace PinMiniGame {
 // and then pulls another pin still in place than the one the order names.
 class PinBot : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     static constexpr float SettleSeconds = 1.6f;
     static constexpr int DragFrames = 4;

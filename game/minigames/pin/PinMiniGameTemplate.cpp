@@ -325,7 +325,7 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
     }
     using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     if (options.Bots != Autoplay::Off) {
-        root.AddComponent<PinBot>().SetMode(options.Bots == Autoplay::Fail ? PinBot::Mode::Fail : PinBot::Mode::Win);
+        root.AddComponent<PinBot>().SetMode(options.Bots);
     }
 }
 

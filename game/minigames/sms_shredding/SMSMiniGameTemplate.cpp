@@ -327,8 +327,7 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
 
     using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     if (options.Bots != Autoplay::Off) {
-        root.AddComponent<SMSShreddingBot>().SetMode(options.Bots == Autoplay::Fail ? SMSShreddingBot::Mode::Fail
-                                                                                    : SMSShreddingBot::Mode::Win);
+        root.AddComponent<SMSShreddingBot>().SetMode(options.Bots);
     }
 }
 

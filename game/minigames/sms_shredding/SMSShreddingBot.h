@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 #include <optional>
 
@@ -15,7 +16,8 @@ class SMSMiniGameManager;
 // now and then taps too soon, as the note starts to slide.
 class SMSShreddingBot : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
 
     void SetMode(Mode mode) { _mode = mode; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 #include <optional>
 
@@ -22,7 +23,8 @@ class ShredderPositionController;
 // finger now and then misjudges a throw (a wrong choice) and misses.
 class ThrowBulkAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     static constexpr int HoldFrames = 12;
     // Beside the shredder, far enough to land on the floor.

@@ -237,7 +237,7 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
              .Shredder = &shredderPositions,
              .StartPoint = StartPoint,
              .MouthHeight = ShredderHeight},
-            bots == Bots::Fail ? ThrowBulkAutoplay::Mode::Fail : ThrowBulkAutoplay::Mode::Win);
+            bots);
     }
     scene.EndBuild();
 }

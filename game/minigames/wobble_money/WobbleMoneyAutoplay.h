@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 #include "game/minigames/wobble_money/WobbleMoneyLevels.h"
 
 #include <vector>
@@ -19,7 +20,8 @@ class WobbleMoneyMinigameController;
 // finger now and then takes a wrong turn after a pickup (a wrong choice).
 class WobbleMoneyAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr float StartDelay = 0.5f;
     static constexpr float LeadSpeed = 1.5f;   // units per second
     static constexpr float MaxLead = 0.3f;     // ahead of the character

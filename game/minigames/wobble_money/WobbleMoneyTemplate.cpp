@@ -313,9 +313,7 @@ void Build(GameObject& root, const Engine::Result<std::vector<WobbleMoneyMaze>>&
     controller.SetLinks(std::move(links));
 
     if (bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<WobbleMoneyAutoplay>().SetMode(bots == CatalogOptions::Autoplay::Fail
-                                                            ? WobbleMoneyAutoplay::Mode::Fail
-                                                            : WobbleMoneyAutoplay::Mode::Win);
+        root.AddComponent<WobbleMoneyAutoplay>().SetMode(bots);
     }
 }
 
