@@ -280,7 +280,7 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
                                                                                            : Catalog::Autoplay::Win;
     miniGames.SetMiniGamePrefabs(GameMechBehaviours::MiniGames::MiniGameCatalog({.Bots = botMode}));
 
-    auto& field = Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize);
+    auto& field = Managers::GameFieldManager::Attach(Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize));
     Managers::UIManager& screens = UI::BuildScreens(scene, &game);
     game.AddComponent<SecondChanceLinks>().Link();
     auto& chestRoom = GameMechBehaviours::MetaMiniGames::ChestOpening::BuildChestRoom(

@@ -23,16 +23,17 @@ GameFieldManager::~GameFieldManager() {
     }
 }
 
-Engine::Camera* GameFieldManager::GameFieldCamera() { return _instance != nullptr ? _instance->_links.GameFieldCamera : nullptr; }
-GameMechBehaviours::Environment::ShredderBehaviour* GameFieldManager::Shredder() {
-    return _instance != nullptr ? _instance->_links.Shredder : nullptr;
+GameFieldManager& GameFieldManager::Attach(const Utilities::GameFieldParts& parts) {
+    auto& manager = parts.Root->AddComponent<GameFieldManager>();
+    manager.SetLinks(parts);
+    return manager;
 }
-GameMechBehaviours::Environment::MoneyStackBehaviour* GameFieldManager::MoneyStack() {
-    return _instance != nullptr ? _instance->_links.MoneyStack : nullptr;
-}
+
+Engine::GameObject& GameFieldManager::FieldObject() const { return Owner(); }
 
 void GameFieldManager::Initialize() {
     _instance = this;
+    Enter();
     _subscriptions.push_back(LevelManager::LevelDataLoaded.Subscribe([this] { OnLevelDataLoaded(); }));
     _subscriptions.push_back(LevelManager::MoneyCountChanged.Subscribe([this] { OnMoneyCountChanged(); }));
     _subscriptions.push_back(LevelManager::LevelSessionStarted.Subscribe([this] { OnLevelSessionStarted(); }));

@@ -2,25 +2,12 @@
 
 #include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/FieldInPlay.h"
+#include "game/minigames/framework/GameFieldParts.h"
 #include "game/minigames/framework/MoneyTypes.h"
 
 #include <optional>
 #include <vector>
-
-namespace Engine {
-class Camera;
-}
-namespace GameMechBehaviours::Environment {
-class MoneyStackBehaviour;
-class ShredderBehaviour;
-} // namespace GameMechBehaviours::Environment
-namespace GameMechBehaviours::GameItems {
-class MoneyBehaviour;
-}
-namespace Utilities {
-class AnimEventTriggerDetector;
-class GameFieldLooks;
-} // namespace Utilities
 
 namespace Managers {
 
@@ -28,22 +15,17 @@ namespace Managers {
 // shows it for those levels, deals the level's notes, enables one note at a
 // time (the last one left, so the notes play in the order of the list) and
 // walks the player through the field's tutorial steps.
-class GameFieldManager : public Engine::Component {
+class GameFieldManager : public Engine::Component, public Utilities::FieldInPlay {
 public:
     using MoneyTypes = GameMechBehaviours::GameItems::MoneyTypes;
+    using Links = Utilities::GameFieldParts;
 
-    struct Links {
-        Engine::Camera* GameFieldCamera = nullptr;
-        GameMechBehaviours::Environment::ShredderBehaviour* Shredder = nullptr;
-        GameMechBehaviours::Environment::MoneyStackBehaviour* MoneyStack = nullptr;
-        std::vector<GameMechBehaviours::GameItems::MoneyBehaviour*> MoneyBehaviours;
-        Utilities::AnimEventTriggerDetector* MoneyEntranceDetector = nullptr;
-        // Where the notes' looks come from, dropped deal by deal.
-        Utilities::GameFieldLooks* Looks = nullptr;
-    };
     static constexpr float TutorialDelay = 2.0f;
 
     ~GameFieldManager() override;
+
+    // The manager of a field GameFieldBuilder built, on its root.
+    static GameFieldManager& Attach(const Utilities::GameFieldParts& parts);
 
     void SetLinks(Links links) { _links = std::move(links); }
     const Links& GetLinks() const { return _links; }
@@ -61,11 +43,12 @@ public:
     void UpdateActiveMoneyItem();
 
     static GameFieldManager* Instance() { return _instance; }
-    static Engine::Camera* GameFieldCamera();
-    static GameMechBehaviours::Environment::ShredderBehaviour* Shredder();
-    static GameMechBehaviours::Environment::MoneyStackBehaviour* MoneyStack();
+    // GameFieldCamera(), Shredder() and MoneyStack() are the field in
+    // play's (FieldInPlay), which this manager is from its Initialize on.
     // The note the player plays now, or nullptr.
-    GameMechBehaviours::GameItems::MoneyBehaviour* ActiveMoney() const;
+    GameMechBehaviours::GameItems::MoneyBehaviour* ActiveMoney() const override;
+    const Utilities::GameFieldParts& Parts() const override { return _links; }
+    Engine::GameObject& FieldObject() const override;
 
 private:
     void ArmTutorialStep(int step);

@@ -58,6 +58,15 @@ bool LevelManager::HasSession() { return _instance != nullptr && _instance->_cur
 
 void LevelManager::Initialize() {
     _instance = this;
+    LevelFlow::Install([]() -> std::optional<LevelFlow::LoadedLevel> {
+        if (!HasSession()) {
+            return std::nullopt;
+        }
+        const SessionData& session = Session();
+        return LevelFlow::LoadedLevel{
+            .MiniGame = session.IsMiniGame() ? std::optional<MiniGameTypes>(session.MiniGameType()) : std::nullopt,
+            .MiniGameLevelIndex = session.MiniGameLevelIndex()};
+    });
     std::vector<LevelData> ordered;
     for (const LevelIDs id : GameConfig::LevelOrder()) {
         for (const LevelData& entry : _levels) {

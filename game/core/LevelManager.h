@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "engine/scene/Component.h"
 #include "game/core/LevelData.h"
+#include "game/minigames/framework/LevelFlow.h"
 
 #include <cstdint>
 #include <functional>
@@ -117,10 +118,11 @@ public:
     static bool HasSession();
     static LevelManager* Instance() { return _instance; }
 
-    static inline Engine::Event<> LevelDataLoaded;
-    static inline Engine::Event<> LevelSessionStarted;
+    // The three the mini-game framework hears are its own (LevelFlow).
+    static inline Engine::Event<>& LevelDataLoaded = LevelFlow::LevelDataLoaded;
+    static inline Engine::Event<>& LevelSessionStarted = LevelFlow::LevelSessionStarted;
     static inline Engine::Event<bool> LevelSessionCompleted;
-    static inline Engine::Event<> LevelRestarted;
+    static inline Engine::Event<>& LevelRestarted = LevelFlow::LevelRestarted;
     static inline Engine::Event<> MoneyCountChanged;
     static inline Engine::Event<int> Scored;
     static inline Engine::Event<int> NonMiniGameRelatedScoreUpdated;

@@ -112,7 +112,7 @@ protected:
         SnapshotCamera = &snapshot.AddComponent<Engine::Camera>();
         SnapshotCamera->SetEnabled(false);
         Host->SetCameras(TransitionCamera, SnapshotCamera);
-        GameField = &Utilities::GameFieldBuilder::Build(scene, &game, fieldSize);
+        GameField = &Managers::GameFieldManager::Attach(Utilities::GameFieldBuilder::Build(scene, &game, fieldSize));
         Manager = &managers.AddComponent<Managers::GameManager>();
         Manager->SetLinks({.GameField = GameField,
                            .Assets = Assets,

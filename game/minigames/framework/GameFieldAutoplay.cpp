@@ -4,8 +4,8 @@
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameFieldManager.h"
 #include "game/minigames/framework/BanknoteLooks.h"
+#include "game/minigames/framework/FieldInPlay.h"
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/MoneyStackBehaviour.h"
@@ -32,7 +32,7 @@ void GameFieldAutoplay::Drag(const Engine::Vec2& screen) { Ctx().Pointer().Queue
 void GameFieldAutoplay::Release(const Engine::Vec2& screen) { Ctx().Pointer().QueueRelease(BotPointer, screen); }
 
 Engine::Vec2 GameFieldAutoplay::ScreenOf(const Engine::Vec3& world) const {
-    const Engine::Camera* camera = Managers::GameFieldManager::GameFieldCamera();
+    const Engine::Camera* camera = Utilities::FieldInPlay::GameFieldCamera();
     if (camera == nullptr) {
         return Engine::Vec2(0.0f);
     }
@@ -59,8 +59,8 @@ bool GameFieldAutoplay::SweepTool(Engine::Component& tool, const Engine::Vec3& n
 }
 
 void GameFieldAutoplay::Update() {
-    Managers::GameFieldManager* field = Managers::GameFieldManager::Instance();
-    if (field == nullptr || !field->Owner().ActiveInHierarchy()) {
+    const FieldInPlay* field = FieldInPlay::Current();
+    if (field == nullptr || !field->FieldObject().ActiveInHierarchy()) {
         _step = Step::Wait;
         return;
     }
@@ -75,14 +75,14 @@ void GameFieldAutoplay::Update() {
         }
         return;
     case Step::Lamp: {
-        auto* lamp = field->Owner().GetComponentInChildren<GameMechBehaviours::GameItems::UVLightBehaviour>();
+        auto* lamp = field->FieldObject().GetComponentInChildren<GameMechBehaviours::GameItems::UVLightBehaviour>();
         if (lamp == nullptr || SweepTool(*lamp, _note->GetTransform().Position())) {
             _step = Step::Glass;
         }
         return;
     }
     case Step::Glass: {
-        auto* glass = field->Owner().GetComponentInChildren<GameMechBehaviours::GameItems::MagnifyingGlassBehaviour>();
+        auto* glass = field->FieldObject().GetComponentInChildren<GameMechBehaviours::GameItems::MagnifyingGlassBehaviour>();
         if (glass == nullptr || SweepTool(*glass, _note->GetTransform().Position())) {
             _step = Step::Note;
             // The verdict on this note, made once as a person makes it; a
@@ -105,8 +105,8 @@ void GameFieldAutoplay::Update() {
         MoneyBehaviour* moneyNote = _note;
         const bool isBad = moneyNote->MoneyType() != MoneyTypes::Ok;
         const bool toShredder = ((_mode == Mode::Win) != _wrong) == isBad;
-        Engine::Component* place = toShredder ? static_cast<Engine::Component*>(Managers::GameFieldManager::Shredder())
-                                              : static_cast<Engine::Component*>(Managers::GameFieldManager::MoneyStack());
+        Engine::Component* place = toShredder ? static_cast<Engine::Component*>(FieldInPlay::Shredder())
+                                              : static_cast<Engine::Component*>(FieldInPlay::MoneyStack());
         if (place == nullptr) {
             return;
         }

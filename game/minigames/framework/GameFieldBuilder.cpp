@@ -6,7 +6,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "game/core/GameFieldManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/DeckEntranceClip.h"
 #include "game/minigames/framework/GameFieldClips.h"
@@ -69,14 +68,13 @@ Engine::Animator& Feedback(GameObject& owner, const Vec3& at, const GameFieldLoo
 
 } // namespace
 
-Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine::GameObject* parent, int fieldSize) {
+GameFieldParts GameFieldBuilder::Build(Engine::Scene& scene, Engine::GameObject* parent, int fieldSize) {
     scene.BeginBuild();
     const int uvLayer = scene.Layers().Add(UVLayer);
     const int magnifiedLayer = scene.Layers().Add(MagnifiedLayer);
 
     GameObject& root = scene.CreateObject("GameField", parent);
-    auto& manager = root.AddComponent<Managers::GameFieldManager>();
-    Managers::GameFieldManager::Links links;
+    GameFieldParts links{.Root = &root};
     auto& looks = root.AddComponent<GameFieldLooks>();
     looks.Prepare();
     SceneKit::Shape(root, "Table", looks.TableMesh(), looks.Felt(), Vec3(0.0f, -0.05f, 1.0f), Vec3(0.0f), Vec3(1.0f));
@@ -237,9 +235,8 @@ Managers::GameFieldManager& GameFieldBuilder::Build(Engine::Scene& scene, Engine
         });
         links.MoneyBehaviours.push_back(&note);
     }
-    manager.SetLinks(std::move(links));
     scene.EndBuild();
-    return manager;
+    return links;
 }
 
 } // namespace Utilities

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "game/minigames/framework/GameFieldParts.h"
+
 namespace Engine {
 class GameObject;
 class Scene;
 } // namespace Engine
-namespace Managers {
-class GameFieldManager;
-}
 
 namespace Utilities {
 
@@ -27,9 +26,9 @@ public:
 
     GameFieldBuilder() = delete;
 
-    // The field is created under parent; its manager is returned (owned by
-    // the scene like the rest of the field).
-    static Managers::GameFieldManager& Build(Engine::Scene& scene, Engine::GameObject* parent, int fieldSize);
+    // The field is created under parent; its parts are returned (owned by
+    // the scene), for the game's field manager to run.
+    static GameFieldParts Build(Engine::Scene& scene, Engine::GameObject* parent, int fieldSize);
 };
 
 } // namespace Utilities

@@ -3,7 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/GameFieldManager.h"
+#include "game/minigames/framework/FieldInPlay.h"
 #include "game/minigames/framework/InputPositionUtil.h"
 
 namespace GameMechBehaviours::GameItems {
@@ -22,7 +22,7 @@ void HeldTool::Follow(Engine::Transform& transform, Engine::Vec3& velocity, floa
 }
 
 Engine::Vec3 HeldTool::Projected(const Engine::PointerEvent& event) const {
-    Engine::Camera* camera = Managers::GameFieldManager::GameFieldCamera();
+    Engine::Camera* camera = Utilities::FieldInPlay::GameFieldCamera();
     if (camera == nullptr) {
         return _target;
     }

@@ -1,7 +1,7 @@
 #include "game/minigames/framework/HumanPlayDirector.h"
 
 #include "engine/app/Context.h"
-#include "game/core/LevelManager.h"
+#include "game/minigames/framework/LevelFlow.h"
 #include "game/minigames/framework/MiniGameTypes.h"
 
 #include <string>
@@ -9,12 +9,12 @@
 namespace Utilities {
 
 void HumanPlayDirector::Awake() {
-    _subscriptions.push_back(Managers::LevelManager::LevelDataLoaded.Subscribe([this] { Apply(); }));
+    _subscriptions.push_back(Managers::LevelFlow::LevelDataLoaded.Subscribe([this] { Apply(); }));
 }
 
 void HumanPlayDirector::Start() {
     // A level loaded before this component existed.
-    if (Managers::LevelManager::HasSession()) {
+    if (Managers::LevelFlow::Loaded()) {
         Apply();
     }
 }
@@ -30,12 +30,11 @@ bool HumanPlayDirector::ChoosesWrong(Engine::Context& context) {
 
 void HumanPlayDirector::Apply() {
     Engine::HumanTouch* touch = Ctx().Pointer().GetHumanTouch();
-    if (touch == nullptr || !Managers::LevelManager::HasSession()) {
+    const auto level = Managers::LevelFlow::Loaded();
+    if (touch == nullptr || !level) {
         return;
     }
-    const auto& session = Managers::LevelManager::Session();
-    const std::string kind =
-        session.IsMiniGame() ? std::string(Managers::MiniGameTypeName(session.MiniGameType())) : "GameField";
+    const std::string kind = level->MiniGame ? std::string(Managers::MiniGameTypeName(*level->MiniGame)) : "GameField";
     const Engine::HumanTouch::Settings& settings = _profiles.For(kind);
     touch->SetSettings(settings);
     Ctx().Trace().Write("HumanTouchSettings", {{"kind", kind},

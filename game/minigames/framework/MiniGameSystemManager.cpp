@@ -5,7 +5,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
-#include "game/core/LevelManager.h"
+#include "game/minigames/framework/LevelFlow.h"
 #include "game/minigames/framework/MiniGameManager.h"
 
 #include <fmt/format.h>
@@ -60,15 +60,15 @@ void MiniGameSystemManager::Initialize() {
         _snapshotCamera->TargetWidth = _snapshotWidth;
         _snapshotCamera->TargetHeight = _snapshotHeight;
     }
-    _subscriptions.push_back(LevelManager::LevelDataLoaded.Subscribe([this] { OnLevelDataLoaded(); }));
-    _subscriptions.push_back(LevelManager::LevelRestarted.Subscribe([this] { OnLevelRestarted(); }));
-    _subscriptions.push_back(LevelManager::LevelSessionStarted.Subscribe([this] { OnLevelSessionStarted(); }));
+    _subscriptions.push_back(LevelFlow::LevelDataLoaded.Subscribe([this] { OnLevelDataLoaded(); }));
+    _subscriptions.push_back(LevelFlow::LevelRestarted.Subscribe([this] { OnLevelRestarted(); }));
+    _subscriptions.push_back(LevelFlow::LevelSessionStarted.Subscribe([this] { OnLevelSessionStarted(); }));
 }
 
 void MiniGameSystemManager::OnLevelDataLoaded() {
-    const auto& session = LevelManager::Session();
-    if (session.IsMiniGame()) {
-        StartMiniGame(session.MiniGameType(), session.MiniGameLevelIndex());
+    const auto level = LevelFlow::Loaded();
+    if (level && level->MiniGame) {
+        StartMiniGame(*level->MiniGame, level->MiniGameLevelIndex);
     }
 }
 
@@ -80,7 +80,8 @@ void MiniGameSystemManager::OnLevelSessionStarted() {
 
 void MiniGameSystemManager::OnLevelRestarted() {
     MiniGameManager* current = CurrentMiniGameManager();
-    if (LevelManager::Session().IsMiniGame() && current != nullptr && !current->HasOwnRestartSystem()) {
+    const auto level = LevelFlow::Loaded();
+    if (level && level->MiniGame && current != nullptr && !current->HasOwnRestartSystem()) {
         DisposeMiniGame(false, true);
     }
 }

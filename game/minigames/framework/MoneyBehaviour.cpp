@@ -4,7 +4,7 @@
 #include "game/minigames/framework/Sounds.h"
 #include "engine/app/Context.h"
 #include "game/minigames/framework/AssetsManager.h"
-#include "game/core/GameFieldManager.h"
+#include "game/minigames/framework/FieldInPlay.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/animation/Animator.h"
 #include "game/minigames/framework/GameFieldLooks.h"
@@ -188,7 +188,7 @@ void MoneyBehaviour::OnObjectDragged(const Engine::PointerEvent& event) {
     if (!Enabled()) {
         return;
     }
-    if (Engine::Camera* camera = Managers::GameFieldManager::GameFieldCamera()) {
+    if (Engine::Camera* camera = Utilities::FieldInPlay::GameFieldCamera()) {
         _targetMovementPosition = Utilities::InputPositionUtil::ScreenToWorldPosition(event.ScreenPosition, *camera, _positionY);
     }
 }

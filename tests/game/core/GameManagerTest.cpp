@@ -50,6 +50,7 @@ TEST_F(GameManagerTest, FirstCompletionInitialisesInOrderAndLoadsTheStoredLevel)
     EXPECT_LT(IndexOf("LevelDataLoaded"), IndexOf("ManagersInitialized"));
     EXPECT_EQ(LevelManager::Session().CurrentLevelID(), LevelIDs::Aa);
     EXPECT_EQ(Managers::GameFieldManager::Instance(), GameField);
+    EXPECT_EQ(Utilities::FieldInPlay::Current(), GameField) << "the field the framework's notes and bot see";
     EXPECT_TRUE(GameField->Owner().ActiveSelf()) << "the field caught up with the loaded level";
     EXPECT_EQ(InterstitialRequests, 1);
 }

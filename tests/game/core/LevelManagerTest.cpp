@@ -6,6 +6,7 @@
 #include <algorithm>
 #include "game/core/ExternalEvents.h"
 #include "game/minigames/framework/KeysCheck.h"
+#include "game/minigames/framework/LevelFlow.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
 #include "game/minigames/framework/MoneyStackBehaviour.h"
 
@@ -76,9 +77,16 @@ TEST_F(LevelManagerTest, SessionRecordOfBothKinds) {
     EXPECT_TRUE(s.IsKeyBubbledLevel());
     EXPECT_TRUE(s.HasPlayedThisMiniGameBefore());
     EXPECT_EQ(s.Score(), 90);
+    // The mini-game framework is told the same.
+    const auto seen = Managers::LevelFlow::Loaded();
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->MiniGame, MiniGameTypes::MoneySorting);
+    EXPECT_EQ(seen->MiniGameLevelIndex, 4);
 
     Level->LoadLevel(1);
     EXPECT_FALSE(s.IsMiniGame()) << "the one Session object follows the newest load";
+    ASSERT_TRUE(Managers::LevelFlow::Loaded().has_value());
+    EXPECT_EQ(Managers::LevelFlow::Loaded()->MiniGame, std::nullopt) << "a game-field level";
     EXPECT_EQ(s.MiniGameType(), MiniGameTypes::MoneySorting) << "read as 0 for a game-field level";
     EXPECT_EQ(s.MiniGameLevelIndex(), -1);
     EXPECT_EQ(s.CurrentLevelSessionStartMoneyCount(), 3);
@@ -93,6 +101,7 @@ TEST_F(LevelManagerTest, EmptyListLogsAndLoadsNothing) {
     StartWith({LevelIDs::Za, LevelIDs::Zb}, {Field(LevelIDs::Aa, {MoneyTypes::Ok})});
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Error, "No Levels Found!"));
     EXPECT_FALSE(LevelManager::HasSession());
+    EXPECT_FALSE(Managers::LevelFlow::Loaded().has_value());
     EXPECT_EQ(Count("LevelDataLoaded"), 0);
     EXPECT_EQ(InterstitialRequests, 0);
 }
