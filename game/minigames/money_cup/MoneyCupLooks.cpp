@@ -6,17 +6,14 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/GameObject.h"
 #include "game/minigames/money_cup/Level.h"
 #include "game/minigames/money_cup/MoneyCupLevels.h"
 #include "game/minigames/money_cup/Suitcase.h"
 
-#include <cassert>
 #include <cmath>
 #include <fmt/format.h>
 #include <numbers>
@@ -34,10 +31,6 @@ using Property = AnimationClip::Property;
 using Interpolation = AnimationCurve::Interpolation;
 
 Vec4 V(float x, float y, float z) { return Vec4(x, y, z, 0.0f); }
-
-std::unique_ptr<Engine::Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
-    return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name, rim);
-}
 
 std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop = false) {
     auto clip = std::make_shared<AnimationClip>();
@@ -97,55 +90,35 @@ std::shared_ptr<const AnimatorController> MakeSuitcaseController() {
 
 } // namespace
 
-MoneyCupLooks::MoneyCupLooks() = default;
-MoneyCupLooks::~MoneyCupLooks() = default;
-
 float MoneyCupLooks::PlaceX(int place, int count) {
     return (static_cast<float>(place) - 0.5f * static_cast<float>(count - 1)) * Spacing;
 }
 
-void MoneyCupLooks::Prepare() {
-    if (_prepared) {
-        return;
-    }
-    _prepared = true;
+void MoneyCupLooks::Fill() {
     using namespace Engine;
-    _box = &Keep(Primitives::Box({.Size = Vec3(1.0f)}));
-    _rounded = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.1f}));
-    _note = &Keep(Primitives::Box({.Size = Vec3(0.6f, 0.12f, 0.3f)}));
+    Shapes.Set(Shape::Box, Keep(Primitives::Box({.Size = Vec3(1.0f)})));
+    Shapes.Set(Shape::Rounded, Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.1f})));
+    Shapes.Set(Shape::Note, Keep(Primitives::Box({.Size = Vec3(0.6f, 0.12f, 0.3f)})));
     const Font* numerals = nullptr;
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
         numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
     }
-    _textures.push_back(&Keep(Art::BanknoteTexture({.Value = 100, .ValueFont = numerals}, 256, 128)));
+    const Texture* note = &Keep(Art::BanknoteTexture({.Value = 100, .ValueFont = numerals}, 256, 128));
 
-    // In the order of Paint.
-    _materials.push_back(&Keep(LitPaint(0x1f7a4d, "Felt")));
-    _materials.push_back(&Keep(LitPaint(0x7a4421, "Wood", true)));
-    _materials.push_back(&Keep(LitPaint(0x3b2a4d, "Wall")));
-    _materials.push_back(&Keep(LitPaint(0xb5652b, "Leather")));
-    _materials.push_back(&Keep(LitPaint(0x5e3415, "DarkLeather")));
-    _materials.push_back(&Keep(LitPaint(0x2a1a10, "Inside")));
-    _materials.push_back(&Keep(LitPaint(0xf7c531, "Gold", true)));
-    auto cash = std::make_unique<Material>();
-    cash->Name = "Cash";
-    cash->Kind = Material::Shading::Lit;
-    cash->MainTexture = _textures.back();
-    _materials.push_back(&Keep(std::move(cash)));
-    auto shadow = std::make_unique<Material>();
-    shadow->Name = "Shadow";
-    shadow->Kind = Material::Shading::UnlitColor;
-    shadow->BlendMode = Material::Blend::Transparent;
-    shadow->MainColor = Color{0.0f, 0.0f, 0.0f, 0.3f};
-    _materials.push_back(&Keep(std::move(shadow)));
-    assert(_materials.size() == static_cast<std::size_t>(Paint::Shadow) + 1);
+    Looks.Set(Look::Felt, Lit(0x1f7a4d, "Felt"));
+    Looks.Set(Look::Wood, Lit(0x7a4421, "Wood", true));
+    Looks.Set(Look::Wall, Lit(0x3b2a4d, "Wall"));
+    Looks.Set(Look::Leather, Lit(0xb5652b, "Leather"));
+    Looks.Set(Look::DarkLeather, Lit(0x5e3415, "DarkLeather"));
+    Looks.Set(Look::Inside, Lit(0x2a1a10, "Inside"));
+    Looks.Set(Look::Gold, Lit(0xf7c531, "Gold", true));
+    Looks.Set(Look::Cash, Textured(note, "Cash", Material::Shading::Lit));
+    Looks.Set(Look::Shadow, Paint({.Name = "Shadow",
+                                   .Kind = Material::Shading::UnlitColor,
+                                   .BlendMode = Material::Blend::Transparent,
+                                   .MainColor = Color{0.0f, 0.0f, 0.0f, 0.3f}}));
 
     _suitcaseController = MakeSuitcaseController();
-}
-
-Engine::GameObject& MoneyCupLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh, Paint paint) const {
-    object.AddComponent<Engine::MeshRenderer>(&mesh, &Look(paint));
-    return object;
 }
 
 std::shared_ptr<const AnimatorController> MoneyCupLooks::LevelController(const MoneyCupLevel& level,

@@ -28,35 +28,28 @@ namespace {
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
-using Paint = MoneyCupLooks::Paint;
+using Shape = MoneyCupLooks::Shape;
+using Look = MoneyCupLooks::Look;
 
 constexpr const char* ShuffleKey = "Shuffle";
 
-GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
-                 const Engine::Mesh& mesh, Paint paint, const MoneyCupLooks& looks) {
-    GameObject& part = SceneKit::Child(parent, name, localPosition);
-    part.GetTransform().SetLocalScale(scale);
-    looks.Dress(part, mesh, paint);
-    return part;
-}
-
 // A suitcase lying on the table, lid on top hinged at the back, the handle
 // towards the camera. Under "Visual" so the clips can rock it.
-void CaseModel(GameObject& root, const MoneyCupLooks& looks, bool withCash) {
+void CaseModel(GameObject& root, MoneyCupLooks& looks, bool withCash) {
     GameObject& visual = SceneKit::Child(root, "Visual", Vec3(0.0f));
-    Part(root, "Shadow", Vec3(0.0f, 0.004f, 0.0f), Vec3(1.1f, 0.004f, 0.8f), looks.Box(), Paint::Shadow, looks);
-    Part(visual, "Case", Vec3(0.0f, 0.25f, 0.0f), Vec3(1.0f, 0.5f, 0.7f), looks.Rounded(), Paint::Leather, looks);
-    Part(visual, "Inside", Vec3(0.0f, 0.502f, 0.0f), Vec3(0.88f, 0.01f, 0.58f), looks.Box(), Paint::Inside, looks);
-    Part(visual, "Band", Vec3(0.0f, 0.25f, 0.0f), Vec3(1.02f, 0.08f, 0.72f), looks.Box(), Paint::DarkLeather, looks);
-    Part(visual, "Handle", Vec3(0.0f, 0.32f, -0.39f), Vec3(0.32f, 0.07f, 0.07f), looks.Box(), Paint::DarkLeather, looks);
+    looks.Part(root, "Shadow", Shape::Box, Look::Shadow, Vec3(0.0f, 0.004f, 0.0f), Vec3(1.1f, 0.004f, 0.8f));
+    looks.Part(visual, "Case", Shape::Rounded, Look::Leather, Vec3(0.0f, 0.25f, 0.0f), Vec3(1.0f, 0.5f, 0.7f));
+    looks.Part(visual, "Inside", Shape::Box, Look::Inside, Vec3(0.0f, 0.502f, 0.0f), Vec3(0.88f, 0.01f, 0.58f));
+    looks.Part(visual, "Band", Shape::Box, Look::DarkLeather, Vec3(0.0f, 0.25f, 0.0f), Vec3(1.02f, 0.08f, 0.72f));
+    looks.Part(visual, "Handle", Shape::Box, Look::DarkLeather, Vec3(0.0f, 0.32f, -0.39f), Vec3(0.32f, 0.07f, 0.07f));
     GameObject& hinge = SceneKit::Child(visual, "LidHinge", Vec3(0.0f, 0.5f, 0.35f));
-    Part(hinge, "Lid", Vec3(0.0f, 0.03f, -0.35f), Vec3(1.0f, 0.08f, 0.7f), looks.Rounded(), Paint::Leather, looks);
+    looks.Part(hinge, "Lid", Shape::Rounded, Look::Leather, Vec3(0.0f, 0.03f, -0.35f), Vec3(1.0f, 0.08f, 0.7f));
     for (float x : {-0.3f, 0.3f}) {
-        Part(hinge, "Clasp", Vec3(x, 0.0f, -0.71f), Vec3(0.1f, 0.08f, 0.03f), looks.Box(), Paint::Gold, looks);
+        looks.Part(hinge, "Clasp", Shape::Box, Look::Gold, Vec3(x, 0.0f, -0.71f), Vec3(0.1f, 0.08f, 0.03f));
     }
     if (withCash) {
         GameObject& cash = SceneKit::Child(visual, "Cash", Vec3(0.0f, 0.4f, 0.0f));
-        looks.Dress(cash, looks.Note(), Paint::Cash);
+        looks.Dress(cash, Shape::Note, Look::Cash);
         cash.SetActive(false);
     }
 }
@@ -64,7 +57,7 @@ void CaseModel(GameObject& root, const MoneyCupLooks& looks, bool withCash) {
 // One level: the stand-ins that play the shuffle ("Rig"), the money they
 // start with, and the pickable suitcases that replace them on the places
 // the shuffle ends in.
-void BuildLevel(GameObject& root, const MoneyCupLevel& level, const MoneyCupLooks& looks) {
+void BuildLevel(GameObject& root, const MoneyCupLevel& level, MoneyCupLooks& looks) {
     auto& animator = root.AddComponent<Engine::Animator>();
     animator.SetController(MoneyCupLooks::LevelController(level, ShuffleKey));
     auto& data = root.AddComponent<Level>();
@@ -83,8 +76,8 @@ void BuildLevel(GameObject& root, const MoneyCupLevel& level, const MoneyCupLook
     GameObject& money = SceneKit::Child(
         rig, "Money", Vec3(MoneyCupLooks::PlaceX(level.Money, level.Suitcases), MoneyCupLooks::MoneyDropHeight, 0.0f));
     money.AddComponent<GameMechBehaviours::MiniGames::PlayObject>();
-    Part(money, "Stack", Vec3(0.0f), Vec3(1.0f), looks.Note(), Paint::Cash, looks);
-    Part(money, "Band", Vec3(0.0f), Vec3(0.08f, 0.13f, 0.31f), looks.Box(), Paint::Gold, looks);
+    looks.Part(money, "Stack", Shape::Note, Look::Cash, Vec3(0.0f), Vec3(1.0f));
+    looks.Part(money, "Band", Shape::Box, Look::Gold, Vec3(0.0f), Vec3(0.08f, 0.13f, 0.31f));
     data.objectsToDisable.push_back(&rig);
 
     GameObject& pickable = SceneKit::Child(root, "Suitcases", Vec3(0.0f));
@@ -131,13 +124,13 @@ void BuildTable(GameObject& root, const CatalogOptions& options) {
     KindStage::Light(root, {.Position = Vec3(0.0f, 8.0f, -5.0f), .EulerAngles = Vec3(50.0f, -20.0f, 0.0f)});
 
     // The card table: green felt in a wooden frame.
-    Part(root, "Felt", Vec3(0.0f, -0.05f, 0.8f), Vec3(6.4f, 0.1f, 5.6f), looks.Box(), Paint::Felt, looks);
-    Part(root, "RimFront", Vec3(0.0f, -0.02f, -2.0f), Vec3(6.7f, 0.16f, 0.2f), looks.Rounded(), Paint::Wood, looks);
-    Part(root, "RimBack", Vec3(0.0f, -0.02f, 3.6f), Vec3(6.7f, 0.16f, 0.2f), looks.Rounded(), Paint::Wood, looks);
+    looks.Part(root, "Felt", Shape::Box, Look::Felt, Vec3(0.0f, -0.05f, 0.8f), Vec3(6.4f, 0.1f, 5.6f));
+    looks.Part(root, "RimFront", Shape::Rounded, Look::Wood, Vec3(0.0f, -0.02f, -2.0f), Vec3(6.7f, 0.16f, 0.2f));
+    looks.Part(root, "RimBack", Shape::Rounded, Look::Wood, Vec3(0.0f, -0.02f, 3.6f), Vec3(6.7f, 0.16f, 0.2f));
     for (float x : {-3.25f, 3.25f}) {
-        Part(root, "RimSide", Vec3(x, -0.02f, 0.8f), Vec3(0.2f, 0.16f, 5.8f), looks.Rounded(), Paint::Wood, looks);
+        looks.Part(root, "RimSide", Shape::Rounded, Look::Wood, Vec3(x, -0.02f, 0.8f), Vec3(0.2f, 0.16f, 5.8f));
     }
-    Part(root, "Apron", Vec3(0.0f, -1.2f, -2.0f), Vec3(6.7f, 2.2f, 0.2f), looks.Box(), Paint::Wood, looks);
+    looks.Part(root, "Apron", Shape::Box, Look::Wood, Vec3(0.0f, -1.2f, -2.0f), Vec3(6.7f, 2.2f, 0.2f));
 
     GameObject& controllerObject = SceneKit::Child(root, "MoneyCupMiniGameController", Vec3(0.0f));
     GameObject& anchor = SceneKit::Child(controllerObject, "TutorialTarget", Vec3(0.0f));
@@ -167,8 +160,8 @@ void BuildTable(GameObject& root, const CatalogOptions& options) {
 
 } // namespace
 
-Engine::Template LevelTemplate(const MoneyCupLevel& level, const MoneyCupLooks& looks) {
-    const MoneyCupLooks* looksLink = &looks;
+Engine::Template LevelTemplate(const MoneyCupLevel& level, MoneyCupLooks& looks) {
+    MoneyCupLooks* looksLink = &looks;
     return {.Name = "MoneyCupLevel",
             .Build = [level, looksLink](GameObject& levelRoot) { BuildLevel(levelRoot, level, *looksLink); }};
 }

@@ -18,6 +18,6 @@ Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions&
 
 // The template of one level, dressed with the looks of a table instance
 // (which must outlive every copy made of it).
-Engine::Template LevelTemplate(const MoneyCupLevel& level, const MoneyCupLooks& looks);
+Engine::Template LevelTemplate(const MoneyCupLevel& level, MoneyCupLooks& looks);
 
 } // namespace GameMechBehaviours::MiniGames::MoneyCup

@@ -4,55 +4,36 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/GameObject.h"
 
 namespace GameMechBehaviours::MiniGames::MoneySlicing {
-namespace {
 
-std::unique_ptr<Engine::Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
-    return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name, rim);
-}
-
-} // namespace
-
-MoneySlicingLooks::MoneySlicingLooks() = default;
-MoneySlicingLooks::~MoneySlicingLooks() = default;
-
-void MoneySlicingLooks::Prepare() {
-    if (_prepared) {
-        return;
-    }
-    _prepared = true;
+void MoneySlicingLooks::Fill() {
     using namespace Engine;
-    _box = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.06f}));
-    _note = &Keep(Primitives::Box({.Size = Vec3(1.9f, 0.02f, 0.96f)}));
-    _cylinder = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _plane = &Keep(Primitives::Plane({.Size = Vec2(14.0f, 18.0f)}));
-    _materials.push_back(&Keep(LitPaint(0x2b5d8a, "Table")));
-    _materials.push_back(&Keep(LitPaint(0x2a2f33, "Belt")));
-    _materials.push_back(&Keep(LitPaint(0x9aa5ad, "Metal", true)));
-    _materials.push_back(&Keep(LitPaint(0x3b4348, "DarkMetal")));
-    _materials.push_back(&Keep(LitPaint(0xd9e2e8, "Blade", true)));
-    _materials.push_back(&Keep(LitPaint(0x9a5b2c, "Wood")));
-    _materials.push_back(&Keep(LitPaint(0x17613a, "Seam")));
-    _materials.push_back(&Keep(LitPaint(0x6b5a44, "Ruined")));
-    _materials.push_back(&Keep(LitPaint(0xf7c531, "Band", true)));
-    auto line = std::make_unique<Material>();
-    line->Name = "SliceLine";
-    line->Kind = Material::Shading::UnlitColor;
-    line->MainColor = Color::FromHex(0xe0433a);
-    _materials.push_back(&Keep(std::move(line)));
+    Shapes.Set(Shape::Box, Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.06f})));
+    Shapes.Set(Shape::Note, Keep(Primitives::Box({.Size = Vec3(1.9f, 0.02f, 0.96f)})));
+    Shapes.Set(Shape::Cylinder, Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f})));
+    Shapes.Set(Shape::Plane, Keep(Primitives::Plane({.Size = Vec2(14.0f, 18.0f)})));
+    Looks.Set(Look::Table, Lit(0x2b5d8a, "Table"));
+    Looks.Set(Look::Belt, Lit(0x2a2f33, "Belt"));
+    Looks.Set(Look::Metal, Lit(0x9aa5ad, "Metal", true));
+    Looks.Set(Look::DarkMetal, Lit(0x3b4348, "DarkMetal"));
+    Looks.Set(Look::Blade, Lit(0xd9e2e8, "Blade", true));
+    Looks.Set(Look::Wood, Lit(0x9a5b2c, "Wood"));
+    Looks.Set(Look::Seam, Lit(0x17613a, "Seam"));
+    Looks.Set(Look::Ruined, Lit(0x6b5a44, "Ruined"));
+    Looks.Set(Look::Band, Lit(0xf7c531, "Band", true));
+    _line = &Unlit(0xe0433a, "SliceLine");
+    Looks.Set(Look::Line, *_line);
 }
 
 const Engine::Texture* MoneySlicingLooks::NoteTexture(int value) {
     auto found = _noteTextures.find(value);
     if (found != _noteTextures.end()) {
-        return found->second.get();
+        return found->second;
     }
     const Engine::Font* numerals = nullptr;
     Engine::Art::BanknoteCache* banknotes = nullptr;
@@ -60,10 +41,10 @@ const Engine::Texture* MoneySlicingLooks::NoteTexture(int value) {
         numerals = &render->Fonts().Get(Engine::FontLibrary::Style::Bold);
         banknotes = &render->Banknotes();
     }
-    auto texture = Engine::Art::BanknoteTextureFrom(banknotes, {.Value = value, .ValueFont = numerals}, 256, 128);
-    const Engine::Texture* raw = texture.get();
-    _noteTextures.emplace(value, std::move(texture));
-    return raw;
+    const Engine::Texture* texture =
+        &Keep(Engine::Art::BanknoteTextureFrom(banknotes, {.Value = value, .ValueFont = numerals}, 256, 128));
+    _noteTextures.emplace(value, texture);
+    return texture;
 }
 
 const Engine::Material& MoneySlicingLooks::NoteFace(int value) {
@@ -71,18 +52,9 @@ const Engine::Material& MoneySlicingLooks::NoteFace(int value) {
     if (found != _noteFaces.end()) {
         return *found->second;
     }
-    auto material = std::make_unique<Engine::Material>();
-    material->Name = "Banknote";
-    material->Kind = Engine::Material::Shading::Lit;
-    material->MainTexture = NoteTexture(value);
-    const Engine::Material& raw = *material;
-    _noteFaces.emplace(value, std::move(material));
-    return raw;
-}
-
-void MoneySlicingLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh,
-                              const Engine::Material& material) const {
-    object.AddComponent<Engine::MeshRenderer>(&mesh, &material);
+    const Engine::Material& face = Textured(NoteTexture(value), "Banknote", Engine::Material::Shading::Lit);
+    _noteFaces.emplace(value, &face);
+    return face;
 }
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlicing

@@ -1,52 +1,40 @@
 #pragma once
 
-#include "engine/render/SceneKit.h"
+#include "game/minigames/framework/KindLooks.h"
 
 #include <map>
-#include <memory>
-#include <vector>
 
 namespace Engine {
-class GameObject;
-class Material;
-class Mesh;
 class Texture;
 } // namespace Engine
 
 namespace GameMechBehaviours::MiniGames::MoneySlicing {
 
+enum class MoneySlicingShape { Box, Note, Cylinder, Plane, Count };
+enum class MoneySlicingLook { Table, Belt, Metal, DarkMetal, Blade, Wood, Seam, Ruined, Band, Line, Count };
+
 // The slicing room's meshes, materials and textures, drawn in code; owned
 // by its root, so they go with it. The line's material is changed at run
 // time (its colour shows a seam on the line), so each room has its own.
-class MoneySlicingLooks : public Engine::SceneKit {
+class MoneySlicingLooks : public KindLooks<MoneySlicingShape, MoneySlicingLook> {
 public:
-    enum class Paint { Table, Belt, Metal, DarkMetal, Blade, Wood, Seam, Ruined, Band, Line };
+    using Shape = MoneySlicingShape;
+    using Look = MoneySlicingLook;
 
-    MoneySlicingLooks();
-    ~MoneySlicingLooks() override;
-
-    void Prepare();
-
-    const Engine::Mesh& Box() const { return *_box; }
-    const Engine::Mesh& Note() const { return *_note; }
-    const Engine::Mesh& Cylinder() const { return *_cylinder; }
-    const Engine::Mesh& Plane() const { return *_plane; }
-    Engine::Material& Look(Paint paint) const { return *_materials[static_cast<std::size_t>(paint)]; }
+    // The line's own material, for the treadmill to recolour.
+    Engine::Material& LineMaterial() const { return *_line; }
     // The face of a note of that value, drawn on first use.
     const Engine::Material& NoteFace(int value);
     const Engine::Texture* NoteTexture(int value);
 
-    void Dress(Engine::GameObject& object, const Engine::Mesh& mesh, const Engine::Material& material) const;
+protected:
+    void Fill() override;
 
 private:
-    bool _prepared = false;
-    const Engine::Mesh* _box = nullptr;
-    const Engine::Mesh* _note = nullptr;
-    const Engine::Mesh* _cylinder = nullptr;
-    const Engine::Mesh* _plane = nullptr;
-    std::vector<Engine::Material*> _materials;
-    std::map<int, std::unique_ptr<Engine::Texture>> _noteTextures;
-    std::map<int, std::unique_ptr<Engine::Material>> _noteFaces;
+    Engine::Material* _line = nullptr;
+    // Kept by the kit; found again here by value.
+    std::map<int, const Engine::Texture*> _noteTextures;
+    std::map<int, const Engine::Material*> _noteFaces;
 };
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlicing

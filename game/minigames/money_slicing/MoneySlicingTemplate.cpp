@@ -37,7 +37,8 @@ namespace {
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
-using Paint = MoneySlicingLooks::Paint;
+using Shape = MoneySlicingLooks::Shape;
+using Look = MoneySlicingLooks::Look;
 
 constexpr float NoteWidth = 1.0f;
 constexpr float SlatSpacing = 1.0f;
@@ -45,14 +46,6 @@ constexpr int SlatCount = 10;     // from the feeder to the near end of the belt
 constexpr float BladeDrop = 1.15f; // from its rest down to the belt
 constexpr float GoalLabelSize = 0.36f;
 constexpr float GoalLabelTilt = 53.0f; // towards the camera, which looks down at the belt
-
-GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
-                 const Engine::Mesh& mesh, const Engine::Material& material, const MoneySlicingLooks& looks) {
-    GameObject& part = SceneKit::Child(parent, name, localPosition);
-    part.GetTransform().SetLocalScale(scale);
-    looks.Dress(part, mesh, material);
-    return part;
-}
 
 void Kinematic(GameObject& object, const Vec3& size, const Vec3& center) {
     object.AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
@@ -81,9 +74,9 @@ void BuildNote(GameObject& root, MoneySlicingLooks& looks, int value, int moneyL
     auto& detector = root.AddComponent<Utilities::AnimEventTriggerDetector>();
     Kinematic(root, Vec3(1.8f, 0.06f, NoteWidth * 0.9f), Vec3(0.0f, 0.03f, NoteWidth * 0.5f));
     GameObject& normal = SceneKit::Child(root, "NormalMoney", Vec3(0.0f, 0.03f, NoteWidth * 0.5f));
-    looks.Dress(normal, looks.Note(), looks.NoteFace(value));
+    normal.AddComponent<Engine::MeshRenderer>(&looks.MeshOf(Shape::Note), &looks.NoteFace(value));
     GameObject& ruined = SceneKit::Child(root, "Ruined", Vec3(0.0f, 0.06f, NoteWidth * 0.5f));
-    Part(ruined, "Crumple", Vec3(0.0f), Vec3(1.2f, 0.18f, 0.7f), looks.Box(), looks.Look(Paint::Ruined), looks)
+    looks.Part(ruined, "Crumple", Shape::Box, Look::Ruined, Vec3(0.0f), Vec3(1.2f, 0.18f, 0.7f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(8.0f, 25.0f, -6.0f));
     static const auto ruinClips = MoneyBehaviour::RuinClips();
@@ -94,7 +87,7 @@ void BuildNote(GameObject& root, MoneySlicingLooks& looks, int value, int moneyL
     GameObject& seam = SceneKit::Child(root, "Separation", Vec3(0.0f, 0.03f, NoteWidth));
     seam.Layer = seamLayer;
     Kinematic(seam, Vec3(1.8f, 0.08f, 0.1f), Vec3(0.0f));
-    Part(seam, "Dash", Vec3(0.0f, 0.015f, 0.0f), Vec3(1.9f, 0.012f, 0.04f), looks.Box(), looks.Look(Paint::Seam), looks);
+    looks.Part(seam, "Dash", Shape::Box, Look::Seam, Vec3(0.0f, 0.015f, 0.0f), Vec3(1.9f, 0.012f, 0.04f));
     auto& money = root.AddComponent<MoneyBehaviour>();
     money.SetLinks({.Collider = root.GetComponent<Engine::BoxCollider>(),
                     .Animator = &ruined,
@@ -142,50 +135,40 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
     tapArea.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
     auto& input = tapArea.AddComponent<InputControllers::InputEventHandler>();
 
-    Part(root, "Table", Vec3(0.0f, -0.3f, 8.0f), Vec3(3.0f), looks.Plane(), looks.Look(Paint::Table), looks);
+    looks.Part(root, "Table", Shape::Plane, Look::Table, Vec3(0.0f, -0.3f, 8.0f), Vec3(3.0f));
     GameObject& belt = SceneKit::Child(root, "Treadmill", Vec3(0.0f));
-    Part(belt, "BeltSurface", Vec3(0.0f, -0.06f, 1.5f), Vec3(2.3f, 0.1f, 13.0f), looks.Box(), looks.Look(Paint::Belt),
-         looks);
-    Part(belt, "RailLeft", Vec3(-1.25f, -0.02f, 1.5f), Vec3(0.15f, 0.18f, 13.0f), looks.Box(),
-         looks.Look(Paint::Metal), looks);
-    Part(belt, "RailRight", Vec3(1.25f, -0.02f, 1.5f), Vec3(0.15f, 0.18f, 13.0f), looks.Box(),
-         looks.Look(Paint::Metal), looks);
+    looks.Part(belt, "BeltSurface", Shape::Box, Look::Belt, Vec3(0.0f, -0.06f, 1.5f), Vec3(2.3f, 0.1f, 13.0f));
+    looks.Part(belt, "RailLeft", Shape::Box, Look::Metal, Vec3(-1.25f, -0.02f, 1.5f), Vec3(0.15f, 0.18f, 13.0f));
+    looks.Part(belt, "RailRight", Shape::Box, Look::Metal, Vec3(1.25f, -0.02f, 1.5f), Vec3(0.15f, 0.18f, 13.0f));
     // Dark slats across the belt run with it; the running clip moves them
     // one slat on, looping, at the belt's speed.
     GameObject& slats = SceneKit::Child(belt, "Slats", Vec3(0.0f));
     for (int i = 0; i < SlatCount; ++i) {
-        Part(slats, "Slat", Vec3(0.0f, 0.0f, 5.0f - SlatSpacing * static_cast<float>(i)), Vec3(2.3f, 0.012f, 0.12f),
-             looks.Box(), looks.Look(Paint::DarkMetal), looks);
+        looks.Part(slats, "Slat", Shape::Box, Look::DarkMetal,
+                   Vec3(0.0f, 0.0f, 5.0f - SlatSpacing * static_cast<float>(i)), Vec3(2.3f, 0.012f, 0.12f));
     }
     auto& beltAnimator = Utilities::SceneClips::Attach(belt, BeltClips());
     GameObject& entry = SceneKit::Child(belt, "MoneyInitPoint", Vec3(0.0f, 0.0f, 5.0f));
     GameObject& end = SceneKit::Child(belt, "BeltEndPoint", Vec3(0.0f, 0.0f, -4.5f));
     GameObject& container = SceneKit::Child(belt, "MoneyContainer", Vec3(0.0f));
     // The feeder the strip comes out of hides where new notes appear.
-    Part(belt, "Feeder", Vec3(0.0f, 0.45f, 5.6f), Vec3(2.9f, 1.0f, 1.8f), looks.Box(), looks.Look(Paint::DarkMetal),
-         looks);
-    Part(belt, "FeederLip", Vec3(0.0f, 0.2f, 4.68f), Vec3(2.9f, 0.5f, 0.1f), looks.Box(), looks.Look(Paint::Band),
-         looks);
+    looks.Part(belt, "Feeder", Shape::Box, Look::DarkMetal, Vec3(0.0f, 0.45f, 5.6f), Vec3(2.9f, 1.0f, 1.8f));
+    looks.Part(belt, "FeederLip", Shape::Box, Look::Band, Vec3(0.0f, 0.2f, 4.68f), Vec3(2.9f, 0.5f, 0.1f));
 
     GameObject& line = SceneKit::Child(belt, "SliceLine", Vec3(0.0f, 0.05f, 0.0f));
     auto& trigger = line.AddComponent<Engine::BoxCollider>();
     trigger.SetIsTrigger(true);
     trigger.SetSize(Vec3(2.2f, 0.4f, 0.3f));
     auto& detector = line.AddComponent<Utilities::CollisionDetector>();
-    Part(line, "LineLook", Vec3(0.0f, 0.04f, 0.0f), Vec3(2.4f, 0.02f, 0.07f), looks.Box(), looks.Look(Paint::Line),
-         looks);
+    looks.Part(line, "LineLook", Shape::Box, Look::Line, Vec3(0.0f, 0.04f, 0.0f), Vec3(2.4f, 0.02f, 0.07f));
 
     GameObject& guillotineObject = SceneKit::Child(root, "Guillotine", Vec3(0.0f, 0.0f, 0.0f));
-    Part(guillotineObject, "PostLeft", Vec3(-1.5f, 1.2f, 0.0f), Vec3(0.22f, 2.6f, 0.22f), looks.Box(),
-         looks.Look(Paint::Wood), looks);
-    Part(guillotineObject, "PostRight", Vec3(1.5f, 1.2f, 0.0f), Vec3(0.22f, 2.6f, 0.22f), looks.Box(),
-         looks.Look(Paint::Wood), looks);
-    Part(guillotineObject, "Crossbar", Vec3(0.0f, 2.5f, 0.0f), Vec3(3.3f, 0.25f, 0.3f), looks.Box(),
-         looks.Look(Paint::Wood), looks);
+    looks.Part(guillotineObject, "PostLeft", Shape::Box, Look::Wood, Vec3(-1.5f, 1.2f, 0.0f), Vec3(0.22f, 2.6f, 0.22f));
+    looks.Part(guillotineObject, "PostRight", Shape::Box, Look::Wood, Vec3(1.5f, 1.2f, 0.0f), Vec3(0.22f, 2.6f, 0.22f));
+    looks.Part(guillotineObject, "Crossbar", Shape::Box, Look::Wood, Vec3(0.0f, 2.5f, 0.0f), Vec3(3.3f, 0.25f, 0.3f));
     GameObject& blade = SceneKit::Child(guillotineObject, "Blade", Vec3(0.0f, 1.35f, 0.0f));
-    Part(blade, "Steel", Vec3(0.0f), Vec3(2.7f, 0.5f, 0.06f), looks.Box(), looks.Look(Paint::Blade), looks);
-    Part(blade, "Weight", Vec3(0.0f, 0.45f, 0.0f), Vec3(2.7f, 0.4f, 0.14f), looks.Box(), looks.Look(Paint::DarkMetal),
-         looks);
+    looks.Part(blade, "Steel", Shape::Box, Look::Blade, Vec3(0.0f), Vec3(2.7f, 0.5f, 0.06f));
+    looks.Part(blade, "Weight", Shape::Box, Look::DarkMetal, Vec3(0.0f, 0.45f, 0.0f), Vec3(2.7f, 0.4f, 0.14f));
     auto& guillotineAnimator = Utilities::SceneClips::Attach(
         guillotineObject, GuillotineBehaviour::Clips(blade.GetTransform().LocalPosition(), BladeDrop));
     auto& guillotineEvents = guillotineObject.AddComponent<Utilities::AnimEventTriggerDetector>();
@@ -223,8 +206,7 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
         GameObject& trioObject = SceneKit::Child(
             root, "MoneyTrio", Vec3(right ? 2.6f : -2.6f, 0.0f, -1.6f + 1.3f * static_cast<float>(i / 2)));
         trioObject.Name = fmt::format("MoneyTrio{}", i);
-        Part(trioObject, "Tray", Vec3(0.0f, -0.05f, 0.0f), Vec3(2.1f, 0.06f, 1.1f), looks.Box(),
-             looks.Look(Paint::DarkMetal), looks);
+        looks.Part(trioObject, "Tray", Shape::Box, Look::DarkMetal, Vec3(0.0f, -0.05f, 0.0f), Vec3(2.1f, 0.06f, 1.1f));
         std::vector<GameObject*> slots;
         for (int s = 0; s < 3; ++s) {
             GameObject& slot =
@@ -232,8 +214,8 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
             slot.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 0.0f));
             slots.push_back(&slot);
         }
-        GameObject& band = Part(trioObject, "Band", Vec3(0.0f, 0.08f, 0.0f), Vec3(0.35f, 0.14f, 1.02f), looks.Box(),
-                                looks.Look(Paint::Band), looks);
+        GameObject& band =
+            looks.Part(trioObject, "Band", Shape::Box, Look::Band, Vec3(0.0f, 0.08f, 0.0f), Vec3(0.35f, 0.14f, 1.02f));
         band.SetActive(false);
         auto& trioAnimator = Utilities::SceneClips::Attach(
             trioObject, MoneyTrioBehaviour::Clips(trioObject.GetTransform().LocalPosition(),
@@ -270,7 +252,7 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
                         .GapToLiveAfterSliceLine = NoteWidth * 1.3f,
                         .TargetMoneyCount = 18,
                         .GuillotineParticleSystemRenderer = &particleRenderer,
-                        .LineRenderer = &looks.Look(Paint::Line),
+                        .LineRenderer = &looks.LineMaterial(),
                         .OnLineColor = Engine::Color::FromHex(0x3ce07a),
                         .TrioBehaviours = std::move(trios),
                         .TouchArea = &input,
