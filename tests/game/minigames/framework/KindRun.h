@@ -2,6 +2,7 @@
 
 #include "BinaryRun.h"
 #include "engine/json/Json.h"
+#include "game/minigames/framework/MiniGameKinds.h"
 #include "game/minigames/framework/MiniGameTypes.h"
 
 #include <functional>
@@ -60,6 +61,10 @@ inline void PrintTo(const KindRun& run, std::ostream* os) { *os << run.Name << "
 
 // "abcdef" for 6: the first levels of a block.
 std::string FirstLetters(std::size_t count);
+
+// The runs a kind whose tests list none is played with: every level of its
+// block in the level table, to win and to lose, each one session of the kind.
+std::vector<KindRun> DefaultRuns(const GameMechBehaviours::MiniGames::MiniGameKind& kind);
 
 // How many lines of an event have key equal to value ("HapticPlayed", "kind", "Success").
 std::size_t CountWhere(const BinaryRun& run, const std::string& event, const std::string& key, const std::string& value);

@@ -48,8 +48,6 @@ bool KindRuns::Add(std::function<std::vector<KindRun>()> runs) {
     return true;
 }
 
-// The runs every kind gets when its tests list none: its levels in the level
-// table played to win and to lose, each a level session of the kind.
 std::vector<KindRun> DefaultRuns(const GameMechBehaviours::MiniGames::MiniGameKind& kind) {
     auto table = GameMechBehaviours::Level::LevelTable::Load(GameMechBehaviours::Level::LevelTable::DefaultFile());
     std::string letters;
@@ -203,6 +201,26 @@ std::vector<KindRun> WinningRunsOnLongFrames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOnLongFrames, KindRunTest, ::testing::ValuesIn(WinningRunsOnLongFrames()), RunName);
+
+// A kind with no runs of its own is still played, on exactly its own levels:
+// the block's entries in the level table, in their order.
+TEST(KindRunsTest, AKindWithoutRunsOfItsOwnPlaysEveryLevelOfItsBlock) {
+    const MiniGameKind* pinata = FindMiniGameKind(Managers::MiniGameTypes::Pinata);
+    ASSERT_NE(pinata, nullptr);
+    const auto runs = Testing::DefaultRuns(*pinata);
+    ASSERT_EQ(runs.size(), 2u);
+    for (const KindRun& run : runs) {
+        SCOPED_TRACE(run.Name);
+        EXPECT_EQ(run.Type, Managers::MiniGameTypes::Pinata);
+        EXPECT_EQ(run.Letters, Testing::FirstLetters(26)) << "Ya to Yz are in the table";
+        ASSERT_EQ(run.Events.size(), 1u);
+        EXPECT_EQ(run.Events[0].Name, "LevelSessionStarted");
+        EXPECT_EQ(run.Events[0].Count, 26);
+        EXPECT_EQ(run.Events[0].Value, "Pinata");
+    }
+    EXPECT_TRUE(runs[0].Win);
+    EXPECT_FALSE(runs[1].Win);
+}
 
 TEST(KindRunsTest, EveryRegisteredKindIsPlayedToWinAndToLose) {
     std::set<std::pair<int, bool>> played;
