@@ -47,8 +47,9 @@ uniform vec3 uCameraPosition;
 uniform int uRim;
 uniform vec3 uRimColor;
 uniform float uRimPower;
-out vec3 vLight;
+#ifdef TEXTURED
 out vec3 vGlow;
+#endif
 out vec3 vNormal;
 out vec3 vHalfway;
 #endif
@@ -73,8 +74,16 @@ void main() {
     if (dot(n, toCamera) < 0.0) {
         n = -n;
     }
-    vLight = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
-    vGlow = uRim != 0 ? uRimColor * pow(1.0 - max(dot(n, toCamera), 0.0), uRimPower) : vec3(0.0);
+    vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    vec3 glow = uRim != 0 ? uRimColor * pow(1.0 - max(dot(n, toCamera), 0.0), uRimPower) : vec3(0.0);
+    // Light and glow go into the colour here, where a texture does not
+    // come between them, so a pixel interpolates fewer values.
+#ifdef TEXTURED
+    vTint.rgb *= light;
+    vGlow = glow;
+#else
+    vTint.rgb = vTint.rgb * light + glow;
+#endif
 #endif
 }
 )";
@@ -87,8 +96,9 @@ in vec2 vUV;
 uniform sampler2D uTexture;
 #endif
 #ifdef LIT
-in vec3 vLight;
+#ifdef TEXTURED
 in vec3 vGlow;
+#endif
 in vec3 vNormal;
 in vec3 vHalfway;
 // Shared with the vertex stage, so declared at its precision.
@@ -102,7 +112,11 @@ void main() {
     vec4 base = vTint;
 #endif
 #ifdef LIT
-    vec3 color = base.rgb * vLight + vGlow;
+#ifdef TEXTURED
+    vec3 color = base.rgb + vGlow;
+#else
+    vec3 color = base.rgb;
+#endif
     // A soft highlight keeps plastic-looking toys from looking flat:
     // x^24 by squaring, as pow() runs through exp and log per pixel.
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
@@ -145,10 +159,11 @@ void main() {
 }
 )";
 
-// Most UI pixels are plain: text, icons, square panels, particles. A
-// software rasteriser runs every instruction at every pixel, and a shader
-// that may discard keeps it from skipping work, so only runs with rounded
-// corners or a radial fill get the ROUNDED variant.
+// Most UI pixels are plain: text, icons, square panels, particles; only
+// runs with rounded corners (ROUNDED) or a radial fill (RADIAL, rounded too)
+// work out their shape. Quads are always blended and never write depth, so
+// a pixel outside the shape is left as it was by its zero alpha and needs
+// no discard (which would keep the rasteriser from its faster paths).
 constexpr const char* QuadFragmentShader = R"(
 precision mediump float;
 in vec4 vColor;
@@ -173,18 +188,13 @@ void main() {
     vec2 q = abs(vLocal) - (vShape.xy - vec2(radius));
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
     float coverage = clamp(0.5 - d, 0.0, 1.0);
+#ifdef RADIAL
     // Radial fill, clockwise from the top.
-    if (vShape.w < 1.0) {
-        float angle = atan(vLocal.x, vLocal.y);
-        float turn = angle < 0.0 ? angle / 6.2831853 + 1.0 : angle / 6.2831853;
-        if (turn > vShape.w) {
-            coverage = 0.0;
-        }
-    }
+    float angle = atan(vLocal.x, vLocal.y);
+    float turn = angle < 0.0 ? angle / 6.2831853 + 1.0 : angle / 6.2831853;
+    coverage = turn > vShape.w ? 0.0 : coverage;
+#endif
     color.a *= coverage;
-    if (color.a <= 0.0) {
-        discard;
-    }
 #endif
     fragColor = color;
 }
@@ -278,20 +288,24 @@ Result<std::unique_ptr<GlRenderBackend>> GlRenderBackend::Create() {
     return R::Ok(std::move(backend));
 }
 
-std::string GlRenderBackend::VariantDefines(unsigned variant, const char* flagNames[2]) {
+std::string GlRenderBackend::VariantDefines(std::initializer_list<std::pair<const char*, bool>> flags) {
     std::string defines;
-    for (unsigned bit = 0; bit < 2; ++bit) {
-        if ((variant & (1u << bit)) != 0) {
-            defines += fmt::format("#define {}\n", flagNames[bit]);
+    for (const auto& [name, on] : flags) {
+        if (on) {
+            defines += fmt::format("#define {}\n", name);
         }
     }
     return defines;
 }
 
+unsigned GlRenderBackend::QuadVariant(QuadBatch::Shape shape, bool textured) {
+    return static_cast<unsigned>(shape) * 2u + (textured ? 1u : 0u);
+}
+
 Status GlRenderBackend::Init() {
-    const char* meshFlags[2] = {"LIT", "TEXTURED"};
     for (unsigned variant = 0; variant < _meshPrograms.size(); ++variant) {
-        auto linked = Link(MeshVertex, MeshFragment, VariantDefines(variant, meshFlags), "mesh");
+        const std::string defines = VariantDefines({{"LIT", (variant & 1u) != 0}, {"TEXTURED", (variant & 2u) != 0}});
+        auto linked = Link(MeshVertex, MeshFragment, defines, "mesh");
         if (!linked) {
             return Status::Error(linked.ErrorMessage());
         }
@@ -309,18 +323,22 @@ Status GlRenderBackend::Init() {
         program.RimColor = glGetUniformLocation(m, "uRimColor");
         program.RimPower = glGetUniformLocation(m, "uRimPower");
     }
-    const char* quadFlags[2] = {"ROUNDED", "TEXTURED"};
-    for (unsigned variant = 0; variant < _quadPrograms.size(); ++variant) {
-        auto linked = Link(QuadVertexShader, QuadFragmentShader, VariantDefines(variant, quadFlags), "quad");
-        if (!linked) {
-            return Status::Error(linked.ErrorMessage());
+    for (const QuadBatch::Shape shape : {QuadBatch::Shape::Plain, QuadBatch::Shape::Rounded, QuadBatch::Shape::Radial}) {
+        for (const bool textured : {false, true}) {
+            const std::string defines = VariantDefines({{"ROUNDED", shape != QuadBatch::Shape::Plain},
+                                                        {"RADIAL", shape == QuadBatch::Shape::Radial},
+                                                        {"TEXTURED", textured}});
+            auto linked = Link(QuadVertexShader, QuadFragmentShader, defines, "quad");
+            if (!linked) {
+                return Status::Error(linked.ErrorMessage());
+            }
+            QuadProgram& program = _quadPrograms[QuadVariant(shape, textured)];
+            program.Id = linked.Value();
+            program.Projection = glGetUniformLocation(program.Id, "uProjection");
+            program.Texture = glGetUniformLocation(program.Id, "uTexture");
+            glUseProgram(program.Id);
+            glUniform1i(program.Texture, 0);
         }
-        QuadProgram& program = _quadPrograms[variant];
-        program.Id = linked.Value();
-        program.Projection = glGetUniformLocation(program.Id, "uProjection");
-        program.Texture = glGetUniformLocation(program.Id, "uTexture");
-        glUseProgram(program.Id);
-        glUniform1i(program.Texture, 0);
     }
 
     _white = SolidTexture(255, 255, 255);
@@ -650,7 +668,7 @@ void GlRenderBackend::DrawQuads(const QuadBatch& batch, const Mat4& projection, 
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         glBindTexture(GL_TEXTURE_2D, TextureId(run.Image));
-        UseProgram(_quadPrograms[(run.Plain ? 0u : 1u) | (run.Image != nullptr ? 2u : 0u)].Id);
+        UseProgram(_quadPrograms[QuadVariant(run.Cut, run.Image != nullptr)].Id);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.IndexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.FirstIndex) * sizeof(std::uint32_t)));
     }

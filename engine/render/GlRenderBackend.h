@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/Result.h"
+#include "engine/render/QuadBatch.h"
 #include "engine/render/RenderBackend.h"
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <unordered_map>
 
 namespace Engine {
@@ -84,14 +87,14 @@ private:
     GpuTexture& Upload(const Texture& texture);
     unsigned TextureId(const Texture* texture);
     void UseProgram(unsigned id);
-    // The #defines of a variant: flagNames[bit] for each bit set.
-    static std::string VariantDefines(unsigned variant, const char* flagNames[2]);
+    // A #define for each flag that is on.
+    static std::string VariantDefines(std::initializer_list<std::pair<const char*, bool>> flags);
+    static unsigned QuadVariant(QuadBatch::Shape shape, bool textured);
 
     // Indexed by LIT (1) | TEXTURED (2).
     std::array<MeshProgram, 4> _meshPrograms;
-    // Indexed by ROUNDED (1) | TEXTURED (2): plain rectangles, text and
-    // particles go without the rounded-corner distance and its discard.
-    std::array<QuadProgram, 4> _quadPrograms;
+    // By QuadVariant: each run's shape, with or without a texture.
+    std::array<QuadProgram, 6> _quadPrograms;
     BoundMaterial _material;
     unsigned _currentProgram = 0;
     unsigned _white = 0;

@@ -18,14 +18,15 @@ void QuadBatch::Reserve(std::size_t quads) {
 void QuadBatch::AddRect(const Vec2& min, const Vec2& max, const Color& tint, const Texture* texture, const Vec2& uvMin,
                         const Vec2& uvMax, float cornerRadius, float radialFill, Blend blend) {
     const Vec2 half = (max - min) * 0.5f;
-    const Vec4 shape(half.x, half.y, cornerRadius, radialFill);
+    const Vec4 outline(half.x, half.y, cornerRadius, radialFill);
     const QuadVertex corners[4] = {
-        {Vec3(min.x, min.y, 0.0f), Vec2(uvMin.x, uvMin.y), tint, Vec2(-half.x, -half.y), shape},
-        {Vec3(max.x, min.y, 0.0f), Vec2(uvMax.x, uvMin.y), tint, Vec2(half.x, -half.y), shape},
-        {Vec3(max.x, max.y, 0.0f), Vec2(uvMax.x, uvMax.y), tint, Vec2(half.x, half.y), shape},
-        {Vec3(min.x, max.y, 0.0f), Vec2(uvMin.x, uvMax.y), tint, Vec2(-half.x, half.y), shape},
+        {Vec3(min.x, min.y, 0.0f), Vec2(uvMin.x, uvMin.y), tint, Vec2(-half.x, -half.y), outline},
+        {Vec3(max.x, min.y, 0.0f), Vec2(uvMax.x, uvMin.y), tint, Vec2(half.x, -half.y), outline},
+        {Vec3(max.x, max.y, 0.0f), Vec2(uvMax.x, uvMax.y), tint, Vec2(half.x, half.y), outline},
+        {Vec3(min.x, max.y, 0.0f), Vec2(uvMin.x, uvMax.y), tint, Vec2(-half.x, half.y), outline},
     };
-    Push(corners, texture, blend, cornerRadius <= 0.0f && radialFill >= 1.0f);
+    const Shape shape = radialFill < 1.0f ? Shape::Radial : cornerRadius > 0.0f ? Shape::Rounded : Shape::Plain;
+    Push(corners, texture, blend, shape);
 }
 
 void QuadBatch::AddQuad(const Corners& c, const Color& tint, const Texture* texture, const Vec2& uvMin, const Vec2& uvMax,
@@ -36,7 +37,7 @@ void QuadBatch::AddQuad(const Corners& c, const Color& tint, const Texture* text
         {c.TopRight, Vec2(uvMax.x, uvMax.y), tint},
         {c.TopLeft, Vec2(uvMin.x, uvMax.y), tint},
     };
-    Push(corners, texture, blend, true);
+    Push(corners, texture, blend, Shape::Plain);
 }
 
 void QuadBatch::AddBillboard(const Vec3& centre, const Vec3& right, const Vec3& up, const Vec2& size, float rotation,
@@ -55,17 +56,16 @@ void QuadBatch::TransformFrom(std::size_t first, const Mat4& matrix) {
     }
 }
 
-void QuadBatch::Push(const QuadVertex (&corners)[4], const Texture* texture, Blend blend, bool plain) {
+void QuadBatch::Push(const QuadVertex (&corners)[4], const Texture* texture, Blend blend, Shape shape) {
     const auto base = static_cast<std::uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), corners, corners + 4);
     const auto first = static_cast<std::uint32_t>(_indices.size());
     const std::uint32_t quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
     _indices.insert(_indices.end(), quad, quad + 6);
-    if (_runs.empty() || _runs.back().Image != texture || _runs.back().BlendMode != blend) {
-        _runs.push_back(Run{texture, blend, first, 0, true});
+    if (_runs.empty() || _runs.back().Image != texture || _runs.back().BlendMode != blend || _runs.back().Cut != shape) {
+        _runs.push_back(Run{texture, blend, first, 0, shape});
     }
     _runs.back().IndexCount += 6;
-    _runs.back().Plain = _runs.back().Plain && plain;
 }
 
 } // namespace Engine

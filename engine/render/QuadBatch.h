@@ -30,14 +30,17 @@ struct QuadVertex {
 class QuadBatch {
 public:
     enum class Blend { Alpha, Additive };
+    // What the GPU works out at each pixel besides the colour: plain
+    // rectangles nothing, rounded ones the distance to their corners,
+    // radial fills an angle too. A run holds quads of one shape, so each
+    // pixel pays only for its own.
+    enum class Shape { Plain, Rounded, Radial };
     struct Run {
         const Engine::Texture* Image = nullptr; // nullptr: plain white
         Blend BlendMode = Blend::Alpha;
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
-        // No quad of the run has rounded corners or a radial fill, so the
-        // GPU may draw it with a plain textured shader.
-        bool Plain = true;
+        Shape Cut = Shape::Plain;
     };
     struct Corners {
         Vec3 BottomLeft, BottomRight, TopRight, TopLeft;
@@ -68,7 +71,7 @@ public:
     bool IsEmpty() const { return _indices.empty(); }
 
 private:
-    void Push(const QuadVertex (&corners)[4], const Texture* texture, Blend blend, bool plain);
+    void Push(const QuadVertex (&corners)[4], const Texture* texture, Blend blend, Shape shape);
 
     std::vector<QuadVertex> _vertices;
     std::vector<std::uint32_t> _indices;

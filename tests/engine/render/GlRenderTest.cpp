@@ -275,6 +275,56 @@ TEST_F(GlRenderTest, UiCircleCoversItsCentreButNotItsCorners) {
     ExpectNear(PixelAt(cx + corner, cy + corner), {0, 0, 0, 255});
 }
 
+// A plain square, a rounded one and a dial a quarter full, side by side in
+// one canvas: each is cut by its own shape and no other's.
+TEST_F(GlRenderTest, PlainRoundedAndRadialImagesAreEachCutByTheirOwnShape) {
+    if (!HasGl()) {
+        GTEST_SKIP() << SkipReason();
+    }
+    MakeCamera();
+    Engine::GameObject& canvasObject = GetScene().CreateObject("Canvas");
+    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+    const float scale = canvas.ScaleFactor();
+    const float side = 28.0f / scale; // 28 pixels
+    struct Case {
+        const char* Name;
+        float CentreY; // pixels from the bottom
+        void (*Dress)(Engine::Image&, float side);
+    };
+    const Case cases[] = {
+        {"plain", 130.0f, [](Engine::Image&, float) {}},
+        {"rounded", 80.0f, [](Engine::Image& image, float s) { image.SetCornerRadius(s * 0.4f); }},
+        {"dial", 30.0f,
+         [](Engine::Image& image, float) {
+             image.Fill = Engine::Image::FillMethod::Radial360;
+             image.SetFillAmount(0.25f);
+         }},
+    };
+    for (const Case& c : cases) {
+        Engine::GameObject& object = GetScene().CreateObject(c.Name, &canvasObject);
+        auto& image = object.AddComponent<Engine::Image>();
+        image.SetColor(Engine::Colors::White);
+        image.Rect().SetAnchors(Vec2(0.0f), Vec2(0.0f));
+        image.Rect().SetAnchoredPosition(Vec2(Width / 2, c.CentreY) / scale);
+        image.Rect().SetSizeDelta(Vec2(side));
+        c.Dress(image, side);
+    }
+    Capture();
+    const int cx = Width / 2;
+    const auto near = [&](const Case& c, int dx, int dy) { return PixelAt(cx + dx, static_cast<int>(c.CentreY) + dy); };
+    const glm::ivec4 white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    // The plain square keeps its corners, the rounded one loses them.
+    ExpectNear(near(cases[0], -12, -12), white, 1);
+    ExpectNear(near(cases[0], 12, 12), white, 1);
+    ExpectNear(near(cases[1], 0, 0), white, 1);
+    ExpectNear(near(cases[1], -12, -12), black, 1);
+    // A quarter of a dial, clockwise from the top: the top-right quarter only.
+    ExpectNear(near(cases[2], 6, 6), white, 1);
+    ExpectNear(near(cases[2], -6, 6), black, 1);
+    ExpectNear(near(cases[2], -6, -6), black, 1);
+    ExpectNear(near(cases[2], 6, -6), black, 1);
+}
+
 TEST_F(GlRenderTest, TextLabelLightsPixelsOnlyInsideItsRectangle) {
     if (!HasGl()) {
         GTEST_SKIP() << SkipReason();
