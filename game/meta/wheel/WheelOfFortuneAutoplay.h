@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 namespace GameMechBehaviours::MetaGames::Wheel {
 
@@ -8,12 +9,13 @@ class Wheel3DButton;
 class WheelOfFortuneManager;
 
 // Plays the wheel by taps only: it taps the spin button whenever the wheel
-// is ready, and on the mega wheel either the video button (Mode::Watch;
+// is ready, and on the mega wheel either the video button (Mode::Win;
 // when no video comes after a few tries it says no thanks) or no thanks at
-// once (Mode::Decline, the nearest the wheel has to losing).
+// once (Mode::Fail, the nearest the wheel has to losing).
 class WheelOfFortuneAutoplay : public Engine::Component {
 public:
-    enum class Mode { Watch, Decline };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     // Frames between taps, as a player would leave.
     static constexpr int TapGap = 20;
@@ -34,7 +36,7 @@ private:
     void Tap(Wheel3DButton& button);
 
     WheelOfFortuneManager* _manager = nullptr;
-    Mode _mode = Mode::Watch;
+    Mode _mode = Mode::Win;
     int _wait = TapGap;
     int _videoTaps = 0;
 };

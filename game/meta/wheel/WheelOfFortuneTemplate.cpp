@@ -283,9 +283,7 @@ void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
                       .Tutorial = &tutorial});
 
     if (options.Bots != MiniGames::CatalogOptions::Autoplay::Off) {
-        root.AddComponent<WheelOfFortuneAutoplay>().SetLinks(
-            &manager, options.Bots == MiniGames::CatalogOptions::Autoplay::Fail ? WheelOfFortuneAutoplay::Mode::Decline
-                                                                               : WheelOfFortuneAutoplay::Mode::Watch);
+        root.AddComponent<WheelOfFortuneAutoplay>().SetLinks(&manager, options.Bots);
     }
 }
 

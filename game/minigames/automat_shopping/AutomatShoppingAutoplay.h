@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/automat_shopping/AutomatShoppingLevel.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 #include <optional>
 #include <vector>
@@ -24,7 +25,8 @@ class AutomatShoppingMiniGameManager;
 // With Mode::Fail it pays so that the level is lost.
 class AutomatShoppingAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int DragFrames = 14;
     // A note that never reaches the slot is let go after this many frames.
     static constexpr int HoldLimitFrames = 180;

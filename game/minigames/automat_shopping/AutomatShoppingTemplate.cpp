@@ -167,8 +167,7 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
 
     using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     if (bots != Autoplay::Off) {
-        root.AddComponent<AutomatShoppingAutoplay>().SetMode(bots == Autoplay::Fail ? AutomatShoppingAutoplay::Mode::Fail
-                                                                                    : AutomatShoppingAutoplay::Mode::Win);
+        root.AddComponent<AutomatShoppingAutoplay>().SetMode(bots);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 #include <optional>
 
@@ -17,7 +18,8 @@ class FindDifferencesController;
 // such a miss now and then.
 class FindTheDifferencesAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr float FirstTapDelay = 1.8f;
     static constexpr float TapGap = 0.6f;
 

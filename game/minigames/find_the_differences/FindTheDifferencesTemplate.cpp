@@ -266,9 +266,7 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
     controller.SetLinks(std::move(links));
 
     if (bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<FindTheDifferencesAutoplay>().SetMode(bots == CatalogOptions::Autoplay::Fail
-                                                                   ? FindTheDifferencesAutoplay::Mode::Fail
-                                                                   : FindTheDifferencesAutoplay::Mode::Win);
+        root.AddComponent<FindTheDifferencesAutoplay>().SetMode(bots);
     }
 }
 

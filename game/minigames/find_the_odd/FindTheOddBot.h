@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 namespace GameMechBehaviours::MiniGames::FindTheOdd {
 
@@ -12,7 +13,8 @@ namespace GameMechBehaviours::MiniGames::FindTheOdd {
 // misses every layer (the level still ends with success, at a loss).
 class FindTheOddBot : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr float ThinkTime = 0.4f;
 
     void SetMode(Mode mode) { _mode = mode; }

@@ -172,8 +172,7 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
 
     manager.SetLinks(std::move(links));
     if (bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<FindTheOddBot>().SetMode(bots == CatalogOptions::Autoplay::Fail ? FindTheOddBot::Mode::Fail
-                                                                                          : FindTheOddBot::Mode::Win);
+        root.AddComponent<FindTheOddBot>().SetMode(bots);
     }
 }
 

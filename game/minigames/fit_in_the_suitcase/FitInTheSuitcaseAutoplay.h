@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/minigames/framework/BotDrag.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 namespace FitInTheSuitcaseMiniGame {
 
@@ -9,13 +10,14 @@ class ObjectToFit;
 
 // Packs the suitcase as a player would, by pointer input only: it presses
 // on the next item waiting outside, drags it over its slot, lets go once
-// the slot has noticed it and waits for it to settle. In MissFirst mode
-// (the mini-game cannot be lost) each item is first dropped over another
-// item's slot and slides back before it goes in; a human-like finger does
-// that now and then.
+// the slot has noticed it and waits for it to settle. Playing to lose
+// (Mode::Fail; the mini-game cannot be lost) it first drops each item over
+// another item's slot, where it slides back before it goes in; a
+// human-like finger does that now and then.
 class FitInTheSuitcaseAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, MissFirst };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int DragFrames = 16;
     static constexpr int HoldLimitFrames = 60;
     static constexpr int MissHoldFrames = 6;

@@ -275,9 +275,7 @@ void Build(GameObject& root, const std::vector<FitInTheSuitcaseLevel>& levels, A
     if (bots != Autoplay::Off) {
         // Nothing can be lost here: playing to fail, the bot first drops
         // each item on a wrong slot, then puts it right.
-        root.AddComponent<FitInTheSuitcaseAutoplay>().SetMode(bots == Autoplay::Fail
-                                                                  ? FitInTheSuitcaseAutoplay::Mode::MissFirst
-                                                                  : FitInTheSuitcaseAutoplay::Mode::Win);
+        root.AddComponent<FitInTheSuitcaseAutoplay>().SetMode(bots);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 
 namespace GameMechBehaviours::MiniGames::MemoryMatch {
 
@@ -14,7 +15,8 @@ class MemoryMatchBlock;
 // missed once) and still clears the board.
 class MemoryMatchBot : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr float TapGap = 0.35f;
 
     void SetMode(Mode mode) { _mode = mode; }

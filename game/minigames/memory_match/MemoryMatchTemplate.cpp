@@ -158,8 +158,7 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
     controller.SetLinks(std::move(links));
 
     if (bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<MemoryMatchBot>().SetMode(bots == CatalogOptions::Autoplay::Fail ? MemoryMatchBot::Mode::Fail
-                                                                                           : MemoryMatchBot::Mode::Win);
+        root.AddComponent<MemoryMatchBot>().SetMode(bots);
     }
 }
 

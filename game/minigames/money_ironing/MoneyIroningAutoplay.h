@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 #include "game/minigames/framework/DropStroke.h"
 
 #include <vector>
@@ -22,7 +23,8 @@ namespace IroningMoneyMiniGame {
 // ends with success, so failing only costs score.
 class MoneyIroningAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     static constexpr int FramesPerPoint = 2;
     static constexpr int SettleFrames = 30;

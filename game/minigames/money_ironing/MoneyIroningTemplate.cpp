@@ -188,8 +188,7 @@ void Build(GameObject& root, const Engine::Result<MoneyIroningLevels>& levels,
 
     using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     if (bots != Autoplay::Off) {
-        root.AddComponent<MoneyIroningAutoplay>().SetMode(bots == Autoplay::Fail ? MoneyIroningAutoplay::Mode::Fail
-                                                                                 : MoneyIroningAutoplay::Mode::Win);
+        root.AddComponent<MoneyIroningAutoplay>().SetMode(bots);
     }
 }
 

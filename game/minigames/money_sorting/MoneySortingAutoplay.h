@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/CatalogOptions.h"
 #include "game/minigames/framework/DropStroke.h"
 
 namespace SortingMoneyMiniGame {
@@ -16,7 +17,8 @@ class SortingAreasBehaviour;
 // failing only costs score.
 class MoneySortingAutoplay : public Engine::Component {
 public:
-    enum class Mode { Win, Fail };
+    // To win or to lose, as the run asks; never made with bots off.
+    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     static constexpr int ThinkFrames = 8;
     static constexpr int DragFrames = 18;

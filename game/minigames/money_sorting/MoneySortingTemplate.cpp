@@ -184,8 +184,7 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
 
     using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     if (bots != Autoplay::Off) {
-        root.AddComponent<MoneySortingAutoplay>().SetMode(bots == Autoplay::Fail ? MoneySortingAutoplay::Mode::Fail
-                                                                                 : MoneySortingAutoplay::Mode::Win);
+        root.AddComponent<MoneySortingAutoplay>().SetMode(bots);
     }
 }
 
