@@ -21,8 +21,11 @@ void HeldTool::Follow(Engine::Transform& transform, Engine::Vec3& velocity, floa
     transform.SetPosition(Engine::MathUtil::SmoothDamp(transform.Position(), _target, velocity, smoothTime, deltaTime));
 }
 
-Engine::Vec3 HeldTool::Projected(const Engine::PointerEvent& event) const {
-    Engine::Camera* camera = Utilities::FieldInPlay::GameFieldCamera();
+void HeldTool::Drag(const Engine::PointerEvent& event) {
+    _target = Projected(event, Utilities::FieldInPlay::GameFieldCamera());
+}
+
+Engine::Vec3 HeldTool::Projected(const Engine::PointerEvent& event, const Engine::Camera* camera) const {
     if (camera == nullptr) {
         return _target;
     }
@@ -42,7 +45,7 @@ void HeldTool::RotateMesh(Engine::Context& context, Engine::GameObject* meshCont
 
 void HeldTool::Grab(Engine::Context& context, Engine::GameObject* meshContainer) {
     _held = true;
-    RotateMesh(context, meshContainer, _shape.SelectedRotation, 0.5f);
+    RotateMesh(context, meshContainer, _shape.SelectedRotation, _shape.GrabTurnSeconds);
 }
 
 void HeldTool::Release(Engine::Context& context, Engine::GameObject* meshContainer) {

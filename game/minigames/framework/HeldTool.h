@@ -4,6 +4,7 @@
 #include "game/minigames/framework/TweenWrapper.h"
 
 namespace Engine {
+class Camera;
 class Context;
 class GameObject;
 class Transform;
@@ -12,16 +13,17 @@ struct PointerEvent;
 
 namespace GameMechBehaviours::GameItems {
 
-// What the UV lamp and the magnifying glass have in common: a tool that
-// rests on the table, follows the finger on a plane above its rest height
-// (shifted off the finger so it stays visible), turns its mesh while held
-// and flies back when released.
+// What the game field's UV lamp and magnifying glass and money ironing's
+// iron have in common: a tool that rests on the table, follows the finger on
+// a plane above its rest height (shifted off the finger so it stays
+// visible), turns its mesh while held and flies back when released.
 class HeldTool {
 public:
     struct Shape {
         float PositionYOffset = 0.0f;       // drag plane above the rest height
         Engine::Vec3 SelectedRotation{0.0f}; // mesh Euler angles while held
         Engine::Vec3 FingerShift{0.0f};      // offset from the finger's point
+        float GrabTurnSeconds = 0.5f;        // how long the mesh turns when taken
     };
 
     explicit HeldTool(const Shape& shape) : _shape(shape) {}
@@ -32,7 +34,10 @@ public:
     void Follow(Engine::Transform& transform, Engine::Vec3& velocity, float smoothTime, float deltaTime) const;
 
     void Grab(Engine::Context& context, Engine::GameObject* meshContainer);
-    void Drag(const Engine::PointerEvent& event) { _target = Projected(event); }
+    // The finger's point seen through the game field's camera.
+    void Drag(const Engine::PointerEvent& event);
+    // The same through a kind's own camera; without one the tool stays.
+    void Drag(const Engine::PointerEvent& event, const Engine::Camera* camera) { _target = Projected(event, camera); }
     void Release(Engine::Context& context, Engine::GameObject* meshContainer);
 
     const Engine::Vec3& Target() const { return _target; }
@@ -43,7 +48,7 @@ public:
     bool IsHeld() const { return _held; }
 
 private:
-    Engine::Vec3 Projected(const Engine::PointerEvent& event) const;
+    Engine::Vec3 Projected(const Engine::PointerEvent& event, const Engine::Camera* camera) const;
     void RotateMesh(Engine::Context& context, Engine::GameObject* meshContainer, const Engine::Vec3& euler,
                     float duration);
 

@@ -9,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/core/VibrationManager.h"
-#include "game/minigames/framework/InputPositionUtil.h"
 #include "game/minigames/money_ironing/IroningMoneyMiniGameManager.h"
 
 namespace GameMechBehaviours::GameItems {
@@ -25,59 +24,32 @@ void IronBehaviour::SetLinks(const Links& links) {
 
 void IronBehaviour::Awake() {
     PlayerInputBase::Awake();
-    _releaseTargetPosition = GetTransform().Position();
-    _targetMovementPosition = _releaseTargetPosition;
-    _positionYUp = _releaseTargetPosition.y + POSITION_Y_OFFSET;
-    if (_meshContainer != nullptr) {
-        _initialRotation = _meshContainer->GetTransform().LocalEulerAngles();
-    }
-}
-
-void IronBehaviour::OnDestroy() {
-    if (_turn != 0) {
-        Ctx().Tweens().Cancel(_turn);
-    }
-}
-
-void IronBehaviour::Turn(const Engine::Vec3& euler) {
-    if (_meshContainer == nullptr) {
-        return;
-    }
-    if (_turn != 0) {
-        Ctx().Tweens().Cancel(_turn);
-    }
-    _turn = Ctx().Tweens().RotateLocal(*_meshContainer, euler, TurnDuration).Id();
+    _tool.Rest(GetTransform(), _meshContainer);
 }
 
 void IronBehaviour::OnObjectSelected(const Engine::PointerEvent& /*event*/) {
-    _held = true;
     _lastUv.reset();
     if (_steamEffect != nullptr) {
 Managers::SoundManager::Play(Managers::Sounds::Steam);
         _steamEffect->Play();
     }
-    Turn(_selectedRotation);
+    _tool.Grab(Ctx(), _meshContainer);
 }
 
 void IronBehaviour::OnObjectDragged(const Engine::PointerEvent& event) {
     ironDragged.Raise();
-    if (const Engine::Camera* camera = IroningMoneyMiniGameManager::Camera()) {
-        _targetMovementPosition =
-            Utilities::InputPositionUtil::ScreenToWorldPosition(event.ScreenPosition, *camera, _positionYUp);
-    }
+    _tool.Drag(event, IroningMoneyMiniGameManager::Camera());
     const bool medium = Ctx().GetRandom().Range(0, 2) == 0;
     Managers::VibrationManager::Vibrate(medium ? Haptics::HapticTypes::MediumImpact : Haptics::HapticTypes::LightImpact,
                                         false);
 }
 
 void IronBehaviour::OnObjectReleased(const Engine::PointerEvent& /*event*/) {
-    _held = false;
     _lastUv.reset();
     if (_steamEffect != nullptr) {
         _steamEffect->Stop();
     }
-    _targetMovementPosition = _releaseTargetPosition;
-    Turn(_initialRotation);
+    _tool.Release(Ctx(), _meshContainer);
     // Only the note on the board counts: a texel count over every surface
     // of the scene would carry paint over from notes already on the pile.
     const Engine::PaintableSurface* surface = IroningMoneyMiniGameManager::ActiveSurface();
@@ -103,10 +75,8 @@ void IronBehaviour::Paint() {
 }
 
 void IronBehaviour::Update() {
-    const float dt = Ctx().GetTime().DeltaTime();
-    GetTransform().SetPosition(
-        Engine::MathUtil::SmoothDamp(GetTransform().Position(), _targetMovementPosition, velocity, _smoothDampTime, dt));
-    if (_held) {
+    _tool.Follow(GetTransform(), velocity, _smoothDampTime, Ctx().GetTime().DeltaTime());
+    if (_tool.IsHeld()) {
         Paint();
     }
 }

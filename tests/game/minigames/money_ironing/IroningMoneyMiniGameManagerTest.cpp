@@ -17,6 +17,7 @@
 #include "game/minigames/money_ironing/IroningMoneyStackBehaviour.h"
 #include "game/minigames/money_ironing/MoneyIroningTemplate.h"
 
+#include <glm/geometric.hpp>
 #include <vector>
 
 namespace {
@@ -297,6 +298,42 @@ TEST_F(IroningMoneyMiniGameManagerTest, AFlyingNoteIsNeitherGrabbedNorIroned) {
     ASSERT_TRUE(StepUntil([&] { return !note->Owner().ActiveSelf(); }, 120));
     EXPECT_EQ(Scores, std::vector<int>{-10});
     EXPECT_EQ(IroningMoneyMiniGameManager::MoneyStack()->AddedCount(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// Taken, the iron turns its sole and follows the finger low over the board;
+// lifted, it turns back and goes home to its rest beside the board.
+TEST_F(IroningMoneyMiniGameManagerTest, TheIronFollowsTheFingerWhileHeldAndGoesBackToItsRest) {
+    Play({1}, 0);
+    ASSERT_NE(WaitForNoteOnBoard(), nullptr);
+    const Vec3 rest = Iron->GetTransform().Position();
+    Engine::GameObject* meshObject = Iron->Owner().Find("MeshContainer");
+    ASSERT_NE(meshObject, nullptr);
+    // The mesh's turn about the vertical, from -180 to 180 degrees.
+    const auto turn = [&mesh = meshObject->GetTransform()] {
+        const float y = mesh.LocalEulerAngles().y;
+        return y > 180.0f ? y - 360.0f : y;
+    };
+    const float restTurn = turn();
+    const Vec3 aim(0.3f, Iron->PositionYUp(), 0.1f);
+    Press(ScreenOf(rest));
+    StepFrames(1);
+    for (int i = 0; i < 40; ++i) {
+        Move(ScreenOf(aim) + Vec2(i % 2 == 0 ? 1.0f : -1.0f, 0.0f));
+        StepFrames(1);
+    }
+    EXPECT_TRUE(Iron->IsHeld());
+    EXPECT_LT(glm::distance(Iron->GetTransform().Position(), aim), 0.05f) << "held on its plane, under the finger";
+    EXPECT_NEAR(Iron->PositionYUp(), rest.y + IronBehaviour::POSITION_Y_OFFSET, 1e-5f);
+    EXPECT_NEAR(turn(), -40.0f, 0.5f);
+    Release(ScreenOf(aim));
+    StepFrames(60);
+    EXPECT_FALSE(Iron->IsHeld());
+    EXPECT_LT(glm::distance(Iron->GetTransform().Position(), rest), 0.01f);
+    EXPECT_NEAR(turn(), restTurn, 0.5f);
 }
 
 } // namespace
