@@ -120,8 +120,23 @@ void AudioMixer::Apply(const Command& command) {
         }
         return;
     }
-    case Command::Kind::BusVolume: _busTarget[static_cast<int>(command.Play.Bus)] = command.Value; return;
-    case Command::Kind::Silence: _masterTarget = command.Value > 0.5f ? 0.0f : 1.0f; return;
+    // Ramps smooth a change of level that is heard; the levels set before
+    // the first sample hold from that sample (a sound started at once would
+    // otherwise be heard on its way down to a muted bus).
+    case Command::Kind::BusVolume: {
+        const int bus = static_cast<int>(command.Play.Bus);
+        _busTarget[bus] = command.Value;
+        if (!_mixedAny) {
+            _busVolume[bus] = command.Value;
+        }
+        return;
+    }
+    case Command::Kind::Silence:
+        _masterTarget = command.Value > 0.5f ? 0.0f : 1.0f;
+        if (!_mixedAny) {
+            _master = _masterTarget;
+        }
+        return;
     }
 }
 
@@ -134,6 +149,7 @@ void AudioMixer::Mix(float* out, int frames) {
     constexpr int Block = 1024;
     for (int done = 0; done < frames; done += Block) {
         MixBlock(out + done, std::min(Block, frames - done));
+        _mixedAny = true;
     }
 }
 

@@ -89,6 +89,7 @@ private:
     float _busTarget[AudioBusCount] = {1.0f, 1.0f};
     float _master = 1.0f;
     float _masterTarget = 1.0f;
+    bool _mixedAny = false;
     float _limiterEnvelope = 0.0f;
     float _limiterRelease;
     std::uint64_t _startCount = 0;

@@ -148,6 +148,30 @@ TEST(AudioMixerTest, BusVolumeScalesOnlyItsBusAndRampsToIt) {
     EXPECT_LT(LargestStep(out, 0, out.size()), 0.01f);
 }
 
+// A game that starts muted and plays a sound at once (its music on the
+// first frame) is silent from the first sample: there is no level before
+// it to ramp down from.
+TEST(AudioMixerTest, LevelsSetBeforeTheFirstSampleHoldFromIt) {
+    struct Case {
+        const char* Name;
+        void (*Mute)(AudioMixer&);
+    };
+    const Case cases[] = {
+        {"music bus at 0", [](AudioMixer& m) { m.SetBusVolume(Engine::AudioBus::Music, 0.0f); }},
+        {"silenced", [](AudioMixer& m) { m.SetSilenced(true); }},
+    };
+    const std::vector<float> level = Constant(0.5f, 0.5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        AudioMixer mixer;
+        c.Mute(mixer);
+        AudioMixer::PlayDesc music = Desc(level, 3);
+        music.Bus = Engine::AudioBus::Music;
+        mixer.Play(music);
+        EXPECT_EQ(Peak(Mix(mixer, 800)), 0.0f);
+    }
+}
+
 TEST(AudioMixerTest, ALoopPlaysOnUntilStoppedAndARateChangesItsLength) {
     AudioMixer mixer;
     const std::vector<float> level = Constant(0.01f, 0.3f);
