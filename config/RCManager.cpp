@@ -138,8 +138,15 @@ void RCManager::OnConfigUpdated(bool /*updated*/) { _configUpdated = true; }
 
 void RCManager::OnFetchCompleted(const ConfigResponse& response) {
     if (response.Status == ConfigRequestStatus::Success) {
-        _waitHandle = StartRoutine(WaitUntilUseConfigRoutine([this] { UseFetchedConfig(); }));
         UnregisterFetchCompleted();
+        if (response.AnsweredInPlace && _configUpdated) {
+            // A local answer (settings given on this device) is stored
+            // before the fetch call returns: waiting a frame and a physics
+            // step for it would only hold the first level back.
+            UseFetchedConfig();
+            return;
+        }
+        _waitHandle = StartRoutine(WaitUntilUseConfigRoutine([this] { UseFetchedConfig(); }));
         return;
     }
     if (_tryCount < _settings.TryFetchingAgainOnFailCount) {

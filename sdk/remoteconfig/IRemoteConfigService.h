@@ -13,6 +13,9 @@ enum class ConfigRequestStatus { None = 0, Failed = 1, Success = 2, Pending = 3 
 struct ConfigResponse {
     ConfigOrigin RequestOrigin = ConfigOrigin::Default;
     ConfigRequestStatus Status = ConfigRequestStatus::None;
+    // Answered inside the fetch call, from a source on this device: nothing
+    // was in flight, so there is nothing to wait for either.
+    bool AnsweredInPlace = false;
 };
 
 // The six things the game asks of a remote-config service. Notifications are

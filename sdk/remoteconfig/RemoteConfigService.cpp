@@ -57,23 +57,14 @@ void RemoteConfigService::LoadCache() {
 void RemoteConfigService::FetchConfigs(const nlohmann::ordered_json& userAttributes,
                                        const nlohmann::ordered_json& appAttributes) {
     ++_fetchCount;
-    if (_options.Url.empty() && _options.LocalFile.empty() && _options.LocalValues.empty()) {
-        // Nothing to ask, so nothing to wait for: the failure is known now,
-        // and a game built without a configuration server starts on its
-        // defaults or cache on its first frame instead of a few frames on.
-        Deliver(LocalAnswer());
-        return;
-    }
-    // A local answer still arrives on a later frame, as a network one would.
-    std::weak_ptr<bool> alive = _alive;
     if (_options.Url.empty() || !_options.LocalValues.empty()) {
-        _mainThread.Post([this, alive, document = LocalAnswer()]() mutable {
-            if (!alive.expired() && *alive.lock()) {
-                Deliver(std::move(document));
-            }
-        });
+        // Nothing to ask over the network, so nothing to wait for: the
+        // answer (or the lack of a source) is known now, and the game starts
+        // on it on its first frame instead of a few frames on.
+        Deliver(LocalAnswer(), Answer::InPlace);
         return;
     }
+    std::weak_ptr<bool> alive = _alive;
     if (!_http) {
         _http = std::make_unique<Engine::Net::HttpClient>(_mainThread);
     }
@@ -95,12 +86,13 @@ void RemoteConfigService::FetchConfigs(const nlohmann::ordered_json& userAttribu
             return;
         }
         if (!response.HasAnswer()) {
-            Deliver(Result<ConfigDocument>::Error("remote config: no answer: " + response.Error));
+            Deliver(Result<ConfigDocument>::Error("remote config: no answer: " + response.Error), Answer::Later);
         } else if (response.Status != 200) {
             Deliver(Result<ConfigDocument>::Error("remote config: server answered status " +
-                                                  std::to_string(response.Status)));
+                                                  std::to_string(response.Status)),
+                    Answer::Later);
         } else {
-            Deliver(ConfigDocument::Parse(response.Body, "remote config answer"));
+            Deliver(ConfigDocument::Parse(response.Body, "remote config answer"), Answer::Later);
         }
     });
 }
@@ -122,7 +114,8 @@ Result<ConfigDocument> RemoteConfigService::LocalAnswer() const {
     return Result<ConfigDocument>::Error("remote config: no configuration source is set");
 }
 
-void RemoteConfigService::Deliver(Result<ConfigDocument> document) {
+void RemoteConfigService::Deliver(Result<ConfigDocument> document, Answer answer) {
+    const bool inPlace = answer == Answer::InPlace;
     if (!document) {
         // A game built without a configuration server is not at fault: it
         // plays on the defaults or the cache, as it would offline.
@@ -134,7 +127,7 @@ void RemoteConfigService::Deliver(Result<ConfigDocument> document) {
             _log.Write(noSource ? Engine::Log::Level::Info : Engine::Log::Level::Warning,
                        Engine::TextFormat::Printable(document.ErrorMessage(), 300));
         }
-        FetchCompleted.Raise(ConfigResponse{ConfigOrigin::Remote, ConfigRequestStatus::Failed});
+        FetchCompleted.Raise(ConfigResponse{ConfigOrigin::Remote, ConfigRequestStatus::Failed, inPlace});
         return;
     }
     ConfigDocument& fetched = document.Value();
@@ -145,7 +138,7 @@ void RemoteConfigService::Deliver(Result<ConfigDocument> document) {
     }
     _config.Replace(fetched.ConfigId, std::move(fetched.Values));
     SettingsUpdated.Raise(true);
-    FetchCompleted.Raise(ConfigResponse{ConfigOrigin::Remote, ConfigRequestStatus::Success});
+    FetchCompleted.Raise(ConfigResponse{ConfigOrigin::Remote, ConfigRequestStatus::Success, inPlace});
 }
 
 } // namespace Sdk::RemoteConfig

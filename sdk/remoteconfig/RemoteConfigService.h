@@ -23,10 +23,11 @@ struct ConfigDocument;
 // {"userAttributes": {...}, "appAttributes": {...}} to Url and expects a
 // configuration document back; with LocalFile set instead, the document is
 // read from that file; with LocalValues, it is made of them. With none, a
-// fetch fails at once, inside FetchConfigs. The last good
+// fetch fails. A fetch without a URL to ask (or with LocalValues) is
+// answered at once, inside FetchConfigs; the server's answers are delivered
+// on the main thread, at the start of a later frame. The last good
 // configuration is kept in CacheFile and becomes the cached configuration
-// of the next start. Every other answer is delivered on the main thread, at
-// the start of a later frame.
+// of the next start.
 class RemoteConfigService final : public IRemoteConfigService {
 public:
     struct Options {
@@ -55,7 +56,8 @@ public:
 private:
     void LoadCache();
     Engine::Result<ConfigDocument> LocalAnswer() const;
-    void Deliver(Engine::Result<ConfigDocument> document);
+    enum class Answer { InPlace, Later };
+    void Deliver(Engine::Result<ConfigDocument> document, Answer answer);
 
     Engine::Log& _log;
     Engine::MainThreadQueue& _mainThread;

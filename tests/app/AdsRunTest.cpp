@@ -39,7 +39,10 @@ TEST(AdsRunTest, EveryLevelLoadIsAnInterstitialOpportunityAndSomeAreShown) {
     ASSERT_EQ(WEXITSTATUS(status), 0);
     const fs::path events = dir / "analytics-firebase.jsonl";
     // Eight completed levels mean nine loads: the ninth is loading as the run ends.
-    EXPECT_GE(CountEvents(events, "AD_INT_OPP"), 8);
+    // The first load comes on the first frame, before the Firebase back end
+    // is ready (it drops what comes earlier); GameAnalytics takes events from
+    // the start, so its record holds every load.
+    EXPECT_GE(CountEvents(dir / "analytics-gameanalytics.jsonl", "AD_INT_OPP"), 8);
     EXPECT_GE(CountEvents(events, "AD_INT_START_Mopub"), 1);
     EXPECT_LE(CountEvents(events, "AD_INT_START_Mopub"), CountEvents(events, "AD_INT_REQ_FILLED_Mopub"))
         << "only a loaded interstitial is shown";

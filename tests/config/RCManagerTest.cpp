@@ -2,6 +2,7 @@
 #include "config/RCDefaultValues.h"
 #include "config/RCManager.h"
 #include "HeadlessFixture.h"
+#include "ScratchFolder.h"
 #include "ScriptedRemoteConfigService.h"
 #include "sdk/remoteconfig/RemoteConfigService.h"
 
@@ -287,6 +288,40 @@ TEST_F(RCManagerTest, DaysSinceLastLoginAreWholeElapsedDays) {
         EXPECT_EQ(manager.ClientSetup().appAttributes.DaysPassedFromLastLogin, c.Days);
         EXPECT_EQ(capture.ContainsText("stored last login"), c.Warns);
         EXPECT_EQ(Engine::DateTime::ParseInvariant(Ctx().Store().GetString("ABTRC_LastLogin")).Value(), now);
+        RCManager::ResetStatics();
+    }
+}
+
+// Settings given on this device (on the command line, in a local file) are
+// answered inside the fetch: the session runs on them from the first frame,
+// where a server's answer waits a frame and a physics step.
+TEST_F(RCManagerTest, ALocalAnswerIsTheSessionConfigurationOnTheFirstFrame) {
+    const Testing::ScratchFolder scratch = Testing::ScratchFolder::ForThisTest("rc-local");
+    const std::filesystem::path file = scratch / "settings.json";
+    std::ofstream(file) << R"({"config_id":"file-1","values":{"ConfigID":"local-1","LevelOrder":"\"Ba\",\"Aa\""}})";
+    struct Case {
+        const char* Name;
+        Sdk::RemoteConfig::RemoteConfigService::Options Options;
+    };
+    const Case cases[] = {
+        {"values", {.LocalValues = {{"ConfigID", "local-1"}, {"LevelOrder", "\"Ba\",\"Aa\""}}}},
+        {"file", {.LocalFile = file}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MakeContext({});
+        auto service = std::make_unique<Sdk::RemoteConfig::RemoteConfigService>(Ctx().GetLog(), Ctx().MainThread(),
+                                                                                 c.Options);
+        RCManager& manager = GetScene().CreateObject("ServiceRoot").AddComponent<RCManager>(std::move(service));
+        Observed observed;
+        observed.Watch();
+        manager.Initialize(RCClientSetup());
+        StepFrames(1);
+        EXPECT_EQ(observed.Completed, std::vector<bool>{true});
+        EXPECT_EQ(RCManager::UsingConfigId(), "local-1");
+        ASSERT_EQ(observed.GameApplies.size(), 2u) << "the start apply, then the answer's";
+        EXPECT_EQ(observed.GameApplies[1].LevelOrder, (std::vector<int>{100, 0}));
+        observed.Subscriptions.clear();
         RCManager::ResetStatics();
     }
 }

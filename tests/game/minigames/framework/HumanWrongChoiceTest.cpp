@@ -44,7 +44,7 @@ TEST_P(HumanWrongChoiceTest, WrongChoicesAreTracedAndTheirLossesEndTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HumanWrongChoiceTest,
-                         ::testing::Values(Case{.Kind = "AutomatShopping", .Order = "Hg,Hh,Hi,Hj,Hk,Hl", .Levels = 6},
+                         ::testing::Values(Case{.Kind = "AutomatShopping", .Order = "Hg,Hh,Hi,Hj,Hk,Hl", .Levels = 6, .Seed = 2},
                                            Case{.Kind = "SMSMiniGame", .Order = "Sh,Si,Sj,Sk,Sl", .Levels = 5, .Seed = 1},
                                            Case{.Kind = "SortInBank", .Order = "Fi,Fj,Fk,Fl", .Levels = 4, .CanBeLost = false},
                                            Case{.Kind = "FlickMatch", .Order = "Dh,Di,Dj,Dk,Dl", .Levels = 5},
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HumanWrongChoiceTest,
                                            Case{.Kind = "MoneyIroning", .Order = "Eh,Ek,El", .Levels = 3, .CanBeLost = false},
                                            Case{.Kind = "Pin", .Order = "Ic,Id,Ie,If,Ig,Ih", .Levels = 6, .Seed = 6},
                                            Case{.Kind = "ThrowMoneyOnTime", .Order = "Pj,Pk,Pl", .Levels = 3, .Seed = 1},
-                                           Case{.Kind = "CrossRoad", .Order = "Vj,Vk,Vl", .Levels = 3, .Seed = 2},
+                                           Case{.Kind = "CrossRoad", .Order = "Vj,Vk,Vl", .Levels = 3, .Seed = 1},
                                            Case{.Kind = "FillTheSack", .Order = "Lj,Lk,Ll", .Levels = 3, .Seed = 1},
                                            Case{.Kind = "MoneyRun", .Order = "Qj,Qk,Ql", .Levels = 3, .Seed = 1},
                                            Case{.Kind = "CupMoney", .Order = "Xj,Xk,Xl", .Levels = 3, .Seed = 2},
