@@ -6,19 +6,16 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/GameObject.h"
 #include "game/minigames/cross_road/CrossRoadSuitcase.h"
 #include "game/minigames/cross_road/RoadMoney.h"
 #include "game/minigames/cross_road/ShredderCars.h"
 
 #include <array>
-#include <cassert>
 
 namespace GameMechBehaviours::MiniGames::CrossRoad {
 namespace {
@@ -33,15 +30,6 @@ using Property = AnimationClip::Property;
 using Smooth = AnimationCurve;
 
 Vec4 V(float x, float y, float z) { return Vec4(x, y, z, 0.0f); }
-
-std::unique_ptr<Engine::Material> LitPaint(unsigned rgb, const char* name, bool rim = false) {
-    return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name, rim);
-}
-
-std::unique_ptr<Engine::Material> TexturedPaint(const Engine::Texture* texture, const char* name,
-                                                Engine::Material::Shading shading = Engine::Material::Shading::Lit) {
-    return Engine::Material::WithTexture(texture, name, shading);
-}
 
 std::unique_ptr<Engine::Texture> Checker() {
     Engine::PixelCanvas canvas(128, 16, Color::FromHex(0xffffff));
@@ -143,62 +131,48 @@ std::shared_ptr<const AnimatorController> MakeSuitcaseController() {
 
 } // namespace
 
-CrossRoadLooks::CrossRoadLooks() = default;
-CrossRoadLooks::~CrossRoadLooks() = default;
-
-void CrossRoadLooks::Prepare() {
-    if (_prepared) {
-        return;
-    }
-    _prepared = true;
+void CrossRoadLooks::Fill() {
     using namespace Engine;
-    _box = &Keep(Primitives::Box({.Size = Vec3(1.0f)}));
-    _rounded = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f}));
-    _note = &Keep(Primitives::Box({.Size = Vec3(0.64f, 0.03f, 0.32f)}));
-    _cylinder = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _sphere = &Keep(Primitives::Sphere({.Radius = 0.5f, .Segments = 16, .Rings = 10}));
-    _quad = &Keep(Primitives::Quad({.Size = Vec2(1.0f)}));
+    Shapes.Set(Shape::Box, Keep(Primitives::Box({.Size = Vec3(1.0f)})));
+    Shapes.Set(Shape::Rounded, Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.12f})));
+    Shapes.Set(Shape::Note, Keep(Primitives::Box({.Size = Vec3(0.64f, 0.03f, 0.32f)})));
+    Shapes.Set(Shape::Cylinder, Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f})));
+    Shapes.Set(Shape::Sphere, Keep(Primitives::Sphere({.Radius = 0.5f, .Segments = 16, .Rings = 10})));
+    Shapes.Set(Shape::Quad, Keep(Primitives::Quad({.Size = Vec2(1.0f)})));
 
     const Font* numerals = nullptr;
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
         numerals = &render->Fonts().Get(FontLibrary::Style::Bold);
     }
-    _textures.push_back(&Keep(Art::BanknoteTexture({.Value = 100, .ValueFont = numerals}, 256, 128)));
-    const Texture* note = _textures.back();
-    _textures.push_back(&Keep(Checker()));
-    const Texture* checker = _textures.back();
-    _textures.push_back(&Keep(ArrowFace()));
-    const Texture* arrow = _textures.back();
+    const Texture* note = &Keep(Art::BanknoteTexture({.Value = 100, .ValueFont = numerals}, 256, 128));
+    const Texture* checker = &Keep(Checker());
+    const Texture* arrow = &Keep(ArrowFace());
 
-    // In the order of Paint.
-    _materials.push_back(&Keep(LitPaint(0x3d4247, "Asphalt")));
-    _materials.push_back(&Keep(LitPaint(0xb9b3a7, "Pavement")));
-    _materials.push_back(&Keep(LitPaint(0xe8e3d8, "Curb")));
-    _materials.push_back(&Keep(LitPaint(0x5fae4e, "Grass")));
-    _materials.push_back(&Keep(LitPaint(0xf2f0e6, "Stripe")));
-    _materials.push_back(&Keep(TexturedPaint(checker, "Finish")));
-    _materials.push_back(&Keep(TexturedPaint(note, "Banknote")));
-    _materials.push_back(&Keep(LitPaint(0xffffff, "Eye")));
-    _materials.push_back(&Keep(LitPaint(0x1b1b1b, "Pupil")));
-    _materials.push_back(&Keep(LitPaint(0x222428, "Tyre")));
-    _materials.push_back(&Keep(LitPaint(0xd9e2e8, "Teeth", true)));
-    _materials.push_back(&Keep(LitPaint(0xe0433a, "CarRed", true)));
-    _materials.push_back(&Keep(LitPaint(0x3a7bd5, "CarBlue", true)));
-    _materials.push_back(&Keep(LitPaint(0xf39c2b, "CarOrange", true)));
-    _materials.push_back(&Keep(LitPaint(0x8e5ad6, "CarPurple", true)));
-    _materials.push_back(&Keep(LitPaint(0x9a5b2c, "Leather")));
-    _materials.push_back(&Keep(LitPaint(0x5e3415, "DarkLeather")));
-    _materials.push_back(&Keep(LitPaint(0xf7c531, "Gold", true)));
-    _materials.push_back(&Keep(TexturedPaint(arrow, "ButtonFace", Material::Shading::UnlitTexture)));
-    _materials.back()->BlendMode = Material::Blend::Transparent;
-    _materials.push_back(&Keep(LitPaint(0x17613a, "ButtonRim", true)));
-    auto shadow = std::make_unique<Material>();
-    shadow->Name = "Shadow";
-    shadow->Kind = Material::Shading::UnlitColor;
-    shadow->BlendMode = Material::Blend::Transparent;
-    shadow->MainColor = Color{0.0f, 0.0f, 0.0f, 0.25f};
-    _materials.push_back(&Keep(std::move(shadow)));
-    assert(_materials.size() == static_cast<std::size_t>(Paint::Shadow) + 1);
+    Looks.Set(Look::Asphalt, Lit(0x3d4247, "Asphalt"));
+    Looks.Set(Look::Pavement, Lit(0xb9b3a7, "Pavement"));
+    Looks.Set(Look::Curb, Lit(0xe8e3d8, "Curb"));
+    Looks.Set(Look::Grass, Lit(0x5fae4e, "Grass"));
+    Looks.Set(Look::Stripe, Lit(0xf2f0e6, "Stripe"));
+    Looks.Set(Look::Finish, Textured(checker, "Finish", Material::Shading::Lit));
+    Looks.Set(Look::NoteFace, Textured(note, "Banknote", Material::Shading::Lit));
+    Looks.Set(Look::Eye, Lit(0xffffff, "Eye"));
+    Looks.Set(Look::Pupil, Lit(0x1b1b1b, "Pupil"));
+    Looks.Set(Look::Tyre, Lit(0x222428, "Tyre"));
+    Looks.Set(Look::Teeth, Lit(0xd9e2e8, "Teeth", true));
+    Looks.Set(Look::CarRed, Lit(0xe0433a, "CarRed", true));
+    Looks.Set(Look::CarBlue, Lit(0x3a7bd5, "CarBlue", true));
+    Looks.Set(Look::CarOrange, Lit(0xf39c2b, "CarOrange", true));
+    Looks.Set(Look::CarPurple, Lit(0x8e5ad6, "CarPurple", true));
+    Looks.Set(Look::Leather, Lit(0x9a5b2c, "Leather"));
+    Looks.Set(Look::DarkLeather, Lit(0x5e3415, "DarkLeather"));
+    Looks.Set(Look::Gold, Lit(0xf7c531, "Gold", true));
+    Looks.Set(Look::Button,
+              Textured(arrow, "ButtonFace", Material::Shading::UnlitTexture, Material::Blend::Transparent));
+    Looks.Set(Look::ButtonRim, Lit(0x17613a, "ButtonRim", true));
+    Looks.Set(Look::Shadow, Paint({.Name = "Shadow",
+                                   .Kind = Material::Shading::UnlitColor,
+                                   .BlendMode = Material::Blend::Transparent,
+                                   .MainColor = Color{0.0f, 0.0f, 0.0f, 0.25f}}));
 
     _moneyController = MakeMoneyController();
     _carController = MakeCarController();
@@ -206,13 +180,8 @@ void CrossRoadLooks::Prepare() {
 }
 
 const Engine::Material& CrossRoadLooks::CarPaint(int i) const {
-    constexpr std::array<Paint, 4> paints{Paint::CarRed, Paint::CarBlue, Paint::CarOrange, Paint::CarPurple};
-    return Look(paints[static_cast<std::size_t>(((i % 4) + 4) % 4)]);
-}
-
-Engine::GameObject& CrossRoadLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh, Paint paint) const {
-    object.AddComponent<Engine::MeshRenderer>(&mesh, &Look(paint));
-    return object;
+    constexpr std::array<Look, 4> paints{Look::CarRed, Look::CarBlue, Look::CarOrange, Look::CarPurple};
+    return MaterialOf(paints[static_cast<std::size_t>(((i % 4) + 4) % 4)]);
 }
 
 } // namespace GameMechBehaviours::MiniGames::CrossRoad

@@ -38,7 +38,8 @@ namespace {
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
-using Paint = CrossRoadLooks::Paint;
+using Shape = CrossRoadLooks::Shape;
+using Look = CrossRoadLooks::Look;
 
 constexpr float Step = CrossRoadLevels::StepLength;
 // Where the camera looks from, relative to the start, and how steeply.
@@ -48,23 +49,14 @@ constexpr float CameraPitch = 68.0f;
 constexpr float RoadHalfWidth = 7.0f;
 constexpr const char* MoneyLayerName = "RoadMoney";
 
-GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
-                 const Engine::Mesh& mesh, Paint paint, const CrossRoadLooks& looks) {
-    GameObject& part = SceneKit::Child(parent, name, localPosition);
-    part.GetTransform().SetLocalScale(scale);
-    looks.Dress(part, mesh, paint);
-    return part;
-}
-
 // A strip across the road whose top lies at y = 0, from z0 to z1.
-void Strip(GameObject& parent, const char* name, float z0, float z1, Paint paint, const CrossRoadLooks& looks,
+void Strip(GameObject& parent, const char* name, float z0, float z1, Look paint, CrossRoadLooks& looks,
            float top = 0.0f) {
-    Part(parent, name, Vec3(0.0f, top - 0.03f, 0.5f * (z0 + z1)), Vec3(2.0f * RoadHalfWidth, 0.06f, z1 - z0),
-         looks.Box(), paint, looks);
+    looks.Part(parent, name, Shape::Box, paint, Vec3(0.0f, top - 0.03f, 0.5f * (z0 + z1)),
+               Vec3(2.0f * RoadHalfWidth, 0.06f, z1 - z0));
 }
 
-RoadMoney& BuildMoney(GameObject& levelRoot, int index, const Vec3& position, const CrossRoadLooks& looks,
-                      int moneyLayer) {
+RoadMoney& BuildMoney(GameObject& levelRoot, int index, const Vec3& position, CrossRoadLooks& looks, int moneyLayer) {
     GameObject& root = SceneKit::Child(levelRoot, "RoadMoney", position);
     root.Name = fmt::format("RoadMoney{}", index);
     root.Layer = moneyLayer;
@@ -75,22 +67,22 @@ RoadMoney& BuildMoney(GameObject& levelRoot, int index, const Vec3& position, co
     auto& animator = root.AddComponent<Engine::Animator>();
     animator.SetController(looks.MoneyController());
     GameObject& visual = SceneKit::Child(root, "Visual", Vec3(0.0f));
-    Part(visual, "Shadow", Vec3(0.0f, 0.005f, 0.0f), Vec3(0.66f, 0.005f, 0.34f), looks.Box(), Paint::Shadow, looks);
+    looks.Part(visual, "Shadow", Shape::Box, Look::Shadow, Vec3(0.0f, 0.005f, 0.0f), Vec3(0.66f, 0.005f, 0.34f));
     GameObject& note = SceneKit::Child(visual, "Note", Vec3(0.0f, 0.06f, 0.0f));
     note.GetTransform().SetLocalEulerAngles(Vec3(-12.0f, 0.0f, 0.0f));
-    looks.Dress(note, looks.Note(), Paint::NoteFace);
+    looks.Dress(note, Shape::Note, Look::NoteFace);
     // Two googly eyes at the front edge: the banknote looks where it goes.
     for (float side : {-1.0f, 1.0f}) {
-        GameObject& eye = Part(note, "Eye", Vec3(0.09f * side, 0.05f, 0.11f), Vec3(0.11f), looks.Sphere(), Paint::Eye,
-                               looks);
-        Part(eye, "Pupil", Vec3(0.0f, 0.15f, 0.3f), Vec3(0.5f), looks.Sphere(), Paint::Pupil, looks);
+        GameObject& eye =
+            looks.Part(note, "Eye", Shape::Sphere, Look::Eye, Vec3(0.09f * side, 0.05f, 0.11f), Vec3(0.11f));
+        looks.Part(eye, "Pupil", Shape::Sphere, Look::Pupil, Vec3(0.0f, 0.15f, 0.3f), Vec3(0.5f));
     }
     auto& money = root.AddComponent<RoadMoney>();
     money.SetLinks(&animator, &collider);
     return money;
 }
 
-ShredderCars& BuildCar(GameObject& levelRoot, int index, const CrossRoadCar& desc, const CrossRoadLooks& looks,
+ShredderCars& BuildCar(GameObject& levelRoot, int index, const CrossRoadCar& desc, CrossRoadLooks& looks,
                        int moneyLayer) {
     const float length = desc.Length;
     GameObject& root =
@@ -110,26 +102,26 @@ ShredderCars& BuildCar(GameObject& levelRoot, int index, const CrossRoadCar& des
     const Engine::Material& paint = looks.CarPaint(index);
     GameObject& body = SceneKit::Child(visual, "Body", Vec3(0.0f, 0.3f, 0.0f));
     body.GetTransform().SetLocalScale(Vec3(length, 0.32f, 0.46f));
-    body.AddComponent<Engine::MeshRenderer>(&looks.Rounded(), &paint);
+    body.AddComponent<Engine::MeshRenderer>(&looks.MeshOf(Shape::Rounded), &paint);
     GameObject& cab = SceneKit::Child(visual, "Cab", Vec3(0.18f * length, 0.54f, 0.0f));
     cab.GetTransform().SetLocalScale(Vec3(0.42f * length, 0.22f, 0.4f));
-    cab.AddComponent<Engine::MeshRenderer>(&looks.Rounded(), &paint);
-    Part(visual, "Window", Vec3(-0.03f * length, 0.56f, 0.0f), Vec3(0.02f, 0.14f, 0.34f), looks.Box(), Paint::Pupil,
-         looks);
-    Part(visual, "Mouth", Vec3(-0.5f * length, 0.3f, 0.0f), Vec3(0.08f, 0.22f, 0.42f), looks.Box(), Paint::Pupil,
-         looks);
+    cab.AddComponent<Engine::MeshRenderer>(&looks.MeshOf(Shape::Rounded), &paint);
+    looks.Part(visual, "Window", Shape::Box, Look::Pupil, Vec3(-0.03f * length, 0.56f, 0.0f),
+               Vec3(0.02f, 0.14f, 0.34f));
+    looks.Part(visual, "Mouth", Shape::Box, Look::Pupil, Vec3(-0.5f * length, 0.3f, 0.0f), Vec3(0.08f, 0.22f, 0.42f));
     for (int t = 0; t < 4; ++t) {
         const float z = -0.15f + 0.1f * static_cast<float>(t);
         for (float y : {0.38f, 0.22f}) {
-            GameObject& tooth = Part(visual, "Tooth", Vec3(-0.5f * length - 0.03f, y, z), Vec3(0.06f), looks.Box(),
-                                     Paint::Teeth, looks);
+            GameObject& tooth =
+                looks.Part(visual, "Tooth", Shape::Box, Look::Teeth, Vec3(-0.5f * length - 0.03f, y, z), Vec3(0.06f));
             tooth.GetTransform().SetLocalEulerAngles(Vec3(45.0f, 0.0f, 0.0f));
         }
     }
     for (float x : {-1.0f, 1.0f}) {
         for (float z : {-1.0f, 1.0f}) {
-            GameObject& wheel = Part(visual, "Wheel", Vec3(x * (0.5f * length - 0.2f), 0.12f, z * 0.23f),
-                                     Vec3(0.24f, 0.07f, 0.24f), looks.Cylinder(), Paint::Tyre, looks);
+            GameObject& wheel =
+                looks.Part(visual, "Wheel", Shape::Cylinder, Look::Tyre,
+                           Vec3(x * (0.5f * length - 0.2f), 0.12f, z * 0.23f), Vec3(0.24f, 0.07f, 0.24f));
             wheel.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
         }
     }
@@ -168,13 +160,13 @@ ShredderCars& BuildCar(GameObject& levelRoot, int index, const CrossRoadCar& des
 // One level: pavement at both ends, asphalt where cars drive (pavement in
 // the rows without one, to wait on), the finish line, the queue and the
 // cars.
-void BuildLevel(GameObject& root, const CrossRoadLevel& level, const CrossRoadLooks& looks, int moneyLayer) {
+void BuildLevel(GameObject& root, const CrossRoadLevel& level, CrossRoadLooks& looks, int moneyLayer) {
     auto& data = root.AddComponent<CrossRoadLevelData>();
     const float finishZ = static_cast<float>(level.Rows) * Step;
-    Part(root, "Grass", Vec3(0.0f, -0.1f, finishZ * 0.5f), Vec3(30.0f, 0.1f, finishZ + 40.0f), looks.Box(),
-         Paint::Grass, looks);
-    Strip(root, "NearPavement", -4.0f, 0.5f * Step, Paint::Pavement, looks);
-    Strip(root, "FarPavement", finishZ - 0.5f * Step, finishZ + 3.5f, Paint::Pavement, looks);
+    looks.Part(root, "Grass", Shape::Box, Look::Grass, Vec3(0.0f, -0.1f, finishZ * 0.5f),
+               Vec3(30.0f, 0.1f, finishZ + 40.0f));
+    Strip(root, "NearPavement", -4.0f, 0.5f * Step, Look::Pavement, looks);
+    Strip(root, "FarPavement", finishZ - 0.5f * Step, finishZ + 3.5f, Look::Pavement, looks);
     std::vector<bool> carRow(static_cast<std::size_t>(level.Rows + 1), false);
     for (const CrossRoadCar& car : level.Cars) {
         carRow[static_cast<std::size_t>(car.Row)] = true;
@@ -182,26 +174,26 @@ void BuildLevel(GameObject& root, const CrossRoadLevel& level, const CrossRoadLo
     for (int r = 1; r < level.Rows; ++r) {
         const float z = static_cast<float>(r) * Step;
         const bool road = carRow[static_cast<std::size_t>(r)];
-        Strip(root, road ? "Asphalt" : "Refuge", z - 0.5f * Step, z + 0.5f * Step, road ? Paint::Asphalt : Paint::Pavement,
-              looks, road ? -0.01f : 0.0f);
+        Strip(root, road ? "Asphalt" : "Refuge", z - 0.5f * Step, z + 0.5f * Step,
+              road ? Look::Asphalt : Look::Pavement, looks, road ? -0.01f : 0.0f);
         // Lane dashes between two driven rows, kerbs where the road meets pavement.
         const bool nextRoad = r + 1 < level.Rows && carRow[static_cast<std::size_t>(r + 1)];
         if (road && nextRoad) {
             for (float x = -RoadHalfWidth + 0.3f; x < RoadHalfWidth; x += 1.1f) {
-                Part(root, "Dash", Vec3(x + 0.3f, 0.0f, z + 0.5f * Step), Vec3(0.6f, 0.01f, 0.05f), looks.Box(),
-                     Paint::Stripe, looks);
+                looks.Part(root, "Dash", Shape::Box, Look::Stripe, Vec3(x + 0.3f, 0.0f, z + 0.5f * Step),
+                           Vec3(0.6f, 0.01f, 0.05f));
             }
         }
         const bool previousRoad = r - 1 >= 1 && carRow[static_cast<std::size_t>(r - 1)];
         if (road && !previousRoad) {
-            Strip(root, "Kerb", z - 0.5f * Step - 0.04f, z - 0.5f * Step + 0.04f, Paint::Curb, looks, 0.015f);
+            Strip(root, "Kerb", z - 0.5f * Step - 0.04f, z - 0.5f * Step + 0.04f, Look::Curb, looks, 0.015f);
         }
         if (road && !nextRoad) {
-            Strip(root, "Kerb", z + 0.5f * Step - 0.04f, z + 0.5f * Step + 0.04f, Paint::Curb, looks, 0.015f);
+            Strip(root, "Kerb", z + 0.5f * Step - 0.04f, z + 0.5f * Step + 0.04f, Look::Curb, looks, 0.015f);
         }
     }
     GameObject& finish = SceneKit::Child(root, "FinishLine", Vec3(0.0f, 0.0f, finishZ));
-    Part(finish, "Checker", Vec3(0.0f, 0.005f, 0.0f), Vec3(4.8f, 0.01f, 0.6f), looks.Box(), Paint::Finish, looks);
+    looks.Part(finish, "Checker", Shape::Box, Look::Finish, Vec3(0.0f, 0.005f, 0.0f), Vec3(4.8f, 0.01f, 0.6f));
     data.FinishLine = &finish;
     // The queue: the first on the start, the others waiting to its left,
     // the line bending back towards the camera.
@@ -216,20 +208,20 @@ void BuildLevel(GameObject& root, const CrossRoadLevel& level, const CrossRoadLo
     }
 }
 
-CrossRoadSuitcase& BuildSuitcase(GameObject& root, GameObject& labelParent, const CrossRoadLooks& looks) {
+CrossRoadSuitcase& BuildSuitcase(GameObject& root, GameObject& labelParent, CrossRoadLooks& looks) {
     GameObject& suitcase = SceneKit::Child(root, "CrossRoadSuitcase", Vec3(0.0f));
     auto& animator = suitcase.AddComponent<Engine::Animator>();
     animator.SetController(looks.SuitcaseController());
     GameObject& visual = SceneKit::Child(suitcase, "Visual", Vec3(0.0f));
-    Part(visual, "Case", Vec3(0.0f, 0.22f, 0.0f), Vec3(1.5f, 0.44f, 0.8f), looks.Rounded(), Paint::Leather, looks);
-    Part(visual, "Inside", Vec3(0.0f, 0.445f, 0.0f), Vec3(1.36f, 0.01f, 0.66f), looks.Box(), Paint::DarkLeather, looks);
+    looks.Part(visual, "Case", Shape::Rounded, Look::Leather, Vec3(0.0f, 0.22f, 0.0f), Vec3(1.5f, 0.44f, 0.8f));
+    looks.Part(visual, "Inside", Shape::Box, Look::DarkLeather, Vec3(0.0f, 0.445f, 0.0f), Vec3(1.36f, 0.01f, 0.66f));
     for (float x : {-0.45f, 0.45f}) {
-        Part(visual, "Strap", Vec3(x, 0.22f, -0.41f), Vec3(0.1f, 0.46f, 0.02f), looks.Box(), Paint::DarkLeather, looks);
+        looks.Part(visual, "Strap", Shape::Box, Look::DarkLeather, Vec3(x, 0.22f, -0.41f), Vec3(0.1f, 0.46f, 0.02f));
     }
     GameObject& hinge = SceneKit::Child(visual, "LidHinge", Vec3(0.0f, 0.44f, 0.4f));
     hinge.GetTransform().SetLocalEulerAngles(Vec3(105.0f, 0.0f, 0.0f));
-    Part(hinge, "Lid", Vec3(0.0f, 0.04f, -0.4f), Vec3(1.5f, 0.09f, 0.8f), looks.Rounded(), Paint::Leather, looks);
-    Part(hinge, "Clasp", Vec3(0.0f, 0.04f, -0.81f), Vec3(0.2f, 0.07f, 0.04f), looks.Box(), Paint::Gold, looks);
+    looks.Part(hinge, "Lid", Shape::Rounded, Look::Leather, Vec3(0.0f, 0.04f, -0.4f), Vec3(1.5f, 0.09f, 0.8f));
+    looks.Part(hinge, "Clasp", Shape::Box, Look::Gold, Vec3(0.0f, 0.04f, -0.81f), Vec3(0.2f, 0.07f, 0.04f));
     CrossRoadSuitcase::Links links;
     const Vec3 slots[] = {Vec3(-0.34f, 0.47f, -0.04f), Vec3(0.0f, 0.49f, 0.05f), Vec3(0.34f, 0.51f, -0.03f)};
     for (int i = 0; i < CrossRoadSuitcase::SlotCount; ++i) {
@@ -241,7 +233,7 @@ CrossRoadSuitcase& BuildSuitcase(GameObject& root, GameObject& labelParent, cons
     // The count rides with the camera under the game panel, so it reads
     // wherever the suitcase is.
     GameObject& board = SceneKit::Child(labelParent, "CollectedBoard", Vec3(0.6f, 0.95f, 3.0f));
-    Part(board, "Plate", Vec3(0.0f, 0.0f, 0.01f), Vec3(0.6f, 0.34f, 1.0f), looks.Quad(), Paint::Shadow, looks);
+    looks.Part(board, "Plate", Shape::Quad, Look::Shadow, Vec3(0.0f, 0.0f, 0.01f), Vec3(0.6f, 0.34f, 1.0f));
     GameObject& label = SceneKit::Child(board, "CollectedText", Vec3(0.0f));
     auto& text = label.AddComponent<Engine::TextMesh>();
     text.SetText("0/3");
@@ -279,10 +271,10 @@ void BuildRoad(GameObject& root, const CatalogOptions& options) {
 
     // The road button rides with the camera, low on the screen.
     GameObject& button = SceneKit::Child(cameraObject, "RoadButton", Vec3(0.0f, -1.3f, 3.0f));
-    Part(button, "Rim", Vec3(0.0f, 0.0f, 0.03f), Vec3(0.52f, 0.06f, 0.52f), looks.Cylinder(), Paint::ButtonRim, looks)
+    looks.Part(button, "Rim", Shape::Cylinder, Look::ButtonRim, Vec3(0.0f, 0.0f, 0.03f), Vec3(0.52f, 0.06f, 0.52f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    Part(button, "Face", Vec3(0.0f, 0.0f, -0.005f), Vec3(0.47f), looks.Quad(), Paint::Button, looks);
+    looks.Part(button, "Face", Shape::Quad, Look::Button, Vec3(0.0f, 0.0f, -0.005f), Vec3(0.47f));
     button.AddComponent<Engine::BoxCollider>().SetSize(Vec3(0.6f, 0.6f, 0.1f));
     button.AddComponent<InputControllers::InputEventHandler>();
     button.AddComponent<RoadButton>().SetManager(&manager);
@@ -309,8 +301,8 @@ void BuildRoad(GameObject& root, const CatalogOptions& options) {
 
 } // namespace
 
-Engine::Template LevelTemplate(const CrossRoadLevel& level, const CrossRoadLooks& looks) {
-    const CrossRoadLooks* looksLink = &looks;
+Engine::Template LevelTemplate(const CrossRoadLevel& level, CrossRoadLooks& looks) {
+    CrossRoadLooks* looksLink = &looks;
     return {.Name = "CrossRoadLevel", .Build = [level, looksLink](GameObject& levelRoot) {
                 BuildLevel(levelRoot, level, *looksLink, levelRoot.GetScene().Layers().Add(MoneyLayerName));
             }};

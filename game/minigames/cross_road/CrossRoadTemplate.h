@@ -19,6 +19,6 @@ struct CrossRoadLevel;
 // The template of one level, dressed with the looks of a road instance
 // (which must outlive every copy made of it). Banknote colliders go on the
 // layer "RoadMoney" of the scene.
-Engine::Template LevelTemplate(const CrossRoadLevel& level, const CrossRoadLooks& looks);
+Engine::Template LevelTemplate(const CrossRoadLevel& level, CrossRoadLooks& looks);
 
 } // namespace GameMechBehaviours::MiniGames::CrossRoad

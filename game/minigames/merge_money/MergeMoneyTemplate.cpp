@@ -31,7 +31,8 @@ using Engine::Vec3;
 using GameMechBehaviours::GameItems::MergeMoneyDeckBehaviour;
 using GameMechBehaviours::MiniGames::CatalogOptions;
 using GameMechBehaviours::MiniGames::KindStage;
-using Paint = MergeMoneyLooks::Paint;
+using Shape = MergeMoneyLooks::Shape;
+using Look = MergeMoneyLooks::Look;
 
 // A wad lies with its long side across the table; its pivot is on the
 // table, under its middle.
@@ -43,13 +44,6 @@ constexpr Vec3 SuitCasePosition{0.0f, 0.0f, 1.75f};
 constexpr float SuitCaseFloor = 0.12f;
 constexpr Vec3 LidOpen{100.0f, 0.0f, 0.0f}; // standing open behind the case
 constexpr float LidShutSeconds = MergeMoneyMiniGameManager::FinishDelay * 0.6f;
-
-Engine::Renderer& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
-                       const Engine::Mesh& mesh, const Engine::Material& material, const MergeMoneyLooks& looks) {
-    GameObject& part = SceneKit::Child(parent, name, localPosition);
-    part.GetTransform().SetLocalScale(scale);
-    return looks.Dress(part, mesh, material);
-}
 
 Engine::TextMesh& Text(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& euler,
                        float size) {
@@ -69,19 +63,21 @@ struct WadLooks {
     Engine::TextMesh* Label = nullptr;
 };
 
-WadLooks BuildWadMeshes(GameObject& container, const MergeMoneyLooks& looks, bool withLabel) {
+WadLooks BuildWadMeshes(GameObject& container, MergeMoneyLooks& looks, bool withLabel) {
     WadLooks wad;
     const float layer = WadSize.y / static_cast<float>(NoteLayers);
     for (int i = 0; i < NoteLayers; ++i) {
         const float shift = (i % 2 == 0 ? 1.0f : -1.0f) * 0.025f;
         Engine::Renderer& notes =
-            Part(container, "Notes", Vec3(shift, layer * (static_cast<float>(i) + 0.5f), -shift * 0.6f),
-                 Vec3(WadSize.x, layer * 0.92f, WadSize.z), looks.Box(), looks.Note(), looks);
+            SceneKit::Shape(container, "Notes", looks.MeshOf(Shape::Box), looks.MaterialOf(Look::Note),
+                            Vec3(shift, layer * (static_cast<float>(i) + 0.5f), -shift * 0.6f), Vec3(0.0f),
+                            Vec3(WadSize.x, layer * 0.92f, WadSize.z));
         notes.Owner().GetTransform().SetLocalEulerAngles(Vec3(0.0f, (i % 2 == 0 ? 1.5f : -1.5f), 0.0f));
         wad.Notes.push_back(&notes);
     }
-    wad.Band = &Part(container, "Holder", Vec3(0.0f, WadSize.y * 0.5f, 0.0f),
-                     Vec3(0.56f, WadSize.y + 0.05f, WadSize.z + 0.05f), looks.Box(), *looks.Bands()[0], looks);
+    wad.Band = &SceneKit::Shape(container, "Holder", looks.MeshOf(Shape::Box), *looks.Bands()[0],
+                                Vec3(0.0f, WadSize.y * 0.5f, 0.0f), Vec3(0.0f),
+                                Vec3(0.56f, WadSize.y + 0.05f, WadSize.z + 0.05f));
     if (withLabel) {
         wad.Label = &Text(container, "Value", Vec3(0.0f, WadSize.y + 0.04f, 0.0f), Vec3(90.0f, 0.0f, 0.0f), 0.36f);
     }
@@ -97,7 +93,7 @@ std::shared_ptr<const Engine::AnimatorController> WadClips() {
     return Utilities::SceneClips::Controller({{"Double", clip}});
 }
 
-MergeMoneyDeckBehaviour& BuildWad(GameObject& table, int index, const MergeMoneyLooks& looks) {
+MergeMoneyDeckBehaviour& BuildWad(GameObject& table, int index, MergeMoneyLooks& looks) {
     const Vec3 spot((index % 2 == 0) ? -ColumnX : ColumnX, 0.0f, RowZ[index / 2]);
     GameObject& wadObject = SceneKit::Child(table, "Deck", spot);
     wadObject.Name = fmt::format("Deck{}", index);
@@ -117,8 +113,8 @@ MergeMoneyDeckBehaviour& BuildWad(GameObject& table, int index, const MergeMoney
                    .Collider = &collider,
                    .Label = wad.Label});
     // A soft shadow marks each wad's place on the felt.
-    Part(table, "Spot", spot + Vec3(0.0f, 0.006f, 0.0f), Vec3(WadSize.x + 0.2f, 0.01f, WadSize.z + 0.2f),
-         looks.RoundedBox(), looks.Look(Paint::Shadow), looks);
+    looks.Part(table, "Spot", Shape::RoundedBox, Look::Shadow, spot + Vec3(0.0f, 0.006f, 0.0f),
+               Vec3(WadSize.x + 0.2f, 0.01f, WadSize.z + 0.2f));
     return deck;
 }
 
@@ -130,16 +126,16 @@ struct SuitCase {
     Engine::TextMesh* GoalText = nullptr;
 };
 
-SuitCase BuildSuitCase(GameObject& root, const MergeMoneyLooks& looks) {
+SuitCase BuildSuitCase(GameObject& root, MergeMoneyLooks& looks) {
     SuitCase suitCase;
     GameObject& caseObject = SceneKit::Child(root, "SuitCase", SuitCasePosition);
     constexpr float Width = 3.5f;
     constexpr float Depth = 1.9f;
     constexpr float WallHeight = 0.62f;
-    Part(caseObject, "Bottom", Vec3(0.0f, SuitCaseFloor * 0.5f, 0.0f), Vec3(Width, SuitCaseFloor, Depth), looks.Box(),
-         looks.Look(Paint::Leather), looks);
-    Part(caseObject, "Lining", Vec3(0.0f, SuitCaseFloor + 0.005f, 0.0f), Vec3(Width - 0.16f, 0.01f, Depth - 0.16f),
-         looks.Box(), looks.Look(Paint::Lining), looks);
+    looks.Part(caseObject, "Bottom", Shape::Box, Look::Leather, Vec3(0.0f, SuitCaseFloor * 0.5f, 0.0f),
+               Vec3(Width, SuitCaseFloor, Depth));
+    looks.Part(caseObject, "Lining", Shape::Box, Look::Lining, Vec3(0.0f, SuitCaseFloor + 0.005f, 0.0f),
+               Vec3(Width - 0.16f, 0.01f, Depth - 0.16f));
     const struct {
         Vec3 Position, Scale;
     } walls[] = {
@@ -149,12 +145,12 @@ SuitCase BuildSuitCase(GameObject& root, const MergeMoneyLooks& looks) {
         {Vec3(Width * 0.5f, WallHeight * 0.5f, 0.0f), Vec3(0.08f, WallHeight, Depth)},
     };
     for (const auto& wall : walls) {
-        Part(caseObject, "Wall", wall.Position, wall.Scale, looks.RoundedBox(), looks.Look(Paint::Leather), looks);
+        looks.Part(caseObject, "Wall", Shape::RoundedBox, Look::Leather, wall.Position, wall.Scale);
     }
     // Brass corners and the two locks on the front.
     for (float x : {-0.9f, 0.9f}) {
-        Part(caseObject, "Lock", Vec3(x, WallHeight - 0.1f, -Depth * 0.5f - 0.05f), Vec3(0.3f, 0.16f, 0.05f),
-             looks.RoundedBox(), looks.Look(Paint::Brass), looks);
+        looks.Part(caseObject, "Lock", Shape::RoundedBox, Look::Brass,
+                   Vec3(x, WallHeight - 0.1f, -Depth * 0.5f - 0.05f), Vec3(0.3f, 0.16f, 0.05f));
     }
 
     // The lid stands open behind the case, hinged on its back edge; the
@@ -167,16 +163,16 @@ SuitCase BuildSuitCase(GameObject& root, const MergeMoneyLooks& looks) {
                         {{"Exit", Utilities::SceneClips::Move("Exit", "Lid", Engine::AnimationClip::Property::LocalEulerAngles,
                                                               LidOpen, Vec3(0.0f), LidShutSeconds)}},
                         {"Exit"}));
-    Part(lid, "Shell", Vec3(0.0f, 0.08f, -Depth * 0.5f), Vec3(Width, 0.16f, Depth), looks.RoundedBox(),
-         looks.Look(Paint::DarkLeather), looks);
-    Part(lid, "Handle", Vec3(0.0f, 0.2f, -Depth + 0.05f), Vec3(0.9f, 0.08f, 0.12f), looks.RoundedBox(),
-         looks.Look(Paint::Brass), looks);
+    looks.Part(lid, "Shell", Shape::RoundedBox, Look::DarkLeather, Vec3(0.0f, 0.08f, -Depth * 0.5f),
+               Vec3(Width, 0.16f, Depth));
+    looks.Part(lid, "Handle", Shape::RoundedBox, Look::Brass, Vec3(0.0f, 0.2f, -Depth + 0.05f),
+               Vec3(0.9f, 0.08f, 0.12f));
     // The goal, on the inside of the lid, faces the player: "3x" and a band
     // of the goal's colour with its value.
     const Vec3 inside(0.0f, -0.01f, -Depth * 0.5f);
     suitCase.GoalText = &Text(lid, "GoalText", inside + Vec3(-0.75f, 0.0f, 0.0f), Vec3(-90.0f, 0.0f, 0.0f), 0.62f);
-    suitCase.GoalBadge = &Part(lid, "GoalBadge", inside + Vec3(0.55f, 0.0f, 0.0f), Vec3(1.15f, 0.04f, 0.7f),
-                               looks.RoundedBox(), *looks.Bands()[0], looks);
+    suitCase.GoalBadge = &SceneKit::Shape(lid, "GoalBadge", looks.MeshOf(Shape::RoundedBox), *looks.Bands()[0],
+                                          inside + Vec3(0.55f, 0.0f, 0.0f), Vec3(0.0f), Vec3(1.15f, 0.04f, 0.7f));
     suitCase.GoalBadgeText =
         &Text(lid, "GoalValue", inside + Vec3(0.55f, -0.03f, 0.0f), Vec3(-90.0f, 0.0f, 0.0f), 0.48f);
 
@@ -216,10 +212,8 @@ void BuildTable(GameObject& root, MergeMoneyLevels levelData, CatalogOptions::Au
                                             .Background = Color::FromHex(0x155e3a)});
 
     GameObject& table = SceneKit::Child(root, "Table", Vec3(0.0f));
-    Part(table, "Felt", Vec3(0.0f, -0.2f, 0.0f), Vec3(6.4f, 0.4f, 8.6f), looks.RoundedBox(), looks.Look(Paint::Table),
-         looks);
-    Part(table, "Rim", Vec3(0.0f, -0.45f, 0.0f), Vec3(6.8f, 0.4f, 9.0f), looks.RoundedBox(),
-         looks.Look(Paint::TableRim), looks);
+    looks.Part(table, "Felt", Shape::RoundedBox, Look::Table, Vec3(0.0f, -0.2f, 0.0f), Vec3(6.4f, 0.4f, 8.6f));
+    looks.Part(table, "Rim", Shape::RoundedBox, Look::TableRim, Vec3(0.0f, -0.45f, 0.0f), Vec3(6.8f, 0.4f, 9.0f));
 
     std::vector<MergeMoneyDeckBehaviour*> decks;
     for (int i = 0; i < WadsPerStage; ++i) {
