@@ -17,12 +17,6 @@ using GameMechBehaviours::GameItems::MagnifyingGlassBehaviour;
 using GameMechBehaviours::GameItems::MoneyBehaviour;
 using GameMechBehaviours::GameItems::UVLightBehaviour;
 
-GameFieldManager::~GameFieldManager() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
-}
-
 GameFieldManager& GameFieldManager::Attach(const Utilities::GameFieldParts& parts) {
     auto& manager = parts.Root->AddComponent<GameFieldManager>();
     manager.SetLinks(parts);
@@ -32,7 +26,6 @@ GameFieldManager& GameFieldManager::Attach(const Utilities::GameFieldParts& part
 Engine::GameObject& GameFieldManager::FieldObject() const { return Owner(); }
 
 void GameFieldManager::Initialize() {
-    _instance = this;
     Enter();
     _subscriptions.push_back(LevelManager::LevelDataLoaded.Subscribe([this] { OnLevelDataLoaded(); }));
     _subscriptions.push_back(LevelManager::MoneyCountChanged.Subscribe([this] { OnMoneyCountChanged(); }));

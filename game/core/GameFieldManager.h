@@ -22,8 +22,6 @@ public:
 
     static constexpr float TutorialDelay = 2.0f;
 
-    ~GameFieldManager() override;
-
     // The manager of a field GameFieldBuilder built, on its root.
     static GameFieldManager& Attach(const Utilities::GameFieldParts& parts);
 
@@ -42,9 +40,10 @@ public:
                        const std::vector<GameMechBehaviours::GameItems::NoteDetails>& notes = {});
     void UpdateActiveMoneyItem();
 
-    static GameFieldManager* Instance() { return _instance; }
+    // The field in play, which this manager is from its Initialize on.
+    static GameFieldManager* Instance() { return dynamic_cast<GameFieldManager*>(Current()); }
     // GameFieldCamera(), Shredder() and MoneyStack() are the field in
-    // play's (FieldInPlay), which this manager is from its Initialize on.
+    // play's (FieldInPlay).
     // The note the player plays now, or nullptr.
     GameMechBehaviours::GameItems::MoneyBehaviour* ActiveMoney() const override;
     const Utilities::GameFieldParts& Parts() const override { return _links; }
@@ -53,7 +52,6 @@ public:
 private:
     void ArmTutorialStep(int step);
 
-    static inline GameFieldManager* _instance = nullptr;
     Links _links;
     std::vector<Engine::Subscription> _subscriptions;
     Engine::Subscription _tutorialStep;

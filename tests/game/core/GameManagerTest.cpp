@@ -53,6 +53,11 @@ TEST_F(GameManagerTest, FirstCompletionInitialisesInOrderAndLoadsTheStoredLevel)
     EXPECT_EQ(Utilities::FieldInPlay::Current(), GameField) << "the field the framework's notes and bot see";
     EXPECT_TRUE(GameField->Owner().ActiveSelf()) << "the field caught up with the loaded level";
     EXPECT_EQ(InterstitialRequests, 1);
+
+    // A field that is gone is in play no more: its camera is not asked.
+    GetScene().DestroyImmediate(GameField->Owner());
+    EXPECT_EQ(Utilities::FieldInPlay::Current(), nullptr);
+    EXPECT_EQ(Managers::GameFieldManager::GameFieldCamera(), nullptr);
 }
 
 TEST_F(GameManagerTest, ASecondCompletionHasNoEffect) {
