@@ -71,6 +71,14 @@ public:
     bool IsEmpty() const { return _indices.empty(); }
 
 private:
+    // The whole rectangle a cell of it is cut from.
+    struct RectFrame {
+        Vec2 Min, Max, UvMin, UvMax;
+        Color Tint;
+        Vec4 Outline;
+    };
+    void AddCell(const RectFrame& frame, const Vec2& min, const Vec2& max, const Texture* texture, Blend blend,
+                 Shape shape);
     void Push(const QuadVertex (&corners)[4], const Texture* texture, Blend blend, Shape shape);
 
     std::vector<QuadVertex> _vertices;

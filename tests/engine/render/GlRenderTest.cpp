@@ -325,6 +325,46 @@ TEST_F(GlRenderTest, PlainRoundedAndRadialImagesAreEachCutByTheirOwnShape) {
     ExpectNear(near(cases[2], 6, -6), black, 1);
 }
 
+// A large rounded panel is drawn in pieces; half see-through over black,
+// a pixel drawn twice would show brighter and one left out black. Off the
+// pixel grid, so the edges are smoothed.
+TEST_F(GlRenderTest, AHalfSeeThroughRoundedPanelCoversEachPixelOnce) {
+    if (!HasGl()) {
+        GTEST_SKIP() << SkipReason();
+    }
+    MakeCamera();
+    Engine::GameObject& canvasObject = GetScene().CreateObject("Canvas");
+    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
+    const float scale = canvas.ScaleFactor();
+    const Vec2 centre(48.3f, 80.7f), size(70.4f, 50.2f); // pixels
+    const float radius = 9.3f;
+    Engine::GameObject& object = GetScene().CreateObject("Panel", &canvasObject);
+    auto& panel = object.AddComponent<Engine::Image>();
+    panel.SetColor(Engine::Colors::White.WithAlpha(0.5f));
+    panel.Rect().SetAnchors(Vec2(0.0f), Vec2(0.0f));
+    panel.Rect().SetAnchoredPosition(centre / scale);
+    panel.Rect().SetSizeDelta(size / scale);
+    panel.SetCornerRadius(radius / scale);
+    Capture();
+    int inside = 0;
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const int value = PixelAt(x, y).r;
+            ASSERT_LE(value, 129) << "drawn twice at " << x << ", " << y;
+            const Vec2 from = glm::abs(Vec2(x + 0.5f, y + 0.5f) - centre);
+            const bool wellInside = from.x < size.x * 0.5f - radius - 1.0f || from.y < size.y * 0.5f - radius - 1.0f;
+            if (from.x < size.x * 0.5f - 1.0f && from.y < size.y * 0.5f - 1.0f && wellInside) {
+                ASSERT_GE(value, 127) << "left out at " << x << ", " << y;
+                ++inside;
+            }
+        }
+    }
+    EXPECT_GT(inside, 2500);
+    // The corner itself is cut away.
+    const Vec2 corner = centre + size * 0.5f - Vec2(1.0f);
+    EXPECT_EQ(PixelAt(static_cast<int>(corner.x), static_cast<int>(corner.y)).r, 0);
+}
+
 TEST_F(GlRenderTest, TextLabelLightsPixelsOnlyInsideItsRectangle) {
     if (!HasGl()) {
         GTEST_SKIP() << SkipReason();
