@@ -35,6 +35,18 @@ Managers::MiniGameSystemManager::MiniGamePrefab KindPrefab(Managers::MiniGameTyp
                          }}};
 }
 
+// The same from levels read as a whole (with the kind's own file-wide
+// fields): when they could not be read the kind has none but its levels'
+// defaults, and the manager ends such a level at once; the reason is logged
+// as given each time a copy is built.
+template <typename Levels, typename Build>
+Managers::MiniGameSystemManager::MiniGamePrefab KindPrefab(Managers::MiniGameTypes type, std::string name,
+                                                           Engine::Result<Levels> loaded, Build build) {
+    std::string error = loaded ? std::string() : loaded.ErrorMessage();
+    Levels levels = loaded ? std::move(loaded).Value() : Levels{};
+    return KindPrefab(type, std::move(name), std::move(levels), std::move(error), std::move(build));
+}
+
 // The same from the kind's loaded level file: when it could not be read,
 // the kind plays its one fallback level and "<name>: <why>" is logged each
 // time a copy is built.

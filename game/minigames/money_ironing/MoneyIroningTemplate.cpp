@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/NoteTable.h"
 #include "game/minigames/framework/PileClips.h"
@@ -127,20 +128,14 @@ IroningMoneyBehaviour& BuildNote(GameObject& deck, int index, MoneyIroningArt& a
     return note;
 }
 
-void Build(GameObject& root, const Engine::Result<MoneyIroningLevels>& levels,
-           GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
-    Engine::Context& context = root.GetScene().Ctx();
+void Build(GameObject& root, const MoneyIroningLevels& levels, GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
     auto& art = root.AddComponent<MoneyIroningArt>();
     art.Draw(Utilities::NoteTable::ValueFont(root));
 
     auto& manager = root.AddComponent<IroningMoneyMiniGameManager>();
     IroningMoneyMiniGameManager::Links links;
-    if (levels) {
-        links.IroningMoneyLevelsList = levels.Value().Levels;
-        links.ScoreAmount = levels.Value().ScoreAmount;
-    } else {
-        context.GetLog().Error(levels.ErrorMessage());
-    }
+    links.IroningMoneyLevelsList = levels.Levels;
+    links.ScoreAmount = levels.ScoreAmount;
 
     auto& camera = KindStage::Camera(root, {.Name = "MoneyIroningCamera",
                                             .Position = Vec3(0.0f, 8.6f, -5.4f),
@@ -192,17 +187,22 @@ void Build(GameObject& root, const Engine::Result<MoneyIroningLevels>& levels,
     }
 }
 
+Managers::MiniGameSystemManager::MiniGamePrefab Prefab(Engine::Result<MoneyIroningLevels> levels,
+                                                       GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
+    return GameMechBehaviours::MiniGames::KindPrefab(
+        Managers::MiniGameTypes::MoneyIroning, "MoneyIroning", std::move(levels),
+        [bots](GameObject& root, const MoneyIroningLevels& built) { Build(root, built, bots); });
+}
+
 } // namespace
 
 Engine::Template MakeTemplate(Engine::Result<MoneyIroningLevels> levels,
                               GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
-    return Engine::Template{"MoneyIroning",
-                            [levels = std::move(levels), bots](GameObject& root) { Build(root, levels, bots); }};
+    return Prefab(std::move(levels), bots).Template;
 }
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
-    return {Managers::MiniGameTypes::MoneyIroning,
-            MakeTemplate(MoneyIroningLevels::Load(MoneyIroningLevels::DefaultFile(), DeckNoteCount), options.Bots)};
+    return Prefab(MoneyIroningLevels::Load(MoneyIroningLevels::DefaultFile(), DeckNoteCount), options.Bots);
 }
 
 } // namespace IroningMoneyMiniGame

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/NoteTable.h"
 #include "game/minigames/framework/PileClips.h"
@@ -113,20 +114,14 @@ SortingAreasBehaviour& BuildArea(GameObject& container, const char* name, float 
     return area;
 }
 
-void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
-           GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
-    Engine::Context& context = root.GetScene().Ctx();
+void Build(GameObject& root, const MoneySortingLevels& levels, GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
     auto& art = root.AddComponent<MoneySortingArt>();
     art.Draw(Utilities::NoteTable::ValueFont(root));
 
     auto& manager = root.AddComponent<MoneySortMiniGameManager>();
     MoneySortMiniGameManager::Links links;
-    if (levels) {
-        links.SortingMoneyLevelsList = levels.Value().Levels;
-        links.ScoreAmount = levels.Value().ScoreAmount;
-    } else {
-        context.GetLog().Error(levels.ErrorMessage());
-    }
+    links.SortingMoneyLevelsList = levels.Levels;
+    links.ScoreAmount = levels.ScoreAmount;
 
     // Looking a little up the table keeps the growing piles below the HUD band.
     auto& camera = KindStage::Camera(root, {.Name = "MoneySortCamera",
@@ -188,17 +183,22 @@ void Build(GameObject& root, const Engine::Result<MoneySortingLevels>& levels,
     }
 }
 
+Managers::MiniGameSystemManager::MiniGamePrefab Prefab(Engine::Result<MoneySortingLevels> levels,
+                                                       GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
+    return GameMechBehaviours::MiniGames::KindPrefab(
+        Managers::MiniGameTypes::MoneySorting, "MoneySorting", std::move(levels),
+        [bots](GameObject& root, const MoneySortingLevels& built) { Build(root, built, bots); });
+}
+
 } // namespace
 
 Engine::Template MakeTemplate(Engine::Result<MoneySortingLevels> levels,
                               GameMechBehaviours::MiniGames::CatalogOptions::Autoplay bots) {
-    return Engine::Template{"MoneySorting",
-                            [levels = std::move(levels), bots](GameObject& root) { Build(root, levels, bots); }};
+    return Prefab(std::move(levels), bots).Template;
 }
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const GameMechBehaviours::MiniGames::CatalogOptions& options) {
-    return {Managers::MiniGameTypes::MoneySorting,
-            MakeTemplate(MoneySortingLevels::Load(MoneySortingLevels::DefaultFile(), DeckNoteCount), options.Bots)};
+    return Prefab(MoneySortingLevels::Load(MoneySortingLevels::DefaultFile(), DeckNoteCount), options.Bots);
 }
 
 } // namespace SortingMoneyMiniGame
