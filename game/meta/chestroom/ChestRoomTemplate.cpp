@@ -37,7 +37,8 @@ using Engine::Vec2;
 using Engine::Vec3;
 using Engine::Vec4;
 using GameMechBehaviours::MiniGames::KindStage;
-using Paint = ChestRoomLooks::Paint;
+using Shape = ChestRoomLooks::Shape;
+using Look = ChestRoomLooks::Look;
 
 // Far from the levels (at the origin) and the floating items (x 500).
 constexpr Vec3 RoomOrigin{-500.0f, 0.0f, 0.0f};
@@ -54,11 +55,11 @@ struct Builder {
         object.GetTransform().SetLocalPosition(position);
         return object;
     }
-    GameObject& Part(GameObject& parent, const std::string& name, const Vec3& position, const Vec3& scale,
-                     const Engine::Mesh& mesh, Paint paint) const {
+    GameObject& Part(GameObject& parent, const std::string& name, const Vec3& position, const Vec3& scale, Shape shape,
+                     Look look) const {
         GameObject& object = Child(parent, name, position);
         object.GetTransform().SetLocalScale(scale);
-        object.AddComponent<Engine::MeshRenderer>(&mesh, &Looks.Look(paint));
+        object.AddComponent<Engine::MeshRenderer>(&Looks.MeshOf(shape), &Looks.MaterialOf(look));
         return object;
     }
     Engine::TextMesh& Label(GameObject& parent, const std::string& name, const Vec3& position, const std::string& text,
@@ -146,18 +147,19 @@ std::shared_ptr<const AnimatorController> KeyController() {
 template <typename Chest>
 Chest& BuildChest(const Builder& b, GameObject& parent, const std::string& name, bool mega,
                   const std::shared_ptr<const AnimatorController>& controller) {
-    const Paint body = mega ? Paint::Purple : Paint::Wood;
+    const Look body = mega ? Look::Purple : Look::Wood;
     GameObject& root = b.Child(parent, name, Vec3(0.0f));
-    b.Part(root, "Body", Vec3(0.0f, 0.38f, 0.0f), Vec3(1.3f, 0.76f, 0.9f), b.Looks.Box(), body);
-    b.Part(root, "Coins", Vec3(0.0f, 0.72f, 0.0f), Vec3(1.1f, 0.22f, 0.75f), b.Looks.Sphere(), Paint::Coins);
+    b.Part(root, "Body", Vec3(0.0f, 0.38f, 0.0f), Vec3(1.3f, 0.76f, 0.9f), Shape::Box, body);
+    b.Part(root, "Coins", Vec3(0.0f, 0.72f, 0.0f), Vec3(1.1f, 0.22f, 0.75f), Shape::Sphere, Look::Coins);
     for (float x : {-0.42f, 0.42f}) {
-        b.Part(root, "Band", Vec3(x, 0.38f, -0.46f), Vec3(0.12f, 0.78f, 0.04f), b.Looks.Box(), Paint::Gold);
+        b.Part(root, "Band", Vec3(x, 0.38f, -0.46f), Vec3(0.12f, 0.78f, 0.04f), Shape::Box, Look::Gold);
     }
-    b.Part(root, "Lock", Vec3(0.0f, 0.62f, -0.49f), Vec3(0.24f, 0.28f, 0.06f), b.Looks.Box(), Paint::Gold);
+    b.Part(root, "Lock", Vec3(0.0f, 0.62f, -0.49f), Vec3(0.24f, 0.28f, 0.06f), Shape::Box, Look::Gold);
     GameObject& pivot = b.Child(root, "LidPivot", Vec3(0.0f, 0.76f, 0.45f));
-    b.Part(pivot, "Lid", Vec3(0.0f, 0.15f, -0.45f), Vec3(1.34f, 0.3f, 0.94f), b.Looks.Box(), mega ? Paint::Purple : Paint::DarkWood);
+    b.Part(pivot, "Lid", Vec3(0.0f, 0.15f, -0.45f), Vec3(1.34f, 0.3f, 0.94f), Shape::Box,
+           mega ? Look::Purple : Look::DarkWood);
     for (float x : {-0.42f, 0.42f}) {
-        b.Part(pivot, "LidBand", Vec3(x, 0.15f, -0.45f), Vec3(0.12f, 0.32f, 0.96f), b.Looks.Box(), Paint::Gold);
+        b.Part(pivot, "LidBand", Vec3(x, 0.15f, -0.45f), Vec3(0.12f, 0.32f, 0.96f), Shape::Box, Look::Gold);
     }
     if (mega) {
         b.Label(root, "VideoTag", Vec3(0.0f, 0.3f, -0.52f), "VIDEO", 0.22f, UI::Widgets::Palette().Art.LightGold);
@@ -212,8 +214,8 @@ ChestOpeningMetaMiniGameManager& BuildChestRoom(Engine::Scene& scene, GameObject
                                             .EventMask = Engine::LayerRegistry::Mask(layer)});
     camera.Owner().Layer = layer;
 
-    b.Part(root, "Vault", Vec3(0.0f, 0.0f, 5.0f), Vec3(26.0f, 22.0f, 1.0f), looks.Quad(), Paint::Backdrop);
-    b.Part(root, "Floor", Vec3(0.0f, -4.6f, 1.0f), Vec3(12.0f, 0.3f, 9.0f), looks.Box(), Paint::DarkWood);
+    b.Part(root, "Vault", Vec3(0.0f, 0.0f, 5.0f), Vec3(26.0f, 22.0f, 1.0f), Shape::Quad, Look::Backdrop);
+    b.Part(root, "Floor", Vec3(0.0f, -4.6f, 1.0f), Vec3(12.0f, 0.3f, 9.0f), Shape::Box, Look::DarkWood);
 
     // The keys sit in a row of sockets under the title, which stays below
     // the money counter's floating "+N" and clear of the sound button.
@@ -223,9 +225,9 @@ ChestOpeningMetaMiniGameManager& BuildChestRoom(Engine::Scene& scene, GameObject
     const auto keyController = KeyController();
     for (int i = 0; i < 3; ++i) {
         GameObject& slot = b.Child(root, fmt::format("KeySlot{}", i), Vec3(-1.1f + 1.1f * static_cast<float>(i), 1.75f, -0.2f));
-        GameObject& socket = b.Part(slot, "Socket", Vec3(0.0f), Vec3(0.8f, 0.06f, 0.8f), looks.Disc(), Paint::Socket);
+        GameObject& socket = b.Part(slot, "Socket", Vec3(0.0f), Vec3(0.8f, 0.06f, 0.8f), Shape::Disc, Look::Socket);
         socket.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
-        b.Part(slot, "Key", Vec3(0.0f, 0.0f, -0.06f), Vec3(0.7f, 0.7f, 1.0f), looks.Quad(), Paint::Key);
+        b.Part(slot, "Key", Vec3(0.0f, 0.0f, -0.06f), Vec3(0.7f, 0.7f, 1.0f), Shape::Quad, Look::Key);
         auto& animator = slot.AddComponent<Engine::Animator>();
         animator.SetController(keyController);
         animator.SetUpdateMode(Engine::Animator::UpdateMode::UnscaledTime);

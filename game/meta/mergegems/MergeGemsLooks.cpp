@@ -58,20 +58,14 @@ void MergeGemsLooks::Fill() {
     const Texture* coin = &Keep(CoinBadge());
     const Texture* felt = &Keep(FeltTexture());
 
-    // The badges are seen from either side as a tile turns.
-    const auto badge = [this](const Texture* texture, const char* name) -> const Material& {
-        Material& material = Textured(texture, name, Material::Shading::UnlitTexture, Material::Blend::Transparent);
-        material.DoubleSided = true;
-        return material;
-    };
     Looks.Set(Look::Table, Lit(0x0d2c20, "Table"));
     Looks.Set(Look::Felt, Textured(felt, "Felt"));
     Looks.Set(Look::Tile, Lit(0xe9dcc0, "Tile"));
     Looks.Set(Look::TileEdge, Lit(0x9c7a45, "TileEdge"));
     Looks.Set(Look::SaleTile, Lit(0x6f7d73, "SaleTile"));
     Looks.Set(Look::Gold, Lit(0xf7c531, "Gold", true));
-    Looks.Set(Look::RewardedBadge, badge(rewarded, "RewardedBadge"));
-    Looks.Set(Look::CoinBadge, badge(coin, "CoinBadge"));
+    Looks.Set(Look::RewardedBadge, Decal(rewarded, "RewardedBadge"));
+    Looks.Set(Look::CoinBadge, Decal(coin, "CoinBadge"));
     Looks.Set(Look::Shadow, Paint({.Name = "Shadow",
                                    .Kind = Material::Shading::UnlitColor,
                                    .BlendMode = Material::Blend::Transparent,

@@ -53,6 +53,15 @@ public:
         return Unlit(Engine::Color::FromHex(rgb), std::move(name));
     }
 
+    // A picture with clear parts, seen from either side (a badge, a key
+    // icon on a turning tile).
+    Engine::Material& Decal(const Engine::Texture* texture, std::string name) {
+        Engine::Material& decal = Textured(texture, std::move(name), Engine::Material::Shading::UnlitTexture,
+                                           Engine::Material::Blend::Transparent);
+        decal.DoubleSided = true;
+        return decal;
+    }
+
     // What Fill kept, for a renderer made or changed elsewhere.
     const Engine::Mesh& MeshOf(ShapeKey shape) const { return Shapes[shape]; }
     const Engine::Material& MaterialOf(LookKey look) const { return Looks[look]; }
