@@ -69,7 +69,7 @@ void MergeGemsAutoplay::Update() {
         return;
     }
     const MergeGemsMiniGameManager::Links& links = _manager->GetLinks();
-    if (_mode == Mode::Fail || _actions >= MostActions) {
+    if (PlayMode() == Mode::Fail || _actions >= MostActions) {
         if (links.SkipButton != nullptr) {
             Press(*links.SkipButton);
             _wait = 30;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 #include <vector>
 
@@ -21,10 +21,8 @@ class MergeGemsMiniGameManager;
 // more gems, builds pairs or else just moves, and when the moves run out
 // declines more (Mode::Win). The board cannot be lost, so Mode::Fail
 // leaves at once with the skip button, which still ends the level well.
-class MergeGemsAutoplay : public Engine::Component {
+class MergeGemsAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     // Its own pointer, apart from the screens' bot.
     static constexpr int PointerId = 3;
     // Frames a drag takes from the gem to the tile.
@@ -34,7 +32,7 @@ public:
 
     void SetLinks(MergeGemsMiniGameManager* manager, Mode mode) {
         _manager = manager;
-        _mode = mode;
+        SetMode(mode);
     }
 
 protected:
@@ -56,7 +54,6 @@ private:
     Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
 
     MergeGemsMiniGameManager* _manager = nullptr;
-    Mode _mode = Mode::Win;
     std::vector<Drag> _drags;
     int _frame = -1;
     bool _pendingRelease = false;

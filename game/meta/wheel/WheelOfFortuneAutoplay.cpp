@@ -23,7 +23,7 @@ void WheelOfFortuneAutoplay::LateUpdate() {
     const WheelOfFortuneManager::Links& links = _manager->GetLinks();
     Wheel3DButton* button = links.TurnButton;
     if (_manager->IsMegaPhase()) {
-        const bool watch = _mode == Mode::Win && _videoTaps < VideoTries;
+        const bool watch = PlayMode() == Mode::Win && _videoTaps < VideoTries;
         button = watch ? links.RewardedButton : links.NoThanksButton;
         if (watch) {
             ++_videoTaps;

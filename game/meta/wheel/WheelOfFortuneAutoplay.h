@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 namespace GameMechBehaviours::MetaGames::Wheel {
 
@@ -12,10 +12,8 @@ class WheelOfFortuneManager;
 // is ready, and on the mega wheel either the video button (Mode::Win;
 // when no video comes after a few tries it says no thanks) or no thanks at
 // once (Mode::Fail, the nearest the wheel has to losing).
-class WheelOfFortuneAutoplay : public Engine::Component {
+class WheelOfFortuneAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     // Frames between taps, as a player would leave.
     static constexpr int TapGap = 20;
@@ -26,7 +24,7 @@ public:
 
     void SetLinks(WheelOfFortuneManager* manager, Mode mode) {
         _manager = manager;
-        _mode = mode;
+        SetMode(mode);
     }
 
 protected:
@@ -36,7 +34,6 @@ private:
     void Tap(Wheel3DButton& button);
 
     WheelOfFortuneManager* _manager = nullptr;
-    Mode _mode = Mode::Win;
     int _wait = TapGap;
     int _videoTaps = 0;
 };

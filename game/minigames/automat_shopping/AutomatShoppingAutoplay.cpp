@@ -26,7 +26,7 @@ AutomatMoneyBehaviour* AutomatShoppingAutoplay::TopNote(AutomatShoppingMiniGameM
 }
 
 std::optional<Side> AutomatShoppingAutoplay::NextSide(const AutomatShoppingMiniGameManager& manager) {
-    if (_mode == Mode::Fail) {
+    if (PlayMode() == Mode::Fail) {
         return _next < _plan.size() ? std::optional<Side>(_plan[_next]) : std::nullopt;
     }
     // Planned afresh from what is still owed, so a wrong note is played on
@@ -82,7 +82,7 @@ void AutomatShoppingAutoplay::Update() {
     }
     switch (_step) {
     case Step::Plan: {
-        auto plan = PlanPayment(manager->CurrentLevel(), _mode == Mode::Win);
+        auto plan = PlanPayment(manager->CurrentLevel(), PlayMode() == Mode::Win);
         if (!plan) {
             // A level that cannot be lost is simply won.
             plan = PlanPayment(manager->CurrentLevel(), true);

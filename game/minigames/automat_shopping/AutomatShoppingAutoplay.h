@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/automat_shopping/AutomatShoppingLevel.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 #include <optional>
 #include <vector>
@@ -23,15 +23,12 @@ class AutomatShoppingMiniGameManager;
 // display to finish counting before the next. A human-like player now and
 // then takes a note from another pile than the plan's, and may over-pay.
 // With Mode::Fail it pays so that the level is lost.
-class AutomatShoppingAutoplay : public Engine::Component {
+class AutomatShoppingAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int DragFrames = 14;
     // A note that never reaches the slot is let go after this many frames.
     static constexpr int HoldLimitFrames = 180;
 
-    void SetMode(Mode mode) { _mode = mode; }
 
 protected:
     void Update() override;
@@ -42,7 +39,6 @@ private:
     // The pile the next note comes from; nothing when no plan pays what is owed.
     std::optional<Side> NextSide(const AutomatShoppingMiniGameManager& manager);
 
-    Mode _mode = Mode::Win;
     Step _step = Step::Plan;
     std::vector<Side> _plan;
     std::size_t _next = 0;

@@ -19,6 +19,7 @@
 #include "game/minigames/automat_shopping/AutomatStackBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 
@@ -165,10 +166,7 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
     links.TutorialHandler = &tutorial;
     manager.SetLinks(links);
 
-    using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
-    if (bots != Autoplay::Off) {
-        root.AddComponent<AutomatShoppingAutoplay>().SetMode(bots);
-    }
+    GameMechBehaviours::MiniGames::KindBot::AddTo<AutomatShoppingAutoplay>(root, bots);
 }
 
 } // namespace

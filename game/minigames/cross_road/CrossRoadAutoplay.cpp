@@ -166,9 +166,9 @@ void CrossRoadAutoplay::LateUpdate() {
     const int finishRow = RowOf(level->FinishLine->GetTransform().Position().z, originZ);
     const float dt = Ctx().GetTime().DeltaTime();
     const float frameTime = dt > 0.0f ? dt : DefaultFrameTime;
-    Step step = _mode == Mode::Win ? NextWinStep(cars, row, finishRow, position.x, frameTime)
+    Step step = PlayMode() == Mode::Win ? NextWinStep(cars, row, finishRow, position.x, frameTime)
                                    : NextFailStep(cars, row, finishRow, position.x, frameTime);
-    if (_mode == Mode::Win && step == Step::Wait && (money != _waitedMoney || row != _waitedRow)) {
+    if (PlayMode() == Mode::Win && step == Step::Wait && (money != _waitedMoney || row != _waitedRow)) {
         _waitedMoney = money;
         _waitedRow = row;
         if (Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {

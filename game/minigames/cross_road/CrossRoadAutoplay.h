@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 #include <vector>
 
@@ -21,10 +21,8 @@ class RoadMoney;
 // path of a car. It presses once per decision and waits for that press to
 // land; a human-like finger now and then steps on where it should have
 // waited (a wrong choice).
-class CrossRoadAutoplay : public Engine::Component {
+class CrossRoadAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     enum class Step { Wait, Jump };
 
     // A car as the bot sees it, in road rows and road units.
@@ -46,7 +44,7 @@ public:
     void SetLinks(CrossRoadMiniGameManager* manager, Engine::GameObject* button, Mode mode) {
         _manager = manager;
         _button = button;
-        _mode = mode;
+        SetMode(mode);
     }
 
     // The car after the seconds, turned round at the ends as often as it
@@ -67,7 +65,6 @@ protected:
 private:
     CrossRoadMiniGameManager* _manager = nullptr;
     Engine::GameObject* _button = nullptr;
-    Mode _mode = Mode::Win;
     // Where the last wait was weighed, so a human-like finger grows
     // impatient at most once per banknote and row.
     const RoadMoney* _waitedMoney = nullptr;

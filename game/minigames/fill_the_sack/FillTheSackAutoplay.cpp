@@ -25,7 +25,7 @@ float FillTheSackAutoplay::AimX() const {
             streamX = p.x;
         }
     }
-    if (_mode == Mode::Fail) {
+    if (PlayMode() == Mode::Fail) {
         return streamX > 0.0f ? MoneySack::MinX : MoneySack::MaxX;
     }
     return streamX;
@@ -37,7 +37,7 @@ void FillTheSackAutoplay::LateUpdate() {
     }
     const float width = static_cast<float>(Ctx().ScreenWidth());
     const float aim = AimX();
-    if (const float step = aim - _lastAim; _mode == Mode::Win && std::abs(step) > StillStep) {
+    if (const float step = aim - _lastAim; PlayMode() == Mode::Win && std::abs(step) > StillStep) {
         const int heading = step > 0.0f ? 1 : -1;
         if (heading != _heading) {
             _heading = heading;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 namespace Engine {
 class ParticleEmitter;
@@ -17,10 +17,8 @@ class MoneySack;
 // notes as a player's eye would and aims a little ahead of the sack's
 // smoothed follow. A human-like finger now and then misjudges a turn of the
 // stream (a wrong choice) and drags the wrong way for a moment.
-class FillTheSackAutoplay : public Engine::Component {
+class FillTheSackAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     // Notes lower than this above the mouth are left to the sack's lag.
     static constexpr float LookAheadHeight = 0.35f;
@@ -34,7 +32,7 @@ public:
         _sack = sack;
         _stream = stream;
         _mouthHeight = mouthHeight;
-        _mode = mode;
+        SetMode(mode);
     }
 
 protected:
@@ -46,7 +44,6 @@ private:
     MoneySack* _sack = nullptr;
     Engine::ParticleEmitter* _stream = nullptr;
     float _mouthHeight = 0.0f;
-    Mode _mode = Mode::Win;
     bool _pressed = false;
     float _lastAim = 0.0f;
     int _heading = 0;

@@ -85,7 +85,7 @@ void FindTheDifferencesAutoplay::Update() {
         // Playing to lose misses every difference once; a human-like finger
         // now and then taps a spot that is no difference (a wrong choice).
         _judgedCount = count;
-        _misjudged = _mode == Mode::Fail || Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+        _misjudged = PlayMode() == Mode::Fail || Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
     }
     if (_misjudged && !_missedThisOne) {
         _missedThisOne = true;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 #include <optional>
 
@@ -16,14 +16,11 @@ class FindDifferencesController;
 // taps the fake note beside the differences before every find (each miss
 // brings the hint up) and still finds them all; a human-like finger makes
 // such a miss now and then.
-class FindTheDifferencesAutoplay : public Engine::Component {
+class FindTheDifferencesAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr float FirstTapDelay = 1.8f;
     static constexpr float TapGap = 0.6f;
 
-    void SetMode(Mode mode) { _mode = mode; }
 
     // A point on the fake note that no tap area covers, if there is one.
     static std::optional<Engine::Vec3> BlankPoint(const FindDifferencesController& controller);
@@ -34,7 +31,6 @@ protected:
 private:
     void TapAt(const FindDifferencesController& controller, const Engine::Vec3& world);
 
-    Mode _mode = Mode::Win;
     float _waited = 0.0f;
     bool _pressed = false;
     bool _missedThisOne = false;

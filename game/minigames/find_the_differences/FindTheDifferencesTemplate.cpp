@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/core/EasyTutorialHandler.h"
@@ -265,9 +266,7 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
     links.moneyToBulkMiddlePos = &bulkMiddle.GetTransform();
     controller.SetLinks(std::move(links));
 
-    if (bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<FindTheDifferencesAutoplay>().SetMode(bots);
-    }
+    GameMechBehaviours::MiniGames::KindBot::AddTo<FindTheDifferencesAutoplay>(root, bots);
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void FindTheOddBot::Update() {
             continue;
         }
         const bool isOdd = money->MoneyType() == FindTheOddMoneyTypes::Odd;
-        if (isOdd == (_mode == Mode::Win)) {
+        if (isOdd == (PlayMode() == Mode::Win)) {
             target = money;
             break;
         }

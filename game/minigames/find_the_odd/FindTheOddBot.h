@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 namespace GameMechBehaviours::MiniGames::FindTheOdd {
 
@@ -11,19 +11,15 @@ namespace GameMechBehaviours::MiniGames::FindTheOdd {
 // genuine note (Fail), pressing and releasing at the note's screen point as
 // the mini-game camera sees it. The mini-game cannot be lost, so Fail only
 // misses every layer (the level still ends with success, at a loss).
-class FindTheOddBot : public Engine::Component {
+class FindTheOddBot : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr float ThinkTime = 0.4f;
 
-    void SetMode(Mode mode) { _mode = mode; }
 
 protected:
     void Update() override;
 
 private:
-    Mode _mode = Mode::Win;
     float _waited = 0.0f;
     bool _pressed = false;
     Engine::Vec2 _pressPoint{0.0f};

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/find_the_odd/FindTheOddClips.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/find_the_odd/FindTheOddBot.h"
@@ -171,9 +172,7 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
     links.MoneyToDeckInitialTransform = &deckPoint.GetTransform();
 
     manager.SetLinks(std::move(links));
-    if (bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<FindTheOddBot>().SetMode(bots);
-    }
+    GameMechBehaviours::MiniGames::KindBot::AddTo<FindTheOddBot>(root, bots);
 }
 
 } // namespace

@@ -43,7 +43,7 @@ void FitInTheSuitcaseAutoplay::Update() {
             // Playing to lose misses every item once; a human-like finger
             // now and then misjudges which slot is its shape (a wrong choice).
             _judged |= bit;
-            _misjudged |= _mode == Mode::Fail || Utilities::HumanPlayDirector::ChoosesWrong(Ctx()) ? bit : 0u;
+            _misjudged |= PlayMode() == Mode::Fail || Utilities::HumanPlayDirector::ChoosesWrong(Ctx()) ? bit : 0u;
         }
         _missing = (_misjudged & bit) != 0 && (_missed & bit) == 0;
         // Another item's slot for a miss, its own otherwise.

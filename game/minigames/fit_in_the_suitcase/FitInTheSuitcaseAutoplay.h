@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "game/minigames/framework/BotDrag.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 namespace FitInTheSuitcaseMiniGame {
 
@@ -14,16 +14,13 @@ class ObjectToFit;
 // (Mode::Fail; the mini-game cannot be lost) it first drops each item over
 // another item's slot, where it slides back before it goes in; a
 // human-like finger does that now and then.
-class FitInTheSuitcaseAutoplay : public Engine::Component {
+class FitInTheSuitcaseAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int DragFrames = 16;
     static constexpr int HoldLimitFrames = 60;
     static constexpr int MissHoldFrames = 6;
     static constexpr int SettleFrames = 6;
 
-    void SetMode(Mode mode) { _mode = mode; }
 
 protected:
     void Update() override;
@@ -32,7 +29,6 @@ private:
     enum class Step { Wait, Drag };
     ObjectToFit* NextItem() const;
 
-    Mode _mode = Mode::Win;
     Step _step = Step::Wait;
     Utilities::BotDrag _drag{DragFrames};
     bool _missing = false;

@@ -104,7 +104,7 @@ void GameFieldAutoplay::Update() {
         }
         MoneyBehaviour* moneyNote = _note;
         const bool isBad = moneyNote->MoneyType() != MoneyTypes::Ok;
-        const bool toShredder = ((_mode == Mode::Win) != _wrong) == isBad;
+        const bool toShredder = ((PlayMode() == Mode::Win) != _wrong) == isBad;
         Engine::Component* place = toShredder ? static_cast<Engine::Component*>(FieldInPlay::Shredder())
                                               : static_cast<Engine::Component*>(FieldInPlay::MoneyStack());
         if (place == nullptr) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 namespace GameMechBehaviours::GameItems {
 class MoneyBehaviour;
@@ -16,14 +16,11 @@ namespace Utilities {
 // stack (genuine). With Mode::Fail it drags every note the wrong way.
 // The events go to the items' pointer hooks, the way the engine's pointer
 // routing delivers a press on an item's collider.
-class GameFieldAutoplay : public Engine::Component {
+class GameFieldAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int DragFrames = 12;
     static constexpr int SettleFrames = 30;
 
-    void SetMode(Mode mode) { _mode = mode; }
 
 protected:
     void Update() override;
@@ -37,7 +34,6 @@ private:
     // Sweeps one tool from its rest to the note over DragFrames; true when done.
     bool SweepTool(Engine::Component& tool, const Engine::Vec3& noteWorld);
 
-    Mode _mode = Mode::Win;
     Step _step = Step::Wait;
     int _frame = 0;
     bool _wrong = false;

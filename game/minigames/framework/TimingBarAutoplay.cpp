@@ -25,7 +25,7 @@ void TimingBarAutoplay::AddTo(Engine::GameObject& root, const TimingBar& bar, co
 void TimingBarAutoplay::SetLinks(const TimingBar* bar, const Engine::Camera* camera, Mode mode) {
     _bar = bar;
     _camera = camera;
-    _mode = mode;
+    SetMode(mode);
 }
 
 void TimingBarAutoplay::LateUpdate() {
@@ -45,7 +45,7 @@ void TimingBarAutoplay::LateUpdate() {
     }
     if (!_waiting) {
         _waiting = true;
-        _hasty = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+        _hasty = PlayMode() == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
     }
     if (_hasty) {
         Ctx().Pointer().QueuePress(BotPointer, point);
@@ -57,7 +57,7 @@ void TimingBarAutoplay::LateUpdate() {
     const bool inGreen = _bar->IsIndicatorInGreen();
     const float margin = MissMargin + TimingBar::GreenReach(static_cast<float>(Ctx().GetTime().DeltaTime()));
     const bool wellOutside = x < _bar->GreenLeftX() - margin || x > _bar->GreenRightX() + margin;
-    if (_mode == Mode::Win ? inGreen : wellOutside) {
+    if (PlayMode() == Mode::Win ? inGreen : wellOutside) {
         Ctx().Pointer().QueuePress(BotPointer, point);
         _pressed = true;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 namespace Engine {
 class Camera;
@@ -20,10 +20,8 @@ class TimingBar;
 // when the next frame begins, before the indicator moves again, so the tap
 // lands where the bot saw it. A human-like player now and then taps as soon
 // as the bar is ready, wherever the indicator is.
-class TimingBarAutoplay : public Engine::Component {
+class TimingBarAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     // How far outside the zone a losing tap lands, in the bar's units.
     static constexpr float MissMargin = 0.5f;
 
@@ -43,7 +41,6 @@ private:
     // Whether the bar waited for a tap last frame, so each wait is judged once.
     bool _waiting = false;
     bool _hasty = false;
-    Mode _mode = Mode::Win;
     bool _pressed = false;
 };
 

@@ -23,7 +23,7 @@ MemoryMatchBlock* MemoryMatchBot::PickTarget() const {
         return remain.front();
     }
     const MemoryMatchBlock* open = opened.front();
-    const bool miss = _mode == Mode::Fail && !_missedThisPair;
+    const bool miss = PlayMode() == Mode::Fail && !_missedThisPair;
     for (MemoryMatchBlock* block : remain) {
         if (block != open && (block->MatchId() == open->MatchId()) != miss) {
             return block;

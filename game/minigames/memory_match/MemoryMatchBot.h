@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 namespace GameMechBehaviours::MiniGames::MemoryMatch {
 
@@ -13,13 +13,10 @@ class MemoryMatchBlock;
 // block and then its partner, TapGap seconds apart. Memory match cannot be
 // lost, so Fail opens a wrong block first for every pair (each pair is
 // missed once) and still clears the board.
-class MemoryMatchBot : public Engine::Component {
+class MemoryMatchBot : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr float TapGap = 0.35f;
 
-    void SetMode(Mode mode) { _mode = mode; }
 
 protected:
     void Update() override;
@@ -28,7 +25,6 @@ private:
     MemoryMatchBlock* PickTarget() const;
     void TapAt(const MemoryMatchBlock& block);
 
-    Mode _mode = Mode::Win;
     float _waited = 0.0f;
     bool _pressed = false;
     bool _missedThisPair = false;

@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/PileClips.h"
 #include "game/minigames/framework/PlayObject.h"
@@ -157,9 +158,7 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
     links.easyTutorialHandler = &tutorial;
     controller.SetLinks(std::move(links));
 
-    if (bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<MemoryMatchBot>().SetMode(bots);
-    }
+    GameMechBehaviours::MiniGames::KindBot::AddTo<MemoryMatchBot>(root, bots);
 }
 
 } // namespace

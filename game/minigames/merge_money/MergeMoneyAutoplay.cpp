@@ -127,11 +127,11 @@ void MergeMoneyAutoplay::Update() {
         // A human-like finger now and then drags a wad onto one of another
         // value (a wrong choice), as playing to lose does every other move.
         const bool fumble =
-            _mode == Mode::Fail ? _fumbleNext : Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+            PlayMode() == Mode::Fail ? _fumbleNext : Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
         if (!(fumble ? PlanFumble(*manager) : PlanMerge(*manager))) {
             break;
         }
-        if (_mode == Mode::Fail) {
+        if (PlayMode() == Mode::Fail) {
             _fumbleNext = !_fumbleNext;
         }
         const Engine::Vec3 top = _wad->GetTransform().Position() + Engine::Vec3(0.0f, 0.2f, 0.0f);

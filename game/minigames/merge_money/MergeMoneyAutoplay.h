@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 namespace GameMechBehaviours::GameItems {
 class MergeMoneyDeckBehaviour;
@@ -18,11 +18,9 @@ class MergeMoneyMiniGameManager;
 // it and lets go. Merge money cannot be lost, so Mode::Fail fumbles before
 // every merge instead (drops a wad where it merges with nothing, and it
 // slides back) and still fills the suitcase.
-class MergeMoneyAutoplay : public Engine::Component {
+class MergeMoneyAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
     using MergeMoneyDeckBehaviour = GameMechBehaviours::GameItems::MergeMoneyDeckBehaviour;
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     static constexpr int ThinkFrames = 12;
     static constexpr int DragFrames = 16;
@@ -30,7 +28,6 @@ public:
     // The lifted wad is let go once it is this near the point aimed at.
     static constexpr float Arrived = 0.08f;
 
-    void SetMode(Mode mode) { _mode = mode; }
 
 protected:
     void Update() override;
@@ -42,7 +39,6 @@ private:
     bool PlanFumble(const MergeMoneyMiniGameManager& manager);
     Engine::Vec2 ScreenOf(const MergeMoneyMiniGameManager& manager, const Engine::Vec3& world) const;
 
-    Mode _mode = Mode::Win;
     Step _step = Step::Wait;
     int _frame = 0;
     bool _fumbleNext = true;

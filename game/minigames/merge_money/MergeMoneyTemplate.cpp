@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/SceneClips.h"
 #include "game/minigames/framework/InputEventHandler.h"
@@ -236,9 +237,7 @@ void BuildTable(GameObject& root, MergeMoneyLevels levelData, CatalogOptions::Au
                       .FakeDeckTransforms = std::move(suitCase.Places),
                       .InitialSequenceTransform = &waypoint});
 
-    if (bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<MergeMoneyAutoplay>().SetMode(bots);
-    }
+    GameMechBehaviours::MiniGames::KindBot::AddTo<MergeMoneyAutoplay>(root, bots);
 }
 
 } // namespace

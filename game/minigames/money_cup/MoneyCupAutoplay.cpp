@@ -73,7 +73,7 @@ void MoneyCupAutoplay::Watch() {
     _standIns = std::move(standIns);
     const Engine::Vec3 now = _watched->GetTransform().Position();
     const bool moving = _seen && glm::length(now - _lastSeen) > 1e-4f;
-    if (moving && !_watchedMoving && partner != nullptr && _mode == Mode::Win &&
+    if (moving && !_watchedMoving && partner != nullptr && PlayMode() == Mode::Win &&
         Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
         _watched = partner;
     }
@@ -94,7 +94,7 @@ void MoneyCupAutoplay::Pick() {
     float best = 0.0f;
     for (Suitcase* suitcase : level.suitcases) {
         const float distance = glm::length(suitcase->GetTransform().Position() - _lastSeen);
-        const float score = _mode == Mode::Win ? -distance : distance;
+        const float score = PlayMode() == Mode::Win ? -distance : distance;
         if (chosen == nullptr || score > best) {
             chosen = suitcase;
             best = score;

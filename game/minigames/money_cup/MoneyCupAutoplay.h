@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 namespace Engine {
 class GameObject;
@@ -21,16 +21,14 @@ class MoneyCupMiniGameController;
 // (Mode::Win) or another one (Mode::Fail). One tap per try. A human-like
 // finger's eyes now and then slip (a wrong choice) as the watched suitcase
 // sets off on a swap, and follow the one it swaps with instead.
-class MoneyCupAutoplay : public Engine::Component {
+class MoneyCupAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     // A tap that went unanswered this long is tried again.
     static constexpr int RetryFrames = 30;
 
     void SetLinks(MoneyCupMiniGameController* controller, Mode mode) {
         _controller = controller;
-        _mode = mode;
+        SetMode(mode);
     }
 
 protected:
@@ -41,7 +39,6 @@ private:
     void Pick();
 
     MoneyCupMiniGameController* _controller = nullptr;
-    Mode _mode = Mode::Win;
     Engine::GameObject* _watched = nullptr;
     Engine::Vec3 _lastSeen{0.0f};
     bool _watchedMoving = false;

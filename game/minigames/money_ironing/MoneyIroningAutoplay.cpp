@@ -79,9 +79,9 @@ void MoneyIroningAutoplay::Update() {
             _sweeps = 0;
         }
         // A hurried player now and then takes the note before it is flat.
-        const bool hurried = _sweeps > 0 && _mode == Mode::Win && !IroningMoneyMiniGameManager::FullyIroned() &&
+        const bool hurried = _sweeps > 0 && PlayMode() == Mode::Win && !IroningMoneyMiniGameManager::FullyIroned() &&
                              Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
-        if (_mode == Mode::Win && !IroningMoneyMiniGameManager::FullyIroned() && _sweeps < MaxSweeps && !hurried) {
+        if (PlayMode() == Mode::Win && !IroningMoneyMiniGameManager::FullyIroned() && _sweeps < MaxSweeps && !hurried) {
             ++_sweeps;
             StartIroning(*iron, *note);
         } else {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/framework/DropStroke.h"
 
 #include <vector>
@@ -21,10 +21,8 @@ namespace IroningMoneyMiniGame {
 // pass and drags it to the pile as it is. With Mode::Fail it drags every
 // note to the pile crumpled. The level always
 // ends with success, so failing only costs score.
-class MoneyIroningAutoplay : public Engine::Component {
+class MoneyIroningAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     static constexpr int FramesPerPoint = 2;
     static constexpr int SettleFrames = 30;
@@ -32,7 +30,6 @@ public:
     static constexpr int HoldFrames = 14;
     static constexpr int MaxSweeps = 3;
 
-    void SetMode(Mode mode) { _mode = mode; }
 
 protected:
     void Update() override;
@@ -44,7 +41,6 @@ private:
     void StartDragging(const GameMechBehaviours::GameItems::IroningMoneyBehaviour& note);
     Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
 
-    Mode _mode = Mode::Win;
     Step _step = Step::Wait;
     int _frame = 0;
     int _sweeps = 0;

@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/NoteTable.h"
@@ -181,10 +182,7 @@ void Build(GameObject& root, const MoneyIroningLevels& levels, GameMechBehaviour
     links.TutorialHandler = &tutorial;
     manager.SetLinks(std::move(links));
 
-    using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
-    if (bots != Autoplay::Off) {
-        root.AddComponent<MoneyIroningAutoplay>().SetMode(bots);
-    }
+    GameMechBehaviours::MiniGames::KindBot::AddTo<MoneyIroningAutoplay>(root, bots);
 }
 
 Managers::MiniGameSystemManager::MiniGamePrefab Prefab(Engine::Result<MoneyIroningLevels> levels,

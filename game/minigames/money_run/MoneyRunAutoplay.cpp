@@ -132,11 +132,11 @@ void MoneyRunAutoplay::LateUpdate() {
     const Engine::Vec3 at = character->GetTransform().Position();
     if (const std::optional<Row> row = NextRow(*level, at.z); row && row->First != _judgedRow) {
         _judgedRow = row->First;
-        _late = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+        _late = PlayMode() == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
     }
     const Engine::HumanTouch* finger = pointer.GetHumanTouch();
     const float lag = finger == nullptr ? 0.0f : finger->GetSettings().ReactionSeconds;
-    const float target = TargetX(*level, at.x, at.z, character->defaultSpeed, _mode, lag, _late);
+    const float target = TargetX(*level, at.x, at.z, character->defaultSpeed, PlayMode(), lag, _late);
     // Pixels that move the runner by one track unit.
     const float pixelsPerUnit = width / std::max(character->directionSpeed, 0.01f);
     const float most = LateralSpeed * static_cast<float>(Ctx().GetTime().DeltaTime()) * pixelsPerUnit;

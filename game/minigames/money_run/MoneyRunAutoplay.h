@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 #include <vector>
 
@@ -20,17 +20,15 @@ struct MoneyRunLevel;
 // It keeps its thumb down until the press has landed, however late a
 // human-like finger is; such a finger now and then misjudges a row (a wrong
 // choice) and sets off for its free lane late.
-class MoneyRunAutoplay : public Engine::Component {
+class MoneyRunAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     // How fast the thumb carries the runner across, track units a second.
     static constexpr float LateralSpeed = 9.0f;
     static constexpr int PointerId = 0;
 
     void SetLinks(MoneyRunMiniGameController* controller, Mode mode) {
         _controller = controller;
-        _mode = mode;
+        SetMode(mode);
     }
 
     // Misjudging a row, the thumb sets off for the lane with only this share
@@ -56,7 +54,6 @@ private:
     void Lift();
 
     MoneyRunMiniGameController* _controller = nullptr;
-    Mode _mode = Mode::Win;
     bool _down = false;
     int _framesDown = 0;
     Engine::Vec2 _finger{0.0f};

@@ -24,7 +24,7 @@ void MoneySlapAutoplay::LateUpdate() {
     const float reach = indicator->GreenReach();
     float low = values.green - reach;
     float high = values.yellow1 + reach;
-    if (_mode == Mode::Fail) {
+    if (PlayMode() == Mode::Fail) {
         // The wider red end; the start end includes the needle's turn.
         if (values.yellow0 >= MoneySlapLevels::SweepDegrees - values.red1) {
             low = -1.0f;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 namespace GameMechBehaviours::MiniGames::MoneySlap {
 
@@ -12,16 +12,14 @@ class MoneySlapMinigameController;
 // (Mode::Fail). It looks after the frame's tweens have moved the needle, and
 // the tap is read at the start of the next frame before they move again, so
 // the angle it sees is the angle the tap reads.
-class MoneySlapAutoplay : public Engine::Component {
+class MoneySlapAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     // Kept this far inside a band's edges.
     static constexpr float MarginDegrees = 0.3f;
 
     void SetLinks(MoneySlapMinigameController* controller, Mode mode) {
         _controller = controller;
-        _mode = mode;
+        SetMode(mode);
     }
 
 protected:
@@ -29,7 +27,6 @@ protected:
 
 private:
     MoneySlapMinigameController* _controller = nullptr;
-    Mode _mode = Mode::Win;
 };
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlap

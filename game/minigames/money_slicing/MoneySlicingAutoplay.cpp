@@ -40,9 +40,9 @@ void MoneySlicingAutoplay::LateUpdate() {
     float aim = LeadDistance(_treadmill->BeltSpeed(), length, frame);
     if (&leading != _judged) {
         _judged = &leading;
-        _misjudged = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+        _misjudged = PlayMode() == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
     }
-    if (_mode == Mode::Fail || _misjudged) {
+    if (PlayMode() == Mode::Fail || _misjudged) {
         aim += 0.5f * glm::length(leading.NextMoneyPlacementPosition() - leading.SlicablePointPosition());
     }
     // Tap on the first frame the seam has come that close, not once it is

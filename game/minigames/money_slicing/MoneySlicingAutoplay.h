@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 namespace Engine {
 class Camera;
@@ -21,17 +21,15 @@ class TreadmillBehaviour;
 // note earlier so that the blade cuts through the middle (Mode::Fail; the
 // level still ends in success, with ruined notes). A human-like finger now
 // and then misjudges a note (a wrong choice) and taps half a note early.
-class MoneySlicingAutoplay : public Engine::Component {
+class MoneySlicingAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
 
     void SetLinks(TreadmillBehaviour* treadmill, InputControllers::InputEventHandler* input, Engine::Camera* camera,
                   Mode mode) {
         _treadmill = treadmill;
         _input = input;
         _camera = camera;
-        _mode = mode;
+        SetMode(mode);
     }
 
     // How far the belt still travels from a tap at this speed until the
@@ -45,7 +43,6 @@ private:
     TreadmillBehaviour* _treadmill = nullptr;
     InputControllers::InputEventHandler* _input = nullptr;
     Engine::Camera* _camera = nullptr;
-    Mode _mode = Mode::Win;
     // The leading note last judged (compared, never followed) and whether
     // it was misjudged.
     const MoneyBehaviour* _judged = nullptr;

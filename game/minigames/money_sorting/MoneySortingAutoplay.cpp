@@ -31,7 +31,7 @@ SortingAreasBehaviour* MoneySortingAutoplay::TargetArea(const SortableMoneyBehav
             continue;
         }
         const bool matches = area->Stack()->AreaType() == note.PriceType();
-        if (matches == ((_mode == Mode::Win) != wrong)) {
+        if (matches == ((PlayMode() == Mode::Win) != wrong)) {
             return area;
         }
     }
@@ -57,7 +57,7 @@ void MoneySortingAutoplay::Update() {
             break;
         }
         // Now and then a person puts a note on the wrong pile.
-        const bool wrong = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+        const bool wrong = PlayMode() == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
         SortingAreasBehaviour* area = manager->ActiveMoney() == _note ? TargetArea(*_note, wrong) : nullptr;
         if (area == nullptr) {
             _step = Step::Wait;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/framework/DropStroke.h"
 
 namespace SortingMoneyMiniGame {
@@ -15,16 +15,13 @@ class SortingAreasBehaviour;
 // the pile of its denomination (Mode::Fail: over another pile), holds a
 // moment so the pile lifts, and releases. The game cannot be lost, so
 // failing only costs score.
-class MoneySortingAutoplay : public Engine::Component {
+class MoneySortingAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     static constexpr int ThinkFrames = 8;
     static constexpr int DragFrames = 18;
     static constexpr int HoldFrames = 12;
 
-    void SetMode(Mode mode) { _mode = mode; }
 
 protected:
     void Update() override;
@@ -36,7 +33,6 @@ private:
     SortingAreasBehaviour* TargetArea(const SortableMoneyBehaviour& note, bool wrong) const;
     Engine::Vec2 ScreenOf(const Engine::Vec3& world) const;
 
-    Mode _mode = Mode::Win;
     Step _step = Step::Wait;
     int _frame = 0;
     SortableMoneyBehaviour* _note = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/NoteTable.h"
@@ -177,10 +178,7 @@ void Build(GameObject& root, const MoneySortingLevels& levels, GameMechBehaviour
     }
     manager.SetLinks(std::move(links));
 
-    using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
-    if (bots != Autoplay::Off) {
-        root.AddComponent<MoneySortingAutoplay>().SetMode(bots);
-    }
+    GameMechBehaviours::MiniGames::KindBot::AddTo<MoneySortingAutoplay>(root, bots);
 }
 
 Managers::MiniGameSystemManager::MiniGamePrefab Prefab(Engine::Result<MoneySortingLevels> levels,

@@ -45,7 +45,7 @@ void PinBot::Update() {
     if (_wait > 0.0f) {
         return;
     }
-    const auto& order = _mode == Mode::Fail && !level->FailOrder.empty() ? level->FailOrder : level->WinOrder;
+    const auto& order = PlayMode() == Mode::Fail && !level->FailOrder.empty() ? level->FailOrder : level->WinOrder;
     if (_step >= static_cast<int>(order.size())) {
         return;
     }
@@ -61,7 +61,7 @@ void PinBot::Update() {
         return;
     }
     int pull = index;
-    if (_mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
+    if (PlayMode() == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
         std::vector<int> others;
         for (std::size_t other = 0; other < level->Pins.size(); ++other) {
             const Pin* pin = level->Pins[other];

@@ -20,6 +20,7 @@
 #include "engine/scene/Transform.h"
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/pin/Bottleneck.h"
 #include "game/minigames/pin/MoneyBale.h"
@@ -323,10 +324,7 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
                 fmt::format("PinLevel{}", i), [level, &looks](GameObject& levelRoot) { BuildLevel(levelRoot, level, looks); }});
         }
     }
-    using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
-    if (options.Bots != Autoplay::Off) {
-        root.AddComponent<PinBot>().SetMode(options.Bots);
-    }
+    GameMechBehaviours::MiniGames::KindBot::AddTo<PinBot>(root, options.Bots);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/PlayObject.h"
 #include "game/minigames/framework/InputEventHandler.h"
@@ -325,10 +326,7 @@ void Build(GameObject& root, const GameMechBehaviours::MiniGames::CatalogOptions
     links.TutorialHandler = &tutorial;
     manager.SetLinks(std::move(links));
 
-    using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
-    if (options.Bots != Autoplay::Off) {
-        root.AddComponent<SMSShreddingBot>().SetMode(options.Bots);
-    }
+    GameMechBehaviours::MiniGames::KindBot::AddTo<SMSShreddingBot>(root, options.Bots);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ bool SMSShreddingBot::WantsToTap(const SMSMiniGameManager& manager) const {
     const float rightX = right->GetTransform().Position().x;
     const float middle = 0.5f * (leftX + rightX);
     const float halfWidth = 0.5f * (rightX - leftX);
-    if (_mode == Mode::Win) {
+    if (PlayMode() == Mode::Win) {
         // The tap lands a frame later, one step of the slide further on. Aim
         // that landing at the middle third; on long frames a step may jump
         // over the third, so the window is at least half a step wide and one
@@ -74,7 +74,7 @@ void SMSShreddingBot::Update() {
     _lastX = world.x;
     if (_judgedIndex != manager->MoneyIndex()) {
         _judgedIndex = manager->MoneyIndex();
-        _hasty = _mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+        _hasty = PlayMode() == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
     }
     // A hasty player taps as soon as the note starts to slide, still far
     // out at its end; any other lets it slide a while first.

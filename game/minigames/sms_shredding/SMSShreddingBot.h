@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 #include <optional>
 
@@ -14,13 +14,10 @@ class SMSMiniGameManager;
 // (to win) or far past its edge (to lose). A tap is a press and, the next
 // frame, a release, queued at the note's screen point. A human-like player
 // now and then taps too soon, as the note starts to slide.
-class SMSShreddingBot : public Engine::Component {
+class SMSShreddingBot : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
 
-    void SetMode(Mode mode) { _mode = mode; }
 
 protected:
     void Update() override;
@@ -28,7 +25,6 @@ protected:
 private:
     bool WantsToTap(const SMSMiniGameManager& manager) const;
 
-    Mode _mode = Mode::Win;
     bool _pressed = false;
     int _tappedIndex = -1;
     float _waited = 0.0f;

@@ -100,7 +100,7 @@ void ThrowBulkAutoplay::LateUpdate() {
     Engine::Vec3 target = _links.Shredder->shredderModel->GetTransform().Position();
     target.y += _links.MouthHeight;
     // A human-like finger now and then misjudges a throw (a wrong choice).
-    const bool miss = _mode == Mode::Fail || Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
+    const bool miss = PlayMode() == Mode::Fail || Utilities::HumanPlayDirector::ChoosesWrong(Ctx());
     if (miss) {
         target.x += target.x > 0.0f ? -MissOffset : MissOffset;
     }

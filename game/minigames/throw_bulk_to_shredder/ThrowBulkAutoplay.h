@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 
 #include <optional>
 
@@ -21,10 +21,8 @@ class ShredderPositionController;
 // (Mode::Win) or well beside it (Mode::Fail), holds a moment and lets go.
 // It throws again only once its last gesture has landed; a human-like
 // finger now and then misjudges a throw (a wrong choice) and misses.
-class ThrowBulkAutoplay : public Engine::Component {
+class ThrowBulkAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr int PointerId = 0;
     static constexpr int HoldFrames = 12;
     // Beside the shredder, far enough to land on the floor.
@@ -41,7 +39,7 @@ public:
     };
     void SetLinks(Links links, Mode mode) {
         _links = links;
-        _mode = mode;
+        SetMode(mode);
     }
 
     // The pull (screen fractions, start minus end) whose arc comes down
@@ -59,7 +57,6 @@ protected:
 
 private:
     Links _links;
-    Mode _mode = Mode::Win;
     int _holding = -1;
     Engine::Vec2 _pressAt{0.0f};
     Engine::Vec2 _pullTo{0.0f};

@@ -107,7 +107,7 @@ void WobbleMoneyAutoplay::Update() {
             return;
         }
         _clock = 0.0f;
-        _phase = _mode == Mode::Fail ? Phase::PushingWall : Phase::Walking;
+        _phase = PlayMode() == Mode::Fail ? Phase::PushingWall : Phase::Walking;
         return;
     case Phase::PushingWall:
         // Drag towards the wall and hold there; the wall stops the walk.
@@ -160,7 +160,7 @@ void WobbleMoneyAutoplay::Update() {
     if (_lead == waypoint.Position && arrived) {
         if (waypoint.Pickup) {
             _pause = PickupPause;
-            if (_mode == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
+            if (PlayMode() == Mode::Win && Utilities::HumanPlayDirector::ChoosesWrong(Ctx())) {
                 WrongTurn(*controller);
             }
         }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/minigames/framework/CatalogOptions.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/wobble_money/WobbleMoneyLevels.h"
 
 #include <vector>
@@ -18,10 +18,8 @@ class WobbleMoneyMinigameController;
 // money cannot be lost, so Fail first drags the character into a wall,
 // lets go and grabs it again, and then still walks out. A human-like
 // finger now and then takes a wrong turn after a pickup (a wrong choice).
-class WobbleMoneyAutoplay : public Engine::Component {
+class WobbleMoneyAutoplay : public GameMechBehaviours::MiniGames::KindBot {
 public:
-    // To win or to lose, as the run asks; never made with bots off.
-    using Mode = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
     static constexpr float StartDelay = 0.5f;
     static constexpr float LeadSpeed = 1.5f;   // units per second
     static constexpr float MaxLead = 0.3f;     // ahead of the character
@@ -31,7 +29,6 @@ public:
     static constexpr float StallSeconds = 0.5f;    // at rest short of the finger this long, it reaches past
     static constexpr float RestingStride = 0.002f; // a frame's move below this is at rest
 
-    void SetMode(Mode mode) { _mode = mode; }
 
 protected:
     void Update() override;
@@ -52,7 +49,6 @@ private:
     void WrongTurn(const WobbleMoneyMinigameController& controller);
     Engine::Vec3 CharacterPosition(const WobbleMoneyMinigameController& controller) const;
 
-    Mode _mode = Mode::Win;
     Phase _phase = Phase::Waiting;
     float _clock = 0.0f;
     float _pause = 0.0f;

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindBot.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/core/EasyTutorialHandler.h"
@@ -312,9 +313,7 @@ void Build(GameObject& root, const Engine::Result<std::vector<WobbleMoneyMaze>>&
     }
     controller.SetLinks(std::move(links));
 
-    if (bots != CatalogOptions::Autoplay::Off) {
-        root.AddComponent<WobbleMoneyAutoplay>().SetMode(bots);
-    }
+    GameMechBehaviours::MiniGames::KindBot::AddTo<WobbleMoneyAutoplay>(root, bots);
 }
 
 } // namespace
