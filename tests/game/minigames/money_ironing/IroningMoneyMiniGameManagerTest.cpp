@@ -1,10 +1,8 @@
-#include "HeadlessFixture.h"
+#include "../framework/MiniGameFixture.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/input/PointerRouter.h"
 #include "engine/log/Log.h"
 #include "engine/painting/PaintableSurface.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -31,18 +29,11 @@ using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
 
 // One money-ironing instance on a headless scene with pointer routing and
 // physics, activated the way the host does it.
-class IroningMoneyMiniGameManagerTest : public Testing::HeadlessFixture {
+class IroningMoneyMiniGameManagerTest : public Testing::MiniGameFixture<IroningMoneyMiniGameManager> {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
-        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-    }
-    void TearDown() override {
-        GetScene().DestroyAll();
+    void ResetKindStatics() override {
         IroningMoneyBehaviour::ClearEvents();
         IronBehaviour::ClearEvents();
-        HeadlessFixture::TearDown();
     }
 
     void Play(std::vector<int> sizes, int levelIndex, int scoreAmount = 10,
@@ -51,17 +42,9 @@ protected:
         for (int size : sizes) {
             data.Levels.push_back({.moneySize = size, .fullPaintTexels = fullPaintTexels});
         }
-        const Engine::Template source =
-            MakeTemplate(Engine::Result<MoneyIroningLevels>::Ok(std::move(data)), Autoplay::Off);
-        GetScene().BeginBuild();
-        Engine::GameObject& root = GetScene().Instantiate(source);
-        root.SetActive(false);
-        GetScene().EndBuild();
-        Game = root.GetComponent<IroningMoneyMiniGameManager>();
+        Build({.Template = MakeTemplate(Engine::Result<MoneyIroningLevels>::Ok(std::move(data)), Autoplay::Off)});
         ASSERT_NE(Game, nullptr);
-        Iron = root.GetComponentInChildren<IronBehaviour>(true);
-        _subscriptions.push_back(Game->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
-        _subscriptions.push_back(Game->Finished.Subscribe([this](bool success) { Finishes.push_back(success); }));
+        Iron = Root->GetComponentInChildren<IronBehaviour>(true);
         Game->ActivateMiniGame(levelIndex);
     }
     IroningMoneyBehaviour* WaitForNoteOnBoard() {
@@ -116,13 +99,7 @@ protected:
     Vec3 PilePosition() { return IroningMoneyMiniGameManager::MoneyStack()->GetTransform().Position(); }
     Vec3 BoardPosition() { return IroningMoneyMiniGameManager::MoneyIroningPoint()->GetTransform().Position(); }
 
-    IroningMoneyMiniGameManager* Game = nullptr;
     IronBehaviour* Iron = nullptr;
-    std::vector<int> Scores;
-    std::vector<bool> Finishes;
-
-private:
-    std::vector<Engine::Subscription> _subscriptions;
 };
 
 TEST_F(IroningMoneyMiniGameManagerTest, NotesComeToTheBoardOneAtATimeFromTheTop) {
@@ -146,8 +123,7 @@ TEST_F(IroningMoneyMiniGameManagerTest, NotesComeToTheBoardOneAtATimeFromTheTop)
         EXPECT_LT(glm::distance(note->GetTransform().Position(), BoardPosition()), 1e-3f);
         EXPECT_TRUE(note->Paintable()->Enabled());
         EXPECT_FALSE(Game->MoneyBehaviours()[0]->Paintable()->Enabled()) << "waiting notes take no paint";
-        GetScene().DestroyAll();
-        StepFrames(1);
+        Clear();
     }
 }
 
@@ -194,10 +170,9 @@ TEST_F(IroningMoneyMiniGameManagerTest, TheLevelSaysHowMuchOfTheNoteMustBeIroned
         SweepIron(*note, c.Rows);
         LiftIron();
         EXPECT_EQ(note->IsFlat(), c.Flat) << note->Paintable()->CountOf(Iron->PaintColor()) << " texels ironed";
-        GetScene().DestroyAll();
+        Clear();
         IroningMoneyBehaviour::ClearEvents();
         IronBehaviour::ClearEvents();
-        StepFrames(1);
     }
 }
 
@@ -217,7 +192,7 @@ TEST_F(IroningMoneyMiniGameManagerTest, FlatScoresPlusCrumpledMinusAndTheLevelEn
     EXPECT_EQ(Scores, (std::vector<int>{15, -15}));
     EXPECT_EQ(IroningMoneyMiniGameManager::MoneyStack()->AddedCount(), 2);
     Engine::GameObject* row = Game->Owner().FindDeep("StackContainer");
-    EXPECT_TRUE(Finishes.empty());
+    EXPECT_TRUE(Finished.empty());
     // The pile and its place swell with joy, then stand as they were.
     float widest = 1.0f;
     for (int frame = 0; frame < static_cast<int>(Utilities::PileClips::CompletedSeconds * 60.0f) + 2; ++frame) {
@@ -228,9 +203,9 @@ TEST_F(IroningMoneyMiniGameManagerTest, FlatScoresPlusCrumpledMinusAndTheLevelEn
     EXPECT_NEAR(row->GetTransform().LocalScale().x, 1.0f, 1e-3f);
     EXPECT_EQ(row->GetComponent<Engine::Animator>()->CurrentStateName(), "LevelCompleted");
     StepSeconds(IroningMoneyMiniGameManager::FinishDelay + 0.1);
-    EXPECT_EQ(Finishes, std::vector<bool>{true});
+    EXPECT_EQ(Finished, std::vector<bool>{true});
     StepSeconds(2.0);
-    EXPECT_EQ(Finishes.size(), 1u);
+    EXPECT_EQ(Finished.size(), 1u);
 }
 
 TEST_F(IroningMoneyMiniGameManagerTest, EachNoteIsJudgedOnItsOwnPaint) {

@@ -1,10 +1,8 @@
-#include "HeadlessFixture.h"
+#include "../framework/MiniGameFixture.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/input/HumanTouch.h"
-#include "engine/input/PointerRouter.h"
 #include "engine/log/Log.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -30,18 +28,9 @@ using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
 
 // One money-sorting instance on a headless scene with pointer routing and
 // physics, activated the way the host does it.
-class MoneySortMiniGameManagerTest : public Testing::HeadlessFixture {
+class MoneySortMiniGameManagerTest : public Testing::MiniGameFixture<MoneySortMiniGameManager> {
 protected:
-    void SetUp() override {
-        HeadlessFixture::SetUp();
-        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
-        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
-    }
-    void TearDown() override {
-        GetScene().DestroyAll();
-        SortableMoneyBehaviour::ClearEvents();
-        HeadlessFixture::TearDown();
-    }
+    void ResetKindStatics() override { SortableMoneyBehaviour::ClearEvents(); }
 
     void Play(std::vector<Level> levels, int levelIndex, int scoreAmount = 10, Autoplay bots = Autoplay::Off) {
         MoneySortingLevels data{.ScoreAmount = scoreAmount, .Levels = std::move(levels)};
@@ -49,15 +38,8 @@ protected:
         Game->ActivateMiniGame(levelIndex);
     }
     void Instantiate(Engine::Result<MoneySortingLevels> data, Autoplay bots = Autoplay::Off) {
-        const Engine::Template source = MakeTemplate(std::move(data), bots);
-        GetScene().BeginBuild();
-        Engine::GameObject& root = GetScene().Instantiate(source);
-        root.SetActive(false);
-        GetScene().EndBuild();
-        Game = root.GetComponent<MoneySortMiniGameManager>();
+        Build({.Template = MakeTemplate(std::move(data), bots)});
         ASSERT_NE(Game, nullptr);
-        _subscriptions.push_back(Game->Scored.Subscribe([this](int score) { Scores.push_back(score); }));
-        _subscriptions.push_back(Game->Finished.Subscribe([this](bool success) { Finishes.push_back(success); }));
     }
     // Waits for the deck's entrance, after which the top note takes input.
     SortableMoneyBehaviour* WaitForActiveNote() {
@@ -104,13 +86,6 @@ protected:
         return nullptr;
     }
     bool Landed(const SortableMoneyBehaviour& note) { return !note.Owner().ActiveSelf(); }
-
-    MoneySortMiniGameManager* Game = nullptr;
-    std::vector<int> Scores;
-    std::vector<bool> Finishes;
-
-private:
-    std::vector<Engine::Subscription> _subscriptions;
 };
 
 const std::vector<Level> ThreeLevels{
@@ -152,8 +127,7 @@ TEST_F(MoneySortMiniGameManagerTest, SetUpShowsThePilesAndDealsTheDeck) {
         EXPECT_EQ(phase.FromObject, &top->Owner());
         EXPECT_EQ(phase.ToObject, &AreaOf(top->PriceType(), true)->Stack()->Owner());
         EXPECT_EQ(phase.HandActionType, Managers::TutorialManager::HandActionType::Drag);
-        GetScene().DestroyAll();
-        StepFrames(1);
+        Clear();
     }
 }
 
@@ -173,11 +147,11 @@ TEST_F(MoneySortMiniGameManagerTest, EachNoteScoresOncePlusWhenRightMinusWhenWro
         EXPECT_EQ(Scores, expected);
     }
     EXPECT_EQ(Game->CurrentSessionLeftMoney(), 0);
-    EXPECT_TRUE(Finishes.empty()) << "the finish waits for the completion clip";
+    EXPECT_TRUE(Finished.empty()) << "the finish waits for the completion clip";
     StepSeconds(MoneySortMiniGameManager::FinishDelay + 0.1);
-    EXPECT_EQ(Finishes, std::vector<bool>{true});
+    EXPECT_EQ(Finished, std::vector<bool>{true});
     StepSeconds(3.0);
-    EXPECT_EQ(Finishes.size(), 1u) << "finished once";
+    EXPECT_EQ(Finished.size(), 1u) << "finished once";
 }
 
 TEST_F(MoneySortMiniGameManagerTest, AHumanLikeBotPutsANoteOnAWrongPileWhenItsChoiceComesOutWrong) {
@@ -296,7 +270,7 @@ TEST_F(MoneySortMiniGameManagerTest, ADeckOfOneEndsWithSuccessWhicheverPile) {
     for (bool right : {true, false}) {
         SCOPED_TRACE(right);
         Scores.clear();
-        Finishes.clear();
+        Finished.clear();
         Play({{PriceTypes::Price_50, PriceTypes::Price_500, PriceTypes::Price_1000, 1}}, 0, 25);
         SortableMoneyBehaviour* note = WaitForActiveNote();
         ASSERT_NE(note, nullptr);
@@ -327,12 +301,11 @@ TEST_F(MoneySortMiniGameManagerTest, ADeckOfOneEndsWithSuccessWhicheverPile) {
         EXPECT_NEAR(pileNotes->GetTransform().LocalScale().y, 1.0f, 1e-3f);
         EXPECT_EQ(row->GetComponent<Engine::Animator>()->CurrentStateName(), "LevelCompleted");
         StepSeconds(MoneySortMiniGameManager::FinishDelay - 0.1 - RowFrames / 60.0);
-        EXPECT_TRUE(Finishes.empty());
+        EXPECT_TRUE(Finished.empty());
         StepSeconds(0.2);
-        EXPECT_EQ(Finishes, std::vector<bool>{true});
+        EXPECT_EQ(Finished, std::vector<bool>{true});
         EXPECT_EQ(Scores, std::vector<int>{right ? 25 : -25});
-        GetScene().DestroyAll();
-        StepFrames(1);
+        Clear();
     }
 }
 
@@ -387,7 +360,7 @@ TEST_F(MoneySortMiniGameManagerTest, BrokenLevelDataIsLoggedAndTheLevelEnds) {
     EXPECT_TRUE(log.Contains(Engine::Log::Level::Error,
                              "MoneySortMiniGameManager.InitializeMiniGame() --> no level data or piles!"));
     StepSeconds(MoneySortMiniGameManager::FinishDelay + 0.1);
-    EXPECT_EQ(Finishes, std::vector<bool>{true});
+    EXPECT_EQ(Finished, std::vector<bool>{true});
     EXPECT_TRUE(Scores.empty());
 }
 
