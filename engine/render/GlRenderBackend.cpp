@@ -118,9 +118,12 @@ void main() {
     vec3 color = base.rgb;
 #endif
     // A soft highlight keeps plastic-looking toys from looking flat:
-    // x^24 by squaring, as pow() runs through exp and log per pixel.
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    float s2 = max(dot(n, vHalfway), 0.0);
+    // x^24 by squaring, as pow() runs through exp and log per pixel. The
+    // cosine divides by the normal's length (one inverse square root)
+    // rather than normalising it, which a software rasteriser works out
+    // component by component; faces seen from behind turn their normal.
+    float facing = gl_FrontFacing ? 1.0 : -1.0;
+    float s2 = max(dot(vNormal, vHalfway) * inversesqrt(dot(vNormal, vNormal)) * facing, 0.0);
     s2 *= s2;
     float s8 = s2 * s2 * s2 * s2;
     color += uLightColor * 0.18 * (s8 * s8 * s8);
