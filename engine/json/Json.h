@@ -20,6 +20,19 @@ namespace JsonUtil {
 Result<Json> Parse(std::string_view text, std::string_view sourceName);
 Result<Json> ParseFile(const std::filesystem::path& file);
 Result<std::string> ReadFile(const std::filesystem::path& file);
+// Reads the file and hands its text to parse(text, sourceName), the source
+// being the file's name, so a loader's messages read "levels.json: ..."; a
+// file that cannot be read gives ReadFile's message as the same Result.
+template <typename ParseText>
+auto ReadAndParse(const std::filesystem::path& file, ParseText&& parse)
+    -> decltype(parse(std::string_view(), std::string_view())) {
+    using Parsed = decltype(parse(std::string_view(), std::string_view()));
+    auto text = ReadFile(file);
+    if (!text) {
+        return Parsed::Error(text.ErrorMessage());
+    }
+    return parse(text.Value(), file.filename().string());
+}
 
 // Parses a top-level list and hands each element to `each` as soon as it is
 // read, then lets it go, so a long list never sits in memory as a whole.

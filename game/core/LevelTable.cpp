@@ -156,11 +156,7 @@ Result<LevelTable> LevelTable::Parse(std::string_view text, std::string_view sou
 }
 
 Result<LevelTable> LevelTable::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Result<LevelTable>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 std::filesystem::path LevelTable::DefaultFile() { return std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "levels.json"; }

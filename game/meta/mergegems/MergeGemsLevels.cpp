@@ -75,11 +75,7 @@ Engine::Result<GridDictionary> MergeGemsLevels::Parse(std::string_view text, std
 }
 
 Engine::Result<GridDictionary> MergeGemsLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Engine::Result<GridDictionary>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 } // namespace GameMechBehaviours::MiniGames::MergeGems

@@ -62,11 +62,7 @@ Result<WheelOfFortuneConfig> WheelOfFortuneLevels::Parse(std::string_view text, 
 }
 
 Result<WheelOfFortuneConfig> WheelOfFortuneLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Result<WheelOfFortuneConfig>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 } // namespace GameMechBehaviours::MetaGames::Wheel

@@ -123,11 +123,7 @@ Result<Levels> CrossRoadLevels::Parse(std::string_view text, std::string_view so
 }
 
 Result<Levels> CrossRoadLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Result<Levels>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 float CrossRoadLevels::BlockedTime(const CrossRoadCar& car) {

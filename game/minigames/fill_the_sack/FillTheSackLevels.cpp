@@ -51,11 +51,7 @@ Result<Levels> FillTheSackLevels::Parse(std::string_view text, std::string_view 
 }
 
 Result<Levels> FillTheSackLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Result<Levels>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 CollectMoneyLevelData FillTheSackLevels::Fallback() { return {.AnimName = "Pour_Still", .ParticleCount = 60}; }

@@ -175,11 +175,7 @@ Result<Levels> FindTheDifferencesLevels::Parse(std::string_view text, std::strin
 }
 
 Result<Levels> FindTheDifferencesLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Result<Levels>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 int FindTheDifferencesLevels::WrapIndex(int levelIndex, int levelCount) {

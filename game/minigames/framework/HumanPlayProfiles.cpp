@@ -101,11 +101,7 @@ Engine::Result<HumanPlayProfiles> HumanPlayProfiles::Parse(std::string_view text
 }
 
 Engine::Result<HumanPlayProfiles> HumanPlayProfiles::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Engine::Result<HumanPlayProfiles>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 } // namespace Utilities

@@ -45,11 +45,9 @@ Engine::Result<std::vector<Level>> Parse(std::string_view text, std::string_view
 
 template <typename Level, typename ParseLevel>
 Engine::Result<std::vector<Level>> Load(const std::filesystem::path& file, ParseLevel&& parseLevel) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Engine::Result<std::vector<Level>>::Error(text.ErrorMessage());
-    }
-    return Parse<Level>(text.Value(), file.filename().string(), std::forward<ParseLevel>(parseLevel));
+    return Engine::JsonUtil::ReadAndParse(file, [&parseLevel](std::string_view text, std::string_view sourceName) {
+        return Parse<Level>(text, sourceName, parseLevel);
+    });
 }
 
 // What a template is built with: the file's levels, or else its one

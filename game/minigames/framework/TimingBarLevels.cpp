@@ -72,11 +72,8 @@ Engine::Result<LevelList> TimingBarLevels::Parse(std::string_view text, std::str
 }
 
 Engine::Result<LevelList> TimingBarLevels::Load(const std::filesystem::path& file, WidthCount count) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Engine::Result<LevelList>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string(), count);
+    return Engine::JsonUtil::ReadAndParse(
+        file, [count](std::string_view text, std::string_view sourceName) { return Parse(text, sourceName, count); });
 }
 
 const TimingBarLevel& TimingBarLevels::BuiltInLevel() {

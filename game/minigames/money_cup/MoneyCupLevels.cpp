@@ -85,11 +85,7 @@ Result<Levels> MoneyCupLevels::Parse(std::string_view text, std::string_view sou
 }
 
 Result<Levels> MoneyCupLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Result<Levels>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 float MoneyCupLevels::ShuffleTime(const MoneyCupLevel& level) {

@@ -134,11 +134,7 @@ Result<Levels> MoneyRunLevels::Parse(std::string_view text, std::string_view sou
 }
 
 Result<Levels> MoneyRunLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Result<Levels>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 int MoneyRunLevels::WrapIndex(int levelIndex, int levelCount) {

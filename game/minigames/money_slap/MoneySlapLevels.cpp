@@ -102,11 +102,7 @@ Result<Levels> MoneySlapLevels::Parse(std::string_view text, std::string_view so
 }
 
 Result<Levels> MoneySlapLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Result<Levels>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 int MoneySlapLevels::WrapIndex(int levelIndex, int levelCount) {

@@ -79,11 +79,7 @@ Result<Levels> MoneySlicingLevels::Parse(std::string_view text, std::string_view
 }
 
 Result<Levels> MoneySlicingLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Result<Levels>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlicing

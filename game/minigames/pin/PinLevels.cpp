@@ -189,11 +189,7 @@ LevelsResult ParsePinLevels(std::string_view text, std::string_view sourceName) 
 }
 
 LevelsResult LoadPinLevels(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return LevelsResult::Error(text.ErrorMessage());
-    }
-    return ParsePinLevels(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, ParsePinLevels);
 }
 
 std::filesystem::path DefaultPinLevelsFile() {

@@ -67,11 +67,8 @@ LevelsResult ParseSMSMiniGameLevels(std::string_view text, std::string_view sour
 }
 
 LevelsResult LoadSMSMiniGameLevels(const std::filesystem::path& file, int maxMoneyCount) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return LevelsResult::Error(text.ErrorMessage());
-    }
-    return ParseSMSMiniGameLevels(text.Value(), file.filename().string(), maxMoneyCount);
+    return Engine::JsonUtil::ReadAndParse(
+        file, [maxMoneyCount](std::string_view text, std::string_view sourceName) { return ParseSMSMiniGameLevels(text, sourceName, maxMoneyCount); });
 }
 
 std::filesystem::path DefaultSMSMiniGameLevelsFile() {

@@ -52,11 +52,7 @@ Result<Levels> ThrowBulkLevels::Parse(std::string_view text, std::string_view so
 }
 
 Result<Levels> ThrowBulkLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Result<Levels>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 ThrowBulkLevel ThrowBulkLevels::Fallback() { return {.Stations = {Engine::Vec2(0.0f, 4.0f), Engine::Vec2(0.8f, 5.0f)}}; }

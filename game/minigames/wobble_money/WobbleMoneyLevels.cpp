@@ -299,11 +299,7 @@ Result<Mazes> WobbleMoneyLevels::Parse(std::string_view text, std::string_view s
 }
 
 Result<Mazes> WobbleMoneyLevels::Load(const std::filesystem::path& file) {
-    auto text = Engine::JsonUtil::ReadFile(file);
-    if (!text) {
-        return Result<Mazes>::Error(text.ErrorMessage());
-    }
-    return Parse(text.Value(), file.filename().string());
+    return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
 int WobbleMoneyLevels::WrapIndex(int levelIndex, int levelCount) {
