@@ -36,18 +36,12 @@ using GameMechBehaviours::GameItems::AutomatMoneyBehaviour;
 using GameMechBehaviours::GameItems::AutomatStackBehaviour;
 using GameMechBehaviours::GameItems::AutomatStackContainerBehaviour;
 using GameMechBehaviours::MiniGames::KindStage;
+using Shape = AutomatShoppingLooks::Shape;
+using Look = AutomatShoppingLooks::Look;
 
 constexpr float PileZ = -0.9f;
 constexpr float PileSpacing = 2.0f;
 constexpr int ScoreAmount = 100;
-
-GameObject& Part(GameObject& parent, const char* name, const Vec3& localPosition, const Vec3& scale,
-                 const Engine::Mesh& mesh, const Engine::Material& material) {
-    GameObject& part = SceneKit::Child(parent, name, localPosition);
-    part.GetTransform().SetLocalScale(scale);
-    part.AddComponent<Engine::MeshRenderer>(&mesh, &material);
-    return part;
-}
 
 Engine::TextMesh& Label(GameObject& parent, const char* name, const Vec3& localPosition, float size) {
     GameObject& object = SceneKit::Child(parent, name, localPosition);
@@ -58,7 +52,7 @@ Engine::TextMesh& Label(GameObject& parent, const char* name, const Vec3& localP
     return text;
 }
 
-AutomatStackBehaviour& Pile(GameObject& place, int value, const AutomatShoppingLooks& looks) {
+AutomatStackBehaviour& Pile(GameObject& place, int value, AutomatShoppingLooks& looks) {
     GameObject& pileObject = SceneKit::Child(place, fmt::format("Pile{}", value), Engine::Vectors::Zero);
     auto& pile = pileObject.AddComponent<AutomatStackBehaviour>();
     std::vector<AutomatMoneyBehaviour*> notes;
@@ -69,7 +63,7 @@ AutomatStackBehaviour& Pile(GameObject& place, int value, const AutomatShoppingL
         slot.GetTransform().SetLocalEulerAngles(Vec3(0.0f, static_cast<float>((i * 7) % 9) - 4.0f, 0.0f));
         GameObject& noteObject = SceneKit::Child(slot, fmt::format("Money{}", i), Engine::Vectors::Zero);
         noteObject.AddComponent<InputControllers::InputEventHandler>();
-        noteObject.AddComponent<Engine::MeshRenderer>(&looks.Note(), &looks.NoteFace(value));
+        noteObject.AddComponent<Engine::MeshRenderer>(&looks.MeshOf(Shape::Note), &looks.NoteFace(value));
         auto& body = noteObject.AddComponent<Engine::Rigidbody>();
         body.SetType(Engine::Rigidbody::BodyType::Kinematic);
         body.SetUseGravity(false);
@@ -89,7 +83,7 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
     AutomatShoppingMiniGameManager::Links links;
     links.ScoreAmount = ScoreAmount;
 
-    Part(root, "Floor", Vec3(0.0f, -0.06f, 2.0f), Vec3(1.0f), looks.Floor(), looks.FloorTiles());
+    looks.Part(root, "Floor", Shape::Floor, Look::FloorTiles, Vec3(0.0f, -0.06f, 2.0f), Vec3(1.0f));
 
     auto& camera = KindStage::Camera(root, {.Name = "AutomatShoppingCamera",
                                             .Position = Vec3(0.0f, 8.6f, -6.8f),
@@ -102,31 +96,31 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
     auto& animator = root.AddComponent<Engine::Animator>();
     animator.SetController(AutomatMachineClips::Controller(machine.GetTransform().LocalPosition()));
     links.SceneAnimator = &animator;
-    Part(machine, "Body", Vec3(0.0f, 2.3f, 0.0f), Vec3(4.6f, 4.6f, 1.6f), looks.Box(), looks.MachineRed());
-    Part(machine, "Base", Vec3(0.0f, 0.1f, -0.1f), Vec3(4.8f, 0.3f, 1.8f), looks.Box(), looks.Trim());
-    Part(machine, "WindowFrame", Vec3(-0.6f, 3.0f, -0.81f), Vec3(2.9f, 2.3f, 0.05f), looks.Box(), looks.Trim());
+    looks.Part(machine, "Body", Shape::Box, Look::MachineRed, Vec3(0.0f, 2.3f, 0.0f), Vec3(4.6f, 4.6f, 1.6f));
+    looks.Part(machine, "Base", Shape::Box, Look::Trim, Vec3(0.0f, 0.1f, -0.1f), Vec3(4.8f, 0.3f, 1.8f));
+    looks.Part(machine, "WindowFrame", Shape::Box, Look::Trim, Vec3(-0.6f, 3.0f, -0.81f), Vec3(2.9f, 2.3f, 0.05f));
     GameObject& window = SceneKit::Child(machine, "Window", Vec3(-0.6f, 3.0f, -0.9f));
-    Part(window, "Glass", Vec3(0.0f, 0.0f, -0.02f), Vec3(2.7f, 2.1f, 0.02f), looks.Box(), looks.Glass());
-    Part(window, "Shelf", Vec3(0.0f, -0.75f, 0.0f), Vec3(2.6f, 0.08f, 0.3f), looks.Box(), looks.Trim());
+    looks.Part(window, "Glass", Shape::Box, Look::Glass, Vec3(0.0f, 0.0f, -0.02f), Vec3(2.7f, 2.1f, 0.02f));
+    looks.Part(window, "Shelf", Shape::Box, Look::Trim, Vec3(0.0f, -0.75f, 0.0f), Vec3(2.6f, 0.08f, 0.3f));
 
     GameObject& star = SceneKit::Child(window, "YellowStar", Vec3(0.0f, 0.05f, -0.05f));
     star.GetTransform().SetLocalScale(Vec3(1.4f));
-    star.AddComponent<Engine::MeshRenderer>(&looks.Quad(), &looks.Star());
+    star.AddComponent<Engine::MeshRenderer>(&looks.MeshOf(Shape::Quad), &looks.MaterialOf(Look::Star));
     links.YellowStar = &star;
     GameObject& green = SceneKit::Child(window, "GreenDiamond", Vec3(0.0f, 0.05f, 0.0f));
-    Part(green, "Stone", Engine::Vectors::Zero, Vec3(1.1f, 1.3f, 1.1f), looks.Gem(), looks.GreenGem());
+    looks.Part(green, "Stone", Shape::Gem, Look::GreenGem, Engine::Vectors::Zero, Vec3(1.1f, 1.3f, 1.1f));
     links.GreenDiamond = &green;
     GameObject& white = SceneKit::Child(window, "WhiteDiamond", Vec3(0.0f, 0.05f, 0.0f));
-    Part(white, "Stone", Engine::Vectors::Zero, Vec3(1.1f, 1.3f, 1.1f), looks.Gem(), looks.WhiteGem());
+    looks.Part(white, "Stone", Shape::Gem, Look::WhiteGem, Engine::Vectors::Zero, Vec3(1.1f, 1.3f, 1.1f));
     links.WhiteDiamond = &white;
 
     // The price tag under the window and the display beside it.
-    Part(machine, "PriceTagPlate", Vec3(-0.6f, 1.45f, -0.82f), Vec3(1.6f, 0.6f, 0.05f), looks.Box(), looks.Tag());
+    looks.Part(machine, "PriceTagPlate", Shape::Box, Look::Tag, Vec3(-0.6f, 1.45f, -0.82f), Vec3(1.6f, 0.6f, 0.05f));
     links.CurrentPriceTagText = &Label(machine, "PriceTag", Vec3(-0.6f, 1.45f, -0.9f), 0.5f);
-    Part(machine, "DisplayPanel", Vec3(1.55f, 3.6f, -0.82f), Vec3(1.2f, 0.7f, 0.05f), looks.Box(), looks.Screen());
+    looks.Part(machine, "DisplayPanel", Shape::Box, Look::Screen, Vec3(1.55f, 3.6f, -0.82f), Vec3(1.2f, 0.7f, 0.05f));
     links.InsertedMoneyText = &Label(machine, "InsertedMoney", Vec3(1.55f, 3.6f, -0.9f), 0.5f);
-    Part(machine, "SlotPlate", Vec3(1.55f, 2.5f, -0.82f), Vec3(1.2f, 0.5f, 0.05f), looks.Box(), looks.Trim());
-    Part(machine, "Slot", Vec3(1.55f, 2.5f, -0.86f), Vec3(1.0f, 0.08f, 0.04f), looks.Box(), looks.Slot());
+    looks.Part(machine, "SlotPlate", Shape::Box, Look::Trim, Vec3(1.55f, 2.5f, -0.82f), Vec3(1.2f, 0.5f, 0.05f));
+    looks.Part(machine, "Slot", Shape::Box, Look::Slot, Vec3(1.55f, 2.5f, -0.86f), Vec3(1.0f, 0.08f, 0.04f));
 
     GameObject& mouth = SceneKit::Child(machine, "InsertMoneyInitialTransform", Vec3(1.55f, 2.5f, -1.0f));
     mouth.GetTransform().SetLocalEulerAngles(Vec3(-90.0f, 0.0f, 0.0f));
@@ -141,7 +135,7 @@ void Build(GameObject& root, const std::vector<AutomatShoppingLevel>& levels,
     auto& triggerBox = trigger.AddComponent<Engine::BoxCollider>();
     triggerBox.SetSize(Vec3(4.6f, 1.2f, 1.4f));
     triggerBox.SetIsTrigger(true);
-    Part(trigger, "Pad", Vec3(0.0f, -0.04f, 0.0f), Vec3(4.6f, 0.02f, 1.4f), looks.Box(), looks.Pad());
+    looks.Part(trigger, "Pad", Shape::Box, Look::Pad, Vec3(0.0f, -0.04f, 0.0f), Vec3(4.6f, 0.02f, 1.4f));
     links.MachineTrigger = &trigger;
 
     AutomatStackContainerBehaviour** places[] = {&links.LeftMoneyStack, &links.MidMoneyStack, &links.RightMoneyStack};

@@ -34,6 +34,8 @@ using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
 using GameMechBehaviours::MiniGames::KindStage;
+using Shape = SortInBankLooks::Shape;
+using Look = SortInBankLooks::Look;
 
 constexpr float SlotSpacingX = 1.4f;
 constexpr float GroupSpacingY = 1.7f;
@@ -45,20 +47,9 @@ constexpr float WallStagger = 0.12f;    // between one group panel's clip and th
 constexpr float PanelEnterWidth = 0.05f; // a panel's width as it starts to open
 constexpr float PanelExitSwell = 1.08f;
 
-GameObject& Part(GameObject& parent, const char* name, const Vec3& position, const Vec3& scale, const Engine::Mesh& mesh,
-                 const Engine::Material& material) {
-    GameObject& part = SceneKit::Child(parent, name, position);
-    part.GetTransform().SetLocalScale(scale);
-    SortInBankLooks::Dress(part, mesh, material);
-    return part;
-}
-
-GameObject& Ring(GameObject& parent, const char* name, float radius, const Engine::Material& material,
-                 const SortInBankLooks& looks) {
+GameObject& Ring(GameObject& parent, const char* name, float radius, Look look, SortInBankLooks& looks) {
     // The torus lies in the xz plane; stand it up to face the camera.
-    GameObject& ring = Part(parent, name, Vec3(0.0f, 0.0f, 0.2f), Vec3(radius), looks.Ring(), material);
-    ring.GetTransform().SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    return ring;
+    return looks.Part(parent, name, Shape::Ring, look, Vec3(0.0f, 0.0f, 0.2f), Vec3(radius), Vec3(90.0f, 0.0f, 0.0f));
 }
 
 // A slot's rings as an item settles in it: the gold ring springs out and
@@ -143,24 +134,24 @@ void Build(GameObject& root, const std::vector<SortInBankLevel>& levels,
 
     GameObject& wall = SceneKit::Child(root, "Wall", Vec3(0.0f, 0.0f, 1.2f));
     links.EnterExitAnimator = &Utilities::SceneClips::Attach(wall, WallClips());
-    Part(wall, "Back", Vec3(0.0f, 0.3f, 0.3f), Vec3(6.4f, 8.6f, 0.4f), looks.Box(), looks.Wall());
+    looks.Part(wall, "Back", Shape::Box, Look::Wall, Vec3(0.0f, 0.3f, 0.3f), Vec3(6.4f, 8.6f, 0.4f));
 
     const auto ringClips = Utilities::PileClips::Controller({{"Place", PlaceClip()}});
     for (int g = 0; g < WallGroups; ++g) {
         const float y = TopGroupY - GroupSpacingY * static_cast<float>(g);
         // Built as the sliver the "Enter" clip opens out from, so the first
         // frame of the level does not show the wall already open.
-        Part(wall, fmt::format("GroupPanel{}", g).c_str(), Vec3(0.0f, y, 0.0f),
-             Vec3(PanelScale.x * PanelEnterWidth, PanelScale.y, PanelScale.z), looks.Box(), looks.GroupPanel());
+        looks.Part(wall, fmt::format("GroupPanel{}", g).c_str(), Shape::Box, Look::GroupPanel, Vec3(0.0f, y, 0.0f),
+                   Vec3(PanelScale.x * PanelEnterWidth, PanelScale.y, PanelScale.z));
         for (int i = 0; i < SlotsPerGroup; ++i) {
             const float x = SlotSpacingX * (static_cast<float>(i) - 1.5f);
             GameObject& slotObject = SceneKit::Child(root, fmt::format("Slot{}", g * SlotsPerGroup + i),
                                                      Vec3(x, y, ObjectToSortDrag::ZPosOnHold));
-            Part(slotObject, "Door", Vec3(0.0f, 0.0f, 0.45f), Vec3(1.2f, 1.2f, 0.1f), looks.Box(), looks.Door());
-            Ring(slotObject, "Ring", 1.0f, looks.DarkRing(), looks);
-            GameObject& white = Ring(slotObject, "WhiteRing", 1.08f, looks.WhiteRing(), looks);
+            looks.Part(slotObject, "Door", Shape::Box, Look::Door, Vec3(0.0f, 0.0f, 0.45f), Vec3(1.2f, 1.2f, 0.1f));
+            Ring(slotObject, "Ring", 1.0f, Look::DarkRing, looks);
+            GameObject& white = Ring(slotObject, "WhiteRing", 1.08f, Look::WhiteRing, looks);
             white.SetActive(false);
-            GameObject& lit = Ring(slotObject, "LitRing", 1.04f, looks.LitRing(), looks);
+            GameObject& lit = Ring(slotObject, "LitRing", 1.04f, Look::LitRing, looks);
             lit.SetActive(false);
             slotObject.Layer = slotLayer;
             auto& trigger = slotObject.AddComponent<Engine::BoxCollider>();
