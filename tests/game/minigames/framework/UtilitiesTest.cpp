@@ -1,7 +1,12 @@
 #include "HeadlessFixture.h"
 
+#include "engine/input/CameraRaycaster.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "game/minigames/framework/CollisionDetector.h"
 #include "game/minigames/framework/CoroutineManager.h"
 #include "game/minigames/framework/Extensions.h"
@@ -95,6 +100,54 @@ TEST_F(UtilitiesTest, InputEventHandlerRelaysOnlyWhileEnabled) {
     Engine::ComponentHooks::PointerDrag(handler, event);
     Engine::ComponentHooks::PointerUp(handler, event);
     EXPECT_EQ(downs + drags + ups, 3);
+}
+
+// The screen-wide touch area takes a press anywhere on the screen, before
+// the scene's own colliders behind it, at the widest view a kind uses and on
+// a window wider than it is tall.
+TEST_F(UtilitiesTest, TheScreenWideAreaTakesEveryPressFirst) {
+    struct Case {
+        const char* Name;
+        int Width;
+        int Height;
+        float FieldOfView;
+    };
+    const Case cases[] = {
+        {"phone, narrow view", 540, 960, 48.0f},
+        {"phone, widest view", 540, 960, 64.0f},
+        {"landscape window", 960, 540, 64.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MakeContext({});
+        Ctx().SetScreenSize(c.Width, c.Height);
+        Ctx().AddSystem<Engine::PhysicsWorld>(Ctx());
+        Ctx().AddSystem<Engine::PointerRouter>(Ctx());
+        Engine::GameObject& cameraObject = GetScene().CreateObject("Camera");
+        cameraObject.GetTransform().SetPosition(Engine::Vec3(0.0f, 0.0f, -5.0f));
+        cameraObject.AddComponent<Engine::Camera>().FieldOfView = c.FieldOfView;
+        cameraObject.AddComponent<Engine::CameraRaycaster>();
+        // A wall the camera looks at, itself touchable, filling the view.
+        Engine::GameObject& wall = GetScene().CreateObject("Wall");
+        wall.GetTransform().SetPosition(Engine::Vec3(0.0f, 0.0f, 0.0f));
+        wall.AddComponent<Engine::BoxCollider>().SetSize(Engine::Vec3(40.0f, 40.0f, 0.1f));
+        auto& behind = wall.AddComponent<InputControllers::InputEventHandler>();
+        auto& area = InputControllers::InputEventHandler::CoverScreen(cameraObject, "Area");
+        EXPECT_EQ(&area.Owner().GetTransform().Parent()->Owner(), &cameraObject) << "it moves with the camera";
+        int onArea = 0;
+        int onWall = 0;
+        auto a = area.PointerDowned.Subscribe([&](const Engine::PointerEvent&) { ++onArea; });
+        auto b = behind.PointerDowned.Subscribe([&](const Engine::PointerEvent&) { ++onWall; });
+        const float w = static_cast<float>(c.Width);
+        const float h = static_cast<float>(c.Height);
+        const Engine::Vec2 presses[] = {{1.0f, 1.0f}, {w - 1.0f, 1.0f}, {1.0f, h - 1.0f}, {w - 1.0f, h - 1.0f},
+                                        {w * 0.5f, h * 0.5f}};
+        for (const Engine::Vec2& press : presses) {
+            Tap(press);
+        }
+        EXPECT_EQ(onArea, 5);
+        EXPECT_EQ(onWall, 0);
+    }
 }
 
 TEST_F(UtilitiesTest, TweenWrapperWithoutAHandleIgnoresEverything) {
