@@ -44,9 +44,10 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform int uRim;
+#ifdef RIM
 uniform vec3 uRimColor;
 uniform float uRimPower;
+#endif
 #ifdef TEXTURED
 out vec3 vGlow;
 #endif
@@ -75,7 +76,11 @@ void main() {
         n = -n;
     }
     vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
-    vec3 glow = uRim != 0 ? uRimColor * pow(1.0 - max(dot(n, toCamera), 0.0), uRimPower) : vec3(0.0);
+#ifdef RIM
+    vec3 glow = uRimColor * pow(1.0 - max(dot(n, toCamera), 0.0), uRimPower);
+#else
+    vec3 glow = vec3(0.0);
+#endif
     // Light and glow go into the colour here, where a texture does not
     // come between them, so a pixel interpolates fewer values.
 #ifdef TEXTURED
@@ -307,7 +312,12 @@ unsigned GlRenderBackend::QuadVariant(QuadBatch::Shape shape, bool textured) {
 
 Status GlRenderBackend::Init() {
     for (unsigned variant = 0; variant < _meshPrograms.size(); ++variant) {
-        const std::string defines = VariantDefines({{"LIT", (variant & 1u) != 0}, {"TEXTURED", (variant & 2u) != 0}});
+        if ((variant & MeshRim) != 0 && (variant & MeshLit) == 0) {
+            continue; // a rim is part of the lighting
+        }
+        const std::string defines = VariantDefines({{"LIT", (variant & MeshLit) != 0},
+                                                    {"TEXTURED", (variant & MeshTextured) != 0},
+                                                    {"RIM", (variant & MeshRim) != 0}});
         auto linked = Link(MeshVertex, MeshFragment, defines, "mesh");
         if (!linked) {
             return Status::Error(linked.ErrorMessage());
@@ -322,7 +332,6 @@ Status GlRenderBackend::Init() {
         program.LightColor = glGetUniformLocation(m, "uLightColor");
         program.Ambient = glGetUniformLocation(m, "uAmbient");
         program.CameraPosition = glGetUniformLocation(m, "uCameraPosition");
-        program.Rim = glGetUniformLocation(m, "uRim");
         program.RimColor = glGetUniformLocation(m, "uRimColor");
         program.RimPower = glGetUniformLocation(m, "uRimPower");
     }
@@ -548,6 +557,9 @@ void GlRenderBackend::BeginPass(const PassState& pass) {
     const Mat4 viewProjection = pass.Projection * pass.View;
     const Vec3 light = glm::normalize(pass.LightDirection);
     for (const MeshProgram& program : _meshPrograms) {
+        if (program.Id == 0) {
+            continue; // a variant not made
+        }
         UseProgram(program.Id);
         glUniformMatrix4fv(program.ViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         // Locations a variant does not have are -1, which GL ignores.
@@ -582,8 +594,8 @@ void GlRenderBackend::BindMaterial(const Material& material) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
     }
-    // The program is known only at the draw, with its texture; the lit
-    // variants take the rim then, once per material bind.
+    // The program is known only at the draw, with its texture; the rim
+    // variants take the rim's colour and power then, once per material bind.
     _material = BoundMaterial{.Lit = material.IsLit(),
                               .Rim = material.Rim,
                               .RimColor = Vec3(material.RimColor.R, material.RimColor.G, material.RimColor.B) *
@@ -610,10 +622,11 @@ void GlRenderBackend::DrawMesh(const Mesh& mesh, const Texture* texture, std::ui
     const GpuMesh& gpu = Upload(mesh);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureId(texture));
-    MeshProgram& program = _meshPrograms[(_material.Lit ? 1u : 0u) | (texture != nullptr ? 2u : 0u)];
+    const unsigned variant = (_material.Lit ? MeshLit : 0u) | (texture != nullptr ? MeshTextured : 0u) |
+                             (_material.Lit && _material.Rim ? MeshRim : 0u);
+    MeshProgram& program = _meshPrograms[variant];
     UseProgram(program.Id);
-    if (_material.Lit && program.MaterialSerial != _material.Serial) {
-        glUniform1i(program.Rim, _material.Rim ? 1 : 0);
+    if ((variant & MeshRim) != 0 && program.MaterialSerial != _material.Serial) {
         glUniform3f(program.RimColor, _material.RimColor.x, _material.RimColor.y, _material.RimColor.z);
         glUniform1f(program.RimPower, _material.RimPower);
         program.MaterialSerial = _material.Serial;

@@ -64,7 +64,7 @@ private:
         unsigned Id = 0;
         int ViewProjection = -1, Texture = -1;
         int LightDirection = -1, LightColor = -1, Ambient = -1, CameraPosition = -1;
-        int Rim = -1, RimColor = -1, RimPower = -1;
+        int RimColor = -1, RimPower = -1;
         // The material bind whose rim this program holds.
         std::uint64_t MaterialSerial = 0;
     };
@@ -91,8 +91,9 @@ private:
     static std::string VariantDefines(std::initializer_list<std::pair<const char*, bool>> flags);
     static unsigned QuadVariant(QuadBatch::Shape shape, bool textured);
 
-    // Indexed by LIT (1) | TEXTURED (2).
-    std::array<MeshProgram, 4> _meshPrograms;
+    // Indexed by the variant's flags; a rim only with the light.
+    static constexpr unsigned MeshLit = 1, MeshTextured = 2, MeshRim = 4;
+    std::array<MeshProgram, 8> _meshPrograms;
     // By QuadVariant: each run's shape, with or without a texture.
     std::array<QuadProgram, 6> _quadPrograms;
     BoundMaterial _material;

@@ -27,6 +27,7 @@
 #pragma GCC diagnostic pop
 
 #include <filesystem>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,6 +168,41 @@ TEST_F(GlRenderTest, LitAndUnlitPlainAndTexturedSurfacesShadeTheirOwnWayInOneFra
     ExpectNear(at(1, 1), {static_cast<int>(255.0f * ambient), 0, 0, 255}, 3);
     ExpectNear(at(1, -1), {0, static_cast<int>(255.0f * Render().Ambient.G), 0, 255}, 3);
     EXPECT_LT(ambient, 0.7f) << "the lit and unlit surfaces would look alike";
+}
+
+// A rim adds its own colour where a surface turns away from the camera, and
+// only on the materials that have one, in any order in a frame.
+TEST_F(GlRenderTest, EachRimMaterialGlowsInItsOwnColourAndOthersDoNot) {
+    if (!HasGl()) {
+        GTEST_SKIP() << SkipReason();
+    }
+    Camera& camera = MakeCamera(Vec3(0.0f, 0.0f, -10.0f));
+    camera.Orthographic = true;
+    camera.OrthographicSize = 3.0f;
+    GetScene().CreateObject("Light").AddComponent<Engine::Light>();
+    const auto rimmed = [](std::optional<Color> rim) {
+        Material material{.Kind = Material::Shading::Lit, .MainColor = Color::FromHex(0x808080)};
+        material.Rim = rim.has_value();
+        material.RimColor = rim.value_or(Engine::Colors::White);
+        material.RimPower = 1.0f;
+        return material;
+    };
+    const Material plain = rimmed(std::nullopt), blue = rimmed(Engine::Colors::Blue), red = rimmed(Engine::Colors::Red);
+    const Material* order[] = {&blue, &plain, &red};
+    for (int i = 0; i < 3; ++i) {
+        // Turned half a right angle: the faces seen lean away from the camera.
+        MakeBox(*order[i], Vec3(0.0f, 2.0f - 2.0f * static_cast<float>(i), 0.0f))
+            .GetTransform()
+            .SetEulerAngles(Vec3(0.0f, 45.0f, 0.0f));
+    }
+    Capture();
+    const int unit = Height / 6;
+    const auto face = [&](int i) { return PixelAt(Width / 2 - unit / 3, Height / 2 + (1 - i) * 2 * unit); };
+    const glm::ivec4 blueFace = face(0), plainFace = face(1), redFace = face(2);
+    EXPECT_GT(blueFace.b, plainFace.b + 40);
+    EXPECT_NEAR(blueFace.r, plainFace.r, 2);
+    EXPECT_GT(redFace.r, plainFace.r + 40);
+    EXPECT_NEAR(redFace.b, plainFace.b, 2);
 }
 
 TEST_F(GlRenderTest, CamerasDrawInDepthOrderInsideTheirViewports) {
