@@ -53,6 +53,12 @@ public:
         return Unlit(Engine::Color::FromHex(rgb), std::move(name));
     }
 
+    // One plain colour, lit or not, for looks tinted as they are needed:
+    // asked again, the same material.
+    const Engine::Material& Plain(const Engine::Color& color, bool lit = true) {
+        return Tinted(color, nullptr, lit ? Engine::Material::Shading::Lit : Engine::Material::Shading::UnlitColor);
+    }
+
     // A picture with clear parts, seen from either side (a badge, a key
     // icon on a turning tile).
     Engine::Material& Decal(const Engine::Texture* texture, std::string name) {

@@ -39,6 +39,8 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
+using Shape = WobbleMoneyLooks::Shape;
+using Look = WobbleMoneyLooks::Look;
 using Cell = WobbleMoneyMaze::Cell;
 
 // The character's middle; the finger's plane lies at this height.
@@ -70,29 +72,29 @@ CharacterMain& BuildCharacter(GameObject& level, const Vec3& position, Engine::C
     // Drawn larger than its body, so it reads at phone size.
     GameObject& visual = SceneKit::Child(object, "Visual", Vec3(0.0f, -CharacterHeight, 0.0f));
     visual.GetTransform().SetLocalScale(Vec3(1.5f));
-    const Engine::Material* suit = looks.Plain(Color::FromHex(0x2f5fa8));
-    SceneKit::Shape(visual, "Body", looks.Capsule(), *suit, Vec3(0.0f, 0.32f, 0.0f), Vec3(0.0f),
+    const Engine::Material* suit = &looks.Plain(Color::FromHex(0x2f5fa8));
+    SceneKit::Shape(visual, "Body", looks.MeshOf(Shape::Capsule), *suit, Vec3(0.0f, 0.32f, 0.0f), Vec3(0.0f),
                     Vec3(0.42f, 0.2f, 0.36f))
         .Owner();
-    SceneKit::Shape(visual, "Head", looks.Sphere(), *looks.Plain(Color::FromHex(0xffd3b0)), Vec3(0.0f, 0.72f, 0.0f),
-                    Vec3(0.0f), Vec3(0.34f))
+    SceneKit::Shape(visual, "Head", looks.MeshOf(Shape::Sphere), looks.Plain(Color::FromHex(0xffd3b0)),
+                    Vec3(0.0f, 0.72f, 0.0f), Vec3(0.0f), Vec3(0.34f))
         .Owner();
-    SceneKit::Shape(visual, "Hat", looks.Cylinder(), *looks.Plain(Color::FromHex(0x1d2226)), Vec3(0.0f, 0.92f, 0.0f),
-                    Vec3(0.0f), Vec3(0.26f, 0.08f, 0.26f))
+    SceneKit::Shape(visual, "Hat", looks.MeshOf(Shape::Cylinder), looks.Plain(Color::FromHex(0x1d2226)),
+                    Vec3(0.0f, 0.92f, 0.0f), Vec3(0.0f), Vec3(0.26f, 0.08f, 0.26f))
         .Owner();
-    SceneKit::Shape(visual, "Nose", looks.Sphere(), *looks.Plain(Color::FromHex(0xf0a080)), Vec3(0.0f, 0.72f, 0.17f),
-                    Vec3(0.0f), Vec3(0.08f))
+    SceneKit::Shape(visual, "Nose", looks.MeshOf(Shape::Sphere), looks.Plain(Color::FromHex(0xf0a080)),
+                    Vec3(0.0f, 0.72f, 0.17f), Vec3(0.0f), Vec3(0.08f))
         .Owner();
     GameObject& suitcase =
-        SceneKit::Shape(visual, "Suitcase", looks.RoundedBox(), *looks.Plain(Color::FromHex(0x7a4a22)),
+        SceneKit::Shape(visual, "Suitcase", looks.MeshOf(Shape::RoundedBox), looks.Plain(Color::FromHex(0x7a4a22)),
                         Vec3(0.3f, 0.22f, 0.0f), Vec3(0.0f), Vec3(0.1f, 0.24f, 0.3f))
             .Owner();
     GameObject& full =
-        SceneKit::Shape(visual, "SuitcaseFull", looks.RoundedBox(), *looks.Plain(Color::FromHex(0xf2b51c)),
+        SceneKit::Shape(visual, "SuitcaseFull", looks.MeshOf(Shape::RoundedBox), looks.Plain(Color::FromHex(0xf2b51c)),
                         Vec3(0.33f, 0.26f, 0.0f), Vec3(0.0f), Vec3(0.16f, 0.32f, 0.4f))
             .Owner();
-    SceneKit::Shape(full, "Note", looks.Box(), *looks.Plain(Color::FromHex(0x2fa35f), false), Vec3(0.5f, 0.0f, 0.0f),
-                    Vec3(0.0f), Vec3(0.1f, 0.5f, 0.7f))
+    SceneKit::Shape(full, "Note", looks.MeshOf(Shape::Box), looks.Plain(Color::FromHex(0x2fa35f), false),
+                    Vec3(0.5f, 0.0f, 0.0f), Vec3(0.0f), Vec3(0.1f, 0.5f, 0.7f))
         .Owner();
     full.SetActive(false);
 
@@ -116,15 +118,15 @@ IDoor& BuildDoor(GameObject& level, const WobbleMoneyMaze& maze, const Cell& cel
     if (!maze.DoorRunsVertically(cell)) {
         door.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 90.0f, 0.0f));
     }
-    const Engine::Material* paint = looks.Plain(WobbleMoneyLooks::DoorTint(letter));
+    const Engine::Material* paint = &looks.Plain(WobbleMoneyLooks::DoorTint(letter));
     if (maze.TypeOf(letter) == WobbleMoneyMaze::DoorType::Slide) {
         GameObject& gate = SceneKit::Child(door, "Gate", Vec3(0.0f));
         gate.AddComponent<Engine::Rigidbody>().SetType(Engine::Rigidbody::BodyType::Kinematic);
         auto& collider = gate.AddComponent<Engine::BoxCollider>();
         collider.SetSize(Vec3(1.0f, WallHeight, 0.2f));
         collider.SetCenter(Vec3(0.0f, WallHeight * 0.5f, 0.0f));
-        SceneKit::Shape(gate, "Bars", looks.RoundedBox(), *paint, Vec3(0.0f, WallHeight * 0.5f, 0.0f), Vec3(0.0f),
-                        Vec3(1.0f, WallHeight, 0.2f))
+        SceneKit::Shape(gate, "Bars", looks.MeshOf(Shape::RoundedBox), *paint, Vec3(0.0f, WallHeight * 0.5f, 0.0f),
+                        Vec3(0.0f), Vec3(1.0f, WallHeight, 0.2f))
             .Owner();
         auto& animator = Utilities::SceneClips::Attach(gate, WobbleMoneyClips::Gate(gate.GetTransform().LocalPosition()));
         auto& doorAnim = door.AddComponent<DoorAnim>();
@@ -137,8 +139,8 @@ IDoor& BuildDoor(GameObject& level, const WobbleMoneyMaze& maze, const Cell& cel
         GameObject& hinge = SceneKit::Child(door, side == 0 ? "Door1" : "Door2", Vec3(0.5f * sign, 0.0f, 0.0f));
         hinge.AddComponent<Engine::Rigidbody>().SetType(Engine::Rigidbody::BodyType::Kinematic);
         GameObject& leaf =
-            SceneKit::Shape(hinge, "Leaf", looks.RoundedBox(), *paint, Vec3(-0.25f * sign, WallHeight * 0.5f, 0.0f),
-                            Vec3(0.0f), Vec3(0.5f, WallHeight, 0.12f))
+            SceneKit::Shape(hinge, "Leaf", looks.MeshOf(Shape::RoundedBox), *paint,
+                            Vec3(-0.25f * sign, WallHeight * 0.5f, 0.0f), Vec3(0.0f), Vec3(0.5f, WallHeight, 0.12f))
                 .Owner();
         leaf.AddComponent<Engine::BoxCollider>();
         hinges[static_cast<std::size_t>(side)] = &hinge;
@@ -151,8 +153,9 @@ IDoor& BuildDoor(GameObject& level, const WobbleMoneyMaze& maze, const Cell& cel
 // The colour tag under a pickup that opens a door.
 void DoorTag(GameObject& pickup, char door, WobbleMoneyLooks& looks) {
     if (door != '\0') {
-        SceneKit::Shape(pickup, "DoorTag", looks.Cylinder(), *looks.Plain(WobbleMoneyLooks::DoorTint(door), false),
-                        Vec3(0.0f, 0.02f, 0.0f), Vec3(0.0f), Vec3(0.7f, 0.01f, 0.7f))
+        SceneKit::Shape(pickup, "DoorTag", looks.MeshOf(Shape::Cylinder),
+                        looks.Plain(WobbleMoneyLooks::DoorTint(door), false), Vec3(0.0f, 0.02f, 0.0f), Vec3(0.0f),
+                        Vec3(0.7f, 0.01f, 0.7f))
             .Owner();
     }
 }
@@ -162,7 +165,7 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
     return {.Name = fmt::format("WobbleMoneyLevel{}", levelIndex), .Build = [maze, looks, camera](GameObject& root) {
                 auto& level = root.AddComponent<WobbleMoneyLevel>();
                 level.Maze = maze;
-                SceneKit::Shape(root, "Floor", looks->Box(), *looks->Plain(Color::FromHex(0xe9dcc0)),
+                SceneKit::Shape(root, "Floor", looks->MeshOf(Shape::Box), looks->Plain(Color::FromHex(0xe9dcc0)),
                                 Vec3(0.0f, -0.05f, 0.0f), Vec3(0.0f),
                                 Vec3(static_cast<float>(maze.ColumnCount()), 0.1f, static_cast<float>(maze.RowCount())))
                     .Owner();
@@ -192,8 +195,8 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
                         GameObject* placed = nullptr;
                         if (symbol == '#') {
                             GameObject& wall =
-                                SceneKit::Shape(root, fmt::format("Wall{}_{}", r, c), looks->RoundedBox(),
-                                                *looks->Plain(Color::FromHex(0x3b6e4f)),
+                                SceneKit::Shape(root, fmt::format("Wall{}_{}", r, c), looks->MeshOf(Shape::RoundedBox),
+                                                looks->Plain(Color::FromHex(0x3b6e4f)),
                                                 at + Vec3(0.0f, WallHeight * 0.5f, 0.0f), Vec3(0.0f),
                                                 Vec3(1.0f, WallHeight, 1.0f))
                                     .Owner();
@@ -202,8 +205,9 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
                             level.Character = &BuildCharacter(root, at, camera, *looks);
                         } else if (symbol == 'E') {
                             GameObject& exit = SceneKit::Child(root, "Exit", at);
-                            SceneKit::Shape(exit, "Mat", looks->Box(), *looks->Plain(Color::FromHex(0x3ddc6e), false),
-                                            Vec3(0.0f, 0.01f, 0.0f), Vec3(0.0f), Vec3(0.95f, 0.02f, 0.95f))
+                            SceneKit::Shape(exit, "Mat", looks->MeshOf(Shape::Box),
+                                            looks->Plain(Color::FromHex(0x3ddc6e), false), Vec3(0.0f, 0.01f, 0.0f),
+                                            Vec3(0.0f), Vec3(0.95f, 0.02f, 0.95f))
                                 .Owner();
                             SceneKit::Label(exit, "Sign",
                                             {.Text = "EXIT",
@@ -219,13 +223,14 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
                             DoorTag(money, maze.DoorOpenedBy(symbol), *looks);
                             GameObject& bundle = SceneKit::Child(money, "Bundle", Vec3(0.0f, 0.05f, 0.0f));
                             for (int n = 0; n < 3; ++n) {
-                                SceneKit::Shape(bundle, fmt::format("Note{}", n), looks->NoteBox(), *looks->Note(),
+                                SceneKit::Shape(bundle, fmt::format("Note{}", n), looks->MeshOf(Shape::NoteBox),
+                                                looks->MaterialOf(Look::Note),
                                                 Vec3(0.0f, 0.03f + 0.055f * static_cast<float>(n), 0.0f), Vec3(0.0f),
                                                 Vec3(1.0f))
                                     .Owner();
                             }
-                            SceneKit::Shape(bundle, "Band", looks->Box(),
-                                            *looks->Plain(Color::FromHex(0xf2b51c), false), Vec3(0.0f, 0.09f, 0.0f),
+                            SceneKit::Shape(bundle, "Band", looks->MeshOf(Shape::Box),
+                                            looks->Plain(Color::FromHex(0xf2b51c), false), Vec3(0.0f, 0.09f, 0.0f),
                                             Vec3(0.0f), Vec3(0.12f, 0.18f, 0.32f))
                                 .Owner();
                             auto& animator = Utilities::SceneClips::Attach(
@@ -243,15 +248,15 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
                             const char door = maze.DoorOpenedBy(symbol);
                             DoorTag(holder, door, *looks);
                             GameObject& key = SceneKit::Child(holder, "Key", Vec3(0.0f, 0.25f, 0.0f));
-                            const Engine::Material* gold = looks->Plain(Color::FromHex(0xf7c531));
-                            SceneKit::Shape(key, "Bow", looks->Ring(), *gold, Vec3(-0.12f, 0.0f, 0.0f), Vec3(0.0f),
-                                            Vec3(0.22f, 0.3f, 0.22f))
+                            const Engine::Material* gold = &looks->Plain(Color::FromHex(0xf7c531));
+                            SceneKit::Shape(key, "Bow", looks->MeshOf(Shape::Ring), *gold, Vec3(-0.12f, 0.0f, 0.0f),
+                                            Vec3(0.0f), Vec3(0.22f, 0.3f, 0.22f))
                                 .Owner();
-                            SceneKit::Shape(key, "Blade", looks->Box(), *gold, Vec3(0.1f, 0.0f, 0.0f), Vec3(0.0f),
-                                            Vec3(0.26f, 0.05f, 0.06f))
+                            SceneKit::Shape(key, "Blade", looks->MeshOf(Shape::Box), *gold, Vec3(0.1f, 0.0f, 0.0f),
+                                            Vec3(0.0f), Vec3(0.26f, 0.05f, 0.06f))
                                 .Owner();
-                            SceneKit::Shape(key, "Bit", looks->Box(), *gold, Vec3(0.2f, 0.0f, 0.05f), Vec3(0.0f),
-                                            Vec3(0.05f, 0.05f, 0.1f))
+                            SceneKit::Shape(key, "Bit", looks->MeshOf(Shape::Box), *gold, Vec3(0.2f, 0.0f, 0.05f),
+                                            Vec3(0.0f), Vec3(0.05f, 0.05f, 0.1f))
                                 .Owner();
                             auto& animator = Utilities::SceneClips::Attach(
                                 holder, WobbleMoneyClips::Key(key.GetTransform().LocalPosition()));
@@ -274,6 +279,7 @@ void Build(GameObject& root, const Engine::Result<std::vector<WobbleMoneyMaze>>&
     root.Name = "WobbleMoney";
     root.GetTransform().SetPosition(Vec3(WorldOffsetX, 0.0f, 0.0f));
     auto& looks = root.AddComponent<WobbleMoneyLooks>();
+    looks.Prepare();
     auto& minigame = root.AddComponent<WobbleMoneyMinigame>();
 
     // Straight down, a little tilted, with room under the game panel.
@@ -290,8 +296,8 @@ void Build(GameObject& root, const Engine::Result<std::vector<WobbleMoneyMaze>>&
     pane.AddComponent<Engine::BoxCollider>().SetSize(Vec3(4.0f, 4.0f, 0.02f));
     auto& input = pane.AddComponent<InputContainer>();
 
-    SceneKit::Shape(root, "Ground", looks.Box(), *looks.Plain(Color::FromHex(0x7fb069)), Vec3(0.0f, -0.2f, 0.0f),
-                    Vec3(0.0f), Vec3(14.0f, 0.2f, 20.0f))
+    SceneKit::Shape(root, "Ground", looks.MeshOf(Shape::Box), looks.Plain(Color::FromHex(0x7fb069)),
+                    Vec3(0.0f, -0.2f, 0.0f), Vec3(0.0f), Vec3(14.0f, 0.2f, 20.0f))
         .Owner();
 
     GameObject& controllerObject = SceneKit::Child(root, "Controller", Vec3(0.0f));
