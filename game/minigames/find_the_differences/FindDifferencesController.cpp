@@ -13,6 +13,7 @@
 #include "game/minigames/framework/PileClips.h"
 #include "game/minigames/find_the_differences/FindTheDifferencesLevels.h"
 #include "game/minigames/find_the_differences/TutorialController.h"
+#include "game/minigames/framework/LevelFile.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -39,7 +40,7 @@ void FindDifferencesController::Init(int levelId) {
         return;
     }
     // The level table counts past the authored levels: the list repeats.
-    _currentLevelIndex = FindTheDifferencesLevels::WrapIndex(levelId, static_cast<int>(_links.levels.size()));
+    _currentLevelIndex = Utilities::LevelFile::WrapIndex(levelId, static_cast<int>(_links.levels.size()));
     Engine::GameObject& levelObject =
         GetScene().Instantiate(_links.levels[static_cast<std::size_t>(_currentLevelIndex)], &Owner());
     currentLevel = levelObject.GetComponent<FindDifferenceLevel>();

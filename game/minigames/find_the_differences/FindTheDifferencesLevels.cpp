@@ -178,10 +178,6 @@ Result<Levels> FindTheDifferencesLevels::Load(const std::filesystem::path& file)
     return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
-int FindTheDifferencesLevels::WrapIndex(int levelIndex, int levelCount) {
-    return Utilities::LevelFile::WrapIndex(levelIndex, levelCount);
-}
-
 DifferencesLevel FindTheDifferencesLevels::Fallback() {
     return DifferencesLevel{
         .NoteValue = 100,

@@ -70,10 +70,6 @@ public:
     static Engine::Result<std::vector<DifferencesLevel>> Parse(std::string_view text, std::string_view sourceName);
     static Engine::Result<std::vector<DifferencesLevel>> Load(const std::filesystem::path& file);
 
-    // The session's index may run past the authored levels (the level table
-    // counts to 25): index n plays level n % count; a negative index plays
-    // the first level.
-    static int WrapIndex(int levelIndex, int levelCount);
     // Played when the file cannot be read, so the level still plays.
     static DifferencesLevel Fallback();
 

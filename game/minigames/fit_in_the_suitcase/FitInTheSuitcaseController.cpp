@@ -10,6 +10,7 @@
 #include "game/core/EasyTutorialHandler.h"
 #include "game/minigames/fit_in_the_suitcase/FitInTheSuitcase.h"
 #include "game/minigames/fit_in_the_suitcase/ObjectToFit.h"
+#include "game/minigames/framework/LevelFile.h"
 
 namespace FitInTheSuitcaseMiniGame {
 
@@ -73,7 +74,7 @@ void FitInTheSuitcaseController::ActivateLevel(int levelIndex) {
         _levels.push_back(FitInTheSuitcaseLevels::Fallback());
     }
     const int count = static_cast<int>(_levels.size());
-    const FitInTheSuitcaseLevel& level = _levels[static_cast<std::size_t>(FitInTheSuitcaseLevels::WrapIndex(levelIndex, count))];
+    const FitInTheSuitcaseLevel& level = _levels[static_cast<std::size_t>(Utilities::LevelFile::WrapIndex(levelIndex, count))];
     ArrangeSlots(level);
     _levelItems.clear();
     for (int index : level.Items) {

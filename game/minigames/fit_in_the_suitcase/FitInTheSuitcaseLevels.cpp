@@ -71,10 +71,6 @@ Result<Levels> FitInTheSuitcaseLevels::Load(const std::filesystem::path& file) {
     return Utilities::LevelFile::Load<Levels::value_type>(file, ParseLevel);
 }
 
-int FitInTheSuitcaseLevels::WrapIndex(int levelIndex, int levelCount) {
-    return Utilities::LevelFile::WrapIndex(levelIndex, levelCount);
-}
-
 FitInTheSuitcaseLevel FitInTheSuitcaseLevels::Fallback() { return {.Items = {0, 3, 6, 8, 7}}; }
 
 } // namespace FitInTheSuitcaseMiniGame

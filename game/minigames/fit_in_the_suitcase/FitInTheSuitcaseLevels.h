@@ -36,9 +36,6 @@ public:
     static Engine::Result<std::vector<FitInTheSuitcaseLevel>> Parse(std::string_view text, std::string_view sourceName);
     static Engine::Result<std::vector<FitInTheSuitcaseLevel>> Load(const std::filesystem::path& file);
 
-    // The level table counts past the authored levels: index n plays level
-    // n % count, and a negative index the first.
-    static int WrapIndex(int levelIndex, int levelCount);
     // Played when the file cannot be read: the first suitcase of five.
     static FitInTheSuitcaseLevel Fallback();
 };

@@ -104,10 +104,6 @@ int MoneyCupLevels::FinalMoneyPlace(const MoneyCupLevel& level) {
     return place;
 }
 
-int MoneyCupLevels::WrapIndex(int levelIndex, int levelCount) {
-    return Utilities::LevelFile::WrapIndex(levelIndex, levelCount);
-}
-
 MoneyCupLevel MoneyCupLevels::Fallback() {
     return MoneyCupLevel{.Suitcases = 3, .Money = 1, .SwapTime = 0.8f, .Swaps = {{0, 1}, {1, 2}, {0, 2}}};
 }

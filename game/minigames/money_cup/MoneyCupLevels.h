@@ -45,8 +45,6 @@ public:
     static float ShuffleTime(const MoneyCupLevel& level);
     // The place the suitcase with the money stands in after the shuffle.
     static int FinalMoneyPlace(const MoneyCupLevel& level);
-    // The session's index may run past the authored levels: it wraps round.
-    static int WrapIndex(int levelIndex, int levelCount);
     // Used when the file cannot be read, so the level still plays.
     static MoneyCupLevel Fallback();
 };

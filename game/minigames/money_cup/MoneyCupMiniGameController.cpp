@@ -10,6 +10,7 @@
 #include "game/minigames/money_cup/MoneyCupLevels.h"
 #include "game/minigames/money_cup/MoneyCupMiniGame.h"
 #include "game/minigames/money_cup/Suitcase.h"
+#include "game/minigames/framework/LevelFile.h"
 
 namespace GameMechBehaviours::MiniGames::MoneyCup {
 
@@ -31,7 +32,7 @@ bool MoneyCupMiniGameController::Init(int levelIndex) {
         Ctx().GetLog().Error("MoneyCupMiniGameController: no level templates");
         return false;
     }
-    _playedLevel = MoneyCupLevels::WrapIndex(levelIndex, static_cast<int>(_links.levels.size()));
+    _playedLevel = Utilities::LevelFile::WrapIndex(levelIndex, static_cast<int>(_links.levels.size()));
     Engine::Scene& scene = GetScene();
     scene.BeginBuild();
     _currentLevel = &scene.Instantiate(_links.levels[static_cast<std::size_t>(_playedLevel)], &Owner());

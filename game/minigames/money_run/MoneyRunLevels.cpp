@@ -137,10 +137,6 @@ Result<Levels> MoneyRunLevels::Load(const std::filesystem::path& file) {
     return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
-int MoneyRunLevels::WrapIndex(int levelIndex, int levelCount) {
-    return Utilities::LevelFile::WrapIndex(levelIndex, levelCount);
-}
-
 MoneyRunLevel MoneyRunLevels::Fallback() {
     return MoneyRunLevel{.Length = 30.0f,
                          .Speed = 5.0f,

@@ -54,9 +54,6 @@ public:
     static Engine::Result<std::vector<MoneyRunLevel>> Parse(std::string_view text, std::string_view sourceName);
     static Engine::Result<std::vector<MoneyRunLevel>> Load(const std::filesystem::path& file);
 
-    // The level table counts past the authored runs: index n plays run
-    // n % count; a negative index plays the first.
-    static int WrapIndex(int levelIndex, int levelCount);
     static MoneyRunLevel Fallback();
 
     // The shredders whose z band (grown by the runner's depth) overlaps the

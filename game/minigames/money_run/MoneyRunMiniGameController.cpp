@@ -8,6 +8,7 @@
 #include "game/minigames/money_run/InputArea.h"
 #include "game/minigames/money_run/MoneyRunMiniGame.h"
 #include "game/minigames/money_run/PlayerCharacter.h"
+#include "game/minigames/framework/LevelFile.h"
 
 namespace GameMechBehaviours::MiniGames::MoneyRun {
 
@@ -25,7 +26,7 @@ void MoneyRunMiniGameController::Init(int levelIndex) {
         Ctx().GetLog().Error("MoneyRun: no levels; playing the built-in one");
         levels.push_back(MoneyRunLevels::Fallback());
     }
-    _playedLevel = MoneyRunLevels::WrapIndex(levelIndex, static_cast<int>(levels.size()));
+    _playedLevel = Utilities::LevelFile::WrapIndex(levelIndex, static_cast<int>(levels.size()));
     const MoneyRunLevel& level = levels[static_cast<std::size_t>(_playedLevel)];
     _currentLevel = &GetScene().CreateObject("MoneyRunLevel", &Owner());
     if (levelBuilder) {

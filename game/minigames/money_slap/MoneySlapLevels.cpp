@@ -105,10 +105,6 @@ Result<Levels> MoneySlapLevels::Load(const std::filesystem::path& file) {
     return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
-int MoneySlapLevels::WrapIndex(int levelIndex, int levelCount) {
-    return Utilities::LevelFile::WrapIndex(levelIndex, levelCount);
-}
-
 MoneySlapLevel MoneySlapLevels::Fallback() { return MoneySlapLevel{.IndicatorTime = 1.2f, .Skin = 0, .Dials = {DialThresholds{}}}; }
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlap

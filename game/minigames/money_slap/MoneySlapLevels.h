@@ -48,10 +48,6 @@ public:
     static Engine::Result<std::vector<MoneySlapLevel>> Parse(std::string_view text, std::string_view sourceName);
     static Engine::Result<std::vector<MoneySlapLevel>> Load(const std::filesystem::path& file);
 
-    // The session's index may run past the authored levels (the level table
-    // counts to 25): it wraps round, so index n plays level n % count.
-    // A negative index plays the first level.
-    static int WrapIndex(int levelIndex, int levelCount);
     // Used when the file cannot be read, so the level still plays.
     static MoneySlapLevel Fallback();
 };

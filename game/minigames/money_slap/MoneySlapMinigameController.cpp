@@ -10,6 +10,7 @@
 #include "game/minigames/money_slap/InputField.h"
 #include "game/minigames/money_slap/MoneySlapMinigame.h"
 #include "game/minigames/framework/RewardedOptionSeam.h"
+#include "game/minigames/framework/LevelFile.h"
 #include "services/ads/TL_AdUtility.h"
 
 namespace GameMechBehaviours::MiniGames::MoneySlap {
@@ -53,7 +54,7 @@ void MoneySlapMinigameController::SetLevel(int levelIndex) {
         Ctx().GetLog().Error("MoneySlap: no levels; playing the built-in one");
         _links.Levels.push_back(MoneySlapLevels::Fallback());
     }
-    _playedLevel = MoneySlapLevels::WrapIndex(levelIndex, static_cast<int>(_links.Levels.size()));
+    _playedLevel = Utilities::LevelFile::WrapIndex(levelIndex, static_cast<int>(_links.Levels.size()));
     const MoneySlapLevel& level = _links.Levels[static_cast<std::size_t>(_playedLevel)];
 
     for (const auto& [skin, objects] : skinDictionary) {

@@ -302,10 +302,6 @@ Result<Mazes> WobbleMoneyLevels::Load(const std::filesystem::path& file) {
     return Engine::JsonUtil::ReadAndParse(file, Parse);
 }
 
-int WobbleMoneyLevels::WrapIndex(int levelIndex, int levelCount) {
-    return Utilities::LevelFile::WrapIndex(levelIndex, levelCount);
-}
-
 WobbleMoneyMaze WobbleMoneyLevels::Fallback() {
     return WobbleMoneyMaze{.Rows = {"#####", "#.E.#", "##A##", "#.a.#", "#.S.#", "#####"}, .Doors = {}, .Keys = {}};
 }

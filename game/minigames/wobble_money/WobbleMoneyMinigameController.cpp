@@ -14,6 +14,7 @@
 #include "game/minigames/wobble_money/WobbleMoneyLevel.h"
 #include "game/minigames/wobble_money/WobbleMoneyMinigame.h"
 #include "game/ui/Floating3DItemOverlayUIsHandler.h"
+#include "game/minigames/framework/LevelFile.h"
 
 #include <algorithm>
 
@@ -94,7 +95,7 @@ void WobbleMoneyMinigameController::Init(int levelIndex) {
         return;
     }
     // The level table counts past the authored mazes: the list repeats.
-    _currentLevelIndex = WobbleMoneyLevels::WrapIndex(levelIndex, static_cast<int>(_links.levels.size()));
+    _currentLevelIndex = Utilities::LevelFile::WrapIndex(levelIndex, static_cast<int>(_links.levels.size()));
     _currentLevelObject = &GetScene().Instantiate(_links.levels[static_cast<std::size_t>(_currentLevelIndex)], &Owner());
     _currentLevel = _currentLevelObject->GetComponent<WobbleMoneyLevel>();
     if (_links.minigameCamera != nullptr && _currentLevel != nullptr) {

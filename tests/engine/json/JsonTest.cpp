@@ -1,5 +1,8 @@
+#include "ScratchFolder.h"
+
 #include "engine/json/Json.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -86,6 +89,28 @@ TEST(JsonTest, OptionalFieldsFallBackOnlyWhenMissing) {
            {R"({"count": 1.5})", false, 0, "level 3: \"count\" must be a whole number"},
            {R"({"count": 4294967326})", false, 0, "level 3: \"count\" = 4294967326 is out of range"}},
           [](const Json& object) { return JsonUtil::GetIntOr(object, "count", "level 3", 7); });
+}
+
+// A loader's messages name the file, not the folder it came from, and a
+// file that is not there fails before the parser is asked.
+TEST(JsonTest, ReadAndParseHandsTheParserTheTextAndTheFileName) {
+    Testing::ScratchFolder folder("ma-json-read");
+    const auto file = folder / "levels.json";
+    std::ofstream(file) << R"({"levels": [1]})";
+    std::vector<std::string> sources;
+    const auto parse = [&](std::string_view text, std::string_view sourceName) {
+        sources.emplace_back(sourceName);
+        return Engine::Result<std::size_t>::Ok(text.size());
+    };
+    auto read = JsonUtil::ReadAndParse(file, parse);
+    ASSERT_TRUE(read) << read.ErrorMessage();
+    EXPECT_EQ(read.Value(), std::string(R"({"levels": [1]})").size());
+    EXPECT_EQ(sources, std::vector<std::string>{"levels.json"});
+
+    auto missing = JsonUtil::ReadAndParse(folder / "gone.json", parse);
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.ErrorMessage().find("gone.json: cannot be read"), std::string::npos) << missing.ErrorMessage();
+    EXPECT_EQ(sources.size(), 1u);
 }
 
 } // namespace

@@ -89,16 +89,6 @@ TEST(FindTheDifferencesLevelsTest, RefusesLevelsThatCannotBePlayedFairly) {
     }
 }
 
-TEST(FindTheDifferencesLevelsTest, LevelIndexesPastTheListWrapRound) {
-    const struct {
-        int Index, Count, Expected;
-    } cases[] = {{0, 10, 0}, {9, 10, 9}, {10, 10, 0}, {25, 10, 5}, {-3, 10, 0}, {4, 0, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Index);
-        EXPECT_EQ(FindTheDifferencesLevels::WrapIndex(c.Index, c.Count), c.Expected);
-    }
-}
-
 TEST(FindTheDifferencesLevelsTest, AMissingFileIsAnErrorAndTheFallbackPlays) {
     auto levels = FindTheDifferencesLevels::Load("/nonexistent/find_the_differences.json");
     EXPECT_FALSE(levels);

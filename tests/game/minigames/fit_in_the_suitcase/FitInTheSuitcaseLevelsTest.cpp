@@ -87,14 +87,7 @@ TEST(FitInTheSuitcaseLevelsTest, BadDataIsRejectedWithWhereAndWhat) {
     EXPECT_FALSE(FitInTheSuitcaseLevels::Load("/nonexistent/fit_in_the_suitcase.json"));
 }
 
-TEST(FitInTheSuitcaseLevelsTest, EveryIndexPlaysAnAuthoredLevelAndTheFallbackCanBeWon) {
-    const struct {
-        int Index, Count, Played;
-    } cases[] = {{0, 12, 0}, {11, 12, 11}, {12, 12, 0}, {25, 12, 1}, {-3, 12, 0}, {4, 0, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Index);
-        EXPECT_EQ(FitInTheSuitcaseLevels::WrapIndex(c.Index, c.Count), c.Played);
-    }
+TEST(FitInTheSuitcaseLevelsTest, TheFallbackCanBeWon) {
     ExpectWinnable(FitInTheSuitcaseLevels::Fallback());
 }
 

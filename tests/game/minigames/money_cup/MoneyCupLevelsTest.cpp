@@ -82,14 +82,4 @@ TEST(MoneyCupLevelsTest, BadDataIsRejectedWithWhereAndWhat) {
     EXPECT_FALSE(MoneyCupLevels::Load("/nonexistent/money_cup.json"));
 }
 
-TEST(MoneyCupLevelsTest, AnIndexPastTheAuthoredLevelsWrapsRound) {
-    const struct {
-        int Index, Count, Played;
-    } cases[] = {{0, 10, 0}, {9, 10, 9}, {10, 10, 0}, {25, 10, 5}, {-1, 10, 0}, {4, 0, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Index);
-        EXPECT_EQ(MoneyCupLevels::WrapIndex(c.Index, c.Count), c.Played);
-    }
-}
-
 } // namespace

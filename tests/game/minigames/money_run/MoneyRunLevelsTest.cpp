@@ -71,16 +71,6 @@ TEST(MoneyRunLevelsTest, BadDataIsRejectedWithWhereAndWhat) {
     EXPECT_FALSE(MoneyRunLevels::Load("/nonexistent/money_run.json"));
 }
 
-TEST(MoneyRunLevelsTest, AnIndexPastTheAuthoredRunsWrapsRound) {
-    const struct {
-        int Index, Count, Played;
-    } cases[] = {{0, 10, 0}, {9, 10, 9}, {10, 10, 0}, {25, 10, 5}, {-3, 10, 0}, {4, 0, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Index);
-        EXPECT_EQ(MoneyRunLevels::WrapIndex(c.Index, c.Count), c.Played);
-    }
-}
-
 TEST(MoneyRunLevelsTest, TheFreeLaneOfARowIsTheNearestGapWideEnoughForTheRunner) {
     MoneyRunLevel level;
     // A row of two leaving gaps at the left edge, in the middle and at the

@@ -65,16 +65,6 @@ TEST(MoneySlapLevelsTest, BadDataIsRejectedWithWhereAndWhat) {
     EXPECT_FALSE(missing);
 }
 
-TEST(MoneySlapLevelsTest, AnIndexPastTheAuthoredLevelsWrapsRound) {
-    const struct {
-        int Index, Count, Played;
-    } cases[] = {{0, 6, 0}, {5, 6, 5}, {6, 6, 0}, {25, 6, 1}, {-1, 6, 0}, {3, 0, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Index);
-        EXPECT_EQ(MoneySlapLevels::WrapIndex(c.Index, c.Count), c.Played);
-    }
-}
-
 TEST(MoneySlapLevelsTest, TheDialKeyFollowsTheThresholds) {
     IndicatorValues values;
     values.yellow0 = 20.0f;

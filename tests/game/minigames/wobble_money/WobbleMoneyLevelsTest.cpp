@@ -90,14 +90,7 @@ TEST(WobbleMoneyLevelsTest, RefusesMazesThatCannotBeFinished) {
     }
 }
 
-TEST(WobbleMoneyLevelsTest, LevelIndexesPastTheListWrapRoundAndTheFallbackPlays) {
-    const struct {
-        int Index, Count, Expected;
-    } cases[] = {{0, 10, 0}, {10, 10, 0}, {25, 10, 5}, {-1, 10, 0}, {3, 0, 0}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Index);
-        EXPECT_EQ(WobbleMoneyLevels::WrapIndex(c.Index, c.Count), c.Expected);
-    }
+TEST(WobbleMoneyLevelsTest, TheFallbackPlaysAndAMissingFileIsAnError) {
     EXPECT_EQ(WobbleMoneyLevels::Check(WobbleMoneyLevels::Fallback()), "");
     EXPECT_FALSE(WobbleMoneyLevels::Load("/nonexistent/wobble_money.json"));
 }
