@@ -33,6 +33,9 @@ bool BotDrag::Step(Engine::PointerInput& pointer, const FrameTest& letGo, const 
         }
         return false;
     case Phase::Hold:
+        if (_hold == Hold::Wiggling) {
+            pointer.QueueMove(_pointerId, _to + Engine::Vec2(_frame % 2 == 0 ? 1.0f : -1.0f, 0.0f));
+        }
         ++_frame;
         if (!letGo(_frame)) {
             return false;

@@ -20,8 +20,14 @@ namespace Utilities {
 class BotDrag {
 public:
     using FrameTest = std::function<bool(int frames)>;
+    // While holding, the finger rests, or wiggles a pixel each frame (the
+    // last one too, before it lets go) so that the drag goes on: a note
+    // that catches up under it still hears where it is (sorting's piles
+    // lift under it).
+    enum class Hold { Still, Wiggling };
 
-    explicit BotDrag(int dragFrames, int pointerId = 0) : _dragFrames(dragFrames), _pointerId(pointerId) {}
+    explicit BotDrag(int dragFrames, int pointerId = 0, Hold hold = Hold::Still)
+        : _dragFrames(dragFrames), _pointerId(pointerId), _hold(hold) {}
 
     // Where a world point shows on screen through the camera; the origin without one.
     static Engine::Vec2 ScreenOf(const Engine::Camera* camera, const Engine::Vec3& world);
@@ -43,6 +49,7 @@ private:
 
     int _dragFrames;
     int _pointerId;
+    Hold _hold;
     Phase _phase = Phase::Idle;
     int _frame = 0;
     Engine::Vec2 _from{0.0f};

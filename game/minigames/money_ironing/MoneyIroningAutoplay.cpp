@@ -18,12 +18,7 @@ using GameMechBehaviours::GameItems::IroningMoneyBehaviour;
 
 Engine::Vec2 MoneyIroningAutoplay::ScreenOf(const Engine::Vec3& world) const {
     const auto* manager = GetComponent<IroningMoneyMiniGameManager>();
-    const Engine::Camera* camera = manager != nullptr ? manager->MiniGameCamera() : nullptr;
-    if (camera == nullptr) {
-        return Engine::Vec2(0.0f);
-    }
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(world);
-    return Engine::Vec2(screen.x, screen.y);
+    return Utilities::BotDrag::ScreenOf(manager != nullptr ? manager->MiniGameCamera() : nullptr, world);
 }
 
 void MoneyIroningAutoplay::StartIroning(IronBehaviour& iron, const IroningMoneyBehaviour& note) {
@@ -56,7 +51,7 @@ void MoneyIroningAutoplay::StartDragging(const IroningMoneyBehaviour& note) {
         return;
     }
     const Engine::Vec3 target = pile->GetTransform().Position();
-    _drop.Start(Ctx().Pointer(), ScreenOf(note.GetTransform().Position()),
+    _drop.Press(Ctx().Pointer(), ScreenOf(note.GetTransform().Position()),
                 ScreenOf(Engine::Vec3(target.x, note.PositionY(), target.z)));
     _step = Step::Dropping;
 }
@@ -108,7 +103,10 @@ void MoneyIroningAutoplay::Update() {
         }
         break;
     case Step::Dropping:
-        if (_drop.Step(pointer)) {
+        _drop.Step(
+            pointer, [](int held) { return held >= HoldFrames; },
+            [](int settled) { return settled > DropSettleFrames; });
+        if (_drop.IsIdle()) {
             _step = Step::Wait;
         }
         break;

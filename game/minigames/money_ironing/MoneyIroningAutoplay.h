@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/minigames/framework/KindBot.h"
-#include "game/minigames/framework/DropStroke.h"
+#include "game/minigames/framework/BotDrag.h"
 
 #include <vector>
 
@@ -26,6 +26,8 @@ public:
     static constexpr int PointerId = 0;
     static constexpr int FramesPerPoint = 2;
     static constexpr int SettleFrames = 30;
+    // Frames after letting a note go before the next move.
+    static constexpr int DropSettleFrames = 2;
     static constexpr int DragFrames = 18;
     static constexpr int HoldFrames = 14;
     static constexpr int MaxSweeps = 3;
@@ -45,7 +47,7 @@ private:
     int _frame = 0;
     int _sweeps = 0;
     std::vector<Engine::Vec2> _path;
-    Utilities::DropStroke _drop{{.PointerId = PointerId, .DragFrames = DragFrames, .HoldFrames = HoldFrames}};
+    Utilities::BotDrag _drop{DragFrames, PointerId, Utilities::BotDrag::Hold::Wiggling};
     const GameMechBehaviours::GameItems::IroningMoneyBehaviour* _note = nullptr;
 };
 

@@ -16,12 +16,7 @@ namespace SortingMoneyMiniGame {
 
 Engine::Vec2 MoneySortingAutoplay::ScreenOf(const Engine::Vec3& world) const {
     const auto* manager = GetComponent<MoneySortMiniGameManager>();
-    const Engine::Camera* camera = manager != nullptr ? manager->MiniGameCamera() : nullptr;
-    if (camera == nullptr) {
-        return Engine::Vec2(0.0f);
-    }
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(world);
-    return Engine::Vec2(screen.x, screen.y);
+    return Utilities::BotDrag::ScreenOf(manager != nullptr ? manager->MiniGameCamera() : nullptr, world);
 }
 
 SortingAreasBehaviour* MoneySortingAutoplay::TargetArea(const SortableMoneyBehaviour& note, bool wrong) const {
@@ -66,14 +61,16 @@ void MoneySortingAutoplay::Update() {
         const Engine::Vec3 pile = area->Stack()->GetTransform().Position();
         // Aim where the note's drag plane lies over the pile, so the note
         // itself ends up above it.
-        _drop.Start(pointer, ScreenOf(_note->GetTransform().Position()),
+        _drop.Press(pointer, ScreenOf(_note->GetTransform().Position()),
                     ScreenOf(Engine::Vec3(pile.x, _note->PositionY(), pile.z)));
         _step = Step::Drop;
         break;
     }
     case Step::Drop:
         // The note flies to the pile (or back to its start); then the next.
-        if (_drop.Step(pointer)) {
+        _drop.Step(
+            pointer, [](int held) { return held >= HoldFrames; }, [](int settled) { return settled > SettleFrames; });
+        if (_drop.IsIdle()) {
             _step = Step::Wait;
         }
         break;

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/minigames/framework/KindBot.h"
-#include "game/minigames/framework/DropStroke.h"
+#include "game/minigames/framework/BotDrag.h"
 
 namespace SortingMoneyMiniGame {
 
@@ -21,7 +21,8 @@ public:
     static constexpr int ThinkFrames = 8;
     static constexpr int DragFrames = 18;
     static constexpr int HoldFrames = 12;
-
+    // Frames after letting a note go before the next.
+    static constexpr int SettleFrames = 2;
 
 protected:
     void Update() override;
@@ -36,7 +37,7 @@ private:
     Step _step = Step::Wait;
     int _frame = 0;
     SortableMoneyBehaviour* _note = nullptr;
-    Utilities::DropStroke _drop{{.PointerId = PointerId, .DragFrames = DragFrames, .HoldFrames = HoldFrames}};
+    Utilities::BotDrag _drop{DragFrames, PointerId, Utilities::BotDrag::Hold::Wiggling};
 };
 
 } // namespace SortingMoneyMiniGame

@@ -117,6 +117,34 @@ INSTANTIATE_TEST_SUITE_P(Drags, BotDragCaseTest,
                                            Case{"SlotTakesItLate", 14, 61, 25}),
                          [](const auto& info) { return info.param.Name; });
 
+// A wiggling hold moves the finger a pixel to either side of the slot on
+// every held frame, the one it lets go on too, so the thing carried keeps
+// hearing the drag while it catches up; it still lets go at the slot.
+TEST_F(BotDragTest, AWigglingHoldKeepsTheDragGoingUntilItLetsGoAtTheSlot) {
+    const Vec2 to(200.0f, 300.0f);
+    BotDrag drag(2, 0, BotDrag::Hold::Wiggling);
+    drag.Press(_pointer, Vec2(0.0f), to);
+    Apply();
+    const auto letGo = [](int held) { return held >= 3; };
+    const auto settled = [](int frames) { return frames > 2; };
+    drag.Step(_pointer, letGo, settled);
+    drag.Step(_pointer, letGo, settled);
+    Apply();
+    const float sides[] = {1.0f, -1.0f, 1.0f};
+    for (int held = 1; held <= 3; ++held) {
+        SCOPED_TRACE(held);
+        EXPECT_EQ(drag.Step(_pointer, letGo, settled), held == 3);
+        auto events = Apply();
+        ASSERT_EQ(events.size(), held == 3 ? 2u : 1u);
+        EXPECT_EQ(events[0].Kind, PointerEvent::Phase::Move);
+        EXPECT_EQ(events[0].ScreenPosition, to + Vec2(sides[held - 1], 0.0f));
+        if (held == 3) {
+            EXPECT_EQ(events[1].Kind, PointerEvent::Phase::Up);
+            EXPECT_EQ(events[1].ScreenPosition, to);
+        }
+    }
+}
+
 // The level ending under the finger: the finger comes up where it was
 // heading, once; a drag that is not down queues nothing.
 TEST_F(BotDragTest, CancelLetsGoOnlyWhileDownAndLeavesItIdle) {
