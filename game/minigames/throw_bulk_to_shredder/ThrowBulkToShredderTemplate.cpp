@@ -128,7 +128,7 @@ void Build(GameObject& root, const std::vector<ThrowBulkLevel>& levels, Bots bot
 
     // The table with the row of bundles waiting, front bundle nearest the hand.
     looks.Part(root, "Table", Shape::Box, Look::Table, Vec3(-0.2f, 0.4f, -0.3f), Vec3(3.2f, 0.8f, 0.8f));
-    GameObject& pile = SceneKit::Child(root, "BulkPositions", Vec3(1.0f, 0.87f, -0.3f));
+    GameObject& pile = SceneKit::Child(root, "BulkPositions", Vec3(0.96f, 0.87f, -0.3f));
     std::vector<GameObject*> bulks;
     for (int i = 0; i < PileCount; ++i) {
         GameObject& bulk = SceneKit::Child(pile, "Bulk", Vec3(-PileSpacing * static_cast<float>(i), 0.0f, 0.0f));
