@@ -27,6 +27,11 @@ namespace {
 // a uniform: a branch picked by a uniform still runs both sides on a
 // software rasteriser, texture fetch included, and an unlit surface still
 // carries the lighting's varyings to every pixel.
+//
+// Fragment shaders work at full precision: GL ES 3 guarantees it, and a
+// software rasteriser that honours mediump does it in half floats, each
+// operation converted to and from full ones, which made a lit pixel three
+// times dearer.
 constexpr const char* MeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -94,7 +99,7 @@ void main() {
 )";
 
 constexpr const char* MeshFragment = R"(
-precision mediump float;
+precision highp float;
 in vec4 vTint;
 #ifdef TEXTURED
 in vec2 vUV;
@@ -106,8 +111,7 @@ in vec3 vGlow;
 #endif
 in vec3 vNormal;
 in vec3 vHalfway;
-// Shared with the vertex stage, so declared at its precision.
-uniform highp vec3 uLightColor;
+uniform vec3 uLightColor;
 #endif
 out vec4 fragColor;
 void main() {
@@ -173,7 +177,7 @@ void main() {
 // a pixel outside the shape is left as it was by its zero alpha and needs
 // no discard (which would keep the rasteriser from its faster paths).
 constexpr const char* QuadFragmentShader = R"(
-precision mediump float;
+precision highp float;
 in vec4 vColor;
 #ifdef TEXTURED
 in vec2 vUV;
