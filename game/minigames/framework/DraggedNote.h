@@ -47,8 +47,9 @@ public:
     void MoveToPosition(const Engine::Vec3& target, std::function<void()> onMoved);
     // Back to a place on the table: no arrival step.
     void GoBack(const Engine::Vec3& place);
-    // Off to the landing point: the note takes no more input (IsFlying), and
-    // on arrival onLanded runs, then the note's object is put away.
+    // Off to the landing point: from now on IsFlying (the note's behaviour
+    // takes no more input), and on arrival onLanded runs, then the note's
+    // object is put away.
     void FlyTo(Engine::Context& context, Engine::GameObject& note, Engine::GameObject& landing,
                std::function<void()> onLanded);
 

@@ -31,8 +31,8 @@ public:
         const Engine::Texture* NotesFace = nullptr;
     };
 
-    // The bold font banknotes print their value in; nullptr without a
-    // renderer (headless runs), where the faces go without numbers.
+    // The bold font banknotes print their value in; nullptr when the scene
+    // has no render system, and the faces then go without numbers.
     static const Engine::Font* ValueFont(Engine::GameObject& root);
 
     // The deck "MoneyDeck" under root; its entrance (DeckEntrance) is added
