@@ -8,15 +8,15 @@
 
 namespace GameMechBehaviours::MiniGames::FindTheDifferences {
 
-FindTheDifferencesLooks::FindTheDifferencesLooks()
-    : _noteMesh(Keep(Engine::Primitives::Box({.Size = Engine::Vec3(NoteWidth, 0.04f, NoteDepth)}))),
-      _boxMesh(Keep(Engine::Primitives::Box())),
-      _roundedBoxMesh(Keep(Engine::Primitives::RoundedBox({.Radius = 0.08f}))),
-      _cylinderMesh(Keep(Engine::Primitives::Cylinder())), _sphereMesh(Keep(Engine::Primitives::Sphere())),
-      _ringMesh(Keep(Engine::Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.17f}))),
-      _thinRingMesh(Keep(Engine::Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.07f}))) {}
-
-FindTheDifferencesLooks::~FindTheDifferencesLooks() = default;
+void FindTheDifferencesLooks::Fill() {
+    Shapes.Set(Shape::Note, Keep(Engine::Primitives::Box({.Size = Engine::Vec3(NoteWidth, 0.04f, NoteDepth)})));
+    Shapes.Set(Shape::Box, Keep(Engine::Primitives::Box()));
+    Shapes.Set(Shape::RoundedBox, Keep(Engine::Primitives::RoundedBox({.Radius = 0.08f})));
+    Shapes.Set(Shape::Cylinder, Keep(Engine::Primitives::Cylinder()));
+    Shapes.Set(Shape::Sphere, Keep(Engine::Primitives::Sphere()));
+    Shapes.Set(Shape::Ring, Keep(Engine::Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.17f})));
+    Shapes.Set(Shape::ThinRing, Keep(Engine::Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.07f})));
+}
 
 Engine::Color FindTheDifferencesLooks::MarkTint(MarkColor color) {
     switch (color) {
@@ -40,10 +40,6 @@ const Engine::Material* FindTheDifferencesLooks::NoteMaterial(int value) {
     const Engine::Material* result = &Textured(&texture, {});
     _faces.push_back({.Value = value, .Material = result});
     return result;
-}
-
-const Engine::Material* FindTheDifferencesLooks::Plain(const Engine::Color& color, bool lit) {
-    return &Tinted(color, nullptr, lit ? Engine::Material::Shading::Lit : Engine::Material::Shading::UnlitColor);
 }
 
 } // namespace GameMechBehaviours::MiniGames::FindTheDifferences

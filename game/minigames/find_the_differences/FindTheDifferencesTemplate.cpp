@@ -33,6 +33,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
+using Shape = FindTheDifferencesLooks::Shape;
 using Levels = FindTheDifferencesLevels;
 
 // The two notes, the real one above; the pile and the shredder below them.
@@ -43,13 +44,6 @@ const Vec3 ShredderPosition(1.35f, 0.0f, -3.05f);
 constexpr float MarkSize = 0.3f;
 constexpr float LargeMarkFactor = 1.75f;
 constexpr int PileNotes = 4;
-
-Engine::MeshRenderer& Shape(GameObject& parent, std::string_view name, const Engine::Mesh& mesh,
-                            const Engine::Material* material, const Vec3& position, const Vec3& scale) {
-    GameObject& object = SceneKit::Child(parent, name, position);
-    object.GetTransform().SetLocalScale(scale);
-    return object.AddComponent<Engine::MeshRenderer>(&mesh, material);
-}
 
 Engine::TextMesh& Label(GameObject& parent, std::string_view name, std::string text, const Vec3& position, float size,
                         float tilt, const Color& outline = Color::FromHex(0x20302a)) {
@@ -67,19 +61,27 @@ Engine::TextMesh& Label(GameObject& parent, std::string_view name, std::string t
 Engine::Animator& Mark(GameObject& note, std::string_view name, const NoteMark& mark, float factor,
                                  FindTheDifferencesLooks& looks) {
     GameObject& holder = SceneKit::Child(note, name, Levels::LocalPoint(mark.X, mark.Y) + Vec3(0.0f, 0.03f, 0.0f));
-    const Engine::Material* paint = looks.Plain(FindTheDifferencesLooks::MarkTint(mark.Color), false);
+    const Engine::Material* paint = &looks.Plain(FindTheDifferencesLooks::MarkTint(mark.Color), false);
     const float s = MarkSize * factor;
     switch (mark.Shape) {
-    case MarkShape::Dot: Shape(holder, "Dot", looks.CylinderMesh(), paint, Vec3(0.0f), Vec3(s, 0.01f, s)); break;
-    case MarkShape::Square:
-        Shape(holder, "Square", looks.BoxMesh(), paint, Vec3(0.0f), Vec3(s * 0.9f, 0.02f, s * 0.9f));
+    case MarkShape::Dot:
+        SceneKit::Shape(holder, "Dot", looks.MeshOf(Shape::Cylinder), *paint, Vec3(0.0f), Vec3(0.0f),
+                        Vec3(s, 0.01f, s));
         break;
-    case MarkShape::Ring: Shape(holder, "Ring", looks.RingMesh(), paint, Vec3(0.0f), Vec3(s, 0.12f, s)); break;
+    case MarkShape::Square:
+        SceneKit::Shape(holder, "Square", looks.MeshOf(Shape::Box), *paint, Vec3(0.0f), Vec3(0.0f),
+                        Vec3(s * 0.9f, 0.02f, s * 0.9f));
+        break;
+    case MarkShape::Ring:
+        SceneKit::Shape(holder, "Ring", looks.MeshOf(Shape::Ring), *paint, Vec3(0.0f), Vec3(0.0f), Vec3(s, 0.12f, s));
+        break;
     case MarkShape::Bar:
-        Shape(holder, "Bar", looks.BoxMesh(), paint, Vec3(0.0f), Vec3(s * 1.5f, 0.02f, s * 0.38f));
+        SceneKit::Shape(holder, "Bar", looks.MeshOf(Shape::Box), *paint, Vec3(0.0f), Vec3(0.0f),
+                        Vec3(s * 1.5f, 0.02f, s * 0.38f));
         break;
     case MarkShape::Bead:
-        Shape(holder, "Bead", looks.SphereMesh(), paint, Vec3(0.0f), Vec3(s * 0.8f, 0.12f, s * 0.8f));
+        SceneKit::Shape(holder, "Bead", looks.MeshOf(Shape::Sphere), *paint, Vec3(0.0f), Vec3(0.0f),
+                        Vec3(s * 0.8f, 0.12f, s * 0.8f));
         break;
     }
     static const auto markClips = FindTheDifferencesClips::Mark();
@@ -89,9 +91,11 @@ Engine::Animator& Mark(GameObject& note, std::string_view name, const NoteMark& 
 GameObject& Note(GameObject& level, std::string_view name, const Vec3& position, int value,
                  FindTheDifferencesLooks& looks) {
     GameObject& note = SceneKit::Child(level, name, position);
-    Shape(note, "Shadow", looks.BoxMesh(), looks.Plain(Color::FromHex(0x123d28), false), Vec3(0.08f, -0.03f, -0.08f),
-          Vec3(FindTheDifferencesLooks::NoteWidth, 0.01f, FindTheDifferencesLooks::NoteDepth));
-    Shape(note, "Face", looks.NoteMesh(), looks.NoteMaterial(value), Vec3(0.0f), Vec3(1.0f));
+    SceneKit::Shape(note, "Shadow", looks.MeshOf(Shape::Box), looks.Plain(Color::FromHex(0x123d28), false),
+                    Vec3(0.08f, -0.03f, -0.08f), Vec3(0.0f),
+                    Vec3(FindTheDifferencesLooks::NoteWidth, 0.01f, FindTheDifferencesLooks::NoteDepth));
+    SceneKit::Shape(note, "Face", looks.MeshOf(Shape::Note), *looks.NoteMaterial(value), Vec3(0.0f), Vec3(0.0f),
+                    Vec3(1.0f));
     return note;
 }
 
@@ -106,8 +110,9 @@ DifferenceToTapTrigger& TapArea(GameObject& note, std::string_view name, const N
 }
 
 GameObject& WhiteRing(GameObject& note, std::string_view name, const NoteMark& mark, FindTheDifferencesLooks& looks) {
-    auto& ring = Shape(note, name, looks.ThinRingMesh(), looks.Plain(Engine::Colors::White, false),
-                       Levels::LocalPoint(mark.X, mark.Y) + Vec3(0.0f, 0.07f, 0.0f), Vec3(0.62f, 0.2f, 0.62f));
+    auto& ring = SceneKit::Shape(note, name, looks.MeshOf(Shape::ThinRing), looks.Plain(Engine::Colors::White, false),
+                                 Levels::LocalPoint(mark.X, mark.Y) + Vec3(0.0f, 0.07f, 0.0f), Vec3(0.0f),
+                                 Vec3(0.62f, 0.2f, 0.62f));
     ring.Owner().SetActive(false);
     return ring.Owner();
 }
@@ -166,15 +171,19 @@ Engine::Template LevelTemplate(const DifferencesLevel& data, int levelIndex, Fin
 
                 // The money pile the real note lands on.
                 GameObject& pile = SceneKit::Child(root, "MoneyBulk", PilePosition);
-                Shape(pile, "Tray", looks->RoundedBoxMesh(), looks->Plain(Color::FromHex(0xb7831a)),
-                      Vec3(0.0f, 0.05f, 0.0f), Vec3(1.9f, 0.1f, 1.05f));
+                SceneKit::Shape(pile, "Tray", looks->MeshOf(Shape::RoundedBox), looks->Plain(Color::FromHex(0xb7831a)),
+                                Vec3(0.0f, 0.05f, 0.0f), Vec3(0.0f), Vec3(1.9f, 0.1f, 1.05f));
                 for (int n = 0; n < 3; ++n) {
-                    Shape(pile, fmt::format("Bundle{}", n), looks->NoteMesh(), looks->NoteMaterial(data.NoteValue),
-                          Vec3(0.0f, 0.12f + 0.045f * static_cast<float>(n), 0.0f), Vec3(0.4f, 1.0f, 0.4f));
+                    SceneKit::Shape(pile, fmt::format("Bundle{}", n), looks->MeshOf(Shape::Note),
+                                    *looks->NoteMaterial(data.NoteValue),
+                                    Vec3(0.0f, 0.12f + 0.045f * static_cast<float>(n), 0.0f), Vec3(0.0f),
+                                    Vec3(0.4f, 1.0f, 0.4f));
                 }
                 for (int n = 0; n < PileNotes; ++n) {
-                    Shape(pile, fmt::format("PileNote{}", n), looks->NoteMesh(), looks->NoteMaterial(data.NoteValue),
-                          Vec3(0.0f, 0.26f + 0.045f * static_cast<float>(n), 0.0f), Vec3(0.4f, 1.0f, 0.4f))
+                    SceneKit::Shape(pile, fmt::format("PileNote{}", n), looks->MeshOf(Shape::Note),
+                                    *looks->NoteMaterial(data.NoteValue),
+                                    Vec3(0.0f, 0.26f + 0.045f * static_cast<float>(n), 0.0f), Vec3(0.0f),
+                                    Vec3(0.4f, 1.0f, 0.4f))
                         .Owner()
                         .SetActive(false);
                 }
@@ -186,20 +195,20 @@ Engine::Template LevelTemplate(const DifferencesLevel& data, int levelIndex, Fin
 
 void BuildShredder(GameObject& root, FindTheDifferencesLooks& looks, FindDifferencesController::Links& links) {
     GameObject& shredder = SceneKit::Child(root, "Shredder", ShredderPosition);
-    Shape(shredder, "Body", looks.RoundedBoxMesh(), looks.Plain(Color::FromHex(0x4a5560)), Vec3(0.0f, 0.45f, 0.0f),
-          Vec3(1.9f, 0.9f, 1.05f));
-    Shape(shredder, "Slot", looks.BoxMesh(), looks.Plain(Color::FromHex(0x111418), false), Vec3(0.0f, 0.91f, 0.05f),
-          Vec3(1.6f, 0.02f, 0.16f));
-    Shape(shredder, "Lamp", looks.CylinderMesh(), looks.Plain(Color::FromHex(0xe0433a), false),
-          Vec3(0.7f, 0.92f, -0.35f), Vec3(0.14f, 0.02f, 0.14f));
+    SceneKit::Shape(shredder, "Body", looks.MeshOf(Shape::RoundedBox), looks.Plain(Color::FromHex(0x4a5560)),
+                    Vec3(0.0f, 0.45f, 0.0f), Vec3(0.0f), Vec3(1.9f, 0.9f, 1.05f));
+    SceneKit::Shape(shredder, "Slot", looks.MeshOf(Shape::Box), looks.Plain(Color::FromHex(0x111418), false),
+                    Vec3(0.0f, 0.91f, 0.05f), Vec3(0.0f), Vec3(1.6f, 0.02f, 0.16f));
+    SceneKit::Shape(shredder, "Lamp", looks.MeshOf(Shape::Cylinder), looks.Plain(Color::FromHex(0xe0433a), false),
+                    Vec3(0.7f, 0.92f, -0.35f), Vec3(0.0f), Vec3(0.14f, 0.02f, 0.14f));
     // The note's place in the mouth: the note is parented here and sinks.
     GameObject& mouth = SceneKit::Child(shredder, "ShredMouth", Vec3(0.0f, 1.0f, 0.05f));
     mouth.GetTransform().SetLocalEulerAngles(Vec3(70.0f, 0.0f, 0.0f));
     for (int b = 0; b < FindTheDifferencesClips::Strips; ++b) {
-        auto& strip = Shape(shredder, fmt::format("Strip{}", b), looks.BoxMesh(), looks.NoteMaterial(100),
-                            Vec3(-0.55f + 0.22f * static_cast<float>(b), 0.03f,
-                                 -0.75f - 0.1f * static_cast<float>(b % 2)),
-                            Vec3(0.1f, 0.02f, 0.45f));
+        auto& strip = SceneKit::Shape(
+            shredder, fmt::format("Strip{}", b), looks.MeshOf(Shape::Box), *looks.NoteMaterial(100),
+            Vec3(-0.55f + 0.22f * static_cast<float>(b), 0.03f, -0.75f - 0.1f * static_cast<float>(b % 2)), Vec3(0.0f),
+            Vec3(0.1f, 0.02f, 0.45f));
         strip.Owner().SetActive(false);
     }
     const Vec3 mouthAt = mouth.GetTransform().LocalPosition();
@@ -218,6 +227,7 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
     root.Name = "FindTheDifferences";
     root.GetTransform().SetPosition(Vec3(WorldOffsetX, 0.0f, 0.0f));
     auto& looks = root.AddComponent<FindTheDifferencesLooks>();
+    looks.Prepare();
     auto& minigame = root.AddComponent<FindDifferencesMinigame>();
     GameObject& controllerObject = SceneKit::Child(root, "Controller", Vec3(0.0f));
     auto& controller = controllerObject.AddComponent<FindDifferencesController>();
@@ -243,10 +253,10 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
     links.minigameCamera = &camera;
     KindStage::Light(root, {.Position = Vec3(0.0f, 8.0f, -3.0f), .EulerAngles = Vec3(60.0f, 20.0f, 0.0f)});
 
-    Shape(root, "Table", looks.BoxMesh(), looks.Plain(Color::FromHex(0x9a5b2c)), Vec3(0.0f, -0.15f, 0.0f),
-          Vec3(7.5f, 0.3f, 12.0f));
-    Shape(root, "Felt", looks.BoxMesh(), looks.Plain(Color::FromHex(0x1d6b45)), Vec3(0.0f, 0.01f, 0.5f),
-          Vec3(5.2f, 0.02f, 5.4f));
+    SceneKit::Shape(root, "Table", looks.MeshOf(Shape::Box), looks.Plain(Color::FromHex(0x9a5b2c)),
+                    Vec3(0.0f, -0.15f, 0.0f), Vec3(0.0f), Vec3(7.5f, 0.3f, 12.0f));
+    SceneKit::Shape(root, "Felt", looks.MeshOf(Shape::Box), looks.Plain(Color::FromHex(0x1d6b45)),
+                    Vec3(0.0f, 0.01f, 0.5f), Vec3(0.0f), Vec3(5.2f, 0.02f, 5.4f));
     // Taps that find no difference land on this board under the notes.
     GameObject& board = SceneKit::Child(root, "InputContainer", Vec3(0.0f, 0.02f, 0.0f));
     board.AddComponent<Engine::BoxCollider>().SetSize(Vec3(7.5f, 0.04f, 12.0f));

@@ -8,19 +8,16 @@
 
 namespace GameMechBehaviours::MiniGames::FindTheOdd {
 
-FindTheOddLooks::FindTheOddLooks()
-    : _noteFace(Keep(Engine::Art::BanknoteTexture({.Value = 100}, 256, 128))),
-      _noteMesh(Keep(Engine::Primitives::Box({.Size = Engine::Vec3(1.5f, 0.04f, 0.75f)}))),
-      _boxMesh(Keep(Engine::Primitives::Box())),
-      _roundedBoxMesh(Keep(Engine::Primitives::RoundedBox({.Radius = 0.08f}))),
-      _cylinderMesh(Keep(Engine::Primitives::Cylinder())) {}
-
-const Engine::Material* FindTheOddLooks::NoteMaterial(const Engine::Color& tint) {
-    return &Tinted(tint, &_noteFace, Engine::Material::Shading::UnlitTexture);
+void FindTheOddLooks::Fill() {
+    _noteFace = &Keep(Engine::Art::BanknoteTexture({.Value = 100}, 256, 128));
+    Shapes.Set(Shape::Note, Keep(Engine::Primitives::Box({.Size = Engine::Vec3(1.5f, 0.04f, 0.75f)})));
+    Shapes.Set(Shape::Box, Keep(Engine::Primitives::Box()));
+    Shapes.Set(Shape::RoundedBox, Keep(Engine::Primitives::RoundedBox({.Radius = 0.08f})));
+    Shapes.Set(Shape::Cylinder, Keep(Engine::Primitives::Cylinder()));
 }
 
-const Engine::Material* FindTheOddLooks::Plain(const Engine::Color& color, bool lit) {
-    return &Tinted(color, nullptr, lit ? Engine::Material::Shading::Lit : Engine::Material::Shading::UnlitColor);
+const Engine::Material* FindTheOddLooks::NoteMaterial(const Engine::Color& tint) {
+    return &Tinted(tint, _noteFace, Engine::Material::Shading::UnlitTexture);
 }
 
 } // namespace GameMechBehaviours::MiniGames::FindTheOdd

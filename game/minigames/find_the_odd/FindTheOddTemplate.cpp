@@ -31,6 +31,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
+using Shape = FindTheOddLooks::Shape;
 
 // The glow colours of the layers, in the order of LayerColorTypes.
 constexpr std::array<std::uint32_t, 5> LayerGlows{0x3ddc6e, 0x3aa0ff, 0xd2561c, 0xffa630, 0xa050e0};
@@ -50,12 +51,13 @@ FindTheOddMoneyBehaviour& BuildNote(GameObject& layer, FindTheOddLooks& looks, i
     auto& animator = Utilities::SceneClips::Attach(note, noteClips);
     FindTheOddMoneyBehaviour::Links links;
     GameObject& mesh = SceneKit::Child(note, "Mesh", Vec3(0.0f, 0.02f, 0.0f));
-    links.Mesh = &mesh.AddComponent<Engine::MeshRenderer>(&looks.NoteMesh(), looks.NoteMaterial(Engine::Colors::White));
+    links.Mesh =
+        &mesh.AddComponent<Engine::MeshRenderer>(&looks.MeshOf(Shape::Note), looks.NoteMaterial(Engine::Colors::White));
     links.MoneyAnim = &animator;
     const char* names[] = {"ParticleGreen", "ParticleBlue", "ParticleDarkOrange", "ParticleOrange", "ParticlePurple"};
     for (std::size_t c = 0; c < LayerGlows.size(); ++c) {
         auto& glow =
-            SceneKit::Shape(note, names[c], looks.BoxMesh(), *looks.Plain(Color::FromHex(LayerGlows[c]), false),
+            SceneKit::Shape(note, names[c], looks.MeshOf(Shape::Box), looks.Plain(Color::FromHex(LayerGlows[c]), false),
                             Vec3(0.0f, -0.01f, 0.0f), Vec3(0.0f), Vec3(1.66f, 0.02f, 0.9f));
         glow.Owner().SetActive(false);
         links.ColorEffects[c] = &glow.Owner();
@@ -70,6 +72,7 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
     root.Name = "FindTheOdd";
     root.GetTransform().SetPosition(Vec3(WorldOffsetX, 0.0f, 0.0f));
     auto& looks = root.AddComponent<FindTheOddLooks>();
+    looks.Prepare();
     auto& manager = root.AddComponent<FindTheOddMiniGameManager>();
     FindTheOddMiniGameManager::Links links;
     links.Looks = &looks;
@@ -95,10 +98,10 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
     links.TutorialHandler = &tutorial;
     KindStage::Light(root, {.Position = Vec3(0.0f, 8.0f, -3.0f), .EulerAngles = Vec3(60.0f, 20.0f, 0.0f)});
 
-    SceneKit::Shape(root, "Table", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x9a5b2c)), Vec3(0.0f, -0.15f, -0.2f),
-                    Vec3(0.0f), Vec3(7.0f, 0.3f, 9.0f));
-    SceneKit::Shape(root, "Felt", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x1d6b45)), Vec3(0.0f, 0.01f, 0.55f),
-                    Vec3(0.0f), Vec3(4.4f, 0.02f, 3.6f));
+    SceneKit::Shape(root, "Table", looks.MeshOf(Shape::Box), looks.Plain(Color::FromHex(0x9a5b2c)),
+                    Vec3(0.0f, -0.15f, -0.2f), Vec3(0.0f), Vec3(7.0f, 0.3f, 9.0f));
+    SceneKit::Shape(root, "Felt", looks.MeshOf(Shape::Box), looks.Plain(Color::FromHex(0x1d6b45)),
+                    Vec3(0.0f, 0.01f, 0.55f), Vec3(0.0f), Vec3(4.4f, 0.02f, 3.6f));
     GameObject& title = SceneKit::Child(root, "Title", Vec3(0.0f, 0.3f, 3.0f));
     title.GetTransform().SetLocalEulerAngles(Vec3(66.0f, 0.0f, 0.0f));
     auto& text = title.AddComponent<Engine::TextMesh>();
@@ -121,23 +124,25 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
     GameObject& shredderObject = SceneKit::Child(root, "Shredder", Vec3(-1.5f, 0.0f, -2.6f));
     links.ShredderAnimator = &Utilities::SceneClips::Attach(
         shredderObject, FindTheOddClips::Shredder(shredderObject.GetTransform().LocalPosition()));
-    SceneKit::Shape(shredderObject, "Body", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0x4a5560)),
+    SceneKit::Shape(shredderObject, "Body", looks.MeshOf(Shape::RoundedBox), looks.Plain(Color::FromHex(0x4a5560)),
                     Vec3(0.0f, 0.5f, 0.0f), Vec3(0.0f), Vec3(2.0f, 1.0f, 1.1f));
-    SceneKit::Shape(shredderObject, "Slot", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x111418)),
+    SceneKit::Shape(shredderObject, "Slot", looks.MeshOf(Shape::Box), looks.Plain(Color::FromHex(0x111418)),
                     Vec3(0.0f, 1.0f, 0.0f), Vec3(0.0f), Vec3(1.7f, 0.04f, 0.2f));
-    SceneKit::Shape(shredderObject, "Light", looks.CylinderMesh(), *looks.Plain(Color::FromHex(0xe0433a), false),
-                    Vec3(0.7f, 0.7f, -0.56f), Vec3(0.0f), Vec3(0.16f, 0.02f, 0.16f))
+    SceneKit::Shape(shredderObject, "Light", looks.MeshOf(Shape::Cylinder),
+                    looks.Plain(Color::FromHex(0xe0433a), false), Vec3(0.7f, 0.7f, -0.56f), Vec3(0.0f),
+                    Vec3(0.16f, 0.02f, 0.16f))
         .Owner()
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    auto& fake = SceneKit::Shape(shredderObject, "ShredderFakeMoney", looks.NoteMesh(),
+    auto& fake = SceneKit::Shape(shredderObject, "ShredderFakeMoney", looks.MeshOf(Shape::Note),
                                  *looks.NoteMaterial(Engine::Colors::White), Vec3(0.0f, 1.05f, 0.25f), Vec3(0.0f),
                                  Vec3(0.9f, 1.0f, 0.9f));
     links.ShredderFakeMoney = &fake;
     std::vector<Engine::Renderer*> bits;
     for (int b = 0; b < 6; ++b) {
         auto& bit = SceneKit::Shape(
-            shredderObject, fmt::format("Strip{}", b), looks.BoxMesh(), *looks.NoteMaterial(Engine::Colors::White),
+            shredderObject, fmt::format("Strip{}", b), looks.MeshOf(Shape::Box),
+            *looks.NoteMaterial(Engine::Colors::White),
             Vec3(-0.6f + 0.24f * static_cast<float>(b), 0.05f, -0.75f - 0.08f * static_cast<float>(b % 2)), Vec3(0.0f),
             Vec3(0.12f, 0.03f, 0.5f));
         bits.push_back(&bit);
@@ -155,11 +160,11 @@ void Build(GameObject& root, const Engine::Result<FindTheOddLevelList>& levels, 
     detector.Listen(stackAnimator);
     links.MoneyStackAnimator = &stackAnimator;
     links.DeckingEndDetector = &detector;
-    SceneKit::Shape(stackObject, "Tray", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0xb7831a)),
+    SceneKit::Shape(stackObject, "Tray", looks.MeshOf(Shape::RoundedBox), looks.Plain(Color::FromHex(0xb7831a)),
                     Vec3(0.0f, 0.06f, 0.0f), Vec3(0.0f), Vec3(1.9f, 0.12f, 1.1f));
     std::vector<Engine::Renderer*> deckNotes;
     for (int n = 0; n < 5; ++n) {
-        auto& note = SceneKit::Shape(stackObject, fmt::format("DeckMoney{}", n), looks.NoteMesh(),
+        auto& note = SceneKit::Shape(stackObject, fmt::format("DeckMoney{}", n), looks.MeshOf(Shape::Note),
                                      *looks.NoteMaterial(Engine::Colors::White),
                                      Vec3(0.0f, 0.14f + 0.045f * static_cast<float>(n), 0.0f), Vec3(0.0f), Vec3(1.0f));
         deckNotes.push_back(&note);

@@ -12,14 +12,16 @@
 
 namespace GameMechBehaviours::MiniGames {
 
+// The looks of a kind whose materials are all tinted as they are needed.
+enum class NoLooks { Count };
+
 // A kind's looks: the meshes and materials of its scene named by its own
 // Shape and Look enums (each ending in Count), kept by the scene kit on the
 // template's root, and the one way to make a part drawn with them. The kind
 // fills Shapes and Looks in Fill, which Prepare (or the first part) calls
 // once; a kind's looks holds nothing else but what is its own (a sprite, a
 // mesh a tier).
-template <typename ShapeKey, typename LookKey>
-class KindLooks : public Engine::SceneKit {
+template <typename ShapeKey, typename LookKey = NoLooks> class KindLooks : public Engine::SceneKit {
 public:
     // Builds everything once, before the first part; cheap to call again.
     void Prepare() {

@@ -8,11 +8,12 @@
 
 namespace GameMechBehaviours::MiniGames::MemoryMatch {
 
-MemoryMatchLooks::MemoryMatchLooks()
-    : _noteFace(Keep(Engine::Art::BanknoteTexture({.Value = 100}, 256, 128))),
-      _noteMesh(Keep(Engine::Primitives::Box({.Size = Engine::Vec3(1.1f, 0.03f, 0.55f)}))),
-      _boxMesh(Keep(Engine::Primitives::Box())),
-      _roundedBoxMesh(Keep(Engine::Primitives::RoundedBox({.Radius = 0.06f}))) {}
+void MemoryMatchLooks::Fill() {
+    _noteFace = &Keep(Engine::Art::BanknoteTexture({.Value = 100}, 256, 128));
+    Shapes.Set(Shape::Note, Keep(Engine::Primitives::Box({.Size = Engine::Vec3(1.1f, 0.03f, 0.55f)})));
+    Shapes.Set(Shape::Box, Keep(Engine::Primitives::Box()));
+    Shapes.Set(Shape::RoundedBox, Keep(Engine::Primitives::RoundedBox({.Radius = 0.06f})));
+}
 
 Engine::Color MemoryMatchLooks::DenominationColor(int matchId) {
     switch (matchId) {
@@ -26,11 +27,7 @@ Engine::Color MemoryMatchLooks::DenominationColor(int matchId) {
 }
 
 const Engine::Material* MemoryMatchLooks::NoteMaterial(int matchId) {
-    return &Tinted(DenominationColor(matchId), &_noteFace, Engine::Material::Shading::UnlitTexture);
-}
-
-const Engine::Material* MemoryMatchLooks::Plain(const Engine::Color& color, bool lit) {
-    return &Tinted(color, nullptr, lit ? Engine::Material::Shading::Lit : Engine::Material::Shading::UnlitColor);
+    return &Tinted(DenominationColor(matchId), _noteFace, Engine::Material::Shading::UnlitTexture);
 }
 
 } // namespace GameMechBehaviours::MiniGames::MemoryMatch

@@ -29,6 +29,7 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
+using Shape = MemoryMatchLooks::Shape;
 
 constexpr float CellWidth = 1.4f;
 constexpr float CellDepth = 1.05f;
@@ -45,10 +46,10 @@ MemoryMatchBlock& BuildBlock(GameObject& level, MemoryMatchLooks& looks, int mat
     GameObject& model = SceneKit::Child(object, "BlockModel", Vec3(0.0f));
     // Watched while its collider is off, through the peeks and the reveals.
     model.AddComponent<PlayObject>();
-    SceneKit::Shape(model, "Base", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0x3a2a1e)),
+    SceneKit::Shape(model, "Base", looks.MeshOf(Shape::RoundedBox), looks.Plain(Color::FromHex(0x3a2a1e)),
                     Vec3(0.0f, 0.05f, 0.0f), Vec3(0.0f), Vec3(1.25f, 0.1f, 0.9f));
-    SceneKit::Shape(model, "Money", looks.NoteMesh(), *looks.NoteMaterial(matchId), Vec3(0.0f, 0.12f, 0.0f), Vec3(0.0f),
-                    Vec3(1.0f));
+    SceneKit::Shape(model, "Money", looks.MeshOf(Shape::Note), *looks.NoteMaterial(matchId), Vec3(0.0f, 0.12f, 0.0f),
+                    Vec3(0.0f), Vec3(1.0f));
     SceneKit::Label(model, "Value",
                     {.Text = std::to_string(matchId),
                      .Size = 0.32f,
@@ -57,7 +58,7 @@ MemoryMatchBlock& BuildBlock(GameObject& level, MemoryMatchLooks& looks, int mat
                     Vec3(0.0f, 0.14f, 0.0f), Vec3(90.0f, 0.0f, 0.0f));
     // The lid turns about its back edge.
     GameObject& hinge = SceneKit::Child(model, "LidHinge", Vec3(0.0f, 0.2f, 0.45f));
-    SceneKit::Shape(hinge, "Lid", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0xf7c531)),
+    SceneKit::Shape(hinge, "Lid", looks.MeshOf(Shape::RoundedBox), looks.Plain(Color::FromHex(0xf7c531)),
                     Vec3(0.0f, 0.0f, -0.45f), Vec3(0.0f), Vec3(1.25f, 0.1f, 0.9f));
     SceneKit::Label(hinge, "Mark",
                     {.Text = "?", .Size = 0.5f, .OutlineWidth = 0.5f * 0.08f, .OutlineColor = Color::FromHex(0x20302a)},
@@ -89,6 +90,7 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
     root.Name = "MemoryMatch";
     root.GetTransform().SetPosition(Vec3(WorldOffsetX, 0.0f, 0.0f));
     auto& looks = root.AddComponent<MemoryMatchLooks>();
+    looks.Prepare();
     auto& minigame = root.AddComponent<MemoryMatchMinigame>();
     GameObject& controllerObject = SceneKit::Child(root, "Controller", Vec3(0.0f));
     auto& controller = controllerObject.AddComponent<MemoryMatchController>();
@@ -112,9 +114,9 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
     links.minigameCamera = &camera;
     KindStage::Light(root, {.Position = Vec3(0.0f, 8.0f, -3.0f), .EulerAngles = Vec3(60.0f, -20.0f, 0.0f)});
 
-    SceneKit::Shape(root, "Table", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x9a5b2c)), Vec3(0.0f, -0.15f, -0.3f),
-                    Vec3(0.0f), Vec3(7.5f, 0.3f, 9.5f));
-    SceneKit::Shape(root, "Felt", looks.BoxMesh(), *looks.Plain(Color::FromHex(0x1d6b45)),
+    SceneKit::Shape(root, "Table", looks.MeshOf(Shape::Box), looks.Plain(Color::FromHex(0x9a5b2c)),
+                    Vec3(0.0f, -0.15f, -0.3f), Vec3(0.0f), Vec3(7.5f, 0.3f, 9.5f));
+    SceneKit::Shape(root, "Felt", looks.MeshOf(Shape::Box), looks.Plain(Color::FromHex(0x1d6b45)),
                     Vec3(0.0f, 0.01f, BoardCentreZ), Vec3(0.0f), Vec3(6.0f, 0.02f, 4.6f));
     SceneKit::Label(root, "Title",
                     {.Text = "Match the same money!",
@@ -127,12 +129,12 @@ void Build(GameObject& root, const Engine::Result<MemoryMatchBoardList>& boards,
         const int id = MemoryMatchController::Denominations[i];
         GameObject& pile = SceneKit::Child(root, fmt::format("Money{}Pos", id),
                                            Vec3(-2.4f + 1.2f * static_cast<float>(i), 0.0f, -2.6f));
-        SceneKit::Shape(pile, "Tray", looks.RoundedBoxMesh(), *looks.Plain(Color::FromHex(0xb7831a)),
+        SceneKit::Shape(pile, "Tray", looks.MeshOf(Shape::RoundedBox), looks.Plain(Color::FromHex(0xb7831a)),
                         Vec3(0.0f, 0.04f, 0.0f), Vec3(0.0f), Vec3(1.05f, 0.08f, 0.65f));
         for (int n = 0; n < PileNotes; ++n) {
-            auto& note = SceneKit::Shape(pile, fmt::format("PileNote{}", n), looks.NoteMesh(), *looks.NoteMaterial(id),
-                                         Vec3(0.0f, 0.1f + 0.04f * static_cast<float>(n), 0.0f), Vec3(0.0f),
-                                         Vec3(0.88f, 1.0f, 1.0f));
+            auto& note = SceneKit::Shape(
+                pile, fmt::format("PileNote{}", n), looks.MeshOf(Shape::Note), *looks.NoteMaterial(id),
+                Vec3(0.0f, 0.1f + 0.04f * static_cast<float>(n), 0.0f), Vec3(0.0f), Vec3(0.88f, 1.0f, 1.0f));
             note.Owner().SetActive(false);
         }
         SceneKit::Label(pile, "Value",
