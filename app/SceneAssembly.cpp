@@ -4,7 +4,6 @@
 #include "app/GameRuntime.h"
 #include "app/RemoteSettingsLinks.h"
 #include "app/RunProgressBar.h"
-#include "app/SecondChanceLinks.h"
 #include "app/HeadlessRunMonitor.h"
 #include "config/RCManager.h"
 #include "app/RenderDemo.h"
@@ -282,7 +281,6 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
 
     auto& field = Managers::GameFieldManager::Attach(Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize));
     Managers::UIManager& screens = UI::BuildScreens(scene, &game);
-    game.AddComponent<SecondChanceLinks>().Link();
     auto& chestRoom = GameMechBehaviours::MetaMiniGames::ChestOpening::BuildChestRoom(
         scene, &game, {.Bots = options.AutoplayMode != AppOptions::Autoplay::Off});
     auto& rewardedKeys = managers.AddComponent<Managers::RewardedKeysManager>();

@@ -34,6 +34,7 @@
 #include "game/ui/RewardedOptionPopupUI.h"
 #include "game/ui/RewardedOptionPopupVariantUI.h"
 #include "game/ui/ScreenWidgets.h"
+#include "game/ui/SecondChanceLinks.h"
 #include "game/ui/TutorialHandOverlayUI.h"
 #include "game/ui/UIManager.h"
 
@@ -628,6 +629,7 @@ Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* pare
     BuildDescription(root);
     BuildLevelEndPopup(root, art);
     BuildRewardedOptionPopup(root, art);
+    root.AddComponent<UI::Popups::SecondChanceLinks>().Link();
     BuildRateUs(root, art);
     BuildMoneyTransition(root, art);
     BuildKeyTransition(root, manager, art);

@@ -4,7 +4,7 @@
 #include "engine/scene/Handle.h"
 #include "game/meta/mergegems/MergeGemTypes.h"
 #include "game/minigames/framework/MiniGameManager.h"
-#include "game/ui/SecondChanceOffer.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 
 #include <vector>
 
@@ -94,7 +94,7 @@ private:
     int _lastMoveCount = 0;
     bool _finished = false;
     bool _tutorialFinished = true;
-    UI::Popups::SecondChanceOffer _moreMoves;
+    GameMechBehaviours::MiniGames::SecondChanceOffer _moreMoves;
     std::vector<Engine::Subscription> _subscriptions;
 };
 

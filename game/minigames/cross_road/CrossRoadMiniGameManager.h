@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Template.h"
 #include "game/minigames/framework/MiniGameManager.h"
-#include "game/ui/SecondChanceOffer.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 
 #include <vector>
 
@@ -92,7 +92,7 @@ private:
     int _playedLevel = 0;
     bool _gameFinished = false;
     bool _finished = false;
-    UI::Popups::SecondChanceOffer _offer;
+    GameMechBehaviours::MiniGames::SecondChanceOffer _offer;
 };
 
 } // namespace GameMechBehaviours::MiniGames::CrossRoad

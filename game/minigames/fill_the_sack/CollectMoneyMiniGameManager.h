@@ -2,7 +2,7 @@
 
 #include "game/minigames/fill_the_sack/CollectMoneyLevelData.h"
 #include "game/minigames/framework/MiniGameManager.h"
-#include "game/ui/SecondChanceOffer.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 
 #include <vector>
 
@@ -77,7 +77,7 @@ private:
     bool _gameStarted = false;
     bool _pourEnded = false;
     bool _finished = false;
-    UI::Popups::SecondChanceOffer _offer;
+    GameMechBehaviours::MiniGames::SecondChanceOffer _offer;
 };
 
 } // namespace FillTheSack

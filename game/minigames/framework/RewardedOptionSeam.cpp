@@ -4,9 +4,9 @@
 
 namespace GameMechBehaviours::MiniGames {
 
-bool RewardedOptionSeam::Open() {
+bool RewardedOptionSeam::Open(const Engine::Template* variant) {
     if (_opener) {
-        _opener();
+        _opener(variant);
         return true;
     }
     NoThanksButtonClicked.Raise();

@@ -5,10 +5,15 @@
 #include <functional>
 #include <string>
 
+namespace Engine {
+struct Template;
+}
+
 namespace GameMechBehaviours::MiniGames {
 
 // The rewarded-option popup as the mini-games that offer a second chance
-// see it: they open it and listen to its two buttons. The screens install
+// see it (through SecondChanceOffer): they open it, with their own variant
+// or the default one, and listen to its two buttons. The screens install
 // the opener (UIManager.ChangeToPopup(RewardedOptionPopup)) and forward the
 // popup's buttons here; with no opener the offer is declined at once, as a
 // player pressing "No thanks" would, so a lost level still fails cleanly.
@@ -20,10 +25,12 @@ public:
     static inline Engine::Event<> WatchButtonClicked;
     static inline Engine::Event<> NoThanksButtonClicked;
 
-    static void SetOpener(std::function<void()> opener) { _opener = std::move(opener); }
+    // Opens the popup with the given variant (null: the default one).
+    using Opener = std::function<void(const Engine::Template* variant)>;
+    static void SetOpener(Opener opener) { _opener = std::move(opener); }
     static bool HasOpener() { return static_cast<bool>(_opener); }
     // Opens the popup; false (and "No thanks" at once) when there is none.
-    static bool Open();
+    static bool Open(const Engine::Template* variant = nullptr);
 
     // The game ad action behind the watch button; tests put a double here.
     using AdShower = std::function<bool(const std::string& placement)>;
@@ -34,7 +41,7 @@ public:
     static void Reset();
 
 private:
-    static inline std::function<void()> _opener;
+    static inline Opener _opener;
     static inline AdShower _adShower;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/minigames/framework/MiniGameManager.h"
-#include "game/ui/SecondChanceOffer.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 
 namespace GameMechBehaviours::MiniGames::MoneyCup {
 
@@ -40,7 +40,7 @@ public:
 private:
     int _levelIndex = 0;
     bool _finished = false;
-    UI::Popups::SecondChanceOffer _offer;
+    GameMechBehaviours::MiniGames::SecondChanceOffer _offer;
 };
 
 } // namespace GameMechBehaviours::MiniGames::MoneyCup

@@ -4,7 +4,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
 #include "game/minigames/money_run/MoneyRunLevels.h"
-#include "game/ui/SecondChanceOffer.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 
 #include <functional>
 #include <vector>
@@ -86,7 +86,7 @@ private:
     int _playedLevel = 0;
     bool _won = false;
     bool _finished = false;
-    UI::Popups::SecondChanceOffer _secondChance;
+    GameMechBehaviours::MiniGames::SecondChanceOffer _secondChance;
     std::vector<Engine::Subscription> _subscriptions;
 };
 

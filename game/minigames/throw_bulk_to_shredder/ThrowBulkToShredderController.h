@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
-#include "game/ui/SecondChanceOffer.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 
 #include <vector>
 
@@ -98,6 +98,6 @@ private:
     int _playedLevel = 0;
     bool _offerOpen = false;
     bool _finished = false;
-    UI::Popups::SecondChanceOffer _offer;
+    GameMechBehaviours::MiniGames::SecondChanceOffer _offer;
     std::vector<Engine::Subscription> _subscriptions;
 };

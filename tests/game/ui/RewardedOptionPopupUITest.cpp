@@ -5,14 +5,14 @@
 #include "engine/ui/Text.h"
 #include "game/ui/RewardedOptionPopupUI.h"
 #include "game/ui/RewardedOptionPopupVariantUI.h"
-#include "game/ui/SecondChanceOffer.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 
 namespace Testing {
 namespace {
 
 using UI::Popups::RewardedOptionPopupUI;
 using UI::Popups::RewardedOptionPopupVariantUI;
-using UI::Popups::SecondChanceOffer;
+using GameMechBehaviours::MiniGames::SecondChanceOffer;
 using Variant = RewardedOptionPopupVariantUI;
 
 class RewardedOptionPopupUITest : public ScreensFixture {

@@ -274,7 +274,7 @@ TEST_P(AutomatShoppingOfferTest, TheRewardedOfferRestartsOnlyOnItsOwnReward) {
     const OfferCase& c = GetParam();
     int opened = 0;
     std::vector<std::string> shown;
-    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([&] { ++opened; });
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([&](const Engine::Template*) { ++opened; });
     GameMechBehaviours::MiniGames::RewardedOptionSeam::SetAdShower([&](const std::string& placement) {
         shown.push_back(placement);
         return c.VideoAvailable;

@@ -183,7 +183,7 @@ class FlickMatchOfferTest : public FlickMatchTest, public ::testing::WithParamIn
 TEST_P(FlickMatchOfferTest, AnswersTheOffer) {
     const RewardCase& c = GetParam();
     int opened = 0;
-    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([&opened] { ++opened; });
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([&opened](const Engine::Template*) { ++opened; });
     Start();
     BreakEveryMatch();
     EXPECT_EQ(opened, 1);
@@ -226,7 +226,7 @@ TEST_F(FlickMatchTest, WithoutAPopupTheOfferIsDeclinedAndTheLevelFailsOnce) {
 }
 
 TEST_F(FlickMatchTest, WatchingWithNoVideoFailsInsteadOfWaitingForEver) {
-    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([] {});
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([](const Engine::Template*) {});
     Start();
     BreakEveryMatch();
     Engine::LogCapture log(Ctx().GetLog());

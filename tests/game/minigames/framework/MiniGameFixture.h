@@ -120,7 +120,7 @@ protected:
     static void AnswerTheOffer(const VideoAnswer& answer, std::string otherPlacement) {
         using GameMechBehaviours::MiniGames::RewardedOptionSeam;
         using Vesperline::TransportLayer::TL_AdUtility;
-        RewardedOptionSeam::SetOpener([] { RewardedOptionSeam::WatchButtonClicked.Raise(); });
+        RewardedOptionSeam::SetOpener([](const Engine::Template*) { RewardedOptionSeam::WatchButtonClicked.Raise(); });
         RewardedOptionSeam::SetAdShower([answer, otherPlacement](const std::string& placement) {
             if (!answer.AdAvailable) {
                 return false;

@@ -249,7 +249,7 @@ TEST_F(MoneySlapMinigameTest, TwoMissesEmptyThePlayersHeartsAndWithNoPopupTheLev
 class MoneySlapSecondChanceTest : public MoneySlapMinigameTest {
 protected:
     void Lose() {
-        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([this] { ++OffersOpened; });
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([this](const Engine::Template*) { ++OffersOpened; });
         Start(0);
         SlapIn(Band::Red);
         WaitResolved();

@@ -116,7 +116,7 @@ TEST_F(PinMiniGameManagerTest, AShreddedGreenBaleOffersTheSecondChanceAndDeclini
 }
 
 TEST_F(PinMiniGameManagerTest, WithThePopupOpenEveryArrivalCounts) {
-    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([] {});
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([](const Engine::Template*) {});
     Start(0);
     Game->OnNewBaleDrops(false, 0);
     EXPECT_EQ(Game->Counter(), 0);
@@ -160,7 +160,7 @@ TEST_F(PinMiniGameManagerTest, AfterTheRebuildEveryArrivalCountsAndTheLevelIsWon
         SCOPED_TRACE(c.Name);
         TearDown();
         SetUp();
-        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([] { GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise(); });
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([](const Engine::Template*) { GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise(); });
         GameMechBehaviours::MiniGames::RewardedOptionSeam::SetAdShower([](const std::string& placement) {
             TL_AdUtility::OnRewardedAdWatched.Raise("unit", placement, AdResult::REWARD);
             return true;

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(TimingThrowHostTest, ABoughtSecondChanceReloadsTheLevelWithThreeRolls) {
     int offers = 0;
-    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([&offers] {
+    GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([&offers](const Engine::Template*) {
         ++offers;
         TL_AdUtility::OnRewardedAdWatched.Raise("unit", TimingThrowRollMiniGameManager::RewardedPlacement,
                                                 AdResult::REWARD);

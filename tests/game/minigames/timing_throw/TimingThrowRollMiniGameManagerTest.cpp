@@ -131,7 +131,7 @@ class TimingThrowSecondChanceTest : public TimingThrowFixture, public ::testing:
 protected:
     // Four misses with a popup that stays open until the test answers.
     void LoseTheRound() {
-        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([this] { ++PopupsOpened; });
+        GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener([this](const Engine::Template*) { ++PopupsOpened; });
         Start();
         for (int i = 0; i < 4; ++i) {
             ThrowAndSettle(false);

@@ -1,17 +1,18 @@
-#include "app/SecondChanceLinks.h"
+#include "game/ui/SecondChanceLinks.h"
 
+#include "engine/scene/Template.h"
 #include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/ui/RewardedOptionPopupUI.h"
 #include "game/ui/UIManager.h"
 
 #include <any>
 
-namespace App {
+namespace UI::Popups {
 namespace {
 
-void OpenRewardedOption() {
+void OpenRewardedOption(const Engine::Template* variant) {
     if (Managers::UIManager* screens = Managers::UIManager::Instance()) {
-        screens->ChangeToPopup(UI::PopupTypes::RewardedOptionPopup, std::any());
+        screens->ChangeToPopup(PopupTypes::RewardedOptionPopup, std::any(variant));
     }
 }
 
@@ -19,10 +20,9 @@ void OpenRewardedOption() {
 
 void SecondChanceLinks::Link() {
     using Seam = GameMechBehaviours::MiniGames::RewardedOptionSeam;
-    using Popup = UI::Popups::RewardedOptionPopupUI;
     Seam::SetOpener(OpenRewardedOption);
-    _subscriptions.push_back(Popup::WatchRewardedButtonClicked.Subscribe([] { Seam::WatchButtonClicked.Raise(); }));
-    _subscriptions.push_back(Popup::NoThanksClicked.Subscribe([] { Seam::NoThanksButtonClicked.Raise(); }));
+    _subscriptions.push_back(RewardedOptionPopupUI::WatchRewardedButtonClicked.Subscribe([] { Seam::WatchButtonClicked.Raise(); }));
+    _subscriptions.push_back(RewardedOptionPopupUI::NoThanksClicked.Subscribe([] { Seam::NoThanksButtonClicked.Raise(); }));
 }
 
 void SecondChanceLinks::OnDestroy() {
@@ -30,4 +30,4 @@ void SecondChanceLinks::OnDestroy() {
     GameMechBehaviours::MiniGames::RewardedOptionSeam::SetOpener(nullptr);
 }
 
-} // namespace App
+} // namespace UI::Popups

@@ -1,11 +1,9 @@
-#include "game/ui/SecondChanceOffer.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 
-#include "engine/scene/Template.h"
-#include "game/ui/RewardedOptionPopupUI.h"
-#include "game/ui/UIManager.h"
+#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "services/ads/TL_AdUtility.h"
 
-namespace UI::Popups {
+namespace GameMechBehaviours::MiniGames {
 
 namespace TL = Vesperline::TransportLayer;
 
@@ -14,34 +12,29 @@ void SecondChanceOffer::Offer(const std::string& placement, Actions actions, con
     _placement = placement;
     _actions = std::move(actions);
     _pending = true;
-    Managers::UIManager* screens = Managers::UIManager::Instance();
-    if (screens == nullptr || screens->GetPopupUI<RewardedOptionPopupUI>(PopupTypes::RewardedOptionPopup) == nullptr) {
-        Resolve(false);
-        return;
-    }
-    _subscriptions.push_back(RewardedOptionPopupUI::NoThanksClicked.Subscribe([this] {
+    _subscriptions.push_back(RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] {
         if (!_waitingForVideo) {
-            Resolve(false);
+            Resolve(Outcome::Declined);
         }
     }));
-    _subscriptions.push_back(RewardedOptionPopupUI::WatchRewardedButtonClicked.Subscribe([this] {
+    _subscriptions.push_back(RewardedOptionSeam::WatchButtonClicked.Subscribe([this] {
         if (_waitingForVideo) {
             return;
         }
         _waitingForVideo = true;
         // No video to show starts a request and reports nothing: fail now
         // rather than wait for a result that never comes.
-        if (!TL::TL_AdUtility::ShowRewardedAd(_placement)) {
-            Resolve(false);
+        if (!RewardedOptionSeam::ShowRewardedAd(_placement)) {
+            Resolve(Outcome::Failed);
         }
     }));
     _subscriptions.push_back(TL::TL_AdUtility::OnRewardedAdWatched.Subscribe(
         [this](const std::string& /*unitId*/, const std::string& from, TL::AdResult result) {
             if (_waitingForVideo && from == _placement) {
-                Resolve(result == TL::AdResult::REWARD);
+                Resolve(result == TL::AdResult::REWARD ? Outcome::Rewarded : Outcome::Failed);
             }
         }));
-    screens->ChangeToPopup(PopupTypes::RewardedOptionPopup, std::any(variant));
+    RewardedOptionSeam::Open(variant);
 }
 
 void SecondChanceOffer::Cancel() {
@@ -50,19 +43,18 @@ void SecondChanceOffer::Cancel() {
     _waitingForVideo = false;
 }
 
-void SecondChanceOffer::Resolve(bool rewarded) {
+void SecondChanceOffer::Resolve(Outcome outcome) {
     if (!_pending) {
         return;
     }
     Actions actions = std::move(_actions);
     Cancel();
-    if (rewarded) {
-        if (actions.Restart) {
-            actions.Restart();
-        }
-    } else if (actions.Fail) {
-        actions.Fail();
+    const std::function<void()>& action = outcome == Outcome::Rewarded                       ? actions.Restart
+                                          : outcome == Outcome::Declined && actions.Decline ? actions.Decline
+                                                                                            : actions.Fail;
+    if (action) {
+        action();
     }
 }
 
-} // namespace UI::Popups
+} // namespace GameMechBehaviours::MiniGames
