@@ -37,6 +37,7 @@ void PhysicsWorld::CollectContacts() {
     // One event per touching collider pair: gathered per manifold, sorted
     // by pair, then merged against last step's sorted pairs.
     _current.clear();
+    _contactPoints.clear();
     const int manifolds = _dispatcher->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(m);
@@ -64,9 +65,13 @@ void PhysicsWorld::CollectContacts() {
                 event->EventKind = trigger ? PendingEvent::Kind::TriggerStay : PendingEvent::Kind::CollisionStay;
                 event->A = key.first;
                 event->B = key.second;
+                event->ColliderA = swapped ? c1 : c0;
+                event->ColliderB = swapped ? c0 : c1;
+                event->Removals = _colliderRemovals;
                 event->VelocityA = swapped ? slot1->PreVelocity : slot0->PreVelocity;
                 event->VelocityB = swapped ? slot0->PreVelocity : slot1->PreVelocity;
                 event->Resting = !manifold->getBody0()->isActive() && !manifold->getBody1()->isActive();
+                event->FirstContact = static_cast<std::uint32_t>(_contactPoints.size());
             }
             if (event->EventKind == PendingEvent::Kind::CollisionStay) {
                 const Vec3 normal = FromBt(point.m_normalWorldOnB); // from body1 towards body0
@@ -74,12 +79,15 @@ void PhysicsWorld::CollectContacts() {
                 contact.Point = FromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
                 contact.Normal = swapped ? -normal : normal;
                 contact.Separation = point.getDistance();
-                event->AddContact(contact);
+                // One manifold's points follow each other in the pool.
+                if (event->ContactCount < PendingEvent::MaxContacts) {
+                    _contactPoints.push_back(contact);
+                    ++event->ContactCount;
+                }
             }
         }
     }
-    // Sorted by pair through small keys: an event carries its contacts
-    // inline, too big to move around while sorting.
+    // Sorted by pair through small keys, so equal pairs keep their order.
     _order.clear();
     for (std::size_t i = 0; i < _current.size(); ++i) {
         _order.push_back(EventOrder{PairKey{_current[i].A, _current[i].B}, static_cast<std::uint32_t>(i)});
@@ -91,25 +99,26 @@ void PhysicsWorld::CollectContacts() {
     exits.clear();
     _nextPairs.clear();
     std::size_t j = 0;
-    auto exitOf = [](const PairEntry& pair) {
-        PendingEvent exit;
-        exit.EventKind = pair.Trigger ? PendingEvent::Kind::TriggerExit : PendingEvent::Kind::CollisionExit;
-        exit.A = pair.Key.first;
-        exit.B = pair.Key.second;
-        return exit;
-    };
     for (std::size_t o = 0; o < _order.size();) {
         const PairKey key = _order[o].Key;
         PendingEvent& event = _current[_order[o].Index];
-        // Two manifolds of one collider pair become one event.
+        // Two manifolds of one collider pair become one event, whose points
+        // are copied together to the pool's end.
         for (++o; o < _order.size() && _order[o].Key == key; ++o) {
             const PendingEvent& more = _current[_order[o].Index];
-            for (int c = 0; c < more.ContactCount; ++c) {
-                event.AddContact(more.Contacts[static_cast<std::size_t>(c)]);
+            const std::uint32_t count = std::min(event.ContactCount + more.ContactCount, PendingEvent::MaxContacts);
+            const auto first = static_cast<std::uint32_t>(_contactPoints.size());
+            _contactPoints.reserve(_contactPoints.size() + count);
+            for (std::uint32_t c = 0; c < count; ++c) {
+                const std::uint32_t from =
+                    c < event.ContactCount ? event.FirstContact + c : more.FirstContact + (c - event.ContactCount);
+                _contactPoints.push_back(_contactPoints[from]);
             }
+            event.FirstContact = first;
+            event.ContactCount = count;
         }
         while (j < _pairs.size() && _pairs[j].Key < key) {
-            exits.push_back(exitOf(_pairs[j++]));
+            exits.push_back(ExitOf(_pairs[j++]));
         }
         const bool trigger = event.EventKind == PendingEvent::Kind::TriggerStay;
         if (j < _pairs.size() && _pairs[j].Key == key) {
@@ -118,13 +127,13 @@ void PhysicsWorld::CollectContacts() {
                 continue; // like sleeping bodies elsewhere: no collision stay while at rest
             }
         } else {
-            _nextPairs.push_back(PairEntry{key, trigger});
+            _nextPairs.push_back(PairEntry{key, trigger, event.ColliderA, event.ColliderB});
             event.EventKind = trigger ? PendingEvent::Kind::TriggerEnter : PendingEvent::Kind::CollisionEnter;
         }
         _pending.push_back(std::move(event));
     }
     while (j < _pairs.size()) {
-        exits.push_back(exitOf(_pairs[j++]));
+        exits.push_back(ExitOf(_pairs[j++]));
     }
     for (PendingEvent& exit : exits) {
         _pending.push_back(std::move(exit));
@@ -137,17 +146,24 @@ void PhysicsWorld::EndPairsOf(const Collider& collider) {
     const std::uint64_t id = collider.Id();
     for (auto it = _pairs.begin(); it != _pairs.end();) {
         if (it->Key.first == id || it->Key.second == id) {
-            PendingEvent exit;
-            exit.EventKind = it->Trigger ? PendingEvent::Kind::TriggerExit : PendingEvent::Kind::CollisionExit;
-            exit.A = it->Key.first;
-            exit.B = it->Key.second;
-            _pending.push_back(std::move(exit));
+            _pending.push_back(ExitOf(*it));
             it = _pairs.erase(it);
         } else {
             ++it;
         }
     }
     DispatchPending();
+}
+
+PhysicsWorld::PendingEvent PhysicsWorld::ExitOf(const PairEntry& pair) const {
+    PendingEvent exit;
+    exit.EventKind = pair.Trigger ? PendingEvent::Kind::TriggerExit : PendingEvent::Kind::CollisionExit;
+    exit.A = pair.Key.first;
+    exit.B = pair.Key.second;
+    exit.ColliderA = pair.ColliderA;
+    exit.ColliderB = pair.ColliderB;
+    exit.Removals = _colliderRemovals;
+    return exit;
 }
 
 void PhysicsWorld::DispatchPending() {
@@ -169,6 +185,12 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
     auto find = [this](std::uint64_t id) -> Collider* {
         const auto it = _colliderIds.find(id);
         return it != _colliderIds.end() ? it->second : nullptr;
+    };
+    // The event's own pointers while no collider has left since it was
+    // made (the common case, and the cheap one); the map after that, so a
+    // collider destroyed by an earlier hook is never called.
+    auto colliderOf = [&](std::uint64_t id, Collider* known) {
+        return known != nullptr && event.Removals == _colliderRemovals ? known : find(id);
     };
     using Kind = PendingEvent::Kind;
     const bool trigger =
@@ -232,8 +254,8 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
         for (int side = 0; side < 2; ++side) {
             const std::uint64_t selfId = side == 0 ? event.A : event.B;
             const std::uint64_t otherId = side == 0 ? event.B : event.A;
-            Collider* self = find(selfId);
-            Collider* other = find(otherId);
+            Collider* self = colliderOf(selfId, side == 0 ? event.ColliderA : event.ColliderB);
+            Collider* other = colliderOf(otherId, side == 0 ? event.ColliderB : event.ColliderA);
             if (self != nullptr && other != nullptr) {
                 deliver(selfId, otherId, self, other, nullptr);
             }
@@ -243,8 +265,8 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
     for (int side = 0; side < 2; ++side) {
         const std::uint64_t selfId = side == 0 ? event.A : event.B;
         const std::uint64_t otherId = side == 0 ? event.B : event.A;
-        Collider* self = find(selfId);
-        Collider* other = find(otherId);
+        Collider* self = colliderOf(selfId, side == 0 ? event.ColliderA : event.ColliderB);
+        Collider* other = colliderOf(otherId, side == 0 ? event.ColliderB : event.ColliderA);
         if (self == nullptr || other == nullptr) {
             return;
         }
@@ -264,7 +286,8 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
         collision.OtherBody = otherSlot != nullptr ? otherSlot->Owner : nullptr;
         collision.OtherObject = &other->Owner();
         collision.RelativeVelocity = side == 0 ? event.VelocityB - event.VelocityA : event.VelocityA - event.VelocityB;
-        collision.Contacts.assign(event.Contacts.begin(), event.Contacts.begin() + event.ContactCount);
+        const auto points = _contactPoints.begin() + static_cast<std::ptrdiff_t>(event.FirstContact);
+        collision.Contacts.assign(points, points + static_cast<std::ptrdiff_t>(event.ContactCount));
         if (side == 1) {
             for (ContactPoint& contact : collision.Contacts) {
                 contact.Normal = -contact.Normal;

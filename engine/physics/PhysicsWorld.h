@@ -107,25 +107,30 @@ private:
         Kind EventKind = Kind::TriggerEnter;
         std::uint64_t A = 0; // collider ids, A < B
         std::uint64_t B = 0;
+        // The two colliders as they were when the event was made, good
+        // while _colliderRemovals still equals Removals; after any collider
+        // has left, they are looked up by id instead.
+        Collider* ColliderA = nullptr;
+        Collider* ColliderB = nullptr;
+        std::uint64_t Removals = 0;
         Vec3 VelocityA{0.0f};
         Vec3 VelocityB{0.0f};
-        // Held inline so a step allocates nothing: a Bullet manifold keeps
-        // four points, two manifolds of one pair (rare) fill the rest.
-        static constexpr int MaxContacts = 8;
-        std::array<ContactPoint, MaxContacts> Contacts{};
-        int ContactCount = 0; // normals point towards A
-        bool Resting = false;  // neither body is awake
-
-        void AddContact(const ContactPoint& contact) {
-            if (ContactCount < MaxContacts) {
-                Contacts[static_cast<std::size_t>(ContactCount++)] = contact;
-            }
-        }
+        // A run of the step's _contactPoints, so an event stays small to
+        // copy: a Bullet manifold keeps four points, two manifolds of one
+        // pair (rare) fill the rest.
+        static constexpr std::uint32_t MaxContacts = 8;
+        std::uint32_t FirstContact = 0;
+        std::uint32_t ContactCount = 0; // normals point towards A
+        bool Resting = false;           // neither body is awake
     };
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    // A pair's colliders are registered for as long as it is listed:
+    // RemoveCollider ends a collider's pairs before it goes.
     struct PairEntry {
         PairKey Key;
         bool Trigger = false;
+        Collider* ColliderA = nullptr;
+        Collider* ColliderB = nullptr;
     };
 
     BodySlot& CreateSlot(GameObject& object, Rigidbody* owner, bool trigger);
@@ -144,6 +149,7 @@ private:
     void CollectContacts();
     void DispatchPending();
     void Dispatch(PendingEvent& event);
+    PendingEvent ExitOf(const PairEntry& pair) const;
     Collider* ColliderAt(const BodySlot& slot, int childIndex) const;
     bool InMask(const BodySlot& slot, int childIndex, std::uint32_t layerMask) const;
     // A query's unit direction and its length, cut to the longest query;
@@ -186,6 +192,9 @@ private:
     std::vector<PendingEvent> _current;
     std::vector<PendingEvent> _pending;
     std::vector<PendingEvent> _exits; // scratch of CollectContacts
+    // The last step's contact points, kept until the next step gathers its
+    // own, so the events being dispatched can read them.
+    std::vector<ContactPoint> _contactPoints;
     struct EventOrder {
         PairKey Key;
         std::uint32_t Index = 0;

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace Testing {
 namespace {
@@ -280,15 +281,20 @@ TEST_F(PhysicsWorldTest, TheWorldSolvesWithTheMostIterationsAnAwakeBodyAsks) {
 }
 
 // Hears collisions into a list that outlives it; the first to hear one may
-// destroy its own object on the spot.
+// destroy its own object, or another, on the spot.
 class CollisionWitness : public Engine::Component {
 public:
     CollisionWitness(std::vector<std::string>& heard, std::string name, bool destroysOwner)
         : _heard(heard), _name(std::move(name)), _destroysOwner(destroysOwner) {}
 
+    void SetVictim(Engine::GameObject* victim) { _victim = victim; }
+
 protected:
     void OnCollisionEnter(const Engine::Collision& /*collision*/) override {
         _heard.push_back(_name);
+        if (_victim != nullptr) {
+            GetScene().DestroyImmediate(*std::exchange(_victim, nullptr));
+        }
         if (_destroysOwner) {
             GetScene().DestroyImmediate(Owner());
         }
@@ -298,6 +304,7 @@ private:
     std::vector<std::string>& _heard;
     std::string _name;
     bool _destroysOwner;
+    Engine::GameObject* _victim = nullptr;
 };
 
 TEST_F(PhysicsWorldTest, AHookThatDestroysItsObjectAtOnceEndsTheEventThere) {
@@ -310,6 +317,23 @@ TEST_F(PhysicsWorldTest, AHookThatDestroysItsObjectAtOnceEndsTheEventThere) {
     StepSeconds(1.0);
     EXPECT_EQ(heard, std::vector<std::string>{"first"}) << "a freed component heard the collision";
     EXPECT_EQ(GetScene().FindRoot("Box"), nullptr);
+    EXPECT_EQ(floorProbe.Count("CollisionEnter"), 1);
+}
+
+// Two boxes land in the same step; the first to hear its landing destroys
+// the other, whose landing is still queued: it must not reach the freed box.
+TEST_F(PhysicsWorldTest, AHookThatDestroysAnotherObjectKeepsItsQueuedEventsFromIt) {
+    MakeFloor();
+    std::vector<std::string> heard;
+    Engine::GameObject& first = MakeBox("First", {-2.0f, 0.6f, 0.0f});
+    Engine::GameObject& second = MakeBox("Second", {2.0f, 0.6f, 0.0f});
+    first.AddComponent<CollisionWitness>(heard, "first", false).SetVictim(&second);
+    second.AddComponent<CollisionWitness>(heard, "second", false);
+    const PhysicsProbe& floorProbe = GetScene().FindRoot("Floor")->AddComponent<PhysicsProbe>();
+    StepSeconds(1.0);
+    EXPECT_EQ(heard, std::vector<std::string>{"first"}) << "a destroyed box heard its queued landing";
+    EXPECT_EQ(GetScene().FindRoot("Second"), nullptr);
+    EXPECT_NE(GetScene().FindRoot("First"), nullptr);
     EXPECT_EQ(floorProbe.Count("CollisionEnter"), 1);
 }
 
