@@ -22,12 +22,13 @@ std::string BanknoteCache::KeyOf(const BanknoteFace& face, int width, int height
 std::unique_ptr<Texture> BanknoteCache::Make(const BanknoteFace& face, int width, int height, const Palette& palette) {
     std::string key = KeyOf(face, width, height, palette);
     auto found = _faces.find(key);
-    const Texture& drawn = found != _faces.end() ? *found->second
-                                                 : Keep(std::move(key), BanknoteTexture(face, width, height, palette));
-    auto texture = std::move(Texture::Create(drawn.Width(), drawn.Height())).Value();
-    texture->Pixels() = drawn.Pixels();
-    texture->MarkChanged();
-    return texture;
+    std::shared_ptr<const Texture> drawn = found != _faces.end() ? found->second
+                                                                 : Keep(std::move(key), BanknoteTexture(face, width, height, palette));
+    const int drawnWidth = drawn->Width();
+    const int drawnHeight = drawn->Height();
+    return std::move(Texture::CreatePainted(drawnWidth, drawnHeight, [drawn = std::move(drawn)](std::vector<std::uint8_t>& pixels) {
+        pixels = drawn->Pixels();
+    })).Value();
 }
 
 void BanknoteCache::Add(const BanknoteFace& face, int width, int height, const Palette& palette,
@@ -35,13 +36,13 @@ void BanknoteCache::Add(const BanknoteFace& face, int width, int height, const P
     Keep(KeyOf(face, width, height, palette), std::move(drawn));
 }
 
-const Texture& BanknoteCache::Keep(std::string key, std::unique_ptr<Texture> drawn) {
+std::shared_ptr<const Texture> BanknoteCache::Keep(std::string key, std::unique_ptr<Texture> drawn) {
     if (_faces.size() >= MaxFaces) {
         _faces.clear();
     }
     auto& kept = _faces[std::move(key)];
     kept = std::move(drawn);
-    return *kept;
+    return kept;
 }
 
 std::unique_ptr<Texture> BanknoteTextureFrom(BanknoteCache* cache, const BanknoteFace& face, int width, int height,

@@ -95,9 +95,8 @@ Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& path, cons
     if (offset < 0 || stbtt_InitFont(&info, data.data(), offset) == 0) {
         return R::Error(fmt::format("{}: not a TrueType font", path.string()));
     }
-    auto atlasResult = Texture::Create(desc.AtlasSize, desc.AtlasSize, Color{1.0f, 1.0f, 1.0f, 0.0f});
-    if (!atlasResult) {
-        return R::Error(fmt::format("{}: {}", path.string(), atlasResult.ErrorMessage()));
+    if (Status atlasSize = Texture::CheckSize(desc.AtlasSize, desc.AtlasSize); !atlasSize) {
+        return R::Error(fmt::format("{}: {}", path.string(), atlasSize.ErrorMessage()));
     }
 
     // Latin-1 plus a few signs the game's texts use.
@@ -152,17 +151,25 @@ Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& path, cons
         font->_spaceAdvance = space->Advance;
     }
 
-    std::unique_ptr<Texture> atlas = std::move(atlasResult).Value();
-    std::vector<std::uint8_t>& pixels = atlas->Pixels();
-    for (int y = 0; y < size; ++y) {
-        const unsigned char* src = &coverage[static_cast<std::size_t>(size - 1 - y) * static_cast<std::size_t>(size)];
-        std::uint8_t* dst = &pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(size) * 4];
-        for (int x = 0; x < size; ++x) {
-            dst[x * 4 + 3] = src[x];
-        }
+    // Flipped into the atlas's bottom-up rows once; the atlas paints its
+    // white texels from these whenever it needs them on the CPU.
+    const auto row = static_cast<std::size_t>(size);
+    font->_coverage.resize(row * row);
+    for (std::size_t y = 0; y < row; ++y) {
+        std::copy_n(&coverage[(row - 1 - y) * row], row, &font->_coverage[y * row]);
     }
-    atlas->MarkChanged();
-    font->_atlas = std::move(atlas);
+    // A font drawn only into pictures on the CPU never needs its atlas's
+    // texels at all.
+    const std::vector<std::uint8_t>* alphas = &font->_coverage; // the font outlives its atlas
+    font->_atlas = std::move(Texture::CreatePainted(size, size, [alphas](std::vector<std::uint8_t>& pixels) {
+        const std::vector<std::uint8_t>& alpha = *alphas;
+        for (std::size_t i = 0; i < alpha.size(); ++i) {
+            pixels[i * 4] = 255;
+            pixels[i * 4 + 1] = 255;
+            pixels[i * 4 + 2] = 255;
+            pixels[i * 4 + 3] = alpha[i];
+        }
+    })).Value();
     return R::Ok(std::move(font));
 }
 

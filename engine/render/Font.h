@@ -57,6 +57,11 @@ public:
 
     // White glyphs with coverage in alpha. Owned by the font.
     const Texture& Atlas() const { return *_atlas; }
+    // The atlas's alpha alone, one byte a texel in the atlas's bottom-up
+    // rows (as wide as the atlas), for painting text on the CPU; empty for a
+    // font without glyphs. The atlas is painted from it, so its own CPU copy
+    // can go once the GPU holds it.
+    const std::vector<std::uint8_t>& Coverage() const { return _coverage; }
     bool HasGlyphs() const { return !_glyphs.empty(); }
     // Distance from the top of a line to its baseline, per unit of size.
     float Ascent() const { return _ascent; }
@@ -90,6 +95,7 @@ private:
     void BreakLines(const std::vector<std::uint32_t>& text, float maxWidth, std::vector<Line>& lines) const;
 
     std::unique_ptr<Texture> _atlas;
+    std::vector<std::uint8_t> _coverage;
     std::vector<Glyph> _glyphs; // sorted by codepoint
     float _ascent = 0.8f;
     float _lineHeight = 1.2f;

@@ -356,6 +356,9 @@ Status GlRenderBackend::Init() {
             glUniform1i(program.Texture, 0);
         }
     }
+    // Every program is linked: the GLSL compiler may let its memory go (a
+    // later compile, should there be one, brings it back).
+    glReleaseShaderCompiler();
 
     _white = SolidTexture(255, 255, 255);
     _magenta = SolidTexture(255, 0, 255);
@@ -503,6 +506,9 @@ GlRenderBackend::GpuTexture& GlRenderBackend::Upload(const Texture& texture) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.Pixels().data());
+        // The GPU has its own copy now; a painted texture paints its CPU
+        // copy again if it is ever needed (an eviction, a lost context).
+        texture.ReleasePixels();
     }
     gpu.Serial = texture.Serial();
     gpu.Revision = texture.Revision();

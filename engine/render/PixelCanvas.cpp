@@ -174,10 +174,15 @@ void PixelCanvas::DrawText(const Font& font, std::string_view text, const Vec2& 
     const float width = font.MeasureWidth(text, size);
     const Vec2 origin(position.x - width * horizontalAlign, position.y);
     font.Layout(text, Font::LayoutDesc{.Size = size}, origin, origin + Vec2(width, size * 1.2f), glyphs);
+    // The font's coverage, not its atlas: the atlas's CPU copy may have
+    // gone to the GPU.
     const Texture& atlas = font.Atlas();
-    const auto& pixels = atlas.Pixels();
+    const auto& coverage = font.Coverage();
     const int aw = atlas.Width();
     const int ah = atlas.Height();
+    if (coverage.size() != static_cast<std::size_t>(aw) * static_cast<std::size_t>(ah)) {
+        return; // no glyphs to paint
+    }
     auto coverageAt = [&](float u, float v) {
         // Bilinear, from the alpha of the white atlas.
         const float fx = u * static_cast<float>(aw) - 0.5f;
@@ -189,7 +194,7 @@ void PixelCanvas::DrawText(const Font& font, std::string_view text, const Vec2& 
         auto at = [&](int x, int y) {
             x = std::clamp(x, 0, aw - 1);
             y = std::clamp(y, 0, ah - 1);
-            return static_cast<float>(pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(aw) + static_cast<std::size_t>(x)) * 4 + 3]) / 255.0f;
+            return static_cast<float>(coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(aw) + static_cast<std::size_t>(x)]) / 255.0f;
         };
         const float bottom = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * tx;
         const float top = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * tx;
@@ -243,14 +248,32 @@ void PixelCanvas::CopyTo(Texture& texture) const {
     if (texture.Width() != _width || texture.Height() != _height || texture.Pixels().empty()) {
         return;
     }
-    std::vector<std::uint8_t>& out = texture.Pixels();
-    for (std::size_t i = 0; i < _pixels.size(); ++i) {
-        out[i * 4] = ToByte(_pixels[i].R);
-        out[i * 4 + 1] = ToByte(_pixels[i].G);
-        out[i * 4 + 2] = ToByte(_pixels[i].B);
-        out[i * 4 + 3] = ToByte(_pixels[i].A);
-    }
+    CopyTo(texture.Pixels());
     texture.MarkChanged();
+}
+
+void PixelCanvas::CopyTo(std::vector<std::uint8_t>& rgba) const {
+    if (rgba.size() != _pixels.size() * 4) {
+        return;
+    }
+    for (std::size_t i = 0; i < _pixels.size(); ++i) {
+        rgba[i * 4] = ToByte(_pixels[i].R);
+        rgba[i * 4 + 1] = ToByte(_pixels[i].G);
+        rgba[i * 4 + 2] = ToByte(_pixels[i].B);
+        rgba[i * 4 + 3] = ToByte(_pixels[i].A);
+    }
+}
+
+std::unique_ptr<Texture> PixelCanvas::Painted(int width, int height, Drawing draw) {
+    PixelCanvas canvas(width, height);
+    draw(canvas);
+    std::unique_ptr<Texture> texture = canvas.ToTexture();
+    texture->SetPainter([width, height, draw = std::move(draw)](std::vector<std::uint8_t>& rgba) {
+        PixelCanvas again(width, height);
+        draw(again);
+        again.CopyTo(rgba);
+    });
+    return texture;
 }
 
 } // namespace Engine

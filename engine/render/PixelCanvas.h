@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -55,7 +56,17 @@ public:
     // Writes the pixels into a texture of the same size and marks it changed.
     void CopyTo(Texture& texture) const;
 
+    // What draws a picture on a fresh canvas. It runs again whenever the
+    // texture it made needs its pixels back on the CPU, so it must draw the
+    // same picture every time and capture only what outlives the texture.
+    using Drawing = std::function<void(PixelCanvas&)>;
+    // A texture drawn once by draw on a canvas of this size, which draws it
+    // again instead of keeping its CPU copy once the GPU holds it (owned by
+    // the caller).
+    static std::unique_ptr<Texture> Painted(int width, int height, Drawing draw);
+
 private:
+    void CopyTo(std::vector<std::uint8_t>& rgba) const;
     // Blends colour over every pixel in the box by coverage from the
     // signed distance (negative inside).
     template <typename Distance, typename Shade>

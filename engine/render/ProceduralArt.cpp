@@ -158,9 +158,9 @@ void DrawIcon(PixelCanvas& canvas, Icon icon, const Vec2& min, const Vec2& max, 
 }
 
 std::unique_ptr<Texture> IconTexture(Icon icon, int size, const Palette& palette) {
-    PixelCanvas canvas(size, size);
-    DrawIcon(canvas, icon, Vec2(0.0f), Vec2(static_cast<float>(canvas.Width())), palette);
-    return canvas.ToTexture();
+    return PixelCanvas::Painted(size, size, [icon, palette](PixelCanvas& canvas) {
+        DrawIcon(canvas, icon, Vec2(0.0f), Vec2(static_cast<float>(canvas.Width())), palette);
+    });
 }
 
 namespace {
@@ -378,10 +378,15 @@ void DrawBanknote(PixelCanvas& c, const BanknoteFace& face, const Vec2& min, con
     }
 }
 
+PixelCanvas::Drawing BanknoteDrawing(const BanknoteFace& face, const Palette& palette) {
+    return [face, palette](PixelCanvas& canvas) {
+        DrawBanknote(canvas, face, Vec2(0.0f), Vec2(static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())),
+                     palette);
+    };
+}
+
 std::unique_ptr<Texture> BanknoteTexture(const BanknoteFace& face, int width, int height, const Palette& palette) {
-    PixelCanvas canvas(width, height);
-    DrawBanknote(canvas, face, Vec2(0.0f), Vec2(static_cast<float>(canvas.Width()), static_cast<float>(canvas.Height())), palette);
-    return canvas.ToTexture();
+    return PixelCanvas::Painted(width, height, BanknoteDrawing(face, palette));
 }
 
 } // namespace Engine::Art

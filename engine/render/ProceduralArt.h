@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/render/PixelCanvas.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,7 +10,6 @@
 namespace Engine {
 
 class Font;
-class PixelCanvas;
 class Texture;
 
 // Icons and banknotes drawn in code, so screens and items look finished
@@ -76,6 +76,9 @@ void DrawIcon(PixelCanvas& canvas, Icon icon, const Vec2& min, const Vec2& max, 
 std::unique_ptr<Texture> IconTexture(Icon icon, int size, const Palette& palette = {});
 
 void DrawBanknote(PixelCanvas& canvas, const BanknoteFace& face, const Vec2& min, const Vec2& max, const Palette& palette = {});
+// The face drawn over a whole canvas; it keeps face.ValueFont, which must
+// outlive the textures painted by it (the game's fonts live as long as it).
+PixelCanvas::Drawing BanknoteDrawing(const BanknoteFace& face, const Palette& palette = {});
 std::unique_ptr<Texture> BanknoteTexture(const BanknoteFace& face, int width, int height, const Palette& palette = {});
 
 } // namespace Art

@@ -46,6 +46,17 @@ Result<std::unique_ptr<Texture>> Texture::Create(int width, int height, Color fi
     return R::Ok(std::move(texture));
 }
 
+Result<std::unique_ptr<Texture>> Texture::CreatePainted(int width, int height, Painter painter) {
+    using R = Result<std::unique_ptr<Texture>>;
+    if (Status size = CheckSize(width, height); !size) {
+        return R::Error(size.ErrorMessage());
+    }
+    std::unique_ptr<Texture> texture(new Texture(width, height, false));
+    texture->_painter = std::move(painter);
+    texture->_released = true;
+    return R::Ok(std::move(texture));
+}
+
 std::unique_ptr<Texture> Texture::Magenta() {
     return std::move(Create(4, 4, Color{1.0f, 0.0f, 1.0f, 1.0f})).Value();
 }
@@ -59,11 +70,39 @@ std::unique_ptr<Texture> Texture::CreateOrFallback(int width, int height, Log& l
     return std::move(created).Value();
 }
 
-void Texture::SetPixel(int x, int y, Color color) {
-    if (x < 0 || y < 0 || x >= _width || y >= _height || _pixels.empty()) {
+std::vector<std::uint8_t>& Texture::Pixels() {
+    Repaint();
+    _painter = nullptr;
+    return _pixels;
+}
+
+const std::vector<std::uint8_t>& Texture::Pixels() const {
+    Repaint();
+    return _pixels;
+}
+
+void Texture::ReleasePixels() const {
+    if (_painter && !_released) {
+        _pixels = {};
+        _released = true;
+    }
+}
+
+void Texture::Repaint() const {
+    if (!_released) {
         return;
     }
-    std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4];
+    _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
+    _painter(_pixels);
+    _released = false;
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    std::vector<std::uint8_t>& pixels = Pixels();
+    if (x < 0 || y < 0 || x >= _width || y >= _height || pixels.empty()) {
+        return;
+    }
+    std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4];
     p[0] = ToByte(color.R);
     p[1] = ToByte(color.G);
     p[2] = ToByte(color.B);
@@ -71,10 +110,11 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= _width || y >= _height || _pixels.empty()) {
+    const std::vector<std::uint8_t>& pixels = Pixels();
+    if (x < 0 || y < 0 || x >= _width || y >= _height || pixels.empty()) {
         return Colors::Clear;
     }
-    const std::uint8_t* p = &_pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4];
+    const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4];
     return Color::FromBytes(p[0], p[1], p[2], p[3]);
 }
 

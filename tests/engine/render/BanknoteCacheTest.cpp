@@ -2,6 +2,7 @@
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -18,6 +19,23 @@ TEST(BanknoteCacheTest, AFaceIsDrawnOnceAndEveryCallGetsItsOwnEqualTexture) {
     EXPECT_EQ(first->Pixels(), second->Pixels());
     // The same as drawing it afresh.
     EXPECT_EQ(first->Pixels(), Engine::Art::BanknoteTexture({.Value = 50}, 64, 32)->Pixels());
+}
+
+// A texture copies its face from the cache only when asked, which may be
+// after the cache has been cleared or has gone.
+TEST(BanknoteCacheTest, ATextureStillPaintsItsFaceAfterTheCacheHasGone) {
+    std::unique_ptr<Engine::Texture> note;
+    {
+        BanknoteCache cache;
+        note = cache.Make({.Value = 100, .Doodled = true, .Seed = 4}, 48, 24);
+        for (int value = 0; value < static_cast<int>(BanknoteCache::MaxFaces); ++value) {
+            cache.Make({.Value = value}, 8, 4); // fills the cache, which then clears itself
+        }
+    }
+    EXPECT_FALSE(note->HoldsPixels());
+    const Engine::Texture& painted = *note;
+    EXPECT_EQ(painted.Pixels(),
+              std::as_const(*Engine::Art::BanknoteTexture({.Value = 100, .Doodled = true, .Seed = 4}, 48, 24)).Pixels());
 }
 
 TEST(BanknoteCacheTest, AnyDifferenceInFaceSizeOrPaletteIsAnotherFace) {

@@ -2,6 +2,8 @@
 #include "engine/log/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/PixelCanvas.h"
+#include "engine/render/Texture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -81,6 +83,36 @@ TEST_F(FontTest, CentredTextSitsInTheMiddleOfItsBox) {
     }
     EXPECT_NEAR(left, 400.0f - right, 4.0f);
     EXPECT_NEAR(bottom, 100.0f - top, 8.0f);
+}
+
+// Text painted into pictures on the CPU reads the font's coverage, so a
+// font used only that way never holds its atlas's texels; when the atlas is
+// asked for them it paints white texels whose alpha is that coverage.
+TEST_F(FontTest, TheAtlasIsPaintedFromTheCoverageOnlyWhenAskedFor) {
+    const Font& font = Bold();
+    ASSERT_TRUE(font.HasGlyphs());
+    Engine::PixelCanvas canvas(120, 40);
+    canvas.DrawText(font, "$50", Vec2(4.0f, 4.0f), 32.0f, Engine::Colors::Black);
+    EXPECT_FALSE(font.Atlas().HoldsPixels());
+    int inked = 0;
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            inked += canvas.GetPixel(x, y).A > 0.5f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 100);
+    const std::vector<std::uint8_t>& texels = font.Atlas().Pixels();
+    const std::vector<std::uint8_t>& coverage = font.Coverage();
+    ASSERT_EQ(texels.size(), coverage.size() * 4);
+    std::size_t mismatches = 0;
+    for (std::size_t i = 0; i < coverage.size(); ++i) {
+        mismatches += texels[i * 4] == 255 && texels[i * 4 + 1] == 255 && texels[i * 4 + 2] == 255 &&
+                              texels[i * 4 + 3] == coverage[i]
+                          ? 0
+                          : 1;
+    }
+    EXPECT_EQ(mismatches, 0u);
+    EXPECT_GT(std::count_if(coverage.begin(), coverage.end(), [](std::uint8_t a) { return a > 0; }), 1000);
 }
 
 TEST_F(FontTest, MissingOrBrokenFontsFallBackToAnEmptyFontAndSaySo) {

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/QuadSource.h"
 #include "engine/render/Renderer.h"
@@ -28,6 +29,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -497,6 +500,40 @@ TEST_F(GlRenderTest, UnusedMeshesAndTexturesLeaveTheGpuAndComeBackWhenDrawn) {
     box.SetEnabled(true);
     Capture();
     ExpectNear(PixelAt(Width / 2, Height / 2), {255, 0, 0, 255});
+}
+
+// A painted texture frees its CPU copy once the GPU holds it; after the GPU
+// lets it go, it is painted again and the frame is the same, pixel for pixel.
+TEST_F(GlRenderTest, APaintedTextureLeavesTheCpuOnceUploadedAndDrawsTheSameAfterAnEviction) {
+    if (!HasGl()) {
+        GTEST_SKIP() << SkipReason();
+    }
+    MakeCamera();
+    auto note = Engine::Art::BanknoteTexture({.Value = 20, .Doodled = true, .Seed = 5}, 48, 24);
+    const std::vector<std::uint8_t> drawn = std::as_const(*note).Pixels();
+    Material textured{.Kind = Material::Shading::UnlitTexture, .MainColor = Engine::Colors::White, .MainTexture = note.get()};
+    Engine::MeshRenderer& box = MakeBox(textured);
+    box.GetTransform().SetLocalScale(Vec3(3.0f, 3.0f, 1.0f));
+    Capture();
+    const std::vector<std::uint8_t> before = Pixels();
+    EXPECT_FALSE(note->HoldsPixels()) << "the GPU has the texture; the CPU copy should have gone";
+    std::set<std::uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < before.size(); i += 4) {
+        colours.insert(static_cast<std::uint32_t>(before[i]) << 16 | static_cast<std::uint32_t>(before[i + 1]) << 8 | before[i + 2]);
+    }
+    EXPECT_GT(colours.size(), 8u) << "the note's face should show, not one flat colour";
+
+    box.SetEnabled(false);
+    const std::size_t texturesWhileDrawn = Gl().CachedTextureCount();
+    for (std::uint64_t i = 0; i < Engine::GlRenderBackend::EvictAfterFrames + 61; ++i) {
+        Render().Render();
+    }
+    ASSERT_LT(Gl().CachedTextureCount(), texturesWhileDrawn) << "the note was not evicted";
+    box.SetEnabled(true);
+    Capture();
+    EXPECT_EQ(Pixels(), before);
+    EXPECT_FALSE(note->HoldsPixels());
+    EXPECT_EQ(std::as_const(*note).Pixels(), drawn);
 }
 
 TEST_F(GlRenderTest, ScreenshotPngHasTheTopOfTheScreenAtTheTop) {

@@ -3,6 +3,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -44,6 +45,63 @@ TEST(TextureTest, PixelsRoundTripAndChangesBumpTheRevision) {
     EXPECT_EQ(texture->GetPixel(2, 3), Engine::Colors::Red);
     EXPECT_EQ(texture->GetPixel(3, 2), Engine::Colors::Black);
     EXPECT_NE(texture->Revision(), revision);
+}
+
+// A painter that writes a pattern no fresh texture holds, and counts its runs.
+Engine::Texture::Painter Stripes(int& runs) {
+    return [&runs](std::vector<std::uint8_t>& pixels) {
+        ++runs;
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            pixels[i] = static_cast<std::uint8_t>(i * 37 + 11);
+        }
+    };
+}
+
+TEST(TextureTest, APaintedTextureLetsItsCopyGoAndPaintsTheSamePixelsBack) {
+    int runs = 0;
+    auto texture = std::move(Engine::Texture::CreatePainted(3, 2, Stripes(runs))).Value();
+    EXPECT_FALSE(texture->HoldsPixels()) << "painted before anything asked";
+    EXPECT_EQ(runs, 0);
+    const Engine::Texture& seen = *texture;
+    const std::vector<std::uint8_t> original = seen.Pixels();
+    ASSERT_EQ(original.size(), 3u * 2u * 4u);
+    EXPECT_EQ(original[5], static_cast<std::uint8_t>(5 * 37 + 11));
+    const auto revision = texture->Revision();
+    texture->ReleasePixels();
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(seen.GetPixel(1, 1), Engine::Color::FromBytes(original[16], original[17], original[18], original[19]));
+    EXPECT_EQ(seen.Pixels(), original);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(texture->Revision(), revision) << "a repaint is the same picture, not a change";
+    EXPECT_TRUE(texture->HasPainter());
+}
+
+TEST(TextureTest, ATextureWithoutAPainterOrWrittenSinceKeepsItsPixels) {
+    enum class Write { None, ThroughPixels, ThroughSetPixel };
+    struct Case {
+        const char* Name;
+        bool Painted;
+        Write Writes;
+    };
+    const Case cases[] = {{"plain", false, Write::None},
+                          {"painted, then written through Pixels()", true, Write::ThroughPixels},
+                          {"painted, then written by SetPixel", true, Write::ThroughSetPixel}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        int runs = 0;
+        auto texture = c.Painted ? std::move(Engine::Texture::CreatePainted(2, 2, Stripes(runs))).Value()
+                                 : std::move(Engine::Texture::Create(2, 2, Engine::Colors::Black)).Value();
+        if (c.Writes == Write::ThroughPixels) {
+            texture->Pixels()[0] = 1;
+        } else if (c.Writes == Write::ThroughSetPixel) {
+            texture->SetPixel(0, 0, Engine::Colors::Red);
+        }
+        const std::vector<std::uint8_t> written = std::as_const(*texture).Pixels();
+        texture->ReleasePixels();
+        EXPECT_TRUE(texture->HoldsPixels());
+        EXPECT_FALSE(texture->HasPainter());
+        EXPECT_EQ(std::as_const(*texture).Pixels(), written);
+    }
 }
 
 } // namespace
