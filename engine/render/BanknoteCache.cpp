@@ -26,9 +26,11 @@ std::unique_ptr<Texture> BanknoteCache::Make(const BanknoteFace& face, int width
                                                                  : Keep(std::move(key), BanknoteTexture(face, width, height, palette));
     const int drawnWidth = drawn->Width();
     const int drawnHeight = drawn->Height();
-    return std::move(Texture::CreatePainted(drawnWidth, drawnHeight, [drawn = std::move(drawn)](std::vector<std::uint8_t>& pixels) {
-        pixels = drawn->Pixels();
-    })).Value();
+    return std::move(Texture::CreatePainted(drawnWidth, drawnHeight,
+                                            [drawn = std::move(drawn)](std::span<std::uint8_t> rows, int firstRow) {
+                                                drawn->PaintRows(firstRow, rows);
+                                            }))
+        .Value();
 }
 
 void BanknoteCache::Add(const BanknoteFace& face, int width, int height, const Palette& palette,

@@ -161,13 +161,13 @@ Result<std::unique_ptr<Font>> Font::Load(const std::filesystem::path& path, cons
     // A font drawn only into pictures on the CPU never needs its atlas's
     // texels at all.
     const std::vector<std::uint8_t>* alphas = &font->_coverage; // the font outlives its atlas
-    font->_atlas = std::move(Texture::CreatePainted(size, size, [alphas](std::vector<std::uint8_t>& pixels) {
-        const std::vector<std::uint8_t>& alpha = *alphas;
-        for (std::size_t i = 0; i < alpha.size(); ++i) {
-            pixels[i * 4] = 255;
-            pixels[i * 4 + 1] = 255;
-            pixels[i * 4 + 2] = 255;
-            pixels[i * 4 + 3] = alpha[i];
+    font->_atlas = std::move(Texture::CreatePainted(size, size, [alphas, row](std::span<std::uint8_t> rows, int firstRow) {
+        const std::uint8_t* alpha = alphas->data() + static_cast<std::size_t>(firstRow) * row;
+        for (std::size_t i = 0; i < rows.size() / 4; ++i) {
+            rows[i * 4] = 255;
+            rows[i * 4 + 1] = 255;
+            rows[i * 4 + 2] = 255;
+            rows[i * 4 + 3] = alpha[i];
         }
     })).Value();
     return R::Ok(std::move(font));

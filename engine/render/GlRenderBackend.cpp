@@ -502,13 +502,29 @@ GlRenderBackend::GpuTexture& GlRenderBackend::Upload(const Texture& texture) {
                 glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.Depth);
             }
         }
-    } else {
+    } else if (texture.HoldsPixels() || static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * 4 <=
+                                            UploadBandBytes * 4) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      texture.Pixels().data());
         // The GPU has its own copy now; a painted texture paints its CPU
         // copy again if it is ever needed (an eviction, a lost context).
         texture.ReleasePixels();
+    } else {
+        // A big painted texture (a font's atlas) goes up a band at a time,
+        // so it never needs a whole CPU copy beside the driver's. A small
+        // one is painted whole: a drawing is painted whole for every band.
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        const std::size_t rowBytes = static_cast<std::size_t>(texture.Width()) * 4;
+        const int bandRows = static_cast<int>(std::max<std::size_t>(1, UploadBandBytes / rowBytes));
+        _uploadBand.resize(static_cast<std::size_t>(std::min(bandRows, texture.Height())) * rowBytes);
+        for (int row = 0; row < texture.Height(); row += bandRows) {
+            const int rows = std::min(bandRows, texture.Height() - row);
+            const std::span<std::uint8_t> band(_uploadBand.data(), static_cast<std::size_t>(rows) * rowBytes);
+            texture.PaintRows(row, band);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        }
     }
     gpu.Serial = texture.Serial();
     gpu.Revision = texture.Revision();

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -115,6 +116,9 @@ private:
     void* _previousFrameDone = nullptr;
     std::unordered_map<const Mesh*, GpuMesh> _meshes;
     std::unordered_map<const Texture*, GpuTexture> _textures;
+    // Rows of a painted texture on their way to the GPU (see Upload).
+    static constexpr std::size_t UploadBandBytes = 256 * 1024;
+    std::vector<std::uint8_t> _uploadBand;
 };
 
 } // namespace Engine

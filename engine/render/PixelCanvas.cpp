@@ -248,19 +248,19 @@ void PixelCanvas::CopyTo(Texture& texture) const {
     if (texture.Width() != _width || texture.Height() != _height || texture.Pixels().empty()) {
         return;
     }
-    CopyTo(texture.Pixels());
+    CopyRows(0, texture.Pixels());
     texture.MarkChanged();
 }
 
-void PixelCanvas::CopyTo(std::vector<std::uint8_t>& rgba) const {
-    if (rgba.size() != _pixels.size() * 4) {
-        return;
-    }
-    for (std::size_t i = 0; i < _pixels.size(); ++i) {
-        rgba[i * 4] = ToByte(_pixels[i].R);
-        rgba[i * 4 + 1] = ToByte(_pixels[i].G);
-        rgba[i * 4 + 2] = ToByte(_pixels[i].B);
-        rgba[i * 4 + 3] = ToByte(_pixels[i].A);
+void PixelCanvas::CopyRows(int firstRow, std::span<std::uint8_t> rgba) const {
+    const std::size_t first = static_cast<std::size_t>(std::clamp(firstRow, 0, _height)) * static_cast<std::size_t>(_width);
+    const std::size_t count = std::min(rgba.size() / 4, _pixels.size() - first);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Color& c = _pixels[first + i];
+        rgba[i * 4] = ToByte(c.R);
+        rgba[i * 4 + 1] = ToByte(c.G);
+        rgba[i * 4 + 2] = ToByte(c.B);
+        rgba[i * 4 + 3] = ToByte(c.A);
     }
 }
 
@@ -268,10 +268,12 @@ std::unique_ptr<Texture> PixelCanvas::Painted(int width, int height, Drawing dra
     PixelCanvas canvas(width, height);
     draw(canvas);
     std::unique_ptr<Texture> texture = canvas.ToTexture();
-    texture->SetPainter([width, height, draw = std::move(draw)](std::vector<std::uint8_t>& rgba) {
+    // The whole picture is drawn again for any band it is asked for; such
+    // textures are small, and asked again only after the GPU let them go.
+    texture->SetPainter([width, height, draw = std::move(draw)](std::span<std::uint8_t> rows, int firstRow) {
         PixelCanvas again(width, height);
         draw(again);
-        again.CopyTo(rgba);
+        again.CopyRows(firstRow, rows);
     });
     return texture;
 }

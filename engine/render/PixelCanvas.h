@@ -66,7 +66,8 @@ public:
     static std::unique_ptr<Texture> Painted(int width, int height, Drawing draw);
 
 private:
-    void CopyTo(std::vector<std::uint8_t>& rgba) const;
+    // Rows from firstRow on, as RGBA bytes, as far as rgba reaches.
+    void CopyRows(int firstRow, std::span<std::uint8_t> rgba) const;
     // Blends colour over every pixel in the box by coverage from the
     // signed distance (negative inside).
     template <typename Distance, typename Shade>

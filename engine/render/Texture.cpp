@@ -93,8 +93,19 @@ void Texture::Repaint() const {
         return;
     }
     _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
-    _painter(_pixels);
+    _painter(_pixels, 0);
     _released = false;
+}
+
+void Texture::PaintRows(int firstRow, std::span<std::uint8_t> out) const {
+    const std::size_t row = static_cast<std::size_t>(_width) * 4;
+    const std::size_t begin = static_cast<std::size_t>(std::clamp(firstRow, 0, _height)) * row;
+    const std::size_t size = std::min(out.size() / row * row, static_cast<std::size_t>(_height) * row - begin);
+    if (!_released) {
+        std::copy_n(_pixels.begin() + static_cast<std::ptrdiff_t>(begin), size, out.begin());
+    } else if (size > 0) {
+        _painter(out.first(size), static_cast<int>(begin / row));
+    }
 }
 
 void Texture::SetPixel(int x, int y, Color color) {

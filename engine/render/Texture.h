@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <memory>
 #include <vector>
 
@@ -23,11 +24,12 @@ class Log;
 // painter is forgotten and the CPU copy stays.
 class Texture {
 public:
-    // Fills pixels (already width * height * 4 bytes) with exactly what the
-    // texture held when the painter was set. It may run any number of times,
+    // Fills rows (a whole number of rows, width * 4 bytes each, starting at
+    // row firstRow) with exactly what the texture held there when the
+    // painter was set. It may run any number of times, for any band of rows,
     // long after it was set: what it captures must live as long as the
     // texture.
-    using Painter = std::function<void(std::vector<std::uint8_t>& pixels)>;
+    using Painter = std::function<void(std::span<std::uint8_t> rows, int firstRow)>;
 
     enum class Filter { Point, Bilinear };
     enum class Wrap { Clamp, Repeat };
@@ -79,6 +81,10 @@ public:
     // Called by the renderer once the GPU holds the pixels.
     void ReleasePixels() const;
     bool HoldsPixels() const { return !_released; }
+    // Rows firstRow to firstRow + out.size() / (width * 4) into out, from
+    // the CPU copy or, when that has gone, from the painter without keeping
+    // them: an upload a band at a time needs no whole copy.
+    void PaintRows(int firstRow, std::span<std::uint8_t> out) const;
 
     void MarkChanged() { ++_revision; }
     std::uint32_t Revision() const { return _revision; }

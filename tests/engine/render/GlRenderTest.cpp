@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/BanknoteCache.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/QuadBatch.h"
 #include "engine/render/QuadSource.h"
@@ -534,6 +535,29 @@ TEST_F(GlRenderTest, APaintedTextureLeavesTheCpuOnceUploadedAndDrawsTheSameAfter
     EXPECT_EQ(Pixels(), before);
     EXPECT_FALSE(note->HoldsPixels());
     EXPECT_EQ(std::as_const(*note).Pixels(), drawn);
+}
+
+// Too big to be painted whole for its upload, a painted texture goes up a
+// band of rows at a time; the frame is the one a whole copy draws.
+TEST_F(GlRenderTest, ABigPaintedTextureGoesUpInBandsAndDrawsLikeAWholeCopy) {
+    if (!HasGl()) {
+        GTEST_SKIP() << SkipReason();
+    }
+    MakeCamera();
+    Engine::Art::BanknoteCache cache;
+    auto banded = cache.Make({.Value = 500, .Doodled = true, .Seed = 2}, 640, 416);
+    ASSERT_FALSE(banded->HoldsPixels());
+    auto whole = std::move(Engine::Texture::Create(640, 416)).Value();
+    whole->Pixels() = std::as_const(*cache.Make({.Value = 500, .Doodled = true, .Seed = 2}, 640, 416)).Pixels();
+    Material material{.Kind = Material::Shading::UnlitTexture, .MainColor = Engine::Colors::White, .MainTexture = banded.get()};
+    Engine::MeshRenderer& box = MakeBox(material);
+    box.GetTransform().SetLocalScale(Vec3(3.0f, 3.0f, 1.0f));
+    Capture();
+    const std::vector<std::uint8_t> fromBands = Pixels();
+    EXPECT_FALSE(banded->HoldsPixels()) << "the upload kept a whole copy";
+    material.MainTexture = whole.get();
+    Capture();
+    EXPECT_EQ(fromBands, Pixels());
 }
 
 TEST_F(GlRenderTest, ScreenshotPngHasTheTopOfTheScreenAtTheTop) {

@@ -2,6 +2,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/RenderTexture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -47,19 +48,21 @@ TEST(TextureTest, PixelsRoundTripAndChangesBumpTheRevision) {
     EXPECT_NE(texture->Revision(), revision);
 }
 
-// A painter that writes a pattern no fresh texture holds, and counts its runs.
-Engine::Texture::Painter Stripes(int& runs) {
-    return [&runs](std::vector<std::uint8_t>& pixels) {
+// A painter of a texture `width` wide that writes a pattern no fresh
+// texture holds, and counts its runs.
+Engine::Texture::Painter Stripes(int& runs, int width) {
+    return [&runs, width](std::span<std::uint8_t> rows, int firstRow) {
         ++runs;
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            pixels[i] = static_cast<std::uint8_t>(i * 37 + 11);
+        const std::size_t first = static_cast<std::size_t>(firstRow) * static_cast<std::size_t>(width) * 4;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            rows[i] = static_cast<std::uint8_t>((first + i) * 37 + 11);
         }
     };
 }
 
 TEST(TextureTest, APaintedTextureLetsItsCopyGoAndPaintsTheSamePixelsBack) {
     int runs = 0;
-    auto texture = std::move(Engine::Texture::CreatePainted(3, 2, Stripes(runs))).Value();
+    auto texture = std::move(Engine::Texture::CreatePainted(3, 2, Stripes(runs, 3))).Value();
     EXPECT_FALSE(texture->HoldsPixels()) << "painted before anything asked";
     EXPECT_EQ(runs, 0);
     const Engine::Texture& seen = *texture;
@@ -74,6 +77,22 @@ TEST(TextureTest, APaintedTextureLetsItsCopyGoAndPaintsTheSamePixelsBack) {
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(texture->Revision(), revision) << "a repaint is the same picture, not a change";
     EXPECT_TRUE(texture->HasPainter());
+
+    // A band of rows comes from the painter without the texture keeping it,
+    // and from the copy while there is one; a band past the end is cut.
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "from the copy" : "from the painter");
+        if (held) {
+            (void)seen.Pixels();
+        } else {
+            texture->ReleasePixels();
+        }
+        std::vector<std::uint8_t> band(3 * 4 * 2, 0);
+        texture->PaintRows(1, band);
+        EXPECT_TRUE(std::equal(band.begin(), band.begin() + 12, original.begin() + 12));
+        EXPECT_TRUE(std::all_of(band.begin() + 12, band.end(), [](std::uint8_t b) { return b == 0; }));
+        EXPECT_EQ(texture->HoldsPixels(), held);
+    }
 }
 
 TEST(TextureTest, ATextureWithoutAPainterOrWrittenSinceKeepsItsPixels) {
@@ -89,7 +108,7 @@ TEST(TextureTest, ATextureWithoutAPainterOrWrittenSinceKeepsItsPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         int runs = 0;
-        auto texture = c.Painted ? std::move(Engine::Texture::CreatePainted(2, 2, Stripes(runs))).Value()
+        auto texture = c.Painted ? std::move(Engine::Texture::CreatePainted(2, 2, Stripes(runs, 2))).Value()
                                  : std::move(Engine::Texture::Create(2, 2, Engine::Colors::Black)).Value();
         if (c.Writes == Write::ThroughPixels) {
             texture->Pixels()[0] = 1;
