@@ -8,6 +8,20 @@ namespace {
 
 constexpr float TwoPi = 2.0f * MathUtil::Pi;
 
+// Rows of vertices from base on, each row long, joined into quads.
+void JoinGrid(Mesh& mesh, std::uint32_t base, int rows, int row) {
+    for (int j = 0; j + 1 < rows; ++j) {
+        for (int i = 0; i + 1 < row; ++i) {
+            const std::uint32_t a = base + static_cast<std::uint32_t>(j * row + i);
+            const std::uint32_t b = a + 1;
+            const std::uint32_t c = a + static_cast<std::uint32_t>(row);
+            const std::uint32_t d = c + 1;
+            mesh.AddTriangle(a, c, d);
+            mesh.AddTriangle(a, d, b);
+        }
+    }
+}
+
 // A flat grid: origin is the corner at uv (0, 0), u and v span the sides.
 void AddGrid(Mesh& mesh, const Vec3& origin, const Vec3& u, const Vec3& v, const Vec3& normal, int cells) {
     const auto base = static_cast<std::uint32_t>(mesh.Vertices.size());
@@ -19,16 +33,7 @@ void AddGrid(Mesh& mesh, const Vec3& origin, const Vec3& u, const Vec3& v, const
             mesh.AddVertex(origin + u * s + v * t, normal, Vec2(s, t));
         }
     }
-    for (int j = 0; j < cells; ++j) {
-        for (int i = 0; i < cells; ++i) {
-            const std::uint32_t a = base + static_cast<std::uint32_t>(j * row + i);
-            const std::uint32_t b = a + 1;
-            const std::uint32_t c = a + static_cast<std::uint32_t>(row);
-            const std::uint32_t d = c + 1;
-            mesh.AddTriangle(a, c, d);
-            mesh.AddTriangle(a, d, b);
-        }
-    }
+    JoinGrid(mesh, base, row, row);
 }
 
 // Rows of rings joined into quads; ring r has columns + 1 vertices (the
@@ -147,17 +152,7 @@ static Mesh BuildRoundedBox(const RoundedBoxDesc& desc) {
                 mesh.AddVertex(core + normal * radius, normal, uv);
             }
         }
-        const int row = static_cast<int>(us.size());
-        for (int j = 0; j + 1 < static_cast<int>(vs.size()); ++j) {
-            for (int i = 0; i + 1 < row; ++i) {
-                const std::uint32_t a = base + static_cast<std::uint32_t>(j * row + i);
-                const std::uint32_t b = a + 1;
-                const std::uint32_t c = a + static_cast<std::uint32_t>(row);
-                const std::uint32_t d = c + 1;
-                mesh.AddTriangle(a, c, d);
-                mesh.AddTriangle(a, d, b);
-            }
-        }
+        JoinGrid(mesh, base, static_cast<int>(vs.size()), static_cast<int>(us.size()));
     }
     return mesh;
 }
