@@ -30,6 +30,8 @@ using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
 using GameMechBehaviours::MiniGames::KindStage;
+using Shape = GameFieldLooks::Shape;
+using Look = GameFieldLook;
 
 // The held lamp's height above its rest, where its lit spot lies below it,
 // just above a full deck, and the notes' faces the tools look at.
@@ -58,9 +60,11 @@ void Pickable(GameObject& object, const Vec3& size, const Vec3& center = Vec3(0.
 // A green and a red light that the feedback clips flash at a decision.
 Engine::Animator& Feedback(GameObject& owner, const Vec3& at, const GameFieldLooks& looks) {
     GameObject& feedback = SceneKit::Child(owner, "Feedback", at);
-    for (const auto& [name, material] : {std::pair{"CorrectLight", &looks.GoodLight()}, std::pair{"WrongLight", &looks.BadLight()}}) {
+    for (const auto& [name, material] : {std::pair{"CorrectLight", &looks.MaterialOf(Look::GoodLight)},
+                                         std::pair{"WrongLight", &looks.MaterialOf(Look::BadLight)}}) {
         GameObject& light = SceneKit::Child(feedback, name, Engine::Vectors::Zero);
-        SceneKit::Shape(light, "Lamp", looks.SphereMesh(), *material, Engine::Vectors::Zero, Vec3(0.0f), Vec3(0.35f));
+        SceneKit::Shape(light, "Lamp", looks.MeshOf(Shape::Sphere), *material, Engine::Vectors::Zero, Vec3(0.0f),
+                        Vec3(0.35f));
         light.SetActive(false);
     }
     return SceneClips::Attach(feedback, GameFieldClips::Feedback());
@@ -77,7 +81,8 @@ GameFieldParts GameFieldBuilder::Build(Engine::Scene& scene, Engine::GameObject*
     GameFieldParts links{.Root = &root};
     auto& looks = root.AddComponent<GameFieldLooks>();
     looks.Prepare();
-    SceneKit::Shape(root, "Table", looks.TableMesh(), looks.Felt(), Vec3(0.0f, -0.05f, 1.0f), Vec3(0.0f), Vec3(1.0f));
+    SceneKit::Shape(root, "Table", looks.MeshOf(Shape::Table), looks.MaterialOf(Look::Felt), Vec3(0.0f, -0.05f, 1.0f),
+                    Vec3(0.0f), Vec3(1.0f));
 
     // What the tools' own cameras film is neither drawn nor pressed here.
     const std::uint32_t fieldLayers =
@@ -93,21 +98,21 @@ GameFieldParts GameFieldBuilder::Build(Engine::Scene& scene, Engine::GameObject*
     links.GameFieldCamera = &camera;
 
     GameObject& shredderObject = SceneKit::Child(root, "Shredder", Vec3(-1.35f, 0.0f, -2.0f));
-    SceneKit::Shape(shredderObject, "Body", looks.BoxMesh(), looks.DarkMetal(), Vec3(0.0f, -0.3f, 0.0f), Vec3(0.0f),
-                    Vec3(2.4f, 0.9f, 1.6f));
-    SceneKit::Shape(shredderObject, "Slot", looks.BoxMesh(), looks.Metal(), Vec3(0.0f, 0.16f, 0.0f), Vec3(0.0f),
-                    Vec3(2.0f, 0.05f, 0.25f));
+    SceneKit::Shape(shredderObject, "Body", looks.MeshOf(Shape::Box), looks.MaterialOf(Look::DarkMetal),
+                    Vec3(0.0f, -0.3f, 0.0f), Vec3(0.0f), Vec3(2.4f, 0.9f, 1.6f));
+    SceneKit::Shape(shredderObject, "Slot", looks.MeshOf(Shape::Box), looks.MaterialOf(Look::Metal),
+                    Vec3(0.0f, 0.16f, 0.0f), Vec3(0.0f), Vec3(2.0f, 0.05f, 0.25f));
     // The cutting rollers in the slot, each a drum with ridges so its turn shows.
     GameObject& rollers = SceneKit::Child(shredderObject, "Rollers", Vec3(0.0f, 0.2f, 0.0f));
     for (const auto& [name, z] : {std::pair{"RollerFront", -0.07f}, std::pair{"RollerBack", 0.07f}}) {
         GameObject& roller = SceneKit::Child(rollers, name, Vec3(0.0f, 0.0f, z));
-        SceneKit::Shape(roller, "Drum", looks.CylinderMesh(), looks.Metal(), Engine::Vectors::Zero, Vec3(0.0f, 0.0f, 90.0f),
-                        Vec3(0.12f, 1.9f, 0.12f));
+        SceneKit::Shape(roller, "Drum", looks.MeshOf(Shape::Cylinder), looks.MaterialOf(Look::Metal),
+                        Engine::Vectors::Zero, Vec3(0.0f, 0.0f, 90.0f), Vec3(0.12f, 1.9f, 0.12f));
         for (int ridge = 0; ridge < 3; ++ridge) {
             GameObject& arm = SceneKit::Child(roller, "Ridge", Engine::Vectors::Zero);
             arm.GetTransform().SetLocalEulerAngles(Vec3(120.0f * static_cast<float>(ridge), 0.0f, 0.0f));
-            SceneKit::Shape(arm, "Tooth", looks.BoxMesh(), looks.Gold(), Vec3(0.0f, 0.065f, 0.0f), Vec3(0.0f),
-                            Vec3(1.9f, 0.03f, 0.03f));
+            SceneKit::Shape(arm, "Tooth", looks.MeshOf(Shape::Box), looks.MaterialOf(Look::Gold),
+                            Vec3(0.0f, 0.065f, 0.0f), Vec3(0.0f), Vec3(1.9f, 0.03f, 0.03f));
         }
     }
     // What comes out of the front while it runs: strips of paper spilling
@@ -116,8 +121,9 @@ GameFieldParts GameFieldBuilder::Build(Engine::Scene& scene, Engine::GameObject*
     for (int strip = 0; strip < 9; ++strip) {
         const float x = -0.8f + 0.2f * static_cast<float>(strip);
         const float length = 0.5f + 0.15f * static_cast<float>((strip * 5) % 3);
-        SceneKit::Shape(shreds, "Strip", looks.BoxMesh(), looks.StackPaper(), Vec3(x, 0.0f, -length * 0.5f),
-                        Vec3(0.0f, 8.0f * static_cast<float>(strip % 3 - 1), 0.0f), Vec3(0.09f, 0.015f, length));
+        SceneKit::Shape(shreds, "Strip", looks.MeshOf(Shape::Box), looks.MaterialOf(Look::StackPaper),
+                        Vec3(x, 0.0f, -length * 0.5f), Vec3(0.0f, 8.0f * static_cast<float>(strip % 3 - 1), 0.0f),
+                        Vec3(0.09f, 0.015f, length));
     }
     shreds.SetActive(false);
     GameObject& shredStart = SceneKit::Child(shredderObject, "AnimationStartPoint", Vec3(0.0f, 0.6f, 0.0f));
@@ -132,11 +138,11 @@ GameFieldParts GameFieldBuilder::Build(Engine::Scene& scene, Engine::GameObject*
     // The bundle, under one object its clips squash.
     GameObject& bundle = SceneKit::Child(stackObject, "Notes", Engine::Vectors::Zero);
     for (int layerIndex = 0; layerIndex < 6; ++layerIndex) {
-        SceneKit::Shape(bundle, "Bundle", looks.NoteMesh(), looks.StackPaper(),
+        SceneKit::Shape(bundle, "Bundle", looks.MeshOf(Shape::Note), looks.MaterialOf(Look::StackPaper),
                         Vec3(0.0f, 0.04f * static_cast<float>(layerIndex), 0.0f), Vec3(0.0f), Vec3(1.0f));
     }
-    SceneKit::Shape(bundle, "Band", looks.BoxMesh(), looks.Gold(), Vec3(0.0f, 0.1f, 0.0f), Vec3(0.0f),
-                    Vec3(0.3f, 0.26f, 1.04f));
+    SceneKit::Shape(bundle, "Band", looks.MeshOf(Shape::Box), looks.MaterialOf(Look::Gold), Vec3(0.0f, 0.1f, 0.0f),
+                    Vec3(0.0f), Vec3(0.3f, 0.26f, 1.04f));
     GameObject& stackStart = SceneKit::Child(stackObject, "AnimationStartPoint", Vec3(0.0f, 0.3f, 0.0f));
     auto& stackAnimator = SceneClips::Attach(stackObject, GameFieldClips::MoneyStack());
     auto& stackFeedbackAnimator = Feedback(stackObject, Vec3(-0.85f, 0.35f, -0.6f), looks);
@@ -147,19 +153,19 @@ GameFieldParts GameFieldBuilder::Build(Engine::Scene& scene, Engine::GameObject*
     GameObject& lampObject = SceneKit::Child(root, "UVLight", Vec3(-0.55f, 0.0f, 1.9f));
     lampObject.AddComponent<InputControllers::InputEventHandler>();
     GameObject& lampMesh = SceneKit::Child(lampObject, "MeshContainer", Engine::Vectors::Zero);
-    SceneKit::Shape(lampMesh, "Handle", looks.CylinderMesh(), looks.LampPurple(), Vec3(0.0f, 0.2f, -0.4f), Vec3(0.0f),
-                    Vec3(0.35f, 1.2f, 0.35f))
+    SceneKit::Shape(lampMesh, "Handle", looks.MeshOf(Shape::Cylinder), looks.MaterialOf(Look::LampPurple),
+                    Vec3(0.0f, 0.2f, -0.4f), Vec3(0.0f), Vec3(0.35f, 1.2f, 0.35f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
-    SceneKit::Shape(lampMesh, "Head", looks.CylinderMesh(), looks.DarkMetal(), Vec3(0.0f, 0.2f, 0.35f), Vec3(0.0f),
-                    Vec3(0.7f, 0.45f, 0.7f))
+    SceneKit::Shape(lampMesh, "Head", looks.MeshOf(Shape::Cylinder), looks.MaterialOf(Look::DarkMetal),
+                    Vec3(0.0f, 0.2f, 0.35f), Vec3(0.0f), Vec3(0.7f, 0.45f, 0.7f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     Pickable(lampObject, Vec3(0.9f, 0.8f, 1.8f), Vec3(0.0f, 0.2f, 0.0f));
     // The lit spot under the finger while the lamp is held, just above the
     // deck: it shows the notes' ultraviolet look within it, glow around it.
     GameObject& purplePlane = SceneKit::Child(lampObject, "PurplePlane", Vec3(0.65f, -HeldLampLift, -1.0f));
-    GameObject& glow = SceneKit::Shape(purplePlane, "Glow", looks.DiscMesh(), looks.UvLight(),
+    GameObject& glow = SceneKit::Shape(purplePlane, "Glow", looks.MeshOf(Shape::Disc), looks.MaterialOf(Look::UvLight),
                                        Vec3(0.0f, LitSpotHeight, 0.0f), Vec3(0.0f), Vec3(1.6f, 0.01f, 1.6f))
                            .Owner();
     purplePlane.SetActive(false);
@@ -168,7 +174,7 @@ GameFieldParts GameFieldBuilder::Build(Engine::Scene& scene, Engine::GameObject*
          .DiscRadius = 0.8f,
          .SurfaceHeight = NoteFaceHeight,
          .CullingMask = Engine::LayerRegistry::Mask(uvLayer),
-         .Background = looks.UvLight().MainColor},
+         .Background = looks.MaterialOf(Look::UvLight).MainColor},
         &camera);
     auto& lamp = lampObject.AddComponent<GameMechBehaviours::GameItems::UVLightBehaviour>();
     lamp.SetLinks({.MeshContainer = &lampMesh, .PurplePlane = &purplePlane, .SmoothDampTime = 0.1f});
@@ -177,13 +183,14 @@ GameFieldParts GameFieldBuilder::Build(Engine::Scene& scene, Engine::GameObject*
     glassObject.AddComponent<InputControllers::InputEventHandler>();
     GameObject& glassMesh = SceneKit::Child(glassObject, "MeshContainer", Engine::Vectors::Zero);
     // A wide lens on a thin rim, so the magnified note can be read in it.
-    SceneKit::Shape(glassMesh, "Rim", looks.RingMesh(), looks.Gold(), Vec3(0.0f, 0.15f, 0.3f), Vec3(0.0f),
-                    Vec3(LensRadius * 2.0f, 1.0f, LensRadius * 2.0f));
-    GameObject& lens = SceneKit::Shape(glassMesh, "Lens", looks.DiscMesh(), looks.Lens(), Vec3(0.0f, 0.15f, 0.3f),
-                                       Vec3(0.0f), Vec3(LensRadius * 2.0f, 1.0f, LensRadius * 2.0f))
-                           .Owner();
-    SceneKit::Shape(glassMesh, "Handle", looks.CylinderMesh(), looks.Wood(), Vec3(0.0f, 0.15f, -0.6f), Vec3(0.0f),
-                    Vec3(0.18f, 0.8f, 0.18f))
+    SceneKit::Shape(glassMesh, "Rim", looks.MeshOf(Shape::Ring), looks.MaterialOf(Look::Gold), Vec3(0.0f, 0.15f, 0.3f),
+                    Vec3(0.0f), Vec3(LensRadius * 2.0f, 1.0f, LensRadius * 2.0f));
+    GameObject& lens =
+        SceneKit::Shape(glassMesh, "Lens", looks.MeshOf(Shape::Disc), looks.MaterialOf(Look::Lens),
+                        Vec3(0.0f, 0.15f, 0.3f), Vec3(0.0f), Vec3(LensRadius * 2.0f, 1.0f, LensRadius * 2.0f))
+            .Owner();
+    SceneKit::Shape(glassMesh, "Handle", looks.MeshOf(Shape::Cylinder), looks.MaterialOf(Look::Wood),
+                    Vec3(0.0f, 0.15f, -0.6f), Vec3(0.0f), Vec3(0.18f, 0.8f, 0.18f))
         .GetTransform()
         .SetLocalEulerAngles(Vec3(90.0f, 0.0f, 0.0f));
     Pickable(glassObject, Vec3(1.8f, 0.4f, 2.2f), Vec3(0.0f, 0.15f, -0.1f));
@@ -197,7 +204,7 @@ GameFieldParts GameFieldBuilder::Build(Engine::Scene& scene, Engine::GameObject*
          .SurfaceHeight = NoteFaceHeight,
          .Magnification = 2.0f,
          .CullingMask = Engine::LayerRegistry::Mask(magnifiedLayer),
-         .Background = looks.Lens().MainColor,
+         .Background = looks.MaterialOf(Look::Lens).MainColor,
          .ShowWhile = [&glass] { return glass.IsHeld(); }},
         &camera);
 

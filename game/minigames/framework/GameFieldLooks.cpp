@@ -28,50 +28,36 @@ constexpr int NoteTextureHeight = 256;
 GameFieldLooks::GameFieldLooks() = default;
 GameFieldLooks::~GameFieldLooks() = default;
 
-std::unique_ptr<Engine::Material> GameFieldLooks::MakeLit(unsigned rgb, const char* name) {
-    return Engine::Material::LitColor(Engine::Color::FromHex(rgb), name);
-}
-
-void GameFieldLooks::Prepare() {
-    if (_prepared) {
-        return;
-    }
-    _prepared = true;
+void GameFieldLooks::Fill() {
     using namespace Engine;
-    _table = &Keep(Primitives::Plane({.Size = Vec2(14.0f, 16.0f)}));
-    _note = &Keep(Primitives::Box({.Size = Vec3(2.0f, 0.02f, 1.0f)}));
-    _box = &Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f}));
-    _cylinder = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f}));
-    _cone = &Keep(Primitives::Cone());
-    _ring = &Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.1f}));
-    _disc = &Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 0.02f}));
-    _sphere = &Keep(Primitives::Sphere());
+    Shapes.Set(Shape::Table, Keep(Primitives::Plane({.Size = Vec2(14.0f, 16.0f)})));
+    Shapes.Set(Shape::Note, Keep(Primitives::Box({.Size = Vec3(2.0f, 0.02f, 1.0f)})));
+    Shapes.Set(Shape::Box, Keep(Primitives::RoundedBox({.Size = Vec3(1.0f), .Radius = 0.08f})));
+    Shapes.Set(Shape::Cylinder, Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f})));
+    Shapes.Set(Shape::Cone, Keep(Primitives::Cone()));
+    Shapes.Set(Shape::Ring, Keep(Primitives::Torus({.Radius = 0.5f, .TubeRadius = 0.1f})));
+    Shapes.Set(Shape::Disc, Keep(Primitives::Cylinder({.Radius = 0.5f, .Height = 0.02f})));
+    Shapes.Set(Shape::Sphere, Keep(Primitives::Sphere()));
 
-    _felt = &Keep(MakeLit(0x1f7a4d, "Felt"));
-    _metal = &Keep(MakeLit(0x9aa5ad, "Metal"));
-    _darkMetal = &Keep(MakeLit(0x3b4348, "DarkMetal"));
-    _gold = &Keep(MakeLit(0xf7c531, "Gold"));
-    _gold->Rim = true;
-    _wood = &Keep(MakeLit(0x9a5b2c, "Wood"));
-    _lampPurple = &Keep(MakeLit(0x6b3fa0, "LampPurple"));
-    _lampPurple->Rim = true;
-    _stackPaper = &Keep(MakeLit(0xdcf2d6, "StackPaper"));
-    for (auto [light, rgb, name] : {std::tuple{&_goodLight, 0x45e87aU, "GoodLight"}, std::tuple{&_badLight, 0xff4a3aU, "BadLight"}}) {
-        *light = &Keep(std::make_unique<Material>());
-        (*light)->Name = name;
-        (*light)->Kind = Material::Shading::UnlitColor;
-        (*light)->MainColor = Color::FromHex(rgb);
-    }
-    _uvLight = &Keep(std::make_unique<Material>());
-    _uvLight->Name = "UVLight";
-    _uvLight->Kind = Material::Shading::UnlitColor;
-    _uvLight->BlendMode = Material::Blend::Transparent;
-    _uvLight->MainColor = Color::FromHex(0x8a4dff, 0.35f);
-    _lens = &Keep(std::make_unique<Material>());
-    _lens->Name = "Lens";
-    _lens->Kind = Material::Shading::UnlitColor;
-    _lens->BlendMode = Material::Blend::Transparent;
-    _lens->MainColor = Color::FromHex(0xcfe8ff, 0.25f);
+    using Look = GameFieldLook;
+    Looks.Set(Look::Felt, Lit(0x1f7a4d, "Felt"));
+    Looks.Set(Look::Metal, Lit(0x9aa5ad, "Metal"));
+    Looks.Set(Look::DarkMetal, Lit(0x3b4348, "DarkMetal"));
+    Looks.Set(Look::Gold, Lit(0xf7c531, "Gold", true));
+    Looks.Set(Look::Wood, Lit(0x9a5b2c, "Wood"));
+    Looks.Set(Look::LampPurple, Lit(0x6b3fa0, "LampPurple", true));
+    Looks.Set(Look::StackPaper, Lit(0xdcf2d6, "StackPaper"));
+    // The feedback lights of a right and a wrong decision; they glow.
+    Looks.Set(Look::GoodLight, Unlit(0x45e87a, "GoodLight"));
+    Looks.Set(Look::BadLight, Unlit(0xff4a3a, "BadLight"));
+    Looks.Set(Look::UvLight, Paint({.Name = "UVLight",
+                                    .Kind = Material::Shading::UnlitColor,
+                                    .BlendMode = Material::Blend::Transparent,
+                                    .MainColor = Color::FromHex(0x8a4dff, 0.35f)}));
+    Looks.Set(Look::Lens, Paint({.Name = "Lens",
+                                 .Kind = Material::Shading::UnlitColor,
+                                 .BlendMode = Material::Blend::Transparent,
+                                 .MainColor = Color::FromHex(0xcfe8ff, 0.25f)}));
 
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
         _numerals = &render->Fonts().Get(NumeralStyle);
@@ -149,12 +135,9 @@ void GameFieldLooks::EndDeal() {
     std::erase_if(_noteLooks, [this](const auto& item) { return !item.second.Kept && item.second.LastDeal != _deal; });
 }
 
-void GameFieldLooks::Dress(Engine::GameObject& object, const Engine::Mesh& mesh, const Engine::Material& material) const {
-    object.AddComponent<Engine::MeshRenderer>(&mesh, &material);
-}
-
 void GameFieldLooks::DressNote(Engine::GameObject& object, NoteLook look) {
-    Dress(object, *_note, NoteMaterial(look, GameMechBehaviours::GameItems::NoteDetails::DefaultValue));
+    object.AddComponent<Engine::MeshRenderer>(
+        &MeshOf(Shape::Note), &NoteMaterial(look, GameMechBehaviours::GameItems::NoteDetails::DefaultValue));
 }
 
 } // namespace Utilities
