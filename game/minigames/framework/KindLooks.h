@@ -21,7 +21,8 @@ enum class NoLooks { Count };
 // fills Shapes and Looks in Fill, which Prepare (or the first part) calls
 // once; a kind's looks holds nothing else but what is its own (a sprite, a
 // mesh a tier).
-template <typename ShapeKey, typename LookKey = NoLooks> class KindLooks : public Engine::SceneKit {
+template <typename ShapeKey, typename LookKey = NoLooks>
+class KindLooks : public Engine::SceneKit {
 public:
     // Builds everything once, before the first part; cheap to call again.
     void Prepare() {
