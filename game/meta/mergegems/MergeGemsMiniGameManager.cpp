@@ -144,7 +144,7 @@ void MergeGemsMiniGameManager::OpenUpRewardedUI(const Engine::Template* content)
     // declined, no video, a video cut short) ends the visit, with success.
     _moreMoves.Offer(MoreMovesPlacement, {.Restart = [this] { OnMoreMovesRewarded(); },
                                           .Fail = [this] { OnNoThanksClicked(); }},
-                     content);
+                     {.Variant = content});
 }
 
 void MergeGemsMiniGameManager::OnMoreMovesRewarded() {

@@ -9,8 +9,6 @@
 #include "game/core/VibrationManager.h"
 #include "game/minigames/flick_match/FlickMatchBar.h"
 #include "game/minigames/framework/NamedAnimation.h"
-#include "game/minigames/framework/RewardedOptionSeam.h"
-#include "services/ads/TL_AdUtility.h"
 
 #include <fmt/format.h>
 
@@ -19,10 +17,7 @@ namespace {
 
 using Haptics::HapticTypes;
 using Managers::VibrationManager;
-using GameMechBehaviours::MiniGames::RewardedOptionSeam;
 using Utilities::NamedAnimation;
-using Vesperline::TransportLayer::AdResult;
-using Vesperline::TransportLayer::TL_AdUtility;
 
 constexpr float TutorialDelay = 2.0f;
 constexpr float HeavyImpactDelay = 0.6f;
@@ -58,17 +53,11 @@ void ThrowMatchMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevelI
     if (_links.MatchBoxAnimator != nullptr && !_links.MatchBoxControllers.empty()) {
         _links.MatchBoxAnimator->SetController(_links.MatchBoxControllers[static_cast<std::size_t>(_allMatchCount - 1)]);
     }
-    _offerOpen = false;
+    _offer.Cancel();
     _finished = false;
     _easyTutorialHandler = GetComponent<Tutorial::EasyTutorialHandler>();
     ShowTutorialHand();
     _subscriptions.clear();
-    _subscriptions.push_back(TL_AdUtility::OnRewardedAdWatched.Subscribe(
-        [this](std::string /*unitId*/, std::string from, AdResult result) {
-            OnRewardedResult(from, static_cast<int>(result));
-        }));
-    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] { OnWatchRewardedClicked(); }));
-    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] { OnNoThanksClicked(); }));
 }
 
 void ThrowMatchMiniGameManager::OnJustAfterMiniGameActivated() {
@@ -80,6 +69,7 @@ void ThrowMatchMiniGameManager::OnJustAfterMiniGameActivated() {
 
 void ThrowMatchMiniGameManager::OnJustBeforeMiniGameDeActivated() {
     _subscriptions.clear();
+    _offer.Cancel();
     if (_links.Bar != nullptr) {
         _links.Bar->Close();
     }
@@ -144,40 +134,12 @@ void ThrowMatchMiniGameManager::NextMatch() {
 }
 
 void ThrowMatchMiniGameManager::OfferNewBox() {
-    _offerOpen = true;
     Ctx().Trace().Write("SecondChanceOffered", {{"kind", std::string("FlickMatch")}});
-    GameMechBehaviours::MiniGames::RewardedOptionSeam::Open();
+    _offer.Offer(RewardedPlacement, {.Restart = [this] { NewBox(); }, .Fail = [this] { Finish(false); }},
+                 {.Log = &Ctx().GetLog(), .NoVideoWarning = "ThrowMatchMiniGameManager: no rewarded video to show"});
 }
 
-void ThrowMatchMiniGameManager::OnWatchRewardedClicked() {
-    if (!_offerOpen) {
-        return;
-    }
-    if (!TL_AdUtility::ShowRewardedAd(RewardedPlacement)) {
-        // No video will answer: fail rather than wait for ever.
-        Ctx().GetLog().Warning("ThrowMatchMiniGameManager: no rewarded video to show");
-        _offerOpen = false;
-        Finish(false);
-    }
-}
-
-void ThrowMatchMiniGameManager::OnNoThanksClicked() {
-    if (!_offerOpen) {
-        return;
-    }
-    _offerOpen = false;
-    Finish(false);
-}
-
-void ThrowMatchMiniGameManager::OnRewardedResult(const std::string& from, int result) {
-    if (from != RewardedPlacement || !_offerOpen) {
-        return;
-    }
-    _offerOpen = false;
-    if (result != static_cast<int>(AdResult::REWARD)) {
-        Finish(false);
-        return;
-    }
+void ThrowMatchMiniGameManager::NewBox() {
     // A new box: every match back, from the first.
     _currentMatchCount = 0;
     if (_links.MatchBoxAnimator != nullptr) {

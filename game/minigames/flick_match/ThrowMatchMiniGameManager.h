@@ -2,6 +2,7 @@
 
 #include "engine/events/Subscription.h"
 #include "game/minigames/framework/MiniGameManager.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 #include "game/minigames/framework/TimingBarLevels.h"
 
 #include <memory>
@@ -71,7 +72,7 @@ public:
     const std::vector<int>& BarPercentages() const { return _links.BarPercentages; }
     FlickMatchBar* Bar() const { return _links.Bar; }
     bool IsFinished() const { return _finished; }
-    bool IsOfferOpen() const { return _offerOpen; }
+    bool IsOfferOpen() const { return _offer.IsPending(); }
 
 private:
     void OpenBar();
@@ -80,9 +81,7 @@ private:
     void FinishTutorialHand();
     void NextMatch();
     void OfferNewBox();
-    void OnWatchRewardedClicked();
-    void OnNoThanksClicked();
-    void OnRewardedResult(const std::string& from, int result);
+    void NewBox();
     void Finish(bool success);
     // The width of the match of that index; a level without widths logs
     // its error and plays half the bar.
@@ -93,7 +92,7 @@ private:
     Tutorial::EasyTutorialHandler* _easyTutorialHandler = nullptr;
     int _currentMatchCount = 0;
     int _allMatchCount = 0;
-    bool _offerOpen = false;
+    SecondChanceOffer _offer;
     bool _finished = false;
     std::vector<Engine::Subscription> _subscriptions;
 };

@@ -1,5 +1,6 @@
 #include "game/minigames/framework/SecondChanceOffer.h"
 
+#include "engine/log/Log.h"
 #include "game/minigames/framework/RewardedOptionSeam.h"
 #include "services/ads/TL_AdUtility.h"
 
@@ -7,10 +8,15 @@ namespace GameMechBehaviours::MiniGames {
 
 namespace TL = Vesperline::TransportLayer;
 
-void SecondChanceOffer::Offer(const std::string& placement, Actions actions, const Engine::Template* variant) {
+void SecondChanceOffer::Offer(const std::string& placement, Actions actions) {
+    Offer(placement, std::move(actions), Options{});
+}
+
+void SecondChanceOffer::Offer(const std::string& placement, Actions actions, Options options) {
     Cancel();
     _placement = placement;
     _actions = std::move(actions);
+    _options = std::move(options);
     _pending = true;
     _subscriptions.push_back(RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] {
         if (!_waitingForVideo) {
@@ -25,16 +31,21 @@ void SecondChanceOffer::Offer(const std::string& placement, Actions actions, con
         // No video to show starts a request and reports nothing: fail now
         // rather than wait for a result that never comes.
         if (!RewardedOptionSeam::ShowRewardedAd(_placement)) {
+            if (_options.Log != nullptr) {
+                _options.Log->Warning(_options.NoVideoWarning);
+            }
             Resolve(Outcome::Failed);
         }
     }));
     _subscriptions.push_back(TL::TL_AdUtility::OnRewardedAdWatched.Subscribe(
         [this](const std::string& /*unitId*/, const std::string& from, TL::AdResult result) {
-            if (_waitingForVideo && from == _placement) {
+            // The placement is the mini-game's own: its result answers the
+            // offer, asked for by the retry button or not.
+            if (from == _placement) {
                 Resolve(result == TL::AdResult::REWARD ? Outcome::Rewarded : Outcome::Failed);
             }
         }));
-    RewardedOptionSeam::Open(variant);
+    RewardedOptionSeam::Open(_options.Variant);
 }
 
 void SecondChanceOffer::Cancel() {

@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace Engine {
+class Log;
 struct Template;
-}
+} // namespace Engine
 
 namespace GameMechBehaviours::MiniGames {
 
@@ -16,8 +17,8 @@ namespace GameMechBehaviours::MiniGames {
 // rewarded-option popup (through RewardedOptionSeam, with the mini-game's
 // own variant or the default one); decline (button or countdown) ->
 // Decline, or Fail when the mini-game has no decline of its own; retry ->
-// show a rewarded video under the mini-game's own placement, and Restart
-// only on a REWARD result for that placement; any other result, or no
+// show a rewarded video under the mini-game's own placement. A REWARD
+// result for that placement -> Restart; any other result for it, or no
 // video to show, -> Fail. Exactly one action runs per offer. With no popup
 // to open the offer is declined at once, so the level fails cleanly. The
 // owner calls Cancel before it is deactivated.
@@ -31,7 +32,16 @@ public:
         std::function<void()> Decline;
     };
 
-    void Offer(const std::string& placement, Actions actions, const Engine::Template* variant = nullptr);
+    struct Options {
+        // The mini-game's own look of the popup; null: the default one.
+        const Engine::Template* Variant = nullptr;
+        // Where a retry with no video to show is reported, and how.
+        Engine::Log* Log = nullptr;
+        std::string NoVideoWarning;
+    };
+
+    void Offer(const std::string& placement, Actions actions);
+    void Offer(const std::string& placement, Actions actions, Options options);
     void Cancel();
     bool IsPending() const { return _pending; }
 
@@ -41,6 +51,7 @@ private:
 
     std::string _placement;
     Actions _actions;
+    Options _options;
     bool _pending = false;
     bool _waitingForVideo = false;
     std::vector<Engine::Subscription> _subscriptions;

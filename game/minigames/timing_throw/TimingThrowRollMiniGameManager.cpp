@@ -7,10 +7,8 @@
 #include "game/core/EasyTutorialHandler.h"
 #include "game/core/VibrationManager.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
-#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/timing_throw/ThrowableRollBehaviour.h"
 #include "game/minigames/timing_throw/TimingThrowBar.h"
-#include "services/ads/TL_AdUtility.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -20,8 +18,6 @@ namespace {
 
 using Haptics::HapticTypes;
 using Managers::VibrationManager;
-using Vesperline::TransportLayer::AdResult;
-using Vesperline::TransportLayer::TL_AdUtility;
 
 constexpr float TutorialDelay = 1.5f;
 constexpr float FinishDelay = 0.5f;
@@ -95,7 +91,10 @@ void TimingThrowRollMiniGameManager::OnJustAfterMiniGameActivated() {
     StartMiniGame();
 }
 
-void TimingThrowRollMiniGameManager::OnJustBeforeMiniGameDeActivated() { _subscriptions.clear(); }
+void TimingThrowRollMiniGameManager::OnJustBeforeMiniGameDeActivated() {
+    _subscriptions.clear();
+    _offer.Cancel();
+}
 
 void TimingThrowRollMiniGameManager::InitializeMiniGame() {
     _subscriptions.clear();
@@ -103,12 +102,6 @@ void TimingThrowRollMiniGameManager::InitializeMiniGame() {
     _subscriptions.push_back(ThrowableRollBehaviour::RollArrivedShredPosition.Subscribe([this] { OnRollShredded(); }));
     _subscriptions.push_back(
         ThrowableRollBehaviour::StartGameConditionSetup.Subscribe([this](int amount) { OnRollResult(amount); }));
-    _subscriptions.push_back(TL_AdUtility::OnRewardedAdWatched.Subscribe(
-        [this](std::string /*unitId*/, std::string from, AdResult result) {
-            OnRewardedResult(from, static_cast<int>(result));
-        }));
-    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] { OnWatchRewardedClicked(); }));
-    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] { OnNoThanksClicked(); }));
     if (_links.EntranceAnimEnded != nullptr) {
         _subscriptions.push_back(_links.EntranceAnimEnded->AnimEventOccuredNonParam.Subscribe([this] { OnEntranceDone(); }));
     }
@@ -204,44 +197,18 @@ void TimingThrowRollMiniGameManager::FinishWithSuccess() { SetFinishConditions(t
 void TimingThrowRollMiniGameManager::FinishWithFailure() { SetFinishConditions(false); }
 
 void TimingThrowRollMiniGameManager::OfferSecondChance() {
-    _offerOpen = true;
     Ctx().Trace().Write("SecondChanceOffered", {{"kind", std::string("ThrowMoneyOnTime")}});
-    GameMechBehaviours::MiniGames::RewardedOptionSeam::Open();
-}
-
-void TimingThrowRollMiniGameManager::OnWatchRewardedClicked() {
-    if (!_offerOpen) {
-        return;
-    }
-    if (!TL_AdUtility::ShowRewardedAd(RewardedPlacement)) {
-        // No video will answer: the offer cannot be kept, so the level fails
-        // rather than waiting for a result that never comes.
-        Ctx().GetLog().Warning("TimingThrowRollMiniGameManager: no rewarded video to show");
-        _offerOpen = false;
-        SetFinishConditions(false);
-    }
-}
-
-void TimingThrowRollMiniGameManager::OnNoThanksClicked() {
-    if (!_offerOpen) {
-        return;
-    }
-    _offerOpen = false;
-    StartRoutine(CallLater(DeclineDelay, this, &TimingThrowRollMiniGameManager::FinishWithFailure));
-}
-
-void TimingThrowRollMiniGameManager::OnRewardedResult(const std::string& from, int result) {
-    if (from != RewardedPlacement || !_offerOpen) {
-        return;
-    }
-    _offerOpen = false;
-    if (result == static_cast<int>(AdResult::REWARD)) {
-        _rollCount = SecondChanceRollCount;
-        _secondChanceBought = true;
-        RestartMiniGame();
-    } else {
-        SetFinishConditions(false);
-    }
+    _offer.Offer(RewardedPlacement,
+                 {.Restart =
+                      [this] {
+                          _rollCount = SecondChanceRollCount;
+                          _secondChanceBought = true;
+                          RestartMiniGame();
+                      },
+                  .Fail = [this] { SetFinishConditions(false); },
+                  // A decline lets the popup close before the level ends.
+                  .Decline = [this] { StartRoutine(CallLater(DeclineDelay, this, &TimingThrowRollMiniGameManager::FinishWithFailure)); }},
+                 {.Log = &Ctx().GetLog(), .NoVideoWarning = "TimingThrowRollMiniGameManager: no rewarded video to show"});
 }
 
 void TimingThrowRollMiniGameManager::SetFinishConditions(bool success) {

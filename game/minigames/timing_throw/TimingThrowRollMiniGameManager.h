@@ -2,6 +2,7 @@
 
 #include "engine/events/Subscription.h"
 #include "game/minigames/framework/MiniGameManager.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 #include "game/minigames/framework/TimingBarLevels.h"
 
 #include <string>
@@ -85,7 +86,7 @@ public:
     int RollIndex() const { return _rollIndex; }
     int PercentageIndex() const { return _percentageIndex; }
     bool IsFinished() const { return _finished; }
-    bool IsOfferOpen() const { return _offerOpen; }
+    bool IsOfferOpen() const { return _offer.IsPending(); }
     const std::vector<int>& BarPercentages() const { return _links.BarPercentages; }
     TimingThrowBar* Bar() const { return _links.Bar; }
 
@@ -104,9 +105,6 @@ private:
     void OfferSecondChance();
     void FinishWithSuccess();
     void FinishWithFailure();
-    void OnWatchRewardedClicked();
-    void OnNoThanksClicked();
-    void OnRewardedResult(const std::string& from, int result);
     void SetFinishConditions(bool success);
 
     Links _links;
@@ -120,7 +118,7 @@ private:
     bool _ending = false;
     bool _finished = false;
     // The second-chance popup is up and its answer not yet taken.
-    bool _offerOpen = false;
+    GameMechBehaviours::MiniGames::SecondChanceOffer _offer;
     std::vector<Engine::Subscription> _subscriptions;
 
     static inline TimingThrowRollMiniGameManager* _instance = nullptr;
