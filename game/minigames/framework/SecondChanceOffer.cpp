@@ -31,7 +31,7 @@ void SecondChanceOffer::Offer(const std::string& placement, Actions actions, Opt
         // No video to show starts a request and reports nothing: fail now
         // rather than wait for a result that never comes.
         if (!RewardedOptionSeam::ShowRewardedAd(_placement)) {
-            if (_options.Log != nullptr) {
+            if (_options.Log != nullptr && !_options.NoVideoWarning.empty()) {
                 _options.Log->Warning(_options.NoVideoWarning);
             }
             Resolve(Outcome::Failed);
@@ -45,6 +45,9 @@ void SecondChanceOffer::Offer(const std::string& placement, Actions actions, Opt
                 Resolve(result == TL::AdResult::REWARD ? Outcome::Rewarded : Outcome::Failed);
             }
         }));
+    if (!RewardedOptionSeam::HasOpener() && _options.Log != nullptr && !_options.NoPopupNote.empty()) {
+        _options.Log->Info(_options.NoPopupNote);
+    }
     RewardedOptionSeam::Open(_options.Variant);
 }
 

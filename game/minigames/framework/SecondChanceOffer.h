@@ -35,8 +35,10 @@ public:
     struct Options {
         // The mini-game's own look of the popup; null: the default one.
         const Engine::Template* Variant = nullptr;
-        // Where a retry with no video to show is reported, and how.
+        // Where an offer with no popup to open is noted, and a retry with
+        // no video to show reported, and how (an empty text: not at all).
         Engine::Log* Log = nullptr;
+        std::string NoPopupNote;
         std::string NoVideoWarning;
     };
 

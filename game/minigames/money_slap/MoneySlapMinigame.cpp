@@ -1,8 +1,6 @@
 #include "game/minigames/money_slap/MoneySlapMinigame.h"
 
 #include "game/minigames/money_slap/MoneySlapMinigameController.h"
-#include "game/minigames/framework/RewardedOptionSeam.h"
-#include "services/ads/TL_AdUtility.h"
 
 namespace GameMechBehaviours::MiniGames::MoneySlap {
 
@@ -11,25 +9,7 @@ Engine::Camera* MoneySlapMinigame::MiniGameCamera() const {
 }
 
 void MoneySlapMinigame::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
-    using Vesperline::TransportLayer::TL_AdUtility;
     _levelIndex = minigameLevelIndex;
-    _subscriptions.clear();
-    _subscriptions.push_back(TL_AdUtility::OnRewardedAdWatched.Subscribe(
-        [this](const std::string& /*unitId*/, const std::string& from, Vesperline::TransportLayer::AdResult result) {
-            if (controller != nullptr) {
-                controller->OnRewardedResult(from, result == Vesperline::TransportLayer::AdResult::REWARD);
-            }
-        }));
-    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] {
-        if (controller != nullptr) {
-            controller->OnWatchClicked();
-        }
-    }));
-    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] {
-        if (controller != nullptr) {
-            controller->OnNoThanksClicked();
-        }
-    }));
 }
 
 void MoneySlapMinigame::OnJustAfterMiniGameActivated() {
@@ -39,6 +19,10 @@ void MoneySlapMinigame::OnJustAfterMiniGameActivated() {
     }
 }
 
-void MoneySlapMinigame::OnJustBeforeMiniGameDeActivated() { _subscriptions.clear(); }
+void MoneySlapMinigame::OnJustBeforeMiniGameDeActivated() {
+    if (controller != nullptr) {
+        controller->CancelSecondChance();
+    }
+}
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlap

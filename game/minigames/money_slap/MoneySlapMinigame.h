@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/events/Subscription.h"
 #include "game/minigames/framework/MiniGameManager.h"
-
-#include <vector>
 
 namespace GameMechBehaviours::MiniGames::MoneySlap {
 
 class MoneySlapMinigameController;
 
 // The duel's root: the host's view of it. It keeps the level index until
-// activation ends, listens to the second-chance popup and the rewarded ad
-// while active, and hands the play to its controller.
+// activation ends, silences the second-chance offer when deactivated, and
+// hands the play to its controller.
 class MoneySlapMinigame : public MiniGameManager {
 public:
     MoneySlapMinigame() : MiniGameManager(MiniGameTypes::MoneySlap) {}
@@ -35,7 +32,6 @@ public:
 private:
     Engine::GameObject* _canvas = nullptr;
     int _levelIndex = 0;
-    std::vector<Engine::Subscription> _subscriptions;
 };
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlap

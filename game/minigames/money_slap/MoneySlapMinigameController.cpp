@@ -9,9 +9,7 @@
 #include "game/minigames/money_slap/Indicator.h"
 #include "game/minigames/money_slap/InputField.h"
 #include "game/minigames/money_slap/MoneySlapMinigame.h"
-#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/framework/LevelFile.h"
-#include "services/ads/TL_AdUtility.h"
 
 namespace GameMechBehaviours::MiniGames::MoneySlap {
 
@@ -181,7 +179,7 @@ void MoneySlapMinigameController::FinishMiniGame(bool isSuccessful) {
         return;
     }
     _finished = true;
-    _offeringSecondChance = false;
+    _offer.Cancel();
     if (_links.InputArea != nullptr) {
         _links.InputArea->inputAllowed = false;
     }
@@ -194,44 +192,15 @@ void MoneySlapMinigameController::FinishMiniGame(bool isSuccessful) {
 }
 
 void MoneySlapMinigameController::SecondChange() {
-    _offeringSecondChance = true;
-    if (!RewardedOptionSeam::HasOpener()) {
-        Ctx().GetLog().Info("MoneySlap: no rewarded-option popup; the second chance is declined");
-        FinishMiniGame(false);
-        return;
-    }
-    RewardedOptionSeam::Open();
+    _offer.Offer(RewardedPlacement, {.Restart = [this] { Retry(); }, .Fail = [this] { FinishMiniGame(false); }},
+                 {.Log = &Ctx().GetLog(),
+                  .NoPopupNote = "MoneySlap: no rewarded-option popup; the second chance is declined",
+                  .NoVideoWarning = "MoneySlap: no rewarded ad ready; the level fails"});
 }
 
-void MoneySlapMinigameController::OnWatchClicked() {
-    if (!_offeringSecondChance || _finished) {
-        return;
-    }
-    if (!Vesperline::TransportLayer::TL_AdUtility::ShowRewardedAd(RewardedPlacement)) {
-        // The popup stays open: the player may try again or say no thanks.
-        Ctx().GetLog().Info("MoneySlap: no rewarded ad ready");
-    }
-}
-
-void MoneySlapMinigameController::OnNoThanksClicked() {
-    if (_offeringSecondChance && !_finished) {
-        FinishMiniGame(false);
-    }
-}
-
-void MoneySlapMinigameController::OnRewardedResult(const std::string& from, bool rewarded) {
-    if (!_offeringSecondChance || _finished || from != RewardedPlacement) {
-        return;
-    }
-    if (rewarded) {
-        Retry();
-    } else {
-        FinishMiniGame(false);
-    }
-}
+void MoneySlapMinigameController::CancelSecondChance() { _offer.Cancel(); }
 
 void MoneySlapMinigameController::Retry() {
-    _offeringSecondChance = false;
     // The falling hearts may still be running when the reward comes at once;
     // they are stopped, or they would hide the hearts just given back.
     for (std::size_t i = 0; i < 2; ++i) {

@@ -4,6 +4,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 #include "game/minigames/money_slap/MoneySlapLevels.h"
 
 #include <array>
@@ -77,17 +78,14 @@ public:
     void SecondChange();
     void Retry();
 
-    // The popup's buttons and the ad's answer; ignored unless the second
-    // chance is on offer.
-    void OnWatchClicked();
-    void OnNoThanksClicked();
-    void OnRewardedResult(const std::string& from, bool rewarded);
+    // The offer stops answering (the duel is deactivated).
+    void CancelSecondChance();
 
     int SlapCounter() const { return _slapCounter; }
     int CharacterHealth() const { return _characterHealth; }
     int EnemyHealth() const { return _enemyHealth; }
     bool IsResolvingSlap() const { return _resolving; }
-    bool IsOfferingSecondChance() const { return _offeringSecondChance; }
+    bool IsOfferingSecondChance() const { return _offer.IsPending(); }
     bool IsFinished() const { return _finished; }
     // The level the session index maps to (wrapped into the authored list).
     int PlayedLevel() const { return _playedLevel; }
@@ -112,7 +110,7 @@ private:
     int _enemyHealth = StartHealth;
     int _playedLevel = 0;
     bool _resolving = false;
-    bool _offeringSecondChance = false;
+    SecondChanceOffer _offer;
     bool _finished = false;
     Engine::Vec3 _heartScale{1.0f};
     std::array<Engine::RoutineHandle, 3> _characterHeartRoutines{};

@@ -9,17 +9,13 @@
 #include "game/minigames/framework/CoroutineManager.h"
 #include "game/minigames/sms_shredding/SMSMiniGameInvisButton.h"
 #include "game/minigames/sms_shredding/SMSMoneyBehaviour.h"
-#include "game/minigames/framework/RewardedOptionSeam.h"
 #include "game/minigames/sms_shredding/SMSShredderData.h"
-#include "services/ads/TL_AdUtility.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 
 namespace SMSMiniGame {
 
-using Vesperline::TransportLayer::AdResult;
-using Vesperline::TransportLayer::TL_AdUtility;
 
 SMSMiniGameManager::~SMSMiniGameManager() {
     if (_instance == this) {
@@ -88,7 +84,10 @@ void SMSMiniGameManager::FinishTutorialHand() {
     }
 }
 
-void SMSMiniGameManager::OnJustBeforeMiniGameDeActivated() { _subscriptions.clear(); }
+void SMSMiniGameManager::OnJustBeforeMiniGameDeActivated() {
+    _subscriptions.clear();
+    _offer.Cancel();
+}
 
 void SMSMiniGameManager::InitializeLevel(int index) {
     _subscriptions.clear();
@@ -96,10 +95,6 @@ void SMSMiniGameManager::InitializeLevel(int index) {
     _subscriptions.push_back(
         SMSMoneyBehaviour::MoneyFinishesShredding.Subscribe([this] { OnMoneyFinishesShredding(); }));
     _subscriptions.push_back(SMSMoneyBehaviour::MoneyFails.Subscribe([this] { OnMoneyFails(); }));
-    _subscriptions.push_back(TL_AdUtility::OnRewardedAdWatched.Subscribe(
-        [this](std::string unitId, std::string from, AdResult result) { OnRewardedAdWatched(unitId, from, result); }));
-    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] { OnWatchButton(); }));
-    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] { OnNoThanksButton(); }));
     _subscriptions.push_back(SMSMiniGameInvisButton::Clicked.Subscribe([this] { FinishTutorialHand(); }));
 
     if (_links.MiniGameLevels.empty() || _links.MoneysList.empty()) {
@@ -200,41 +195,17 @@ void SMSMiniGameManager::OfferFreshTry() {
         return;
     }
     _freshTryOffered = true;
-    RunDelayed(1.0f, [] { GameMechBehaviours::MiniGames::RewardedOptionSeam::Open(); });
-}
-
-void SMSMiniGameManager::OnWatchButton() {
-    if (!_freshTryOffered || _finished || _awaitingReward) {
-        return;
-    }
-    _awaitingReward = true;
-    if (!GameMechBehaviours::MiniGames::RewardedOptionSeam::ShowRewardedAd(RewardedPlacement)) {
-        // No video to show and no result to come: the level would wait for
-        // ever, so the offer counts as declined.
-        Ctx().GetLog().Warning("SMSMiniGameManager: no rewarded video to show; the level fails");
-        _awaitingReward = false;
-        Finish(false);
-    }
-}
-
-void SMSMiniGameManager::OnNoThanksButton() {
-    if (!_freshTryOffered || _finished) {
-        return;
-    }
-    RunDelayed(1.0f, [this] { Finish(false); });
-}
-
-void SMSMiniGameManager::OnRewardedAdWatched(const std::string&, const std::string& from, AdResult result) {
-    if (from != RewardedPlacement || !_awaitingReward || _finished) {
-        return;
-    }
-    _awaitingReward = false;
-    if (result == AdResult::REWARD) {
-        _finished = true;
-        RestartMiniGame();
-        return;
-    }
-    Finish(false);
+    RunDelayed(1.0f, [this] {
+        _offer.Offer(RewardedPlacement,
+                     {.Restart =
+                          [this] {
+                              _finished = true;
+                              RestartMiniGame();
+                          },
+                      .Fail = [this] { Finish(false); },
+                      .Decline = [this] { RunDelayed(1.0f, [this] { Finish(false); }); }},
+                     {.Log = &Ctx().GetLog(), .NoVideoWarning = "SMSMiniGameManager: no rewarded video to show; the level fails"});
+    });
 }
 
 void SMSMiniGameManager::Finish(bool isSuccessful) {

@@ -3,8 +3,8 @@
 #include "engine/core/Math.h"
 #include "engine/events/Subscription.h"
 #include "game/minigames/framework/MiniGameManager.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 #include "game/minigames/sms_shredding/SMSMiniGameLevels.h"
-#include "services/ads/AdTypes.h"
 
 #include <functional>
 #include <string>
@@ -107,10 +107,6 @@ private:
     void FinishStage(bool isFailed);
     void BringMoneyIn();
     void OfferFreshTry();
-    void OnWatchButton();
-    void OnNoThanksButton();
-    void OnRewardedAdWatched(const std::string& unitId, const std::string& from,
-                             Vesperline::TransportLayer::AdResult result);
     // Ends the level once; later calls are ignored.
     void Finish(bool isSuccessful);
     void RunDelayed(float seconds, std::function<void()> action);
@@ -126,7 +122,7 @@ private:
     int _scoredMoneyInSession = 0;
     int _textRemainLeft = 0;
     bool _freshTryOffered = false;
-    bool _awaitingReward = false;
+    GameMechBehaviours::MiniGames::SecondChanceOffer _offer;
     bool _finished = false;
     std::vector<Engine::Subscription> _subscriptions;
 };

@@ -297,6 +297,9 @@ TEST_F(MoneySlapSecondChanceTest, AnyOtherAnswerFailsTheLevelOnce) {
         {"no thanks", [] { GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Raise(); }},
         {"ad closed", [] { TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::CLOSE); }},
         {"ad error", [] { TL_AdUtility::OnRewardedAdWatched.Raise("unit", "MoneySlap", AdResult::ERROR); }},
+        // The popup closes on the watch button; with no video to show and no
+        // result to come the duel must not wait for ever.
+        {"watched with no video", [] { GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Raise(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
