@@ -10,6 +10,7 @@
 #include "engine/platform/BuildFolders.h"
 #include "engine/core/Color.h"
 #include "engine/platform/FrameLoop.h"
+#include "engine/platform/FreedMemory.h"
 #include "engine/platform/Background.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderBackend.h"
@@ -119,6 +120,9 @@ bool GameApp::Prepare() {
         context.GetLog().Error(fmt::format("The scene could not be assembled: {}", assembled.ErrorMessage()));
         return false;
     }
+    // The sounds are made and the scene painted: what that took for a while
+    // goes back to the system before the first frame.
+    Engine::Platform::ReturnFreedMemory();
     if (_frameStats) {
         context.GetScene().CreateObject("FrameStats").AddComponent<FrameStatsProbe>(*_frameStats, _processStart);
     }

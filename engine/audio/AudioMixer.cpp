@@ -167,7 +167,7 @@ void AudioMixer::MixBlock(float* out, int frames) {
         while (voice.Active && i < frames) {
             const PlayDesc& sound = voice.Sound;
             const int bus = static_cast<int>(sound.Bus);
-            const float* samples = sound.Samples;
+            const StoredSample* samples = sound.Samples;
             const double length = static_cast<double>(sound.Length);
             for (; i < frames; ++i) {
                 if (voice.Position >= length) {
@@ -180,8 +180,8 @@ void AudioMixer::MixBlock(float* out, int frames) {
                 const auto index = static_cast<std::uint32_t>(voice.Position);
                 const float frac = static_cast<float>(voice.Position - index);
                 const std::uint32_t nextIndex = index + 1 < sound.Length ? index + 1 : (sound.Loop ? 0 : index);
-                const float a = samples[index];
-                const float b = nextIndex == index ? 0.0f : samples[nextIndex];
+                const float a = SampleLevel(samples[index]);
+                const float b = nextIndex == index ? 0.0f : SampleLevel(samples[nextIndex]);
                 if (!sound.Loop && !voice.Stopping && voice.Position >= voice.EndFadeAt) {
                     // A sound that does not end in silence is faded out
                     // over its last samples rather than cut.

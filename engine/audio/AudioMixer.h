@@ -28,7 +28,7 @@ public:
 
     struct PlayDesc {
         // Owned by the caller; must stay put while the voice may play.
-        const float* Samples = nullptr;
+        const StoredSample* Samples = nullptr;
         std::uint32_t Length = 0;
         AudioBus Bus = AudioBus::Effects;
         bool Loop = false;

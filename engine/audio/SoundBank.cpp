@@ -333,10 +333,11 @@ Result<SoundBank> SoundBank::Parse(const Json& root, std::string_view fileName) 
         }
     }
     for (const SoundDesc& desc : bank._soundDescs) {
-        bank._sounds.push_back({desc.Name, SoundSynth::Synthesize(desc), desc.Bus, desc.Loop, desc.Priority});
+        bank._sounds.push_back({desc.Name, SoundSynth::ToStored(SoundSynth::Synthesize(desc)), desc.Bus, desc.Loop, desc.Priority});
     }
     for (const TrackDesc& track : bank._trackDescs) {
-        bank._sounds.push_back({track.Name, SoundSynth::SynthesizeTrack(track), track.Bus, track.Loop, track.Priority});
+        bank._sounds.push_back(
+            {track.Name, SoundSynth::ToStored(SoundSynth::SynthesizeTrack(track)), track.Bus, track.Loop, track.Priority});
     }
     return R::Ok(std::move(bank));
 }

@@ -25,7 +25,7 @@ class SoundBank {
 public:
     struct Sound {
         std::string Name;
-        std::vector<float> Samples;
+        std::vector<StoredSample> Samples;
         AudioBus Bus = AudioBus::Effects;
         bool Loop = false;
         int Priority = 1;

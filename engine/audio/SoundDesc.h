@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,13 @@ namespace Engine {
 
 // Samples per second of everything the audio layer makes and plays.
 inline constexpr int AudioSampleRate = 48000;
+
+// A stored sound's sample, -1 to 1 as 16 bits: every sound is mono, and the
+// mix goes out at 16 bits, so this is all of it a player can hear, in half
+// the memory of a float.
+using StoredSample = std::int16_t;
+inline constexpr float StoredSampleScale = 32767.0f;
+inline constexpr float SampleLevel(StoredSample sample) { return static_cast<float>(sample) / StoredSampleScale; }
 
 // Where a sound is mixed: each bus has its own volume.
 enum class AudioBus : int { Effects = 0, Music = 1 };

@@ -210,4 +210,12 @@ std::vector<float> SynthesizeTrack(const TrackDesc& track) {
     return samples;
 }
 
+std::vector<StoredSample> ToStored(const std::vector<float>& samples) {
+    std::vector<StoredSample> stored(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        stored[i] = static_cast<StoredSample>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * StoredSampleScale));
+    }
+    return stored;
+}
+
 } // namespace Engine::SoundSynth

@@ -17,6 +17,9 @@ std::vector<float> SynthesizeTrack(const TrackDesc& track);
 // end when wrap is set (out must be long enough otherwise).
 void AddPlay(const SoundDesc& desc, float pitch, float hold, std::vector<float>& out, std::size_t offset, bool wrap,
              unsigned seed);
+// Synthesized samples as they are kept for playing, rounded to the nearest
+// step; a level beyond full scale is held at full scale.
+std::vector<StoredSample> ToStored(const std::vector<float>& samples);
 
 } // namespace SoundSynth
 } // namespace Engine

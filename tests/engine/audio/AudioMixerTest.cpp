@@ -12,19 +12,21 @@ using Engine::AudioMixer;
 
 // A full-scale tone that starts and stops at full level: the worst case for
 // both clipping and clicks.
-std::vector<float> Square(float seconds, float level = 1.0f) {
+using Sound = std::vector<Engine::StoredSample>;
+
+Sound Square(float seconds, float level = 1.0f) {
     std::vector<float> samples(static_cast<std::size_t>(seconds * Engine::AudioSampleRate));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = ((i / 40) % 2 == 0 ? level : -level);
     }
-    return samples;
+    return Engine::SoundSynth::ToStored(samples);
 }
 
-std::vector<float> Constant(float seconds, float level) {
-    return std::vector<float>(static_cast<std::size_t>(seconds * Engine::AudioSampleRate), level);
+Sound Constant(float seconds, float level) {
+    return Engine::SoundSynth::ToStored(std::vector<float>(static_cast<std::size_t>(seconds * Engine::AudioSampleRate), level));
 }
 
-AudioMixer::PlayDesc Desc(const std::vector<float>& samples, AudioMixer::VoiceId id, int priority = 1) {
+AudioMixer::PlayDesc Desc(const Sound& samples, AudioMixer::VoiceId id, int priority = 1) {
     return {.Samples = samples.data(), .Length = static_cast<std::uint32_t>(samples.size()), .Priority = priority, .Id = id};
 }
 
@@ -52,7 +54,7 @@ float LargestStep(const std::vector<float>& samples, std::size_t from, std::size
 
 TEST(AudioMixerTest, SixteenFullScaleVoicesStayAtOrBelowMinusOneDecibel) {
     AudioMixer mixer;
-    std::vector<std::vector<float>> tones;
+    std::vector<Sound> tones;
     for (int v = 0; v < AudioMixer::VoiceCount; ++v) {
         tones.push_back(Square(0.5f));
     }
@@ -69,7 +71,7 @@ TEST(AudioMixerTest, SixteenFullScaleVoicesStayAtOrBelowMinusOneDecibel) {
 TEST(AudioMixerTest, StartsAndStopsWithoutAClick) {
     // A constant level starts, is stopped midway, and a second one is stolen
     // by a higher priority: every edge is a ramp, never a jump.
-    const std::vector<float> level = Constant(1.0f, 0.5f);
+    const Sound level = Constant(1.0f, 0.5f);
     struct Case {
         const char* Name;
         bool Stop;
@@ -77,7 +79,7 @@ TEST(AudioMixerTest, StartsAndStopsWithoutAClick) {
     for (const Case& c : {Case{"end of the sound", false}, Case{"stopped", true}}) {
         SCOPED_TRACE(c.Name);
         AudioMixer mixer;
-        const std::vector<float> shortLevel = Constant(0.1f, 0.5f);
+        const Sound shortLevel = Constant(0.1f, 0.5f);
         mixer.Play(Desc(c.Stop ? level : shortLevel, 1));
         std::vector<float> out = Mix(mixer, 2400);
         if (c.Stop) {
@@ -93,7 +95,7 @@ TEST(AudioMixerTest, StartsAndStopsWithoutAClick) {
 
 TEST(AudioMixerTest, AStolenVoiceFadesOutBeforeTheNewSoundStarts) {
     AudioMixer mixer;
-    const std::vector<float> level = Constant(1.0f, 0.2f);
+    const Sound level = Constant(1.0f, 0.2f);
     for (int v = 0; v < AudioMixer::VoiceCount; ++v) {
         mixer.Play(Desc(level, static_cast<AudioMixer::VoiceId>(v + 1), v == 0 ? 0 : 2));
     }
@@ -112,7 +114,7 @@ TEST(AudioMixerTest, AStolenVoiceFadesOutBeforeTheNewSoundStarts) {
 
 TEST(AudioMixerTest, ASoundBelowEveryPlayingPriorityIsDropped) {
     AudioMixer mixer;
-    const std::vector<float> level = Constant(1.0f, 0.1f);
+    const Sound level = Constant(1.0f, 0.1f);
     for (int v = 0; v < AudioMixer::VoiceCount; ++v) {
         mixer.Play(Desc(level, static_cast<AudioMixer::VoiceId>(v + 1), 5));
     }
@@ -124,7 +126,7 @@ TEST(AudioMixerTest, ASoundBelowEveryPlayingPriorityIsDropped) {
 
 TEST(AudioMixerTest, SilencingFadesEverythingOutWithinTenMillisecondsAndBack) {
     AudioMixer mixer;
-    const std::vector<float> level = Constant(2.0f, 0.5f);
+    const Sound level = Constant(2.0f, 0.5f);
     mixer.Play(Desc(level, 1));
     Mix(mixer, 4800);
     mixer.SetSilenced(true);
@@ -138,7 +140,7 @@ TEST(AudioMixerTest, SilencingFadesEverythingOutWithinTenMillisecondsAndBack) {
 
 TEST(AudioMixerTest, BusVolumeScalesOnlyItsBusAndRampsToIt) {
     AudioMixer mixer;
-    const std::vector<float> level = Constant(1.0f, 0.5f);
+    const Sound level = Constant(1.0f, 0.5f);
     AudioMixer::PlayDesc music = Desc(level, 2);
     music.Bus = Engine::AudioBus::Music;
     mixer.SetBusVolume(Engine::AudioBus::Music, 0.5f);
@@ -160,7 +162,7 @@ TEST(AudioMixerTest, LevelsSetBeforeTheFirstSampleHoldFromIt) {
         {"music bus at 0", [](AudioMixer& m) { m.SetBusVolume(Engine::AudioBus::Music, 0.0f); }},
         {"silenced", [](AudioMixer& m) { m.SetSilenced(true); }},
     };
-    const std::vector<float> level = Constant(0.5f, 0.5f);
+    const Sound level = Constant(0.5f, 0.5f);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         AudioMixer mixer;
@@ -174,7 +176,7 @@ TEST(AudioMixerTest, LevelsSetBeforeTheFirstSampleHoldFromIt) {
 
 TEST(AudioMixerTest, ALoopPlaysOnUntilStoppedAndARateChangesItsLength) {
     AudioMixer mixer;
-    const std::vector<float> level = Constant(0.01f, 0.3f);
+    const Sound level = Constant(0.01f, 0.3f);
     AudioMixer::PlayDesc loop = Desc(level, 1);
     loop.Loop = true;
     mixer.Play(loop);

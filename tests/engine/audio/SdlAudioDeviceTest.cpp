@@ -1,6 +1,7 @@
 #include "DiskAudioDriver.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -49,7 +50,8 @@ TEST(SdlAudioDeviceTest, TheDevicePlaysTheMixOnEveryChannel) {
     for (std::size_t i = 0; i < tone.size(); ++i) {
         tone[i] = 0.5f * static_cast<float>(std::sin(static_cast<double>(i) * 0.05));
     }
-    mixer.Play({.Samples = tone.data(), .Length = static_cast<std::uint32_t>(tone.size()), .Loop = true, .Id = 1});
+    const std::vector<Engine::StoredSample> stored = Engine::SoundSynth::ToStored(tone);
+    mixer.Play({.Samples = stored.data(), .Length = static_cast<std::uint32_t>(stored.size()), .Loop = true, .Id = 1});
     {
         auto device = Engine::OpenAudioDevice(mixer, log);
         ASSERT_TRUE(device->IsAudible());

@@ -1,4 +1,5 @@
 #include "engine/audio/SoundBank.h"
+#include "engine/audio/SoundSynth.h"
 #include "engine/platform/BuildFolders.h"
 
 #include <cmath>
@@ -21,22 +22,52 @@ TEST(SoundBankTest, TheGamesBankLoadsAndEverySoundStartsAndEndsSilent) {
     auto bank = SoundBank::Load(std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "audio" / "sounds.json");
     ASSERT_TRUE(bank) << bank.ErrorMessage();
     ASSERT_FALSE(bank.Value().Sounds().empty());
-    for (const SoundBank::Sound& sound : bank.Value().Sounds()) {
+    const std::size_t effects = bank.Value().SoundDescs().size();
+    for (std::size_t i = 0; i < bank.Value().Sounds().size(); ++i) {
+        const SoundBank::Sound& sound = bank.Value().Sounds()[i];
         SCOPED_TRACE(sound.Name);
         ASSERT_GT(sound.Samples.size(), 100u);
+        // Full scale is checked before the samples are stored, which holds
+        // anything louder at full scale.
+        const std::vector<float> synthesized =
+            i < effects ? Engine::SoundSynth::Synthesize(bank.Value().SoundDescs()[i])
+                        : Engine::SoundSynth::SynthesizeTrack(bank.Value().TrackDescs()[i - effects]);
+        ASSERT_EQ(synthesized.size(), sound.Samples.size());
         float peak = 0.0f;
-        for (float s : sound.Samples) {
+        for (float s : synthesized) {
             peak = std::max(peak, std::abs(s));
         }
         EXPECT_GT(peak, 0.01f) << "inaudible";
         EXPECT_LE(peak, 1.0f);
+        const float first = Engine::SampleLevel(sound.Samples.front());
+        const float last = Engine::SampleLevel(sound.Samples.back());
         if (!sound.Loop) {
             // A sound that jumps in or out is heard as a click.
-            EXPECT_LT(std::abs(sound.Samples.front()), 0.01f);
-            EXPECT_LT(std::abs(sound.Samples.back()), 0.01f);
+            EXPECT_LT(std::abs(first), 0.01f);
+            EXPECT_LT(std::abs(last), 0.01f);
         } else {
             // A loop's end runs on into its start.
-            EXPECT_LT(std::abs(sound.Samples.back() - sound.Samples.front()), 0.05f);
+            EXPECT_LT(std::abs(last - first), 0.05f);
+        }
+    }
+}
+
+// Sounds are kept as 16-bit samples: a level past full scale must be held
+// there, not wrap round to the other side (a loud click).
+TEST(SoundBankTest, StoredSamplesKeepTheirLevelAndHoldAtFullScale) {
+    struct Case {
+        float Level;
+        Engine::StoredSample Stored;
+    };
+    const Case cases[] = {{0.0f, 0}, {0.5f, 16384}, {-0.5f, -16384}, {1.0f, 32767}, {-1.0f, -32767},
+                          {1.7f, 32767}, {-3.0f, -32767}, {1.0f / 65534.0f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Level);
+        const std::vector<Engine::StoredSample> stored = Engine::SoundSynth::ToStored({c.Level});
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0], c.Stored);
+        if (std::abs(c.Level) <= 1.0f) {
+            EXPECT_NEAR(Engine::SampleLevel(stored[0]), c.Level, 0.5f / 32767.0f);
         }
     }
 }
