@@ -10,7 +10,6 @@
 #include "game/minigames/automat_shopping/AutomatStackBehaviour.h"
 #include "game/minigames/automat_shopping/AutomatStackContainerBehaviour.h"
 #include "game/minigames/framework/RewardedOptionSeam.h"
-#include "services/ads/TL_AdUtility.h"
 
 #include <algorithm>
 #include <array>
@@ -21,8 +20,6 @@ namespace AutomatShoppingMiniGame {
 using GameMechBehaviours::GameItems::AutomatMoneyBehaviour;
 using Haptics::HapticTypes;
 using Managers::VibrationManager;
-using Vesperline::TransportLayer::AdResult;
-using Vesperline::TransportLayer::TL_AdUtility;
 
 AutomatShoppingMiniGameManager::AutomatShoppingMiniGameManager() : MiniGameManager(MiniGameTypes::AutomatShopping) {}
 
@@ -76,12 +73,6 @@ void AutomatShoppingMiniGameManager::OnJustBeforeMiniGameActivated(int minigameL
     FinishTutorialHand();
     _instance = this;
     InitializeMiniGame(minigameLevelIndex);
-    _subscriptions.push_back(TL_AdUtility::OnRewardedAdWatched.Subscribe(
-        [this](const std::string& unitId, const std::string& from, AdResult result) {
-            OnRewardedAdWatched(unitId, from, result);
-        }));
-    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] { OnWatchRewardedButtonClicked(); }));
-    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] { OnNoThanksClicked(); }));
 }
 
 void AutomatShoppingMiniGameManager::OnJustAfterMiniGameActivated() {
@@ -94,6 +85,7 @@ void AutomatShoppingMiniGameManager::OnJustAfterMiniGameActivated() {
 
 void AutomatShoppingMiniGameManager::OnJustBeforeMiniGameDeActivated() {
     _subscriptions.clear();
+    _offer.Cancel();
     StopAllRoutines();
     _counting = false;
 }
@@ -131,8 +123,7 @@ void AutomatShoppingMiniGameManager::InitializeMiniGame(int index) {
     _paidAmount = 0;
     _pendingSides.clear();
     _state = State::Playing;
-    _offerOpen = false;
-    _waitingForAd = false;
+    _offer.Cancel();
     _firstInputTaken = false;
     SetInsertedMoneyAmount(0);
     if (_links.CurrentPriceTagText != nullptr) {
@@ -286,47 +277,20 @@ void AutomatShoppingMiniGameManager::Lose() {
     }
     VibrationManager::Vibrate(HapticTypes::Warning, false);
     RunDelayed(PopupDelay, [this] {
-        _offerOpen = true;
-        GameMechBehaviours::MiniGames::RewardedOptionSeam::Open();
+        _offer.Offer(RewardedPlacement,
+                     {.Restart =
+                          [this] {
+                              _state = State::Finished;
+                              RestartMiniGame();
+                          },
+                      .Fail = [this] { Finish(false); },
+                      .Decline =
+                          [this] {
+                              GainScore(-_links.ScoreAmount);
+                              RunDelayed(DeclineDelay, [this] { Finish(false); });
+                          }},
+                     {.Log = &Ctx().GetLog(), .NoVideoWarning = "AutomatShoppingMiniGameManager: no rewarded video available"});
     });
-}
-
-void AutomatShoppingMiniGameManager::OnWatchRewardedButtonClicked() {
-    if (!_offerOpen || _waitingForAd) {
-        return;
-    }
-    _waitingForAd = true;
-    if (!GameMechBehaviours::MiniGames::RewardedOptionSeam::ShowRewardedAd(RewardedPlacement)) {
-        // No video to show: no result will come, so the offer ends here.
-        Ctx().GetLog().Warning("AutomatShoppingMiniGameManager: no rewarded video available");
-        _offerOpen = false;
-        _waitingForAd = false;
-        Finish(false);
-    }
-}
-
-void AutomatShoppingMiniGameManager::OnRewardedAdWatched(const std::string& /*unitId*/, const std::string& from,
-                                                         AdResult result) {
-    if (from != RewardedPlacement || !_offerOpen || !_waitingForAd) {
-        return;
-    }
-    _offerOpen = false;
-    _waitingForAd = false;
-    if (result == AdResult::REWARD) {
-        _state = State::Finished;
-        RestartMiniGame();
-    } else {
-        Finish(false);
-    }
-}
-
-void AutomatShoppingMiniGameManager::OnNoThanksClicked() {
-    if (!_offerOpen || _waitingForAd) {
-        return;
-    }
-    _offerOpen = false;
-    GainScore(-_links.ScoreAmount);
-    RunDelayed(DeclineDelay, [this] { Finish(false); });
 }
 
 void AutomatShoppingMiniGameManager::Finish(bool success) {

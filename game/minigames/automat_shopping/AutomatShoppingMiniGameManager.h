@@ -4,7 +4,7 @@
 #include "engine/routines/Routine.h"
 #include "game/minigames/automat_shopping/AutomatShoppingLevel.h"
 #include "game/minigames/framework/MiniGameManager.h"
-#include "services/ads/AdTypes.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 
 #include <string>
 #include <vector>
@@ -115,9 +115,6 @@ private:
     void Win();
     void Lose();
     void SwitchOffNotes();
-    void OnWatchRewardedButtonClicked();
-    void OnNoThanksClicked();
-    void OnRewardedAdWatched(const std::string& unitId, const std::string& from, Vesperline::TransportLayer::AdResult result);
     void Finish(bool success);
     void RunDelayed(float seconds, std::function<void()> action);
 
@@ -130,8 +127,7 @@ private:
     int _insertedMoneyAmount = 0;
     int _paidAmount = 0;
     State _state = State::Playing;
-    bool _offerOpen = false;
-    bool _waitingForAd = false;
+    GameMechBehaviours::MiniGames::SecondChanceOffer _offer;
     Engine::RoutineHandle _countRoutine;
     bool _counting = false;
     std::vector<Side> _pendingSides;

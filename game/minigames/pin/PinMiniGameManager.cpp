@@ -7,15 +7,11 @@
 #include "game/minigames/framework/CoroutineManager.h"
 #include "game/minigames/pin/MoneyBale.h"
 #include "game/minigames/pin/PinMiniGameLevelData.h"
-#include "game/minigames/framework/RewardedOptionSeam.h"
-#include "services/ads/TL_AdUtility.h"
 
 #include <algorithm>
 
 namespace PinMiniGame {
 
-using Vesperline::TransportLayer::AdResult;
-using Vesperline::TransportLayer::TL_AdUtility;
 
 PinMiniGameManager::~PinMiniGameManager() {
     if (_instance == this) {
@@ -36,10 +32,6 @@ void PinMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
     _levelIndex = count > 0 ? ((minigameLevelIndex % count) + count) % count : 0;
     InstantiateLevel();
     _subscriptions.clear();
-    _subscriptions.push_back(TL_AdUtility::OnRewardedAdWatched.Subscribe(
-        [this](std::string unitId, std::string from, AdResult result) { OnRewardedAdWatched(unitId, from, result); }));
-    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::WatchButtonClicked.Subscribe([this] { OnRewardedPressed(); }));
-    _subscriptions.push_back(GameMechBehaviours::MiniGames::RewardedOptionSeam::NoThanksButtonClicked.Subscribe([this] { OnNoThanksClicked(); }));
 }
 
 void PinMiniGameManager::OnJustAfterMiniGameActivated() {
@@ -50,7 +42,10 @@ void PinMiniGameManager::OnJustAfterMiniGameActivated() {
     }
 }
 
-void PinMiniGameManager::OnJustBeforeMiniGameDeActivated() { _subscriptions.clear(); }
+void PinMiniGameManager::OnJustBeforeMiniGameDeActivated() {
+    _subscriptions.clear();
+    _offer.Cancel();
+}
 
 void PinMiniGameManager::InstantiateLevel() {
     if (LevelPrefabs.empty()) {
@@ -92,38 +87,8 @@ void PinMiniGameManager::OnNewBaleDrops(bool correctPlace, int score) {
 
 void PinMiniGameManager::OpenUpRewardedUI() {
     _rewardedUIOpened = true;
-    GameMechBehaviours::MiniGames::RewardedOptionSeam::Open();
-}
-
-void PinMiniGameManager::OnRewardedPressed() {
-    if (!_rewardedUIOpened || _finishCalled || _awaitingReward) {
-        return;
-    }
-    _awaitingReward = true;
-    if (!GameMechBehaviours::MiniGames::RewardedOptionSeam::ShowRewardedAd(RewardedPlacement)) {
-        Ctx().GetLog().Warning("PinMiniGameManager: no rewarded video to show; the level fails");
-        _awaitingReward = false;
-        Finish(false);
-    }
-}
-
-void PinMiniGameManager::OnRewardedAdWatched(const std::string&, const std::string& from, AdResult result) {
-    if (from != RewardedPlacement || !_awaitingReward || _finishCalled) {
-        return;
-    }
-    _awaitingReward = false;
-    if (result == AdResult::REWARD) {
-        RestartPin();
-        return;
-    }
-    Finish(false);
-}
-
-void PinMiniGameManager::OnNoThanksClicked() {
-    if (!_rewardedUIOpened || _finishCalled) {
-        return;
-    }
-    Finish(false);
+    _offer.Offer(RewardedPlacement, {.Restart = [this] { RestartPin(); }, .Fail = [this] { Finish(false); }},
+                 {.Log = &Ctx().GetLog(), .NoVideoWarning = "PinMiniGameManager: no rewarded video to show; the level fails"});
 }
 
 void PinMiniGameManager::RestartPin() {

@@ -5,7 +5,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Template.h"
 #include "game/minigames/framework/MiniGameManager.h"
-#include "services/ads/AdTypes.h"
+#include "game/minigames/framework/SecondChanceOffer.h"
 
 #include <functional>
 #include <string>
@@ -49,10 +49,6 @@ public:
     void OnNewBaleDrops(bool correctPlace, int score);
     void RestartPin();
     void OpenUpRewardedUI();
-    void OnRewardedPressed();
-    void OnRewardedAdWatched(const std::string& unitId, const std::string& from,
-                             Vesperline::TransportLayer::AdResult result);
-    void OnNoThanksClicked();
 
     // The level instance in play, or nullptr.
     PinMiniGameLevelData* CurrentLevel() const;
@@ -77,7 +73,7 @@ private:
     int _levelIndex = 0;
     bool _rewardedUIOpened = false;
     bool _gameFinished = false;
-    bool _awaitingReward = false;
+    GameMechBehaviours::MiniGames::SecondChanceOffer _offer;
     bool _finishCalled = false;
     Engine::Handle<Engine::GameObject> _currentPinMiniGame;
     std::vector<Engine::Subscription> _subscriptions;
