@@ -3,6 +3,7 @@
 #include "engine/platform/FrameLoop.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <variant>
 
@@ -13,7 +14,14 @@ int main(int argc, char** argv) {
         return exit->Code;
     }
     auto app = std::make_unique<App::GameApp>(std::get<App::AppOptions>(std::move(parsed)));
-    const int code = app->Run();
+    int code = 0;
+    try {
+        code = app->Run();
+    } catch (const std::exception& error) {
+        // A browser shows an escaped exception as a bare number: say what it was.
+        std::fprintf(stderr, "money-arcade: stopped by an error: %s\n", error.what());
+        throw;
+    }
     if (Engine::Platform::FrameLoopReturnsEarly) {
         // The page runs the frames after main has returned: the game lives
         // until the page ends it.

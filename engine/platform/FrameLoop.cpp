@@ -4,6 +4,8 @@
 #include <emscripten/emscripten.h>
 #endif
 
+#include <cstdio>
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -21,8 +23,18 @@ struct BrowserLoop {
 // The one loop of the page; emscripten has a single main loop too.
 std::unique_ptr<BrowserLoop> RunningLoop;
 
+bool StepOnce() {
+    try {
+        return RunningLoop->Step();
+    } catch (const std::exception& error) {
+        // The page shows an escaped exception as a bare number: say what it was.
+        std::fprintf(stderr, "stopped by an error: %s\n", error.what());
+        throw;
+    }
+}
+
 void BrowserFrame(void*) {
-    if (RunningLoop == nullptr || RunningLoop->Step()) {
+    if (RunningLoop == nullptr || StepOnce()) {
         return;
     }
     emscripten_cancel_main_loop();

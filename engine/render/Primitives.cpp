@@ -318,14 +318,6 @@ Mesh WithLods(const Desc& desc, Build build, Coarsen coarsen, Error error) {
     return mesh;
 }
 
-// How the rings of a round shape thin out: halved to no fewer than Floor;
-// PerCircle such spans of Least rings or more make a full circle.
-struct RingSteps {
-    int Floor = 0;
-    int PerCircle = 0;
-    int Least = 0;
-};
-
 // The ladder of a shape round about its axis: each step halves the segments
 // around it, to no fewer than eight, and is off by their chord.
 template <typename Desc>
@@ -344,20 +336,21 @@ Mesh RoundWithLods(const Desc& desc, Build build) {
     return WithLods(desc, build, FewerAround<Desc>, AroundError<Desc>);
 }
 
-// The same for a round shape with rings, which halve too; a step is off by
-// the larger chord error of the two.
-template <typename Desc, typename Build>
-Mesh RoundWithLods(const Desc& desc, Build build, RingSteps rings) {
+// The same for a round shape with rings, which halve too, to no fewer than
+// RingFloor; PerCircle spans of LeastRings rings or more make a full circle,
+// and a step is off by the larger chord error of the two. The steps are
+// template arguments: passed as a captured struct, the browser's compiler
+// read garbage for them and built a sphere of millions of rings.
+template <int RingFloor, int PerCircle, int LeastRings, typename Desc, typename Build>
+Mesh RingedWithLods(const Desc& desc, Build build) {
     return WithLods(
         desc, build,
-        [rings](Desc d) {
+        [](Desc d) {
             d = FewerAround(d);
-            d.Rings = Halved(d.Rings, rings.Floor);
+            d.Rings = Halved(d.Rings, RingFloor);
             return d;
         },
-        [rings](const Desc& d) {
-            return std::max(AroundError(d), ChordError(d.Radius, rings.PerCircle * std::max(rings.Least, d.Rings)));
-        });
+        [](const Desc& d) { return std::max(AroundError(d), ChordError(d.Radius, PerCircle * std::max(LeastRings, d.Rings))); });
 }
 
 } // namespace
@@ -379,11 +372,11 @@ Mesh Cylinder(const CylinderDesc& desc) { return RoundWithLods(desc, BuildCylind
 Mesh Cone(const ConeDesc& desc) { return RoundWithLods(desc, BuildCone); }
 
 // Rings span half a circle pole to pole.
-Mesh Sphere(const SphereDesc& desc) { return RoundWithLods(desc, BuildSphere, {.Floor = 4, .PerCircle = 2, .Least = 2}); }
+Mesh Sphere(const SphereDesc& desc) { return RingedWithLods<4, 2, 2>(desc, BuildSphere); }
 
 // Each cap's rings span a quarter circle.
 Mesh Capsule(const CapsuleDesc& desc) {
-    return RoundWithLods(desc, BuildCapsule, {.Floor = 2, .PerCircle = 4, .Least = 1});
+    return RingedWithLods<2, 4, 1>(desc, BuildCapsule);
 }
 
 Mesh Torus(const TorusDesc& desc) {
