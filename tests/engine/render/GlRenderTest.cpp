@@ -60,12 +60,29 @@ protected:
         object.GetTransform().SetPosition(position);
         return object.AddComponent<Engine::MeshRenderer>(&_box, &material);
     }
+    // A screen canvas image placed and sized in pixels, its centre from the
+    // bottom left; the first one makes the canvas.
+    Engine::Image& MakeImageAt(const char* name, Vec2 centre, Vec2 size, const Color& color) {
+        if (_canvasObject == nullptr) {
+            _canvasObject = &GetScene().CreateObject("Canvas");
+            _canvasObject->AddComponent<Engine::Canvas>();
+        }
+        const float scale = _canvasObject->GetComponent<Engine::Canvas>()->ScaleFactor();
+        auto& image = GetScene().CreateObject(name, _canvasObject).AddComponent<Engine::Image>();
+        image.SetColor(color);
+        image.Rect().SetAnchors(Vec2(0.0f), Vec2(0.0f));
+        image.Rect().SetAnchoredPosition(centre / scale);
+        image.Rect().SetSizeDelta(size / scale);
+        return image;
+    }
+    float CanvasScale() { return _canvasObject->GetComponent<Engine::Canvas>()->ScaleFactor(); }
     static void ExpectNear(const glm::ivec4& pixel, const glm::ivec4& wanted, int tolerance = 6) {
         for (int c = 0; c < 3; ++c) {
             EXPECT_NEAR(pixel[c], wanted[c], tolerance) << "channel " << c;
         }
     }
 
+    Engine::GameObject* _canvasObject = nullptr;
     Engine::Mesh _box = Engine::Primitives::Box();
     Material _red{.Kind = Material::Shading::UnlitColor, .MainColor = Engine::Colors::Red};
 };
@@ -322,32 +339,24 @@ TEST_F(GlRenderTest, PlainRoundedAndRadialImagesAreEachCutByTheirOwnShape) {
         GTEST_SKIP() << SkipReason();
     }
     MakeCamera();
-    Engine::GameObject& canvasObject = GetScene().CreateObject("Canvas");
-    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
-    const float scale = canvas.ScaleFactor();
-    const float side = 28.0f / scale; // 28 pixels
+    const float side = 28.0f; // pixels
     struct Case {
         const char* Name;
         float CentreY; // pixels from the bottom
-        void (*Dress)(Engine::Image&, float side);
+        void (*Dress)(Engine::Image&, float sidePixels, float scale);
     };
     const Case cases[] = {
-        {"plain", 130.0f, [](Engine::Image&, float) {}},
-        {"rounded", 80.0f, [](Engine::Image& image, float s) { image.SetCornerRadius(s * 0.4f); }},
+        {"plain", 130.0f, [](Engine::Image&, float, float) {}},
+        {"rounded", 80.0f, [](Engine::Image& image, float s, float scale) { image.SetCornerRadius(s * 0.4f / scale); }},
         {"dial", 30.0f,
-         [](Engine::Image& image, float) {
+         [](Engine::Image& image, float, float) {
              image.Fill = Engine::Image::FillMethod::Radial360;
              image.SetFillAmount(0.25f);
          }},
     };
     for (const Case& c : cases) {
-        Engine::GameObject& object = GetScene().CreateObject(c.Name, &canvasObject);
-        auto& image = object.AddComponent<Engine::Image>();
-        image.SetColor(Engine::Colors::White);
-        image.Rect().SetAnchors(Vec2(0.0f), Vec2(0.0f));
-        image.Rect().SetAnchoredPosition(Vec2(Width / 2, c.CentreY) / scale);
-        image.Rect().SetSizeDelta(Vec2(side));
-        c.Dress(image, side);
+        Engine::Image& image = MakeImageAt(c.Name, Vec2(Width / 2, c.CentreY), Vec2(side), Engine::Colors::White);
+        c.Dress(image, side, CanvasScale());
     }
     Capture();
     const int cx = Width / 2;
@@ -373,18 +382,9 @@ TEST_F(GlRenderTest, AHalfSeeThroughRoundedPanelCoversEachPixelOnce) {
         GTEST_SKIP() << SkipReason();
     }
     MakeCamera();
-    Engine::GameObject& canvasObject = GetScene().CreateObject("Canvas");
-    auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
-    const float scale = canvas.ScaleFactor();
     const Vec2 centre(48.3f, 80.7f), size(70.4f, 50.2f); // pixels
     const float radius = 9.3f;
-    Engine::GameObject& object = GetScene().CreateObject("Panel", &canvasObject);
-    auto& panel = object.AddComponent<Engine::Image>();
-    panel.SetColor(Engine::Colors::White.WithAlpha(0.5f));
-    panel.Rect().SetAnchors(Vec2(0.0f), Vec2(0.0f));
-    panel.Rect().SetAnchoredPosition(centre / scale);
-    panel.Rect().SetSizeDelta(size / scale);
-    panel.SetCornerRadius(radius / scale);
+    MakeImageAt("Panel", centre, size, Engine::Colors::White.WithAlpha(0.5f)).SetCornerRadius(radius / CanvasScale());
     Capture();
     int inside = 0;
     for (int y = 0; y < Height; ++y) {
