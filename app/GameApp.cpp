@@ -51,8 +51,8 @@ GameApp::GameApp(AppOptions options) : _options(std::move(options)) {
 GameApp::~GameApp() = default;
 
 bool GameApp::Prepare() {
-    // The first faces the game field shows are painted while the window and
-    // its GL context come up (mostly loading the driver).
+    // The first faces the game field shows and the screens' art are painted
+    // while the window and its GL context come up (mostly loading the driver).
     _painting = Engine::Platform::RunInBackground([] { return StartUpPainting::Paint(); });
     // Read the input script before anything else, so a bad file changes
     // nothing on disk.
@@ -72,12 +72,27 @@ bool GameApp::Prepare() {
         .ScreenWidth = _options.ScreenWidth,
         .ScreenHeight = _options.ScreenHeight,
     };
-    _context = std::make_unique<Engine::Context>(contextOptions);
+    // Opening the player's data (a fresh install creates its store and
+    // waits for the disk) needs nothing of the window, so it runs beside it.
+    auto contextMaking =
+        Engine::Platform::RunInBackground([contextOptions] { return std::make_unique<Engine::Context>(contextOptions); });
+    const std::filesystem::path bankFile =
+        _options.SoundBankFile.empty()
+            ? std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "audio" / "sounds.json"
+            : _options.SoundBankFile;
+    _bankLoading = Engine::Platform::RunInBackground([bankFile] { return Engine::SoundBank::Load(bankFile); });
+    std::unique_ptr<Engine::RenderBackend> backend;
+    const bool gpuStarted = StartGpu(backend);
+    _context = contextMaking.get();
     Engine::Context& context = *_context;
     if (const Engine::Status& data = context.DataStatus(); !data) {
         // Nothing has been written: the player's progress stays as it is
         // for a start that can open it.
         std::fprintf(stderr, "money-arcade: %s\n", data.ErrorMessage().c_str());
+        _prepareFailure = 1;
+        return false;
+    }
+    if (!gpuStarted) {
         _prepareFailure = 1;
         return false;
     }
@@ -101,21 +116,13 @@ bool GameApp::Prepare() {
     if (script) {
         context.Script() = std::move(*script);
     }
-    const std::filesystem::path bankFile =
-        _options.SoundBankFile.empty()
-            ? std::filesystem::path(Engine::Platform::SourceFolder()) / "assets" / "audio" / "sounds.json"
-            : _options.SoundBankFile;
-    _bankLoading = Engine::Platform::RunInBackground([bankFile] { return Engine::SoundBank::Load(bankFile); });
-    if (!StartRenderer(context)) {
-        _prepareFailure = 1;
-        return false;
-    }
+    StartRenderer(context, std::move(backend));
     if (!StartAudio(context)) {
         return false;
     }
     Engine::RenderSystem& render = *context.GetSystem<Engine::RenderSystem>();
-    _painting.get().HandOver(render.Fonts(), render.Banknotes());
-    const Engine::Status assembled = AssembleScene(context, _options);
+    UI::ScreenArt screenArt = _painting.get().HandOver(render.Fonts(), render.Banknotes());
+    const Engine::Status assembled = AssembleScene(context, _options, std::move(screenArt));
     if (!assembled) {
         context.GetLog().Error(fmt::format("The scene could not be assembled: {}", assembled.ErrorMessage()));
         return false;
@@ -132,16 +139,12 @@ bool GameApp::Prepare() {
     return true;
 }
 
-bool GameApp::StartRenderer(Engine::Context& context) {
+bool GameApp::StartGpu(std::unique_ptr<Engine::RenderBackend>& backend) {
     const bool wantsGpu = !_options.Headless || !_options.Screenshot.empty();
-    const auto began = std::chrono::steady_clock::now();
     if (!wantsGpu) {
-        // Headless runs keep the render system for layout and fonts, but it
-        // never touches GL, and nothing looks at the frames: none is drawn.
-        context.AddSystem<Engine::RenderSystem>(context, std::make_unique<Engine::NullRenderBackend>())
-            .SetAutoRender(false);
         return true;
     }
+    const auto began = std::chrono::steady_clock::now();
     if (_options.Headless) {
         // No display is needed: SDL draws into an offscreen EGL surface.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -154,21 +157,32 @@ bool GameApp::StartRenderer(Engine::Context& context) {
         return false;
     }
     _window = std::move(created).Value();
-    auto backend = Engine::GlRenderBackend::Create();
-    if (!backend) {
-        std::fprintf(stderr, "money-arcade: the renderer cannot start: %s\n", backend.ErrorMessage().c_str());
+    auto gl = Engine::GlRenderBackend::Create();
+    if (!gl) {
+        std::fprintf(stderr, "money-arcade: the renderer cannot start: %s\n", gl.ErrorMessage().c_str());
         return false;
     }
-    if (!_options.Headless) {
-        context.SetScreenSize(_window->DrawableWidth(), _window->DrawableHeight());
-    }
-    auto& render = context.AddSystem<Engine::RenderSystem>(context, std::move(backend).Value());
-    // A headless run only needs its last frame, which SaveScreenshot draws.
-    render.SetAutoRender(!_options.Headless);
+    backend = std::move(gl).Value();
     if (_frameStats) {
         _frameStats->SetBareStart(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     }
     return true;
+}
+
+void GameApp::StartRenderer(Engine::Context& context, std::unique_ptr<Engine::RenderBackend> backend) {
+    if (!backend) {
+        // Headless runs keep the render system for layout and fonts, but it
+        // never touches GL, and nothing looks at the frames: none is drawn.
+        context.AddSystem<Engine::RenderSystem>(context, std::make_unique<Engine::NullRenderBackend>())
+            .SetAutoRender(false);
+        return;
+    }
+    if (!_options.Headless) {
+        context.SetScreenSize(_window->DrawableWidth(), _window->DrawableHeight());
+    }
+    auto& render = context.AddSystem<Engine::RenderSystem>(context, std::move(backend));
+    // A headless run only needs its last frame, which SaveScreenshot draws.
+    render.SetAutoRender(!_options.Headless);
 }
 
 bool GameApp::StartAudio(Engine::Context& context) {

@@ -14,6 +14,7 @@
 
 namespace Engine {
 class Context;
+class RenderBackend;
 class Window;
 } // namespace Engine
 
@@ -44,7 +45,10 @@ private:
     // run's exit code.
     int Finish(int code);
     // The window (hidden for headless screenshots) and the renderer on it.
-    bool StartRenderer(Engine::Context& context);
+    // The window and its GL backend (none for a headless run without
+    // pictures); false, having said why, when they cannot start.
+    bool StartGpu(std::unique_ptr<Engine::RenderBackend>& backend);
+    void StartRenderer(Engine::Context& context, std::unique_ptr<Engine::RenderBackend> backend);
     // The sound bank, and the device (windowed) or the recording (--audio-out).
     bool StartAudio(Engine::Context& context);
     int SaveScreenshot();

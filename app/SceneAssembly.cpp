@@ -42,6 +42,7 @@
 #include "sdk/SdkSuite.h"
 #include "sdk/ads/WindowedAdPresenter.h"
 #include "sdk/remoteconfig/RemoteConfigService.h"
+#include "game/ui/ScreenArt.h"
 #include "game/ui/ScreenBuilder.h"
 #include "game/ui/ScreensAutoplay.h"
 #include "game/ui/UIManager.h"
@@ -199,7 +200,7 @@ void InstallGameFieldTutorial(Managers::GameFieldManager& field) {
 
 } // namespace
 
-Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options) {
+Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options, UI::ScreenArt screenArt) {
     // Pointer routing picks against the colliders of the last physics step,
     // before this frame's steps move them.
     context.AddSystem<Engine::PointerRouter>(context);
@@ -280,7 +281,7 @@ Engine::Status AssembleScene(Engine::Context& context, const AppOptions& options
     miniGames.SetMiniGamePrefabs(GameMechBehaviours::MiniGames::MiniGameCatalog({.Bots = botMode}));
 
     auto& field = Managers::GameFieldManager::Attach(Utilities::GameFieldBuilder::Build(scene, &game, table.Value().FieldSize));
-    Managers::UIManager& screens = UI::BuildScreens(scene, &game);
+    Managers::UIManager& screens = UI::BuildScreens(scene, &game, std::move(screenArt));
     auto& chestRoom = GameMechBehaviours::MetaMiniGames::ChestOpening::BuildChestRoom(
         scene, &game, {.Bots = options.AutoplayMode != AppOptions::Autoplay::Off});
     auto& rewardedKeys = managers.AddComponent<Managers::RewardedKeysManager>();

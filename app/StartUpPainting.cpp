@@ -28,6 +28,7 @@ StartUpPainting StartUpPainting::Paint() {
 
 StartUpPainting StartUpPainting::Paint(const std::vector<std::filesystem::path>& numeralFonts) {
     StartUpPainting painting;
+    painting._screenArt = UI::ScreenArt::Paint();
     for (const auto& path : numeralFonts) {
         if (auto loaded = Engine::Font::Load(path)) {
             painting._numerals = std::move(loaded).Value();
@@ -44,9 +45,9 @@ StartUpPainting StartUpPainting::Paint(const std::vector<std::filesystem::path>&
     return painting;
 }
 
-void StartUpPainting::HandOver(Engine::FontLibrary& fonts, Engine::Art::BanknoteCache& banknotes) && {
+UI::ScreenArt StartUpPainting::HandOver(Engine::FontLibrary& fonts, Engine::Art::BanknoteCache& banknotes) && {
     if (!_numerals) {
-        return;
+        return std::move(_screenArt);
     }
     // The faces' keys name the font by address, which the library keeps.
     fonts.Adopt(GameFieldLooks::NumeralStyle, std::move(_numerals));
@@ -54,6 +55,7 @@ void StartUpPainting::HandOver(Engine::FontLibrary& fonts, Engine::Art::Banknote
         banknotes.Add(painted.Note.Face, painted.Note.Width, painted.Note.Height, {}, std::move(painted.Texture));
     }
     _faces.clear();
+    return std::move(_screenArt);
 }
 
 } // namespace App

@@ -6,7 +6,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/PixelCanvas.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/ProceduralArt.h"
@@ -33,13 +32,12 @@
 #include "game/ui/MiniGameDescriptionOverlayUI.h"
 #include "game/ui/RewardedOptionPopupUI.h"
 #include "game/ui/RewardedOptionPopupVariantUI.h"
+#include "game/ui/ScreenArt.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/SecondChanceLinks.h"
 #include "game/ui/TutorialHandOverlayUI.h"
 #include "game/ui/UIManager.h"
 
-#include <cmath>
-#include <numbers>
 
 namespace UI {
 namespace {
@@ -50,84 +48,6 @@ using Widgets::FullNode;
 using Widgets::Node;
 using Widgets::Palette;
 using Widgets::Place;
-
-// A circular arrow: the restart icon.
-std::unique_ptr<Engine::Texture> RestartIcon(int size) {
-    Engine::PixelCanvas canvas(size, size);
-    const float s = static_cast<float>(size);
-    const Vec2 c(s * 0.5f);
-    const float r = s * 0.3f;
-    const float w = s * 0.11f;
-    const Color ink = Engine::Colors::White;
-    constexpr int Steps = 28;
-    const float start = std::numbers::pi_v<float> * 0.35f;
-    const float end = std::numbers::pi_v<float> * 2.0f - 0.15f;
-    Vec2 last = c + Vec2(std::cos(start), std::sin(start)) * r;
-    for (int i = 1; i <= Steps; ++i) {
-        const float a = start + (end - start) * static_cast<float>(i) / Steps;
-        const Vec2 p = c + Vec2(std::cos(a), std::sin(a)) * r;
-        canvas.DrawLine(last, p, w, ink);
-        last = p;
-    }
-    // The head at the start of the arc, pointing along it (anticlockwise).
-    const Vec2 tip = c + Vec2(std::cos(start), std::sin(start)) * r;
-    const Vec2 along(-std::sin(start), std::cos(start));
-    const Vec2 out(std::cos(start), std::sin(start));
-    const Vec2 head[] = {tip - along * (s * 0.16f) + out * (s * 0.15f), tip + along * (s * 0.06f),
-                         tip - along * (s * 0.16f) - out * (s * 0.15f)};
-    canvas.FillPolygon(head, ink);
-    return canvas.ToTexture();
-}
-
-// A phone with shake marks; the "off" look adds a red slash.
-std::unique_ptr<Engine::Texture> VibrationIcon(int size, bool on) {
-    Engine::PixelCanvas canvas(size, size);
-    const float s = static_cast<float>(size);
-    const Color ink = Engine::Colors::White;
-    canvas.StrokeRoundedRect(Vec2(s * 0.36f, s * 0.2f), Vec2(s * 0.64f, s * 0.8f), s * 0.06f, s * 0.06f, ink);
-    canvas.FillCircle(Vec2(s * 0.5f, s * 0.28f), s * 0.03f, ink);
-    for (float side : {-1.0f, 1.0f}) {
-        const float x = s * 0.5f + side * s * 0.25f;
-        canvas.DrawLine(Vec2(x, s * 0.36f), Vec2(x + side * s * 0.04f, s * 0.5f), s * 0.045f, ink);
-        canvas.DrawLine(Vec2(x + side * s * 0.04f, s * 0.5f), Vec2(x, s * 0.64f), s * 0.045f, ink);
-    }
-    if (!on) {
-        canvas.DrawLine(Vec2(s * 0.2f, s * 0.2f), Vec2(s * 0.8f, s * 0.8f), s * 0.09f, Palette().TextOutline);
-        canvas.DrawLine(Vec2(s * 0.2f, s * 0.2f), Vec2(s * 0.8f, s * 0.8f), s * 0.06f, Palette().Art.Red);
-    }
-    return canvas.ToTexture();
-}
-
-// A speaker with its sound waves, or struck through when the sound is off.
-std::unique_ptr<Engine::Texture> SoundIcon(int size, bool on) {
-    Engine::PixelCanvas canvas(size, size);
-    const float s = static_cast<float>(size);
-    const Color ink = Engine::Colors::White;
-    canvas.FillRect(Vec2(s * 0.18f, s * 0.4f), Vec2(s * 0.32f, s * 0.6f), ink);
-    const Vec2 cone[] = {Vec2(s * 0.3f, s * 0.4f), Vec2(s * 0.5f, s * 0.22f), Vec2(s * 0.5f, s * 0.78f), Vec2(s * 0.3f, s * 0.6f)};
-    canvas.FillPolygon(cone, ink);
-    for (float reach : {0.1f, 0.2f}) {
-        // A wave: two short strokes bent round the cone's mouth.
-        const float x = s * (0.56f + reach * 0.6f);
-        const float h = s * (0.1f + reach * 0.6f);
-        canvas.DrawLine(Vec2(x, s * 0.5f - h), Vec2(x + s * 0.06f, s * 0.5f), s * 0.045f, ink);
-        canvas.DrawLine(Vec2(x + s * 0.06f, s * 0.5f), Vec2(x, s * 0.5f + h), s * 0.045f, ink);
-    }
-    if (!on) {
-        canvas.DrawLine(Vec2(s * 0.2f, s * 0.2f), Vec2(s * 0.8f, s * 0.8f), s * 0.09f, Palette().TextOutline);
-        canvas.DrawLine(Vec2(s * 0.2f, s * 0.2f), Vec2(s * 0.8f, s * 0.8f), s * 0.06f, Palette().Art.Red);
-    }
-    return canvas.ToTexture();
-}
-
-// A hint zone: colour fading in from the screen's edge.
-std::unique_ptr<Engine::Texture> EdgeGlow(const Color& color, bool fromRight) {
-    Engine::PixelCanvas canvas(64, 8);
-    const Color clear = color.WithAlpha(0.0f);
-    canvas.FillRoundedRectGradient(Vec2(0.0f), Vec2(64.0f, 8.0f), 0.0f, fromRight ? clear : color.WithAlpha(0.75f),
-                                   fromRight ? color.WithAlpha(0.75f) : clear, Engine::PixelCanvas::Direction::Horizontal);
-    return canvas.ToTexture();
-}
 
 struct Art {
     const Engine::Texture* Coin = nullptr;
@@ -144,25 +64,27 @@ struct Art {
     const Engine::Texture* Hand = nullptr;
     const Engine::Texture* TakeGlow = nullptr;
     const Engine::Texture* ShredGlow = nullptr;
+    const Engine::Texture* Key = nullptr;
 };
 
-Art DrawArt(Managers::UIManager& manager) {
-    const auto& palette = Palette().Art;
+// The screen manager keeps the pictures; the screens point at them.
+Art KeepArt(Managers::UIManager& manager, ScreenArt painted) {
     Art art;
-    art.Coin = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Coin, 128, palette));
-    art.Banknote = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Banknote, 128, palette));
-    art.Star = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Star, 192, palette));
-    art.Cross = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Cross, 192, palette));
-    art.Video = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Video, 128, palette));
-    art.Check = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::CheckMark, 128, palette));
-    art.Restart = &manager.KeepTexture(RestartIcon(128));
-    art.VibrationOn = &manager.KeepTexture(VibrationIcon(128, true));
-    art.VibrationOff = &manager.KeepTexture(VibrationIcon(128, false));
-    art.SoundOn = &manager.KeepTexture(SoundIcon(128, true));
-    art.SoundOff = &manager.KeepTexture(SoundIcon(128, false));
-    art.Hand = &manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Hand, 192, palette));
-    art.TakeGlow = &manager.KeepTexture(EdgeGlow(palette.Green, true));
-    art.ShredGlow = &manager.KeepTexture(EdgeGlow(palette.Red, false));
+    art.Coin = &manager.KeepTexture(std::move(painted.Coin));
+    art.Banknote = &manager.KeepTexture(std::move(painted.Banknote));
+    art.Star = &manager.KeepTexture(std::move(painted.Star));
+    art.Cross = &manager.KeepTexture(std::move(painted.Cross));
+    art.Video = &manager.KeepTexture(std::move(painted.Video));
+    art.Check = &manager.KeepTexture(std::move(painted.Check));
+    art.Restart = &manager.KeepTexture(std::move(painted.Restart));
+    art.VibrationOn = &manager.KeepTexture(std::move(painted.VibrationOn));
+    art.VibrationOff = &manager.KeepTexture(std::move(painted.VibrationOff));
+    art.SoundOn = &manager.KeepTexture(std::move(painted.SoundOn));
+    art.SoundOff = &manager.KeepTexture(std::move(painted.SoundOff));
+    art.Hand = &manager.KeepTexture(std::move(painted.Hand));
+    art.TakeGlow = &manager.KeepTexture(std::move(painted.TakeGlow));
+    art.ShredGlow = &manager.KeepTexture(std::move(painted.ShredGlow));
+    art.Key = &manager.KeepTexture(std::move(painted.Key));
     return art;
 }
 
@@ -437,8 +359,8 @@ void BuildRateUs(Engine::GameObject& root, const Art& art) {
     object.SetActive(false);
 }
 
-void BuildKeyTransition(Engine::GameObject& root, Managers::UIManager& manager, const Art& art) {
-    const Engine::Texture& key = manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Key, 128, Palette().Art));
+void BuildKeyTransition(Engine::GameObject& root, const Art& art) {
+    const Engine::Texture& key = *art.Key;
     Engine::GameObject& object = FullNode(root, "GoldenKeyParticles");
     auto& transition = object.AddComponent<Transition::GreenMoneyTransitionParticleUI>(TransitionParticleTypes::GoldenKeyParticles);
     std::vector<Engine::Image*> pieces;
@@ -490,8 +412,8 @@ Engine::GameObject& KeyPicture(Engine::Scene& scene, Engine::GameObject& parent,
 
 // The key balloon and the three key slots under the top bar.
 Floating3DRewardedKeyBubbleUIElement& BuildKeyItems(Engine::Scene& scene, Engine::GameObject& root, Engine::GameObject& screens, Managers::UIManager& manager,
-                   int layer, const Engine::Mesh& sphere) {
-    const Engine::Texture& keyTexture = manager.KeepTexture(Engine::Art::IconTexture(Engine::Art::Icon::Key, 128, Palette().Art));
+                   int layer, const Engine::Mesh& sphere, const Art& art) {
+    const Engine::Texture& keyTexture = *art.Key;
     const Engine::Mesh& quad = manager.KeepMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Quad()));
     const Engine::Mesh& disc = manager.KeepMesh(std::make_unique<Engine::Mesh>(Engine::Primitives::Cylinder({.Radius = 0.5f, .Height = 1.0f})));
 
@@ -560,7 +482,7 @@ Floating3DRewardedKeyBubbleUIElement& BuildKeyItems(Engine::Scene& scene, Engine
 // The floating items live far from the levels, in front of their own
 // camera, which draws over the level and the screen UI and picks before them.
 Floating3DItemOverlayUIsHandler& BuildFloatingItems(Engine::Scene& scene, Engine::GameObject* parent, Engine::GameObject& screens,
-                                                    Managers::UIManager& manager) {
+                                                    Managers::UIManager& manager, const Art& art) {
     const auto& palette = Palette().Art;
     const int layer = scene.Layers().Add("FloatingItems");
     Engine::GameObject& root = scene.CreateObject("Floating3DItems", parent);
@@ -604,7 +526,7 @@ Floating3DItemOverlayUIsHandler& BuildFloatingItems(Engine::Scene& scene, Engine
     overlayObject.AddComponent<Overlays::Floating3DRewardedMoneyBubbleOverlayUI>().SetElement(&element);
     overlayObject.SetActive(false);
 
-    Floating3DRewardedKeyBubbleUIElement& keyBubble = BuildKeyItems(scene, root, screens, manager, layer, sphere);
+    Floating3DRewardedKeyBubbleUIElement& keyBubble = BuildKeyItems(scene, root, screens, manager, layer, sphere, art);
     handler.SetBubbles(&keyBubble, &element);
     return handler;
 }
@@ -612,6 +534,10 @@ Floating3DItemOverlayUIsHandler& BuildFloatingItems(Engine::Scene& scene, Engine
 } // namespace
 
 Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* parent) {
+    return BuildScreens(scene, parent, ScreenArt::Paint());
+}
+
+Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* parent, ScreenArt painted) {
     Engine::GameObject& root = scene.CreateObject("UIManager", parent);
     auto& canvas = root.AddComponent<Engine::Canvas>();
     canvas.SortOrder = 10;
@@ -619,11 +545,11 @@ Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* pare
     // top bar and the bottom, and nothing at the sides is cut.
     canvas.MatchWidthOrHeight = 0.0f;
     auto& manager = root.AddComponent<Managers::UIManager>();
-    const Art art = DrawArt(manager);
+    const Art art = KeepArt(manager, std::move(painted));
     // Drawn in this order: the panel, the popups, the rate-us prompt over
     // them, the money burst, and the feedback label on top.
     Engine::Canvas& praise = BuildGamePanel(root, art);
-    Floating3DItemOverlayUIsHandler& floating = BuildFloatingItems(scene, parent, root, manager);
+    Floating3DItemOverlayUIsHandler& floating = BuildFloatingItems(scene, parent, root, manager, art);
     floating.SetCanvasesOver({&praise});
     BuildTutorialHand(root, art);
     BuildDescription(root);
@@ -632,7 +558,7 @@ Managers::UIManager& BuildScreens(Engine::Scene& scene, Engine::GameObject* pare
     root.AddComponent<UI::Popups::SecondChanceLinks>().Link();
     BuildRateUs(root, art);
     BuildMoneyTransition(root, art);
-    BuildKeyTransition(root, manager, art);
+    BuildKeyTransition(root, art);
     Engine::Text& feedback = Label(root, "FeedbackText", {.Anchor = Vec2(0.5f, 0.3f), .Size = Vec2(1000.0f, 120.0f)}, "", 72.0f,
                                    Engine::Colors::White, 7.0f);
     feedback.SetAlpha(0.0f);

@@ -10,6 +10,7 @@
 #include "game/minigames/framework/GameFieldLooks.h"
 #include "game/minigames/framework/MoneyTypes.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +19,7 @@ using Utilities::GameFieldLooks;
 
 // The note faces painted on a worker at start-up must be the very ones the
 // game field asks for (nothing painted twice) and look exactly as if the
-// field had painted them itself.
+// field had painted them itself; the screens' art as if painted in place.
 class StartUpPaintingTest : public Testing::HeadlessFixture {
 protected:
     void SetUp() override {
@@ -28,10 +29,10 @@ protected:
     Engine::RenderSystem* _render = nullptr;
 };
 
-TEST_F(StartUpPaintingTest, TheFieldDealsTheFacesPaintedOnTheWorkerAndTheyMatchFacesPaintedInPlace) {
+TEST_F(StartUpPaintingTest, WhatTheWorkerPaintsIsWhatTheGameAsksForAndMatchesWhatItPaintsInPlace) {
     App::StartUpPainting painting = Engine::Platform::RunInBackground([] { return App::StartUpPainting::Paint(); }).get();
     ASSERT_EQ(painting.FaceCount(), GameFieldLooks::LastingFaces(nullptr).size());
-    std::move(painting).HandOver(_render->Fonts(), _render->Banknotes());
+    const UI::ScreenArt screenArt = std::move(painting).HandOver(_render->Fonts(), _render->Banknotes());
     const std::size_t handedOver = _render->Banknotes().Size();
     ASSERT_EQ(handedOver, GameFieldLooks::LastingFaces(nullptr).size());
 
@@ -52,6 +53,23 @@ TEST_F(StartUpPaintingTest, TheFieldDealsTheFacesPaintedOnTheWorkerAndTheyMatchF
         ASSERT_EQ(dealt->Width(), inPlace->Width());
         ASSERT_EQ(dealt->Height(), inPlace->Height());
         EXPECT_TRUE(dealt->Pixels() == inPlace->Pixels());
+    }
+
+    // The screens' art too, picture for picture.
+    const auto pictures = [](const UI::ScreenArt& art) {
+        return std::array{art.Coin.get(),        art.Banknote.get(), art.Star.get(),     art.Cross.get(),
+                          art.Video.get(),       art.Check.get(),    art.Restart.get(),  art.VibrationOn.get(),
+                          art.VibrationOff.get(), art.SoundOn.get(),  art.SoundOff.get(), art.Hand.get(),
+                          art.TakeGlow.get(),    art.ShredGlow.get(), art.Key.get()};
+    };
+    const UI::ScreenArt inPlaceArt = UI::ScreenArt::Paint();
+    const auto fromWorker = pictures(screenArt);
+    const auto fromPlace = pictures(inPlaceArt);
+    for (std::size_t i = 0; i < fromWorker.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(fromWorker[i], nullptr);
+        ASSERT_NE(fromPlace[i], nullptr);
+        EXPECT_TRUE(fromWorker[i]->Pixels() == fromPlace[i]->Pixels());
     }
 }
 
