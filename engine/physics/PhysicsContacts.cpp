@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Engine {
 
@@ -93,7 +94,9 @@ void PhysicsWorld::CollectContacts() {
         _order.push_back(EventOrder{PairKey{_current[i].A, _current[i].B}, static_cast<std::uint32_t>(i)});
     }
     std::sort(_order.begin(), _order.end(),
-              [](const EventOrder& a, const EventOrder& b) { return a.Key != b.Key ? a.Key < b.Key : a.Index < b.Index; });
+              [](const EventOrder& a, const EventOrder& b) {
+                  return std::tie(a.Key.first, a.Key.second, a.Index) < std::tie(b.Key.first, b.Key.second, b.Index);
+              });
 
     std::vector<PendingEvent>& exits = _exits;
     exits.clear();
@@ -216,8 +219,12 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
             // Kept by id as well, so a hook that destroys components at once
             // is safe: once any component has gone, each is looked up again.
             constexpr std::size_t Inline = 16;
-            std::pair<std::uint64_t, Component*> inlineTargets[Inline];
-            std::vector<std::pair<std::uint64_t, Component*>> moreTargets;
+            struct Target {
+                std::uint64_t Id;
+                Component* Pointer;
+            };
+            Target inlineTargets[Inline]; // left unset: only the first count are written, then read
+            std::vector<Target> moreTargets;
             const auto& components = object->Components();
             auto* targets = inlineTargets;
             if (components.size() > Inline) {
@@ -226,7 +233,7 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
             }
             const std::size_t count = components.size();
             for (std::size_t i = 0; i < count; ++i) {
-                targets[i] = {components[i]->Id(), components[i].get()};
+                targets[i] = Target{components[i]->Id(), components[i].get()};
             }
             const std::uint64_t componentsRemoved = scene.ComponentsRemoved();
             for (std::size_t i = 0; i < count; ++i) {
@@ -234,7 +241,7 @@ void PhysicsWorld::Dispatch(PendingEvent& event) {
                     return;
                 }
                 Component* component =
-                    scene.ComponentsRemoved() == componentsRemoved ? targets[i].second : scene.FindComponent(targets[i].first);
+                    scene.ComponentsRemoved() == componentsRemoved ? targets[i].Pointer : scene.FindComponent(targets[i].Id);
                 if (component == nullptr) {
                     continue;
                 }
