@@ -389,4 +389,14 @@ std::unique_ptr<Texture> BanknoteTexture(const BanknoteFace& face, int width, in
     return PixelCanvas::Painted(width, height, BanknoteDrawing(face, palette));
 }
 
+std::unique_ptr<Texture> BackdropTexture(int width, int height, const Color& bottom, const Color& top,
+                                         const PixelCanvas::Drawing& details) {
+    PixelCanvas canvas(width, height);
+    canvas.FillRoundedRectGradient(Vec2(0.0f), Vec2(static_cast<float>(width), static_cast<float>(height)), 0.0f, bottom, top);
+    if (details) {
+        details(canvas);
+    }
+    return canvas.ToTexture();
+}
+
 } // namespace Engine::Art

@@ -81,5 +81,11 @@ void DrawBanknote(PixelCanvas& canvas, const BanknoteFace& face, const Vec2& min
 PixelCanvas::Drawing BanknoteDrawing(const BanknoteFace& face, const Palette& palette = {});
 std::unique_ptr<Texture> BanknoteTexture(const BanknoteFace& face, int width, int height, const Palette& palette = {});
 
+// A scene's back wall: the whole canvas shaded from `bottom` at its foot to
+// `top` at its head, then whatever details draws over it (stars, joints,
+// safe doors).
+std::unique_ptr<Texture> BackdropTexture(int width, int height, const Color& bottom, const Color& top,
+                                         const PixelCanvas::Drawing& details = {});
+
 } // namespace Art
 } // namespace Engine

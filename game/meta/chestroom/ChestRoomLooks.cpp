@@ -2,7 +2,6 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/PixelCanvas.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/Texture.h"
@@ -14,11 +13,9 @@ using Engine::Color;
 using Engine::Material;
 using Engine::Vec2;
 
-// The vault behind the chests: dark teal at the bottom to deep purple.
+// The vault behind the chests: deep purple at the floor to dark teal above.
 std::unique_ptr<Engine::Texture> VaultTexture() {
-    Engine::PixelCanvas canvas(64, 128);
-    canvas.FillRoundedRectGradient(Vec2(0.0f), Vec2(64.0f, 128.0f), 0.0f, Color::FromHex(0x3a1f5c), Color::FromHex(0x0f2f33));
-    return canvas.ToTexture();
+    return Engine::Art::BackdropTexture(64, 128, Color::FromHex(0x3a1f5c), Color::FromHex(0x0f2f33));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PixelCanvas.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
 
@@ -39,15 +40,13 @@ Engine::Mesh SectorMesh(float radius) {
 }
 
 std::unique_ptr<Engine::Texture> BackdropTexture() {
-    Engine::PixelCanvas canvas(64, 128);
-    canvas.FillRoundedRectGradient(Vec2(0.0f), Vec2(64.0f, 128.0f), 0.0f, Color::FromHex(0x3b1f5c),
-                                   Color::FromHex(0x8a4fc0));
-    for (int i = 0; i < 18; ++i) {
-        const float x = static_cast<float>((i * 37) % 64);
-        const float y = static_cast<float>((i * 53) % 128);
-        canvas.FillCircle(Vec2(x, y), 0.8f + static_cast<float>(i % 3) * 0.4f, Color::FromHex(0xffe58a));
-    }
-    return canvas.ToTexture();
+    return Engine::Art::BackdropTexture(64, 128, Color::FromHex(0x3b1f5c), Color::FromHex(0x8a4fc0), [](Engine::PixelCanvas& canvas) {
+        for (int i = 0; i < 18; ++i) {
+            const float x = static_cast<float>((i * 37) % 64);
+            const float y = static_cast<float>((i * 53) % 128);
+            canvas.FillCircle(Vec2(x, y), 0.8f + static_cast<float>(i % 3) * 0.4f, Color::FromHex(0xffe58a));
+        }
+    });
 }
 
 } // namespace

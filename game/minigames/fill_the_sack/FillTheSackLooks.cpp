@@ -17,16 +17,14 @@ using Engine::Vec2;
 // A vault wall: warm light from above fading to a deep green at the floor,
 // with a row of safe doors' outlines so the stream reads against it.
 std::unique_ptr<Engine::Texture> BackdropTexture() {
-    Engine::PixelCanvas canvas(128, 256);
-    canvas.FillRoundedRectGradient(Vec2(0.0f), Vec2(128.0f, 256.0f), 0.0f, Color::FromHex(0x123d2b),
-                                   Color::FromHex(0x3f8a63));
-    for (int i = 0; i < 3; ++i) {
-        const float x = 10.0f + 40.0f * static_cast<float>(i);
-        canvas.FillRoundedRect(Vec2(x, 150.0f), Vec2(x + 28.0f, 190.0f), 4.0f, Color::FromHex(0x2d6e4f));
-        canvas.FillCircle(Vec2(x + 14.0f, 170.0f), 7.0f, Color::FromHex(0xc9a227));
-        canvas.FillCircle(Vec2(x + 14.0f, 170.0f), 4.0f, Color::FromHex(0x2d6e4f));
-    }
-    return canvas.ToTexture();
+    return Engine::Art::BackdropTexture(128, 256, Color::FromHex(0x123d2b), Color::FromHex(0x3f8a63), [](Engine::PixelCanvas& canvas) {
+        for (int i = 0; i < 3; ++i) {
+            const float x = 10.0f + 40.0f * static_cast<float>(i);
+            canvas.FillRoundedRect(Vec2(x, 150.0f), Vec2(x + 28.0f, 190.0f), 4.0f, Color::FromHex(0x2d6e4f));
+            canvas.FillCircle(Vec2(x + 14.0f, 170.0f), 7.0f, Color::FromHex(0xc9a227));
+            canvas.FillCircle(Vec2(x + 14.0f, 170.0f), 4.0f, Color::FromHex(0x2d6e4f));
+        }
+    });
 }
 
 } // namespace

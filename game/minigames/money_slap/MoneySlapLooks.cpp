@@ -34,10 +34,7 @@ std::unique_ptr<Engine::Texture> HeartTexture() {
 }
 
 std::unique_ptr<Engine::Texture> BackdropTexture() {
-    Engine::PixelCanvas canvas(64, 128);
-    canvas.FillRoundedRectGradient(Vec2(0.0f), Vec2(64.0f, 128.0f), 0.0f, Color::FromHex(0x1d3b5c),
-                                   Color::FromHex(0x6fb3d9));
-    return canvas.ToTexture();
+    return Engine::Art::BackdropTexture(64, 128, Color::FromHex(0x1d3b5c), Color::FromHex(0x6fb3d9));
 }
 
 } // namespace

@@ -16,14 +16,12 @@ using Engine::Vec2;
 
 // A concrete back wall with its joints, light towards the ceiling.
 std::unique_ptr<Engine::Texture> BackdropTexture() {
-    Engine::PixelCanvas canvas(64, 128);
-    canvas.FillRoundedRectGradient(Vec2(0.0f), Vec2(64.0f, 128.0f), 0.0f, Color::FromHex(0x3a4652),
-                                   Color::FromHex(0x7d8e9c));
-    for (int i = 0; i < 4; ++i) {
-        const float y = 20.0f + 28.0f * static_cast<float>(i);
-        canvas.FillRect(Vec2(0.0f, y), Vec2(64.0f, y + 2.0f), Color::FromHex(0x56636f));
-    }
-    return canvas.ToTexture();
+    return Engine::Art::BackdropTexture(64, 128, Color::FromHex(0x3a4652), Color::FromHex(0x7d8e9c), [](Engine::PixelCanvas& canvas) {
+        for (int i = 0; i < 4; ++i) {
+            const float y = 20.0f + 28.0f * static_cast<float>(i);
+            canvas.FillRect(Vec2(0.0f, y), Vec2(64.0f, y + 2.0f), Color::FromHex(0x56636f));
+        }
+    });
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 
 #include <filesystem>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +101,28 @@ TEST(PixelCanvasTest, TextureGetsTheSamePixels) {
     EXPECT_EQ(texture->Width(), 4);
     EXPECT_EQ(texture->GetPixel(0, 1), Engine::Colors::Green);
     EXPECT_EQ(texture->GetPixel(3, 0), Engine::Colors::Blue);
+}
+
+// A back wall fills its texture to the corners (no rounding, no clear
+// pixel for the scene behind to show through), shades upwards, and carries
+// its details over the shading.
+TEST(ProceduralArtTest, BackdropFillsToTheCornersAndCarriesItsDetails) {
+    const Color bottom = Color::FromHex(0x102030);
+    const Color top = Color::FromHex(0xd0e0f0);
+    auto plain = Art::BackdropTexture(16, 64, bottom, top);
+    auto dotted = Art::BackdropTexture(16, 64, bottom, top, [](PixelCanvas& canvas) {
+        canvas.FillRect(Vec2(6.0f, 30.0f), Vec2(10.0f, 34.0f), Engine::Colors::Red);
+    });
+    ASSERT_EQ(plain->Width(), 16);
+    ASSERT_EQ(plain->Height(), 64);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{15, 0}, std::pair{0, 63}, std::pair{15, 63}}) {
+        EXPECT_FLOAT_EQ(plain->GetPixel(x, y).A, 1.0f) << x << "," << y;
+    }
+    EXPECT_NEAR(Brightness(plain->GetPixel(8, 0)), Brightness(bottom), 0.02f);
+    EXPECT_NEAR(Brightness(plain->GetPixel(8, 63)), Brightness(top), 0.02f);
+    EXPECT_EQ(dotted->GetPixel(8, 32), Engine::Colors::Red);
+    EXPECT_NE(plain->GetPixel(8, 32), Engine::Colors::Red);
+    EXPECT_EQ(dotted->GetPixel(2, 32), plain->GetPixel(2, 32));
 }
 
 TEST(ProceduralArtTest, EveryIconFillsItsBoxInItsOwnColours) {
