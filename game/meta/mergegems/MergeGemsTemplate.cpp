@@ -26,6 +26,7 @@
 #include "game/meta/mergegems/NoMoreMovesPopup.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/ui/ScreenWidgets.h"
 
@@ -188,16 +189,7 @@ MergeGemGridTile& BuildTile(GameObject& board, int i, int j, MergeGemsLooks& loo
     return component;
 }
 
-void BuildBoard(GameObject& root, const CatalogOptions& options) {
-    Engine::Context& context = root.GetScene().Ctx();
-    auto start = MergeGemsLevels::Load(MergeGemsLevels::DefaultFile());
-    GridDictionary startBoard = MergeGemsLevels::Fallback();
-    if (start) {
-        startBoard = start.Value();
-    } else {
-        context.GetLog().Error(fmt::format("MergeGems: {}", start.ErrorMessage()));
-    }
-
+void BuildBoard(GameObject& root, const GridDictionary& startBoard, const CatalogOptions& options) {
     auto& game = root.AddComponent<MergeGemsMiniGameManager>();
     root.AddComponent<MergebleGemsDataManager>().SetDefaultGrid(startBoard);
     auto& looks = root.AddComponent<MergeGemsLooks>();
@@ -280,8 +272,11 @@ void BuildBoard(GameObject& root, const CatalogOptions& options) {
 } // namespace
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
-    return {.GameType = Managers::MiniGameTypes::MergeGems,
-            .Template = {.Name = "MergeGems", .Build = [options](GameObject& root) { BuildBoard(root, options); }}};
+    return LoadedKindPrefab(Managers::MiniGameTypes::MergeGems, "MergeGems",
+                            MergeGemsLevels::Load(MergeGemsLevels::DefaultFile()), MergeGemsLevels::Fallback(),
+                            [options](GameObject& root, const GridDictionary& startBoard) {
+                                BuildBoard(root, startBoard, options);
+                            });
 }
 
 } // namespace GameMechBehaviours::MiniGames::MergeGems

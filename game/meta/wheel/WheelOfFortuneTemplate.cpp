@@ -22,6 +22,7 @@
 #include "game/meta/wheel/WheelOfFortuneLooks.h"
 #include "game/meta/wheel/WheelOfFortuneManager.h"
 #include "game/minigames/framework/InputEventHandler.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/Particles.h"
 
@@ -216,16 +217,7 @@ WheelType& BuildWheel(GameObject& root, const char* name, const std::array<int, 
     return wheel;
 }
 
-void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
-    Engine::Context& context = root.GetScene().Ctx();
-    auto loaded = WheelOfFortuneLevels::Load(WheelOfFortuneLevels::DefaultFile());
-    WheelOfFortuneConfig config = WheelOfFortuneLevels::Fallback();
-    if (loaded) {
-        config = loaded.Value();
-    } else {
-        context.GetLog().Error(fmt::format("WheelOfFortune: {}", loaded.ErrorMessage()));
-    }
-
+void BuildRoom(GameObject& root, const WheelOfFortuneConfig& config, const MiniGames::CatalogOptions& options) {
     auto& manager = root.AddComponent<WheelOfFortuneManager>();
     auto& looks = root.AddComponent<WheelOfFortuneLooks>();
     looks.Prepare();
@@ -290,8 +282,12 @@ void BuildRoom(GameObject& root, const MiniGames::CatalogOptions& options) {
 } // namespace
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const MiniGames::CatalogOptions& options) {
-    return {.GameType = Managers::MiniGameTypes::WheelOfFortune,
-            .Template = {.Name = "WheelOfFortune", .Build = [options](GameObject& root) { BuildRoom(root, options); }}};
+    return MiniGames::LoadedKindPrefab(Managers::MiniGameTypes::WheelOfFortune, "WheelOfFortune",
+                                       WheelOfFortuneLevels::Load(WheelOfFortuneLevels::DefaultFile()),
+                                       WheelOfFortuneLevels::Fallback(),
+                                       [options](GameObject& root, const WheelOfFortuneConfig& config) {
+                                           BuildRoom(root, config, options);
+                                       });
 }
 
 } // namespace GameMechBehaviours::MetaGames::Wheel

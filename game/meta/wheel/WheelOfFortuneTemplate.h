@@ -9,8 +9,8 @@ namespace GameMechBehaviours::MetaGames::Wheel {
 // with its spin counter and spin button, the golden mega wheel with its
 // video and no-thanks buttons, and a camera in front. The slices' amounts
 // come from assets/minigames/wheel_of_fortune.json, read when the template
-// is instantiated (a file that cannot be read is logged and the built-in
-// amounts pay). With bots on, the root carries the autoplay bot.
+// is made (a file that cannot be read is logged as each copy is built and
+// the built-in amounts pay). With bots on, the root carries the autoplay bot.
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const MiniGames::CatalogOptions& options);
 
 } // namespace GameMechBehaviours::MetaGames::Wheel

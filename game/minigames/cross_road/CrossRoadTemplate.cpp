@@ -13,6 +13,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/core/EasyTutorialHandler.h"
@@ -247,14 +248,7 @@ CrossRoadSuitcase& BuildSuitcase(GameObject& root, GameObject& labelParent, Cros
     return component;
 }
 
-void BuildRoad(GameObject& root, const CatalogOptions& options) {
-    Engine::Scene& scene = root.GetScene();
-    auto levels = CrossRoadLevels::Load(CrossRoadLevels::DefaultFile());
-    auto [levelList, loadError] = Utilities::LevelFile::OrFallback(std::move(levels), CrossRoadLevels::Fallback());
-    if (!loadError.empty()) {
-        scene.Ctx().GetLog().Error(fmt::format("CrossRoad: {}", loadError));
-    }
-
+void BuildRoad(GameObject& root, const std::vector<CrossRoadLevel>& levelList, const CatalogOptions& options) {
     auto& manager = root.AddComponent<CrossRoadMiniGameManager>();
     auto& looks = root.AddComponent<CrossRoadLooks>();
     looks.Prepare();
@@ -309,8 +303,9 @@ Engine::Template LevelTemplate(const CrossRoadLevel& level, CrossRoadLooks& look
 }
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
-    return {.GameType = Managers::MiniGameTypes::CrossRoad,
-            .Template = {.Name = "CrossRoad", .Build = [options](GameObject& root) { BuildRoad(root, options); }}};
+    return LoadedKindPrefab(Managers::MiniGameTypes::CrossRoad, "CrossRoad", CrossRoadLevels::Load(CrossRoadLevels::DefaultFile()),
+                            CrossRoadLevels::Fallback(),
+                            [options](GameObject& root, const std::vector<CrossRoadLevel>& levels) { BuildRoad(root, levels, options); });
 }
 
 } // namespace GameMechBehaviours::MiniGames::CrossRoad

@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 #include "game/minigames/framework/KindBot.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/core/EasyTutorialHandler.h"
@@ -222,7 +223,7 @@ void BuildShredder(GameObject& root, FindTheDifferencesLooks& looks, FindDiffere
     links.moneyToShredMiddleTrans = &middle.GetTransform();
 }
 
-void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>& levels,
+void Build(GameObject& root, const std::vector<DifferencesLevel>& list,
            CatalogOptions::Autoplay bots) {
     root.Name = "FindTheDifferences";
     root.GetTransform().SetPosition(Vec3(WorldOffsetX, 0.0f, 0.0f));
@@ -234,10 +235,6 @@ void Build(GameObject& root, const Engine::Result<std::vector<DifferencesLevel>>
     minigame.SetController(&controller);
     FindDifferencesController::Links links;
     links.minigame = &minigame;
-    auto [list, loadError] = Utilities::LevelFile::OrFallback(levels, Levels::Fallback());
-    if (!loadError.empty()) {
-        root.GetScene().Ctx().GetLog().Error(fmt::format("FindTheDifferences: {}", loadError));
-    }
     for (std::size_t i = 0; i < list.size(); ++i) {
         links.levels.push_back(LevelTemplate(list[i], static_cast<int>(i), &looks));
     }
@@ -288,9 +285,9 @@ Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions&
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options,
                                                            Engine::Result<std::vector<DifferencesLevel>> levels) {
     const CatalogOptions::Autoplay bots = options.Bots;
-    return {.GameType = Managers::MiniGameTypes::FindTheDifferences,
-            .Template = {.Name = "FindTheDifferences",
-                         .Build = [levels, bots](GameObject& root) { Build(root, levels, bots); }}};
+    return LoadedKindPrefab(Managers::MiniGameTypes::FindTheDifferences, "FindTheDifferences", std::move(levels),
+                            Levels::Fallback(),
+                            [bots](GameObject& root, const std::vector<DifferencesLevel>& list) { Build(root, list, bots); });
 }
 
 } // namespace GameMechBehaviours::MiniGames::FindTheDifferences

@@ -47,17 +47,27 @@ Managers::MiniGameSystemManager::MiniGamePrefab KindPrefab(Managers::MiniGameTyp
     return KindPrefab(type, std::move(name), std::move(levels), std::move(error), std::move(build));
 }
 
-// The same from the kind's loaded level file: when it could not be read,
-// the kind plays its one fallback level and "<name>: <why>" is logged each
-// time a copy is built.
+// The same from the kind's loaded file (one whole setting, such as a
+// wheel's slices): when it could not be read, the kind plays its fallback
+// and "<name>: <why>" is logged each time a copy is built.
+template <typename Config, typename Build>
+Managers::MiniGameSystemManager::MiniGamePrefab LoadedKindPrefab(Managers::MiniGameTypes type, std::string name,
+                                                                 Engine::Result<Config> loaded, Config fallback,
+                                                                 Build build) {
+    std::string error = loaded ? std::string() : fmt::format("{}: {}", name, loaded.ErrorMessage());
+    Config config = loaded ? std::move(loaded).Value() : std::move(fallback);
+    return KindPrefab(type, std::move(name), std::move(config), std::move(error), std::move(build));
+}
+
+// The same for a kind whose file is one list of levels: when it could not
+// be read, the kind plays its one fallback level.
 template <typename Level, typename Build>
 Managers::MiniGameSystemManager::MiniGamePrefab LoadedKindPrefab(Managers::MiniGameTypes type, std::string name,
                                                                  Engine::Result<std::vector<Level>> loaded,
                                                                  Level fallback, Build build) {
-    // Not a structured binding: the browser build's compiler cannot capture one.
-    auto chosen = Utilities::LevelFile::OrFallback(std::move(loaded), std::move(fallback));
-    std::string error = chosen.Error.empty() ? std::string() : fmt::format("{}: {}", name, chosen.Error);
-    return KindPrefab(type, std::move(name), std::move(chosen.Levels), std::move(error), std::move(build));
+    std::vector<Level> builtIn;
+    builtIn.push_back(std::move(fallback));
+    return LoadedKindPrefab(type, std::move(name), std::move(loaded), std::move(builtIn), std::move(build));
 }
 
 } // namespace GameMechBehaviours::MiniGames

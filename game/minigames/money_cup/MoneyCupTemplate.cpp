@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/PlayObject.h"
@@ -104,14 +105,7 @@ void BuildLevel(GameObject& root, const MoneyCupLevel& level, MoneyCupLooks& loo
     data.objectToEnable = &pickable;
 }
 
-void BuildTable(GameObject& root, const CatalogOptions& options) {
-    Engine::Scene& scene = root.GetScene();
-    auto levels = MoneyCupLevels::Load(MoneyCupLevels::DefaultFile());
-    auto [levelList, loadError] = Utilities::LevelFile::OrFallback(std::move(levels), MoneyCupLevels::Fallback());
-    if (!loadError.empty()) {
-        scene.Ctx().GetLog().Error(fmt::format("MoneyCup: {}", loadError));
-    }
-
+void BuildTable(GameObject& root, const std::vector<MoneyCupLevel>& levelList, const CatalogOptions& options) {
     auto& game = root.AddComponent<MoneyCupMiniGame>();
     auto& looks = root.AddComponent<MoneyCupLooks>();
     looks.Prepare();
@@ -167,8 +161,15 @@ Engine::Template LevelTemplate(const MoneyCupLevel& level, MoneyCupLooks& looks)
 }
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
-    return {.GameType = Managers::MiniGameTypes::CupMoney,
-            .Template = {.Name = "CupMoney", .Build = [options](GameObject& root) { BuildTable(root, options); }}};
+    // Not a structured binding: the browser build's compiler cannot capture one.
+    auto chosen = Utilities::LevelFile::OrFallback(MoneyCupLevels::Load(MoneyCupLevels::DefaultFile()),
+                                                   MoneyCupLevels::Fallback());
+    // The template is "CupMoney"; its load error has always said "MoneyCup".
+    std::string error = chosen.Error.empty() ? std::string() : fmt::format("MoneyCup: {}", chosen.Error);
+    return KindPrefab(Managers::MiniGameTypes::CupMoney, "CupMoney", std::move(chosen.Levels), std::move(error),
+                      [options](GameObject& root, const std::vector<MoneyCupLevel>& levels) {
+                          BuildTable(root, levels, options);
+                      });
 }
 
 } // namespace GameMechBehaviours::MiniGames::MoneyCup

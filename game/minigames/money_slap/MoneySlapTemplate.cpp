@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/SceneClips.h"
@@ -70,14 +71,7 @@ std::array<GameObject*, 3> Hearts(GameObject& stage, const char* name, float x, 
     return hearts;
 }
 
-void BuildDuel(GameObject& root, const CatalogOptions& options) {
-    Engine::Context& context = root.GetScene().Ctx();
-    auto levels = MoneySlapLevels::Load(MoneySlapLevels::DefaultFile());
-    auto [levelList, loadError] = Utilities::LevelFile::OrFallback(std::move(levels), MoneySlapLevels::Fallback());
-    if (!loadError.empty()) {
-        context.GetLog().Error(fmt::format("MoneySlap: {}", loadError));
-    }
-
+void BuildDuel(GameObject& root, const std::vector<MoneySlapLevel>& levelList, const CatalogOptions& options) {
     auto& game = root.AddComponent<MoneySlapMinigame>();
     auto& looks = root.AddComponent<MoneySlapLooks>();
     looks.Prepare();
@@ -174,7 +168,7 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
         .SkinToActivate2 = std::move(tycoon),
         .CharacterHearts = playerHearts,
         .EnemyHearts = enemyHearts,
-        .Levels = std::move(levelList),
+        .Levels = levelList,
         .EasyTutorialHandler = &tutorial,
     });
     game.SetLinks(nullptr, &controller);
@@ -187,8 +181,9 @@ void BuildDuel(GameObject& root, const CatalogOptions& options) {
 } // namespace
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
-    return {.GameType = Managers::MiniGameTypes::MoneySlap,
-            .Template = {.Name = "MoneySlap", .Build = [options](GameObject& root) { BuildDuel(root, options); }}};
+    return LoadedKindPrefab(Managers::MiniGameTypes::MoneySlap, "MoneySlap", MoneySlapLevels::Load(MoneySlapLevels::DefaultFile()),
+                            MoneySlapLevels::Fallback(),
+                            [options](GameObject& root, const std::vector<MoneySlapLevel>& levels) { BuildDuel(root, levels, options); });
 }
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlap

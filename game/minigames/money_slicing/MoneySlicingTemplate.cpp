@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/EasyTutorialHandler.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/AnimEventTriggerDetector.h"
@@ -97,17 +98,10 @@ void BuildNote(GameObject& root, MoneySlicingLooks& looks, int value, int moneyL
                     .SlicablePoint = &slicable});
 }
 
-void BuildRoom(GameObject& root, const CatalogOptions& options) {
-    Engine::Context& context = root.GetScene().Ctx();
+void BuildRoom(GameObject& root, const std::vector<MoneySlicingLevel>& levelList, const CatalogOptions& options) {
     Engine::Scene& scene = root.GetScene();
     const int moneyLayer = scene.Layers().Add("Money");
     const int seamLayer = scene.Layers().Add("Shredder");
-
-    auto levels = MoneySlicingLevels::Load(MoneySlicingLevels::DefaultFile());
-    auto [levelList, loadError] = Utilities::LevelFile::OrFallback(std::move(levels), MoneySlicingLevels::Fallback());
-    if (!loadError.empty()) {
-        context.GetLog().Error(fmt::format("MoneySlicing: {}", loadError));
-    }
 
     auto& manager = root.AddComponent<MoneySlicingMiniGameManager>();
     auto& looks = root.AddComponent<MoneySlicingLooks>();
@@ -284,8 +278,9 @@ void BuildRoom(GameObject& root, const CatalogOptions& options) {
 } // namespace
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
-    return {.GameType = Managers::MiniGameTypes::MoneySlicing,
-            .Template = {.Name = "MoneySlicing", .Build = [options](GameObject& root) { BuildRoom(root, options); }}};
+    return LoadedKindPrefab(Managers::MiniGameTypes::MoneySlicing, "MoneySlicing", MoneySlicingLevels::Load(MoneySlicingLevels::DefaultFile()),
+                            MoneySlicingLevels::Fallback(),
+                            [options](GameObject& root, const std::vector<MoneySlicingLevel>& levels) { BuildRoom(root, levels, options); });
 }
 
 } // namespace GameMechBehaviours::MiniGames::MoneySlicing

@@ -9,6 +9,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Scene.h"
 #include "game/minigames/framework/KindBot.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/core/EasyTutorialHandler.h"
@@ -274,7 +275,7 @@ Engine::Template LevelTemplate(const WobbleMoneyMaze& maze, int levelIndex, Wobb
             }};
 }
 
-void Build(GameObject& root, const Engine::Result<std::vector<WobbleMoneyMaze>>& levels,
+void Build(GameObject& root, const std::vector<WobbleMoneyMaze>& list,
            CatalogOptions::Autoplay bots) {
     root.Name = "WobbleMoney";
     root.GetTransform().SetPosition(Vec3(WorldOffsetX, 0.0f, 0.0f));
@@ -310,10 +311,6 @@ void Build(GameObject& root, const Engine::Result<std::vector<WobbleMoneyMaze>>&
                                                .levels = {},
                                                .easyTutorialHandler = &tutorial,
                                                .inputContainer = &input};
-    auto [list, loadError] = Utilities::LevelFile::OrFallback(levels, WobbleMoneyLevels::Fallback());
-    if (!loadError.empty()) {
-        root.GetScene().Ctx().GetLog().Error(fmt::format("WobbleMoney: {}", loadError));
-    }
     for (std::size_t i = 0; i < list.size(); ++i) {
         links.levels.push_back(LevelTemplate(list[i], static_cast<int>(i), &looks, &camera));
     }
@@ -331,8 +328,9 @@ Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions&
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options,
                                                            Engine::Result<std::vector<WobbleMoneyMaze>> levels) {
     const CatalogOptions::Autoplay bots = options.Bots;
-    return {.GameType = Managers::MiniGameTypes::WobbleMoney,
-            .Template = {.Name = "WobbleMoney", .Build = [levels, bots](GameObject& root) { Build(root, levels, bots); }}};
+    return LoadedKindPrefab(Managers::MiniGameTypes::WobbleMoney, "WobbleMoney", std::move(levels),
+                            WobbleMoneyLevels::Fallback(),
+                            [bots](GameObject& root, const std::vector<WobbleMoneyMaze>& list) { Build(root, list, bots); });
 }
 
 } // namespace GameMechBehaviours::MiniGames::WobbleMoney
