@@ -1,7 +1,6 @@
 #include "game/meta/mergegems/MergeGemsAutoplay.h"
 
 #include "engine/app/Context.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,6 +11,7 @@
 #include "game/meta/mergegems/MergeGemGridTile.h"
 #include "game/meta/mergegems/MergeGemsGrid.h"
 #include "game/meta/mergegems/MergeGemsMiniGameManager.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/ui/RewardedOptionPopupUI.h"
 #include "game/ui/RewardedOptionPopupVariantUI.h"
 #include "game/ui/ScreenWidgets.h"
@@ -214,12 +214,7 @@ void MergeGemsAutoplay::Press(Engine::Button& button) {
 }
 
 Engine::Vec2 MergeGemsAutoplay::ScreenOf(const Engine::Vec3& world) const {
-    Engine::Camera* camera = _manager->MiniGameCamera();
-    if (camera == nullptr) {
-        return Engine::Vec2(0.0f);
-    }
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(world);
-    return {screen.x, screen.y};
+    return Utilities::BotDrag::ScreenOf(_manager->MiniGameCamera(), world);
 }
 
 } // namespace GameMechBehaviours::MiniGames::MergeGems

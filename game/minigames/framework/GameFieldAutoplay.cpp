@@ -2,9 +2,9 @@
 #include "game/minigames/framework/HumanPlayDirector.h"
 
 #include "engine/app/Context.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "game/minigames/framework/BanknoteLooks.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/framework/FieldInPlay.h"
 #include "game/minigames/framework/MagnifyingGlassBehaviour.h"
 #include "game/minigames/framework/MoneyBehaviour.h"
@@ -32,12 +32,7 @@ void GameFieldAutoplay::Drag(const Engine::Vec2& screen) { Ctx().Pointer().Queue
 void GameFieldAutoplay::Release(const Engine::Vec2& screen) { Ctx().Pointer().QueueRelease(BotPointer, screen); }
 
 Engine::Vec2 GameFieldAutoplay::ScreenOf(const Engine::Vec3& world) const {
-    const Engine::Camera* camera = Utilities::FieldInPlay::GameFieldCamera();
-    if (camera == nullptr) {
-        return Engine::Vec2(0.0f);
-    }
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(world);
-    return Engine::Vec2(screen.x, screen.y);
+    return Utilities::BotDrag::ScreenOf(Utilities::FieldInPlay::GameFieldCamera(), world);
 }
 
 bool GameFieldAutoplay::SweepTool(Engine::Component& tool, const Engine::Vec3& noteWorld) {

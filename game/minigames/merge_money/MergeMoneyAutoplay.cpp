@@ -2,9 +2,9 @@
 
 #include "engine/app/Context.h"
 #include "engine/input/PointerInput.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/merge_money/MergeMoneyDeckBehaviour.h"
 #include "game/minigames/merge_money/MergeMoneyMiniGameManager.h"
@@ -26,12 +26,7 @@ Engine::Vec3 OnDragPlane(const MergeMoneyDeckBehaviour& wad, const Engine::Vec3&
 } // namespace
 
 Engine::Vec2 MergeMoneyAutoplay::ScreenOf(const MergeMoneyMiniGameManager& manager, const Engine::Vec3& world) const {
-    const Engine::Camera* camera = manager.MiniGameCamera();
-    if (camera == nullptr) {
-        return Engine::Vec2(0.0f);
-    }
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(world);
-    return Engine::Vec2(screen.x, screen.y);
+    return Utilities::BotDrag::ScreenOf(manager.MiniGameCamera(), world);
 }
 
 bool MergeMoneyAutoplay::IsTableBusy(const MergeMoneyMiniGameManager& manager) const {
