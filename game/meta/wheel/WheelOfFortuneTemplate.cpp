@@ -19,6 +19,7 @@
 #include "game/meta/wheel/Wheel3DButton.h"
 #include "game/meta/wheel/WheelOfFortuneAutoplay.h"
 #include "game/meta/wheel/WheelOfFortuneLevels.h"
+#include "game/meta/wheel/UprightLabel.h"
 #include "game/meta/wheel/WheelOfFortuneLooks.h"
 #include "game/meta/wheel/WheelOfFortuneManager.h"
 #include "game/minigames/framework/InputEventHandler.h"
@@ -183,7 +184,10 @@ WheelType& BuildWheel(GameObject& root, const char* name, const std::array<int, 
         sliceObject.GetTransform().SetLocalEulerAngles(Vec3(0.0f, 0.0f, 120.0f - 60.0f * static_cast<float>(i) - 90.0f));
         looks.Dress(sliceObject, Shape::Sector, slicePaints[static_cast<std::size_t>(i % 2)]);
         Label(sliceObject, "Amount", Vec3(0.0f, R * 0.64f, -0.03f), std::to_string(amounts[static_cast<std::size_t>(i)]),
-              0.62f, Engine::Colors::White);
+              0.62f, Engine::Colors::White)
+            .Owner()
+            .AddComponent<UprightLabel>()
+            .SetStanding(object.GetTransform());
         auto& slice = sliceObject.AddComponent<Slice>();
         slice._money = amounts[static_cast<std::size_t>(i)];
         // Near enough the camera to read, low enough to show whole.
