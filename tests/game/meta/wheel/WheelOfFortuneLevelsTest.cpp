@@ -1,3 +1,4 @@
+#include "../../minigames/framework/LevelFileRefusals.h"
 #include "game/core/GameConfig.h"
 #include "game/meta/wheel/WheelOfFortuneLevels.h"
 #include "game/meta/wheel/WheelOfFortuneManager.h"
@@ -41,12 +42,8 @@ TEST(WheelOfFortuneLevelsTest, BadAmountsAreRejectedWithWhereAndWhat) {
         {R"({"softWheel": [1, 2.5, 3, 4, 5, 6], )" + mega + "}", "wheel.json: softWheel slice 1: not a whole number"},
         {R"({"softWheel": [1, "2", 3, 4, 5, 6], )" + mega + "}", "wheel.json: softWheel slice 1: not a whole number"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto parsed = WheelOfFortuneLevels::Parse(c.Text, "wheel.json");
-        ASSERT_FALSE(parsed);
-        EXPECT_NE(parsed.ErrorMessage().find(c.Message), std::string::npos) << parsed.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return WheelOfFortuneLevels::Parse(text, "wheel.json"); }, Testing::Says::Containing);
     EXPECT_FALSE(WheelOfFortuneLevels::Load("/nonexistent/wheel_of_fortune.json"));
 }
 

@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/cross_road/CrossRoadAutoplay.h"
 #include "game/minigames/cross_road/CrossRoadLevels.h"
 
@@ -122,12 +123,8 @@ TEST(CrossRoadLevelsTest, BadDataIsRejectedWithWhereAndWhat) {
         {level(R"({"moneys": 3, "rows": 4, "cars": [{)" + car + "}, {" + car + "}]}"),
          "road.json: level 1: car 1: row 2 has a car already"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto parsed = CrossRoadLevels::Parse(c.Text, "road.json");
-        ASSERT_FALSE(parsed);
-        EXPECT_NE(parsed.ErrorMessage().find(c.Message), std::string::npos) << parsed.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return CrossRoadLevels::Parse(text, "road.json"); }, Testing::Says::Containing);
     EXPECT_TRUE(CrossRoadLevels::Parse(level(R"({"moneys": 6, "rows": 16, "cars": [{)" + car + "}]}"), "road.json"));
     EXPECT_FALSE(CrossRoadLevels::Load("/nonexistent/cross_road.json"));
 }

@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/fill_the_sack/FillTheSackLevels.h"
 #include "game/minigames/fill_the_sack/PipePours.h"
 
@@ -43,12 +44,8 @@ TEST(FillTheSackLevelsTest, BadFilesAreRejectedWithWhereAndWhat) {
          "levels.json: level 0: particleCount 301 is outside 6..300"},
         {R"({"levels": [7]})", "levels.json: level 0: not an object"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto levels = FillTheSackLevels::Parse(c.Text, "levels.json");
-        ASSERT_FALSE(levels);
-        EXPECT_NE(levels.ErrorMessage().find(c.Message), std::string::npos) << levels.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return FillTheSackLevels::Parse(text, "levels.json"); }, Testing::Says::Containing);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/find_the_differences/FindTheDifferencesLevels.h"
 
 #include <gtest/gtest.h>
@@ -81,12 +82,8 @@ TEST(FindTheDifferencesLevelsTest, RefusesLevelsThatCannotBePlayedFairly) {
                                      dot + R"(}], "ornaments": 3}]})",
          "\"ornaments\" must be a list"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        auto levels = FindTheDifferencesLevels::Parse(c.Text, "test.json");
-        ASSERT_FALSE(levels);
-        EXPECT_NE(levels.ErrorMessage().find(c.Message), std::string::npos) << levels.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return FindTheDifferencesLevels::Parse(text, "test.json"); }, Testing::Says::Containing);
 }
 
 TEST(FindTheDifferencesLevelsTest, AMissingFileIsAnErrorAndTheFallbackPlays) {

@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/fit_in_the_suitcase/FitInTheSuitcaseLevels.h"
 
 #include <gtest/gtest.h>
@@ -74,12 +75,8 @@ TEST(FitInTheSuitcaseLevelsTest, BadDataIsRejectedWithWhereAndWhat) {
         {R"({"levels": [{"items": [1], "slots": [0, 1, 2, 3, 4, 5, 6, 7, 1]}]})",
          "suitcase.json: level 0: cell 1 holds two slots"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto parsed = FitInTheSuitcaseLevels::Parse(c.Text, "suitcase.json");
-        ASSERT_FALSE(parsed);
-        EXPECT_NE(parsed.ErrorMessage().find(c.Message), std::string::npos) << parsed.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return FitInTheSuitcaseLevels::Parse(text, "suitcase.json"); }, Testing::Says::Containing);
     auto good = FitInTheSuitcaseLevels::Parse(R"({"levels": [{"items": [8, 0]}, {"items": [5]}]})", "suitcase.json");
     ASSERT_TRUE(good) << good.ErrorMessage();
     ASSERT_EQ(good.Value().size(), 2u);

@@ -1,3 +1,4 @@
+#include "LevelFileRefusals.h"
 #include "game/minigames/framework/TimingBarLevels.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +27,8 @@ TEST(TimingBarLevelsTest, RejectsBrokenLevelData) {
         {R"({"levels": [{"barPercentages": [50, 40, 5]}]})", "t.json: level 0: width 2: 5 % is outside 10 to 100"},
         {R"({"levels": [{"barPercentages": [120, 40, 30]}]})", "t.json: level 0: width 0: 120 % is outside 10 to 100"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        const auto parsed = TimingBarLevels::Parse(c.Text, "t.json");
-        ASSERT_FALSE(parsed.IsOk());
-        EXPECT_NE(parsed.ErrorMessage().find(c.Message), std::string::npos) << parsed.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return TimingBarLevels::Parse(text, "t.json"); }, Testing::Says::Containing);
 }
 
 TEST(TimingBarLevelsTest, ReadsWidthsInOrder) {

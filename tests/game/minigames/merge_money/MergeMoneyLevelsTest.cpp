@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "engine/json/Json.h"
 #include "game/minigames/merge_money/MergeMoneyLevels.h"
 
@@ -130,12 +131,8 @@ TEST(MergeMoneyLevelsTest, BadDataIsRejectedWithWhereAndWhat) {
         {R"({"levels": [{"goal": 8, "stages": [[2, 2, 2, 2, 2, 2]], "tutorialStart": [0, 0, 1]}]})",
          "merge.json: level 0: tutorialStart and tutorialEnd come together"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto parsed = ParseText(c.Text);
-        ASSERT_FALSE(parsed);
-        EXPECT_NE(parsed.ErrorMessage().find(c.Message), std::string::npos) << parsed.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return ParseText(text); }, Testing::Says::Containing);
     auto tutorial = ParseText(
         R"({"levels": [{"goal": 8, "stages": [[2, 2, 2, 2, 2, 2]], "tutorialStart": [0, 0, 1], "tutorialEnd": [1, 0, 1]}]})");
     ASSERT_TRUE(tutorial) << tutorial.ErrorMessage();

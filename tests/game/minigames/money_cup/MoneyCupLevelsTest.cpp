@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/money_cup/MoneyCupLevels.h"
 
 #include <gtest/gtest.h>
@@ -72,12 +73,8 @@ TEST(MoneyCupLevelsTest, BadDataIsRejectedWithWhereAndWhat) {
          "cup.json: level 1: the shuffle takes 8.20 s, longer than 7.5 s"},
         {level(R"({"suitcases": 3, "swapTime": 1, "swaps": [[0, 1]]})"), "cup.json: level 1"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto parsed = MoneyCupLevels::Parse(c.Text, "cup.json");
-        ASSERT_FALSE(parsed);
-        EXPECT_NE(parsed.ErrorMessage().find(c.Message), std::string::npos) << parsed.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return MoneyCupLevels::Parse(text, "cup.json"); }, Testing::Says::Containing);
     EXPECT_TRUE(MoneyCupLevels::Parse(level(R"({"suitcases": 4, "money": 3, "swapTime": 0.3, "swaps": [[3, 0]]})"), "cup.json"));
     EXPECT_FALSE(MoneyCupLevels::Load("/nonexistent/money_cup.json"));
 }

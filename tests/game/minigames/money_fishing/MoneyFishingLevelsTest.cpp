@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/money_fishing/MoneyFishingLevels.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +29,12 @@ TEST(MoneyFishingLevelsTest, BadDocumentsAreRefusedWithWhereAndWhat) {
         {R"({"levels": [{"notes": ["Pink"], "totalFishCount": "1"}]})",
          "money_fishing.json: entry 0: \"totalFishCount\" must be a whole number"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto document = Engine::JsonUtil::Parse(c.Text, "test");
-        ASSERT_TRUE(document);
-        auto parsed = MoneyFishingLevels::Parse(document.Value(), "money_fishing.json");
-        ASSERT_FALSE(parsed);
-        EXPECT_EQ(parsed.ErrorMessage(), c.Message);
-    }
+    // Each text is good JSON: a reader's error would not be the case's message.
+    Testing::ExpectEachRefused(cases, [](const std::string& text) {
+        auto document = Engine::JsonUtil::Parse(text, "test");
+        return document ? MoneyFishingLevels::Parse(document.Value(), "money_fishing.json")
+                        : Engine::Result<MoneyFishingLevels>::Error(document.ErrorMessage());
+    });
 }
 
 // How hard a pond is: first its notes, then how often the colour changes

@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/money_ironing/IronBehaviour.h"
 #include "game/minigames/money_ironing/MoneyIroningLevels.h"
 #include "game/minigames/money_ironing/MoneyIroningTemplate.h"
@@ -57,12 +58,8 @@ TEST(MoneyIroningLevelsTest, RejectsBadDataNamingFileAndEntry) {
          "money_ironing.json: level 0: \"fullPaintTexels\" must be a whole number"},
         {R"({"scoreAmount": 10, "levels": [{"size": 2}]})", "money_ironing.json: level 0: \"moneySize\" must be a whole number"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto parsed = ParseText(c.Text);
-        ASSERT_FALSE(parsed);
-        EXPECT_EQ(parsed.ErrorMessage(), c.Message);
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return ParseText(text); });
 }
 
 } // namespace

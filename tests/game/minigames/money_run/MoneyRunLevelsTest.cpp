@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/money_run/MoneyRunLevels.h"
 
 #include <gtest/gtest.h>
@@ -58,12 +59,8 @@ TEST(MoneyRunLevelsTest, BadDataIsRejectedWithWhereAndWhat) {
         {level(R"({"length": 30, "speed": 5, "money": [{"x": 1.2, "z": 10.8}], "shredders": [{"x": 0, "z": 10, "width": 1.6}]})"),
          "run.json: level 1: money 0: cannot be picked without touching shredder 0"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto parsed = MoneyRunLevels::Parse(c.Text, "run.json");
-        ASSERT_FALSE(parsed);
-        EXPECT_NE(parsed.ErrorMessage().find(c.Message), std::string::npos) << parsed.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return MoneyRunLevels::Parse(text, "run.json"); }, Testing::Says::Containing);
     // Two shredders far enough apart along the track are two rows, each with its lane.
     EXPECT_TRUE(MoneyRunLevels::Parse(
         level(R"({"length": 30, "speed": 5, "money": [{"x": 1.9, "z": 10}], "shredders": [{"x": -1.3, "z": 10, "width": 2.4}, {"x": 1.3, "z": 12, "width": 2.4}]})"),

@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/money_slap/Indicator.h"
 #include "game/minigames/money_slap/MoneySlapLevels.h"
 
@@ -53,12 +54,8 @@ TEST(MoneySlapLevelsTest, BadDataIsRejectedWithWhereAndWhat) {
             {"yellow0": 10, "green": 30, "yellow1": 40, "red1": 60}, {"yellow0": 10, "green": 30, "yellow1": 40, "red1": 60}]})"),
          "slap.json: level 1: 7 dials, more than 6"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto parsed = MoneySlapLevels::Parse(c.Text, "slap.json");
-        ASSERT_FALSE(parsed);
-        EXPECT_NE(parsed.ErrorMessage().find(c.Message), std::string::npos) << parsed.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return MoneySlapLevels::Parse(text, "slap.json"); }, Testing::Says::Containing);
     EXPECT_TRUE(MoneySlapLevels::Parse(level(R"({"indicatorTime": 1, "skin": 2, "dials": [{"yellow0": 0, "green": 30, "yellow1": 34, "red1": 88}]})"),
                                        "slap.json"));
     auto missing = MoneySlapLevels::Load("/nonexistent/money_slap.json");

@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/money_slicing/MoneySlicingLevels.h"
 
 #include <gtest/gtest.h>
@@ -34,12 +35,8 @@ TEST(MoneySlicingLevelsTest, BadDataIsRejectedWithWhereAndWhat) {
          "slicing.json: level 1: speed 9 is outside 0.5..4"},
         {R"({"levels": [{"value": 5, "targetMoneyCount": 9}]})", "slicing.json: level 0"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto parsed = MoneySlicingLevels::Parse(c.Text, "slicing.json");
-        ASSERT_FALSE(parsed);
-        EXPECT_NE(parsed.ErrorMessage().find(c.Message), std::string::npos) << parsed.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return MoneySlicingLevels::Parse(text, "slicing.json"); }, Testing::Says::Containing);
     EXPECT_FALSE(MoneySlicingLevels::Load("/nonexistent/money_slicing.json"));
 }
 

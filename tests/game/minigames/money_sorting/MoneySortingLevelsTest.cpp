@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/money_sorting/MoneySortingLevels.h"
 #include "game/minigames/money_sorting/MoneySortingTemplate.h"
 
@@ -76,12 +77,8 @@ TEST(MoneySortingLevelsTest, RejectsBadDataNamingFileAndEntry) {
         {R"({"scoreAmount": 10, "levels": [{"firstPrice": 50, "secondPrice": 100, "thirdPrice": 200}]})",
          "money_sorting.json: level 0: \"moneySize\" must be a whole number"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto parsed = ParseText(c.Text);
-        ASSERT_FALSE(parsed);
-        EXPECT_EQ(parsed.ErrorMessage(), c.Message);
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return ParseText(text); });
 }
 
 TEST(MoneySortingLevelsTest, MissingFileIsAnError) {

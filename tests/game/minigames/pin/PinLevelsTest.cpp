@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/pin/PinLevels.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +52,8 @@ TEST(PinLevelsTest, RejectsLevelsThatCannotBeBuiltOrPlayed) {
         {R"({"levels": [{"pins": [{"x": 0, "y": 0, "w": 2, "h": 0.2}], "bales": [{"x": 0, "y": 1}], "win": [0]}]})",
          "pin.json: level 0: missing \"suitcase\""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto levels = ParsePinLevels(c.Text, "pin.json");
-        ASSERT_FALSE(levels);
-        EXPECT_EQ(levels.ErrorMessage(), c.Message);
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return ParsePinLevels(text, "pin.json"); });
 }
 
 TEST(PinLevelsTest, TheShippedLevelsLoadAndGrow) {

@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/pinata/PinataLevels.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +26,12 @@ TEST(PinataLevelsTest, BadDocumentsAreRefusedWithWhereAndWhat) {
          "pinata.json: entry 1: \"hitPower\" must be 0.5 to 2, not 0.2"},
         {R"({"levels": [{"hits": 4, "hitPower": 2.5}]})", "pinata.json: entry 0: \"hitPower\" must be 0.5 to 2, not 2.5"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto document = Engine::JsonUtil::Parse(c.Text, "test");
-        ASSERT_TRUE(document);
-        auto parsed = PinataLevels::Parse(document.Value(), "pinata.json");
-        ASSERT_FALSE(parsed);
-        EXPECT_EQ(parsed.ErrorMessage(), c.Message);
-    }
+    // Each text is good JSON: a reader's error would not be the case's message.
+    Testing::ExpectEachRefused(cases, [](const std::string& text) {
+        auto document = Engine::JsonUtil::Parse(text, "test");
+        return document ? PinataLevels::Parse(document.Value(), "pinata.json")
+                        : Engine::Result<PinataLevels>::Error(document.ErrorMessage());
+    });
 }
 
 TEST(PinataLevelsTest, AHitPowerIsReadAndALevelWithoutOneKeepsThePinatasOwn) {

@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/sms_shredding/SMSMiniGameLevels.h"
 #include "game/minigames/sms_shredding/SMSMiniGameTemplate.h"
 
@@ -41,12 +42,8 @@ TEST(SMSMiniGameLevelsTest, RejectsLevelsThatCannotBeReadOrWon) {
         {R"({"levels": [{"moneyCount": 3, "minimumScoreAmount": 2, "slideSeconds": 3}]})",
          "sms.json: level 0: slideSeconds 3 is outside 0.25..2"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto levels = ParseSMSMiniGameLevels(c.Text, "sms.json", 12);
-        ASSERT_FALSE(levels);
-        EXPECT_EQ(levels.ErrorMessage(), c.Message);
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return ParseSMSMiniGameLevels(text, "sms.json", 12); });
     // Missing fields and bad JSON name the place too.
     auto missing = ParseSMSMiniGameLevels(R"({"levels": [{"moneyCount": 3}]})", "sms.json", 12);
     ASSERT_FALSE(missing);

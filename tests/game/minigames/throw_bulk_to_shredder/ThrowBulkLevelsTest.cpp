@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "HeadlessFixture.h"
 
 #include "engine/scene/GameObject.h"
@@ -46,12 +47,8 @@ TEST_F(ThrowBulkLevelsTest, BadFilesAreRejectedWithWhereAndWhat) {
         {R"({"levels": [{"stations": [[0, 9]]}]})", "out of reach"},
         {R"({"levels": [{"stations": [[0,3],[0,3],[0,3],[0,3],[0,3],[0,3],[0,3]]}]})", "7 stations, more than 6"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Text);
-        auto levels = ThrowBulkLevels::Parse(c.Text, "levels.json");
-        ASSERT_FALSE(levels);
-        EXPECT_NE(levels.ErrorMessage().find(c.Message), std::string::npos) << levels.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return ThrowBulkLevels::Parse(text, "levels.json"); }, Testing::Says::Containing);
 }
 
 } // namespace

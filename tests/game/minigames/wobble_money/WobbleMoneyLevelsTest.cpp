@@ -1,3 +1,4 @@
+#include "../framework/LevelFileRefusals.h"
 #include "game/minigames/wobble_money/WobbleMoneyLevels.h"
 
 #include <gtest/gtest.h>
@@ -82,12 +83,8 @@ TEST(WobbleMoneyLevelsTest, RefusesMazesThatCannotBeFinished) {
         {"bad door type", R"({"levels": [{"rows": ["#####", "#SE.#", "#####"], "doors": {"A": "Spin"}}]})",
          "door \"A\""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        auto mazes = WobbleMoneyLevels::Parse(c.Text, "test.json");
-        ASSERT_FALSE(mazes);
-        EXPECT_NE(mazes.ErrorMessage().find(c.Message), std::string::npos) << mazes.ErrorMessage();
-    }
+    Testing::ExpectEachRefused(
+        cases, [&](const std::string& text) { return WobbleMoneyLevels::Parse(text, "test.json"); }, Testing::Says::Containing);
 }
 
 TEST(WobbleMoneyLevelsTest, TheFallbackPlaysAndAMissingFileIsAnError) {
