@@ -19,8 +19,10 @@
 #include "game/minigames/fit_in_the_suitcase/SuitcaseTrigger.h"
 #include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
+#include "game/minigames/framework/SceneClips.h"
 
 #include <fmt/format.h>
+#include <initializer_list>
 #include <memory>
 
 namespace FitInTheSuitcaseMiniGame {
@@ -32,11 +34,11 @@ using Engine::AnimatorController;
 using Engine::GameObject;
 using Engine::SceneKit;
 using Engine::Vec3;
-using Engine::Vec4;
 using GameMechBehaviours::MiniGames::KindStage;
 using Shape = FitInTheSuitcaseLooks::Shape;
 using Look = FitInTheSuitcaseLooks::Look;
 using Property = AnimationClip::Property;
+using Utilities::SceneClips;
 using Autoplay = GameMechBehaviours::MiniGames::CatalogOptions::Autoplay;
 
 constexpr int ItemCount = FitInTheSuitcaseLevels::ItemCount;
@@ -53,39 +55,40 @@ constexpr float WaitingY = 0.2f;
 constexpr float LidOpenDegrees = 104.0f;
 constexpr const char* SlotLayer = "SuitcaseSlots";
 
-Vec4 Euler(float x) { return Vec4(x, 0.0f, 0.0f, 0.0f); }
-Vec4 Scale(float x, float y, float z) { return Vec4(x, y, z, 0.0f); }
+Vec3 Lid(float degrees) { return Vec3(degrees, 0.0f, 0.0f); }
+
+// The controllers below are built by hand rather than by SceneClips'
+// trigger controller: each rests in a clip that holds its pose, a trigger
+// fired again while its clip plays does not start it over, and a clip once
+// played holds its last pose.
+
+// Each trigger plays its own state (named after it) from any other.
+void PlayedFromAnyState(AnimatorController& controller, std::initializer_list<const char*> triggers) {
+    for (const char* trigger : triggers) {
+        controller.AddParameter({.Name = trigger, .Type = AnimatorController::ParameterType::Trigger});
+        controller.AddTransition({.From = "", .To = trigger, .Conditions = {{.Parameter = trigger}}});
+    }
+}
 
 // The lid: shut by default, opening on "Enter", shutting on "Exit".
 std::shared_ptr<const AnimatorController> SuitcaseController() {
     auto controller = std::make_shared<AnimatorController>();
-    auto closed = std::make_shared<AnimationClip>();
-    closed->Name = "Closed";
-    closed->Animate("LidHinge", Property::LocalEulerAngles, AnimationCurve::Constant(Euler(0.0f)));
-    controller->AddState({.Name = "Closed", .Clip = closed});
-    auto enter = std::make_shared<AnimationClip>();
-    enter->Name = "Enter";
-    enter->Length = 0.7f;
+    auto closed = AnimationClip::Make("Closed", 1.0f);
+    closed->Animate("LidHinge", Property::LocalEulerAngles, AnimationCurve::Constant(SceneClips::Key(Lid(0.0f))));
+    controller->AddState(SceneClips::State(closed));
+    auto enter = AnimationClip::Make("Enter", 0.7f);
     enter->Animate("LidHinge", Property::LocalEulerAngles,
-                   AnimationCurve({{0.0f, Euler(0.0f)}, {0.5f, Euler(LidOpenDegrees + 6.0f)}, {0.7f, Euler(LidOpenDegrees)}},
-                                  AnimationCurve::Interpolation::Smooth));
-    controller->AddState({.Name = "Enter", .Clip = enter});
-    auto exit = std::make_shared<AnimationClip>();
-    exit->Name = "Exit";
-    exit->Length = 0.8f;
+                   SceneClips::Curve(
+                       {{0.0f, Lid(0.0f)}, {0.5f, Lid(LidOpenDegrees + 6.0f)}, {0.7f, Lid(LidOpenDegrees)}}));
+    controller->AddState(SceneClips::State(enter));
+    auto exit = AnimationClip::Make("Exit", 0.8f);
     exit->Animate("LidHinge", Property::LocalEulerAngles,
-                  AnimationCurve({{0.0f, Euler(LidOpenDegrees)}, {0.45f, Euler(0.0f)}}, AnimationCurve::Interpolation::Smooth));
+                  SceneClips::Curve({{0.0f, Lid(LidOpenDegrees)}, {0.45f, Lid(0.0f)}}));
     exit->Animate("", Property::LocalScale,
-                  AnimationCurve({{0.0f, Scale(1.0f, 1.0f, 1.0f)},
-                                  {0.45f, Scale(1.0f, 1.0f, 1.0f)},
-                                  {0.58f, Scale(1.06f, 0.9f, 1.06f)},
-                                  {0.8f, Scale(1.0f, 1.0f, 1.0f)}},
-                                 AnimationCurve::Interpolation::Smooth));
-    controller->AddState({.Name = "Exit", .Clip = exit});
-    for (const char* trigger : {"Enter", "Exit"}) {
-        controller->AddParameter({.Name = trigger, .Type = AnimatorController::ParameterType::Trigger});
-        controller->AddTransition({.From = "", .To = trigger, .Conditions = {{.Parameter = trigger}}});
-    }
+                  SceneClips::Curve(
+                      {{0.0f, Vec3(1.0f)}, {0.45f, Vec3(1.0f)}, {0.58f, Vec3(1.06f, 0.9f, 1.06f)}, {0.8f, Vec3(1.0f)}}));
+    controller->AddState(SceneClips::State(exit));
+    PlayedFromAnyState(*controller, {"Enter", "Exit"});
     controller->SetDefaultState("Closed");
     return controller;
 }
@@ -93,33 +96,19 @@ std::shared_ptr<const AnimatorController> SuitcaseController() {
 // An item's look: it pops up on "Appear" and settles with a squash on "Place".
 std::shared_ptr<const AnimatorController> ItemController() {
     auto controller = std::make_shared<AnimatorController>();
-    auto idle = std::make_shared<AnimationClip>();
-    idle->Name = "Idle";
-    idle->Animate("Visual", Property::LocalScale, AnimationCurve::Constant(Scale(1.0f, 1.0f, 1.0f)));
-    controller->AddState({.Name = "Idle", .Clip = idle});
-    auto appear = std::make_shared<AnimationClip>();
-    appear->Name = "Appear";
-    appear->Length = 0.4f;
+    auto idle = AnimationClip::Make("Idle", 1.0f);
+    idle->Animate("Visual", Property::LocalScale, AnimationCurve::Constant(SceneClips::Key(Vec3(1.0f))));
+    controller->AddState(SceneClips::State(idle));
+    auto appear = AnimationClip::Make("Appear", 0.4f);
     appear->Animate("Visual", Property::LocalScale,
-                    AnimationCurve({{0.0f, Scale(0.001f, 0.001f, 0.001f)},
-                                    {0.25f, Scale(1.15f, 1.15f, 1.15f)},
-                                    {0.4f, Scale(1.0f, 1.0f, 1.0f)}},
-                                   AnimationCurve::Interpolation::Smooth));
-    controller->AddState({.Name = "Appear", .Clip = appear});
-    auto place = std::make_shared<AnimationClip>();
-    place->Name = "Place";
-    place->Length = 0.45f;
+                    SceneClips::Curve({{0.0f, Vec3(0.001f)}, {0.25f, Vec3(1.15f)}, {0.4f, Vec3(1.0f)}}));
+    controller->AddState(SceneClips::State(appear));
+    auto place = AnimationClip::Make("Place", 0.45f);
     place->Animate("Visual", Property::LocalScale,
-                   AnimationCurve({{0.0f, Scale(1.0f, 1.0f, 1.0f)},
-                                   {0.3f, Scale(1.0f, 1.0f, 1.0f)},
-                                   {0.37f, Scale(1.14f, 0.75f, 1.14f)},
-                                   {0.45f, Scale(1.0f, 1.0f, 1.0f)}},
-                                  AnimationCurve::Interpolation::Smooth));
-    controller->AddState({.Name = "Place", .Clip = place});
-    for (const char* trigger : {"Appear", "Place"}) {
-        controller->AddParameter({.Name = trigger, .Type = AnimatorController::ParameterType::Trigger});
-        controller->AddTransition({.From = "", .To = trigger, .Conditions = {{.Parameter = trigger}}});
-    }
+                   SceneClips::Curve(
+                       {{0.0f, Vec3(1.0f)}, {0.3f, Vec3(1.0f)}, {0.37f, Vec3(1.14f, 0.75f, 1.14f)}, {0.45f, Vec3(1.0f)}}));
+    controller->AddState(SceneClips::State(place));
+    PlayedFromAnyState(*controller, {"Appear", "Place"});
     return controller;
 }
 

@@ -59,10 +59,8 @@ std::shared_ptr<Engine::AnimationClip> PlaceClip() {
     constexpr float Lit = 1.04f;
     auto clip = Engine::AnimationClip::Make("Place", Seconds);
     clip->Animate("LitRing", Engine::AnimationClip::Property::LocalScale,
-                  Engine::AnimationCurve({{0.0f, Engine::Vec4(Lit, Lit, Lit, 0.0f)},
-                                          {0.4f * Seconds, Engine::Vec4(1.3f, 1.3f, 1.3f, 0.0f)},
-                                          {Seconds, Engine::Vec4(Lit, Lit, Lit, 0.0f)}},
-                                         Engine::AnimationCurve::Interpolation::Smooth));
+                  Utilities::SceneClips::Curve(
+                      {{0.0f, Vec3(Lit)}, {0.4f * Seconds, Vec3(1.3f)}, {Seconds, Vec3(Lit)}}));
     clip->AddEvent(0.5f, "Placed");
     return clip;
 }
@@ -71,10 +69,8 @@ std::shared_ptr<Engine::AnimationClip> PlaceClip() {
 // opens out sideways from a sliver to its width; on "Exit" each swells and
 // settles, a ripple down the wall as the level is won.
 std::shared_ptr<const Engine::AnimatorController> WallClips() {
-    using Engine::AnimationCurve;
-    using Engine::Vec4;
+    using Utilities::SceneClips;
     const Vec3 rest = PanelScale;
-    const auto key = [](const Vec3& v) { return Vec4(v.x, v.y, v.z, 0.0f); };
     const float length = WallStagger * static_cast<float>(WallGroups - 1) + PanelSeconds;
     auto enter = Engine::AnimationClip::Make("Enter", length);
     auto exit = Engine::AnimationClip::Make("Exit", length);
@@ -83,19 +79,17 @@ std::shared_ptr<const Engine::AnimatorController> WallClips() {
         const std::string path = fmt::format("GroupPanel{}", g);
         const Vec3 sliver(rest.x * PanelEnterWidth, rest.y, rest.z);
         enter->Animate(path, Engine::AnimationClip::Property::LocalScale,
-                       AnimationCurve({{0.0f, key(sliver)},
-                                       {start, key(sliver)},
-                                       {start + 0.7f * PanelSeconds, key(Vec3(rest.x * 1.04f, rest.y, rest.z))},
-                                       {start + PanelSeconds, key(rest)}},
-                                      AnimationCurve::Interpolation::Smooth));
+                       SceneClips::Curve({{0.0f, sliver},
+                                          {start, sliver},
+                                          {start + 0.7f * PanelSeconds, Vec3(rest.x * 1.04f, rest.y, rest.z)},
+                                          {start + PanelSeconds, rest}}));
         exit->Animate(path, Engine::AnimationClip::Property::LocalScale,
-                      AnimationCurve({{0.0f, key(rest)},
-                                      {start, key(rest)},
-                                      {start + 0.4f * PanelSeconds, key(rest * PanelExitSwell)},
-                                      {start + PanelSeconds, key(rest)}},
-                                     AnimationCurve::Interpolation::Smooth));
+                      SceneClips::Curve({{0.0f, rest},
+                                         {start, rest},
+                                         {start + 0.4f * PanelSeconds, rest * PanelExitSwell},
+                                         {start + PanelSeconds, rest}}));
     }
-    return Utilities::SceneClips::Controller({{"Enter", enter}, {"Exit", exit}});
+    return SceneClips::Controller({{"Enter", enter}, {"Exit", exit}});
 }
 
 ObjectToSort& MakeItem(GameObject& level, int objectId, const SortInBankLooks& looks) {
