@@ -9,7 +9,7 @@ namespace GameMechBehaviours::MiniGames::CrossRoad {
 // The road as the editor would have laid it out: a camera looking down the
 // road with the road button under it, the suitcase, and one level template
 // per level of assets/minigames/cross_road.json (read when the template is
-// instantiated; a file that cannot be read is logged and the built-in level
+// made; a file that cannot be read is logged and the built-in level
 // plays). With bots on, the root carries the autoplay bot.
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options);
 

@@ -12,7 +12,7 @@ struct MoneyCupLevel;
 // The shell game as the editor would have laid it out: a camera over a
 // card table, the controller with the tutorial hand's anchor, and one level
 // template per level of assets/minigames/money_cup.json (read when the
-// template is instantiated; a file that cannot be read is logged and the
+// template is made; a file that cannot be read is logged and the
 // built-in level plays). With bots on, the root carries the autoplay bot.
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options);
 

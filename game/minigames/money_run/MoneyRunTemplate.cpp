@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/minigames/framework/KindPrefab.h"
 #include "game/minigames/framework/KindStage.h"
 #include "game/minigames/framework/LevelFile.h"
 #include "game/minigames/framework/PlayObject.h"
@@ -258,14 +259,7 @@ RunnerParts Runner(GameObject& root, MoneyRunLooks& looks) {
     return {.Character = &character, .CameraTarget = &follow};
 }
 
-void BuildRun(GameObject& root, const CatalogOptions& options) {
-    Engine::Context& context = root.GetScene().Ctx();
-    auto levels = MoneyRunLevels::Load(MoneyRunLevels::DefaultFile());
-    auto [levelList, loadError] = Utilities::LevelFile::OrFallback(std::move(levels), MoneyRunLevels::Fallback());
-    if (!loadError.empty()) {
-        context.GetLog().Error(fmt::format("MoneyRun: {}", loadError));
-    }
-
+void BuildRun(GameObject& root, const std::vector<MoneyRunLevel>& levelList, const CatalogOptions& options) {
     auto& game = root.AddComponent<MoneyRunMiniGame>();
     auto& looks = root.AddComponent<MoneyRunLooks>();
     looks.Prepare();
@@ -303,7 +297,7 @@ void BuildRun(GameObject& root, const CatalogOptions& options) {
     controller.easyTutorialHandler = &tutorial;
     controller.minigameCamera = &camera;
     controller.inputArea = &inputArea;
-    controller.levels = std::move(levelList);
+    controller.levels = levelList;
     MoneyRunLooks* looksLink = &looks;
     controller.levelBuilder = [looksLink](GameObject& parent, const MoneyRunLevel& level) {
         BuildTrack(parent, level, *looksLink);
@@ -320,8 +314,9 @@ void BuildRun(GameObject& root, const CatalogOptions& options) {
 } // namespace
 
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options) {
-    return {.GameType = Managers::MiniGameTypes::MoneyRun,
-            .Template = {.Name = "MoneyRun", .Build = [options](GameObject& root) { BuildRun(root, options); }}};
+    return LoadedKindPrefab(Managers::MiniGameTypes::MoneyRun, "MoneyRun", MoneyRunLevels::Load(MoneyRunLevels::DefaultFile()),
+                            MoneyRunLevels::Fallback(),
+                            [options](GameObject& root, const std::vector<MoneyRunLevel>& levels) { BuildRun(root, levels, options); });
 }
 
 } // namespace GameMechBehaviours::MiniGames::MoneyRun

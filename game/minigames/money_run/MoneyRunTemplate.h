@@ -9,8 +9,8 @@ namespace GameMechBehaviours::MiniGames::MoneyRun {
 // a track, a camera behind and above it that follows it, and a drag area
 // over the whole screen. Each level's track, money, shredders and finish are
 // built when the level starts, from assets/minigames/money_run.json (read
-// when the template is instantiated; a file that cannot be read is logged
-// and the built-in level plays). With bots on, the root carries the
+// when the template is made; a file that cannot be read is logged as each
+// copy is built and the built-in level plays). With bots on, the root carries the
 // autoplay bot.
 Managers::MiniGameSystemManager::MiniGamePrefab MakePrefab(const CatalogOptions& options);
 
