@@ -4,6 +4,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/meta/wheel/Wheel3DButton.h"
 #include "game/meta/wheel/WheelOfFortuneManager.h"
 
@@ -42,8 +43,7 @@ void WheelOfFortuneAutoplay::Tap(Wheel3DButton& button) {
     if (camera == nullptr) {
         return;
     }
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(button.GetTransform().Position());
-    const Engine::Vec2 point(screen.x, screen.y);
+    const Engine::Vec2 point = Utilities::BotDrag::ScreenOf(camera, button.GetTransform().Position());
     Ctx().Pointer().QueuePress(PointerId, point);
     Ctx().Pointer().QueueRelease(PointerId, point);
     _wait = TapGap;

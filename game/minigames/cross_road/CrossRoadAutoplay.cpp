@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/cross_road/CrossRoadLevelData.h"
 #include "game/minigames/cross_road/CrossRoadLevels.h"
 #include "game/minigames/cross_road/CrossRoadMiniGameManager.h"
@@ -178,8 +179,7 @@ void CrossRoadAutoplay::LateUpdate() {
     if (step != Step::Jump) {
         return;
     }
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(_button->GetTransform().Position());
-    const Engine::Vec2 point(screen.x, screen.y);
+    const Engine::Vec2 point = Utilities::BotDrag::ScreenOf(camera, _button->GetTransform().Position());
     Ctx().Pointer().QueuePress(0, point);
     Ctx().Pointer().QueueRelease(0, point);
 }

@@ -3,6 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/find_the_differences/DiffereceToTap.h"
 #include "game/minigames/find_the_differences/DifferenceToTapTrigger.h"
 #include "game/minigames/find_the_differences/FindDifferenceLevel.h"
@@ -48,8 +49,7 @@ std::optional<Engine::Vec3> FindTheDifferencesAutoplay::BlankPoint(const FindDif
 }
 
 void FindTheDifferencesAutoplay::TapAt(const FindDifferencesController& controller, const Engine::Vec3& world) {
-    const Engine::Vec3 screen = controller.MinigameCamera()->WorldToScreenPoint(world);
-    _pressPoint = Engine::Vec2(screen.x, screen.y);
+    _pressPoint = Utilities::BotDrag::ScreenOf(controller.MinigameCamera(), world);
     Ctx().Pointer().QueuePress(BotPointer, _pressPoint);
     _pressed = true;
 }

@@ -3,6 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/money_cup/Level.h"
 #include "game/minigames/money_cup/MoneyCupMiniGameController.h"
@@ -100,8 +101,8 @@ void MoneyCupAutoplay::Pick() {
             best = score;
         }
     }
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(chosen->GetTransform().Position() + Engine::Vec3(0.0f, 0.3f, 0.0f));
-    const Engine::Vec2 point(screen.x, screen.y);
+    const Engine::Vec2 point =
+        Utilities::BotDrag::ScreenOf(camera, chosen->GetTransform().Position() + Engine::Vec3(0.0f, 0.3f, 0.0f));
     Ctx().Pointer().QueuePress(0, point);
     Ctx().Pointer().QueueRelease(0, point);
     _framesSinceTap = 0;

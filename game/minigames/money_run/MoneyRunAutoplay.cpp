@@ -4,6 +4,7 @@
 #include "engine/input/PointerInput.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/money_run/InputArea.h"
 #include "game/minigames/money_run/MoneyRunLevels.h"
@@ -113,8 +114,7 @@ void MoneyRunAutoplay::LateUpdate() {
     Engine::PointerInput& pointer = Ctx().Pointer();
     const float width = static_cast<float>(std::max(1, Ctx().ScreenWidth()));
     if (!_down) {
-        const Engine::Vec3 centre = camera->WorldToScreenPoint(input->GetTransform().Position());
-        _finger = Engine::Vec2(centre.x, centre.y);
+        _finger = Utilities::BotDrag::ScreenOf(camera, input->GetTransform().Position());
         pointer.QueuePress(PointerId, _finger);
         _down = true;
         _framesDown = 0;

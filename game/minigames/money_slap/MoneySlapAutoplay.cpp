@@ -3,6 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/money_slap/Indicator.h"
 #include "game/minigames/money_slap/InputField.h"
 #include "game/minigames/money_slap/MoneySlapMinigameController.h"
@@ -38,8 +39,7 @@ void MoneySlapAutoplay::LateUpdate() {
     if (angle < low + MarginDegrees || angle > high - MarginDegrees) {
         return;
     }
-    const Engine::Vec3 screen = camera->WorldToScreenPoint(input->GetTransform().Position());
-    const Engine::Vec2 point(screen.x, screen.y);
+    const Engine::Vec2 point = Utilities::BotDrag::ScreenOf(camera, input->GetTransform().Position());
     Ctx().Pointer().QueuePress(0, point);
     Ctx().Pointer().QueueRelease(0, point);
 }

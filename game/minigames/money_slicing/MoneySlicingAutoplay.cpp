@@ -3,6 +3,7 @@
 #include "engine/app/Context.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/framework/InputEventHandler.h"
 #include "game/minigames/money_slicing/GuillotineBehaviour.h"
@@ -52,8 +53,7 @@ void MoneySlicingAutoplay::LateUpdate() {
     if (seamBefore > aim || seamBefore < aim - window) {
         return;
     }
-    const Engine::Vec3 screen = _camera->WorldToScreenPoint(_input->GetTransform().Position());
-    const Engine::Vec2 point(screen.x, screen.y);
+    const Engine::Vec2 point = Utilities::BotDrag::ScreenOf(_camera, _input->GetTransform().Position());
     Ctx().Pointer().QueuePress(0, point);
     Ctx().Pointer().QueueRelease(0, point);
 }

@@ -4,6 +4,7 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "game/minigames/framework/BotDrag.h"
 #include "game/minigames/framework/HumanPlayDirector.h"
 #include "game/minigames/wobble_money/CharacterMain.h"
 #include "game/minigames/wobble_money/WobbleMoneyLevel.h"
@@ -49,8 +50,7 @@ void WobbleMoneyAutoplay::Plan(const WobbleMoneyMinigameController& controller) 
 
 bool WobbleMoneyAutoplay::PressAtCharacter(const WobbleMoneyMinigameController& controller) {
     const Engine::Vec3 lead = CharacterPosition(controller);
-    const Engine::Vec3 screen = controller.MinigameCamera()->WorldToScreenPoint(lead);
-    const Engine::Vec2 point(screen.x, screen.y);
+    const Engine::Vec2 point = Utilities::BotDrag::ScreenOf(controller.MinigameCamera(), lead);
     // A bubble floating over the character takes the touch: wait until it
     // has passed, as a player would.
     if (auto* router = Ctx().GetSystem<Engine::PointerRouter>(); router != nullptr && router->IsOverUi(point)) {
@@ -64,8 +64,7 @@ bool WobbleMoneyAutoplay::PressAtCharacter(const WobbleMoneyMinigameController& 
 }
 
 void WobbleMoneyAutoplay::MoveFinger(const WobbleMoneyMinigameController& controller, const Engine::Vec3& world) {
-    const Engine::Vec3 screen = controller.MinigameCamera()->WorldToScreenPoint(world);
-    const Engine::Vec2 point(screen.x, screen.y);
+    const Engine::Vec2 point = Utilities::BotDrag::ScreenOf(controller.MinigameCamera(), world);
     if (point != _finger) {
         _finger = point;
         Ctx().Pointer().QueueMove(BotPointer, _finger);
