@@ -193,6 +193,86 @@ TEST(LayoutReportTest, TheMoneyCupHandTapsTheMoneySuitcaseWhenItsGameTypeIsListe
     EXPECT_TRUE(Overlaps(shown.front()["handRect"], shown.front()["targetRect"])) << shown.front().dump();
 }
 
+// Nothing overlapping is not yet room: the praise flush on the wheel's
+// counter, or a bubble flush with the screen's edge or under the vibration
+// button, reads as crowded. The moment the praise is up over the wheel, on
+// the design's screen and on a narrower and a taller phone.
+struct RoomCase {
+    const char* Level;
+    int Frames;
+    const char* Screen;
+    const char* Shows; // the HUD element that must be up then
+};
+
+const RoomCase Rooms[] = {
+    {"Oa", 297, "540x960", "PositiveFeedback"},
+    {"Oa", 297, "480x1040", "PositiveFeedback"},
+    {"Oa", 297, "540x1170", "PositiveFeedback"},
+};
+
+Engine::Json Grown(const Engine::Json& rect, int by) {
+    return Engine::Json::array({static_cast<int>(rect[0]) - by, static_cast<int>(rect[1]) - by,
+                                static_cast<int>(rect[2]) + 2 * by, static_cast<int>(rect[3]) + 2 * by});
+}
+
+class LayoutRoomTest : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(LayoutRoomTest, TheHudKeepsRoomFromThePlayTheEdgesAndTheButtons) {
+    constexpr int FromLabels = 16; // between a HUD element and the play's texts
+    constexpr int FromEdges = 8;   // between a floating item and the screen's edge
+    constexpr int FromButtons = 6; // between a floating bubble and a button of the panel
+    const RoomCase& room = GetParam();
+    Testing::BinaryRun run("room");
+    const auto file = run.Dir() / "layout.json";
+    ASSERT_EQ(run.Play(fmt::format("--autoplay --level-order {} --frames {} --screen {} --layout {}", room.Level,
+                                   room.Frames, room.Screen, file.string()),
+                       7),
+              0);
+    auto parsed = Engine::JsonUtil::ParseFile(file);
+    ASSERT_TRUE(parsed.IsOk()) << parsed.ErrorMessage();
+    const Engine::Json& layout = parsed.Value();
+    const int width = layout["screen"][0];
+    const int height = layout["screen"][1];
+    const auto& elements = layout["elements"];
+    ASSERT_TRUE(std::any_of(elements.begin(), elements.end(), [&](const Engine::Json& e) { return e["name"] == room.Shows; }))
+        << room.Shows << " is not up at frame " << room.Frames;
+    for (const auto& hud : elements) {
+        const std::string kind = hud["kind"];
+        const std::string name = hud["name"];
+        if ((kind != "ui" && kind != "hud3d") || !hud.value("coversPlay", true)) {
+            continue;
+        }
+        for (const auto& play : elements) {
+            if (play["kind"] == "label") {
+                EXPECT_FALSE(Overlaps(Grown(hud["rect"], FromLabels), play["rect"]))
+                    << name << " crowds " << play["name"].get<std::string>() << ": " << hud["rect"].dump() << " "
+                    << play["rect"].dump();
+            }
+        }
+        if (kind != "hud3d" || name.find("Socket") != std::string::npos || name.find('/') != std::string::npos) {
+            continue; // the key slots are laid out with the panel; a bubble's parts lie inside it
+        }
+        const Engine::Json& whole = hud.contains("drawnRect") ? hud["drawnRect"] : hud["rect"];
+        const int x = whole[0], y = whole[1], w = whole[2], h = whole[3];
+        EXPECT_TRUE(x >= FromEdges && y >= FromEdges && x + w <= width - FromEdges && y + h <= height - FromEdges)
+            << name << " is drawn at " << whole.dump() << ", too near the edge of " << width << "x" << height;
+        for (const auto& button : elements) {
+            if (button["kind"] == "ui" && button.value("button", false)) {
+                EXPECT_FALSE(Overlaps(Grown(whole, FromButtons), button["rect"]))
+                    << name << " crowds " << button["name"].get<std::string>() << ": " << whole.dump() << " "
+                    << button["rect"].dump();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LayoutRoomTest, ::testing::ValuesIn(Rooms),
+                         [](const ::testing::TestParamInfo<RoomCase>& info) {
+                             std::string name = fmt::format("{}{}At{}", info.param.Level, info.param.Frames, info.param.Screen);
+                             std::replace(name.begin(), name.end(), 'x', '_');
+                             return name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, LayoutReportKindTest, ::testing::ValuesIn(Kinds),
                          [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.Kind); });
 

@@ -44,7 +44,7 @@ using GameMechBehaviours::MiniGames::KindStage;
 using Shape = WheelOfFortuneLooks::Shape;
 using Look = WheelOfFortuneLooks::Look;
 
-const Vec3 WheelCentre(0.0f, 0.7f, 0.0f);
+const Vec3 WheelCentre(0.0f, 0.2f, 0.0f);
 
 Engine::TextMesh& Label(GameObject& parent, const char* name, const Vec3& localPosition, const std::string& text,
                         float size, const Engine::Color& color) {
