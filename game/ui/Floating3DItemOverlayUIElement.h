@@ -38,6 +38,8 @@ public:
     Engine::Vec3 GetRandomPointInRectangle(float rx, float ry) const;
     Engine::Vec3 GetRandomPointOnEdgesOfRectangle(float r, float along);
     Edges LastContactEdge() const { return _lastContactEdge; }
+    // Half the item's width in world units (its collider's radius).
+    float HalfSize() const;
 
 protected:
     void OnPointerDown(const Engine::PointerEvent& event) override;
@@ -46,8 +48,6 @@ protected:
 
 private:
     void NextLeg();
-    // Half the item's width in world units (its collider's radius).
-    float HalfSize() const;
     // Where the item's centre may go for all of it to stay in the band.
     struct Band {
         float Left = 0.0f;

@@ -29,12 +29,14 @@ public:
     // The share of the screen's height, from its top, that the HUD takes.
     static constexpr float HudBandShare = 0.26f;
     // The lane in the panel's canvas units (1080 wide, fitted to the
-    // screen's width, so they scale with it): from the right edge to the
-    // counter's side, from under the vibration button to the key slots'
-    // lower edge.
-    static constexpr float LaneWidth = 200.0f;
-    static constexpr float LaneTop = 286.0f;
-    static constexpr float LaneBottom = 490.0f;
+    // screen's width, so they scale with it): from a margin inside the right
+    // edge to a little short of the counter's side, from a little under the
+    // vibration button to the key slots' lower edge (lower on a tall screen,
+    // where a bubble is drawn larger).
+    static constexpr float EdgeMargin = 56.0f;
+    static constexpr float LaneWidth = 256.0f;
+    static constexpr float LaneTop = 294.0f;
+    static constexpr float LaneBottom = 498.0f;
     static constexpr float CanvasWidth = 1080.0f;
 
     static inline Engine::Vec3 ViewportTopLeft{-1.0f, 1.0f, 0.0f};
@@ -71,6 +73,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Half the larger bubble's width, in world units.
+    float BubbleHalfSize() const;
+
     Engine::Camera* _camera = nullptr;
     Engine::GameObject* _overlaysParent = nullptr;
     Floating3DRewardedKeyBubbleUIElement* _keyBubble = nullptr;

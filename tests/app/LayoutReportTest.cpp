@@ -195,8 +195,10 @@ TEST(LayoutReportTest, TheMoneyCupHandTapsTheMoneySuitcaseWhenItsGameTypeIsListe
 
 // Nothing overlapping is not yet room: the praise flush on the wheel's
 // counter, or a bubble flush with the screen's edge or under the vibration
-// button, reads as crowded. The moment the praise is up over the wheel, on
-// the design's screen and on a narrower and a taller phone.
+// button, reads as crowded. The moments the praise is up over the wheel and
+// the money bubble floats as a key flies from the balloon, on the design's
+// screen and on a narrower and a taller phone, where a bubble is drawn
+// larger beside the same panel.
 struct RoomCase {
     const char* Level;
     int Frames;
@@ -208,6 +210,9 @@ const RoomCase Rooms[] = {
     {"Oa", 297, "540x960", "PositiveFeedback"},
     {"Oa", 297, "480x1040", "PositiveFeedback"},
     {"Oa", 297, "540x1170", "PositiveFeedback"},
+    {"Ha", 297, "540x960", "MovingKey"},
+    {"Ha", 297, "480x1040", "MovingKey"},
+    {"Ha", 297, "540x1170", "MovingKey"},
 };
 
 Engine::Json Grown(const Engine::Json& rect, int by) {
