@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
@@ -46,12 +47,15 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
     // Left-handed: +z goes into the screen.
+    const float aspect = Aspect();
+    const float widen = NarrowestAspect > 0.0f && aspect < NarrowestAspect ? NarrowestAspect / aspect : 1.0f;
     if (Orthographic) {
-        const float halfHeight = OrthographicSize;
-        const float halfWidth = halfHeight * Aspect();
+        const float halfHeight = OrthographicSize * widen;
+        const float halfWidth = halfHeight * aspect;
         return glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, NearClip, FarClip);
     }
-    return glm::perspectiveLH_NO(FieldOfView * MathUtil::Deg2Rad, Aspect(), NearClip, FarClip);
+    const float halfField = std::atan(std::tan(FieldOfView * MathUtil::Deg2Rad * 0.5f) * widen);
+    return glm::perspectiveLH_NO(2.0f * halfField, aspect, NearClip, FarClip);
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {

@@ -27,6 +27,11 @@ public:
     float FieldOfView = 60.0f; // vertical, degrees
     bool Orthographic = false;
     float OrthographicSize = 5.0f; // half the view height in world units
+    // Set (width over height): on a screen narrower than this the view keeps
+    // the width it has at this aspect, growing in height, so what stands at
+    // the sides of a scene framed for it stays in view on a taller phone.
+    // Unset (0): the vertical field is the same at every aspect.
+    float NarrowestAspect = 0.0f;
     float NearClip = 0.3f;
     float FarClip = 1000.0f;
     float Depth = 0.0f; // cameras draw in increasing depth

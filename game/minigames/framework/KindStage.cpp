@@ -29,6 +29,9 @@ template <typename T> void SetIf(T& field, const std::optional<T>& value) {
 Engine::Camera& KindStage::Camera(Engine::GameObject& parent, const StageCameraDesc& desc) {
     Engine::GameObject& object = Placed(parent, desc.Name, desc.Position, desc.Target, desc.EulerAngles);
     auto& camera = object.AddComponent<Engine::Camera>();
+    // Every kind is framed for a 9:16 phone; a taller one shows more above
+    // and below instead of cutting the sides.
+    camera.NarrowestAspect = 9.0f / 16.0f;
     SetIf(camera.FieldOfView, desc.FieldOfView);
     if (desc.OrthographicSize) {
         camera.Orthographic = true;

@@ -222,6 +222,7 @@ void MiniGameSystemManager::Snapshot(Engine::Camera* targetCamera, bool isInstan
         _snapshotCamera->Orthographic = targetCamera->Orthographic;
         _snapshotCamera->OrthographicSize = targetCamera->OrthographicSize;
         _snapshotCamera->FieldOfView = targetCamera->FieldOfView;
+        _snapshotCamera->NarrowestAspect = targetCamera->NarrowestAspect;
         _snapshotCamera->SetEnabled(true);
     }
     auto finish = [this, onComplete = std::move(onComplete)] {
