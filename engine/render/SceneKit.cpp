@@ -36,6 +36,13 @@ Material& SceneKit::Unlit(const Color& color, std::string name) {
     return Paint({.Name = std::move(name), .Kind = Material::Shading::UnlitColor, .MainColor = color});
 }
 
+Material& SceneKit::SeeThrough(const Color& color, std::string name) {
+    return Paint({.Name = std::move(name),
+                  .Kind = Material::Shading::UnlitColor,
+                  .BlendMode = Material::Blend::Transparent,
+                  .MainColor = color});
+}
+
 const Material& SceneKit::Tinted(const Color& color, const Texture* texture, Material::Shading shading) {
     for (const Tint& tint : _tints) {
         if (tint.TintColor == color && tint.TintTexture == texture && tint.Shading == shading) {

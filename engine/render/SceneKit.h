@@ -69,6 +69,8 @@ public:
     Material& Lit(const Color& color, std::string name = {}, bool rim = false);
     // A plain colour that no light changes.
     Material& Unlit(const Color& color, std::string name = {});
+    // An unlit colour seen through by its alpha: glass, shadows, ghosts.
+    Material& SeeThrough(const Color& color, std::string name);
     // One material for each colour, texture (or none) and shading: asked
     // again, the same one; for looks tinted as they are needed.
     const Material& Tinted(const Color& color, const Texture* texture, Material::Shading shading);

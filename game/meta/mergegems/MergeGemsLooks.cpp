@@ -66,10 +66,7 @@ void MergeGemsLooks::Fill() {
     Looks.Set(Look::Gold, Lit(0xf7c531, "Gold", true));
     Looks.Set(Look::RewardedBadge, Decal(rewarded, "RewardedBadge"));
     Looks.Set(Look::CoinBadge, Decal(coin, "CoinBadge"));
-    Looks.Set(Look::Shadow, Paint({.Name = "Shadow",
-                                   .Kind = Material::Shading::UnlitColor,
-                                   .BlendMode = Material::Blend::Transparent,
-                                   .MainColor = Color{0.0f, 0.0f, 0.0f, 0.28f}}));
+    Looks.Set(Look::Shadow, SeeThrough(Color{0.0f, 0.0f, 0.0f, 0.28f}, "Shadow"));
 }
 
 } // namespace GameMechBehaviours::MiniGames::MergeGems

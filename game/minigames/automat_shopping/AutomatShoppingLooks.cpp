@@ -23,17 +23,11 @@ void AutomatShoppingLooks::Fill() {
     Looks.Set(Look::FloorTiles, Lit(0xe9d8b4, "ShopFloor"));
     Looks.Set(Look::MachineRed, Lit(0xd8352f, "MachineRed", true));
     Looks.Set(Look::Trim, Lit(0x2b2f36, "MachineTrim"));
-    Looks.Set(Look::Glass, Paint({.Name = "MachineGlass",
-                                  .Kind = Material::Shading::UnlitColor,
-                                  .BlendMode = Material::Blend::Transparent,
-                                  .MainColor = Color::FromHex(0xbfe6ff, 0.3f)}));
+    Looks.Set(Look::Glass, SeeThrough(Color::FromHex(0xbfe6ff, 0.3f), "MachineGlass"));
     Looks.Set(Look::Screen, Unlit(0x0c1a12, "Display"));
     Looks.Set(Look::Slot, Lit(0x111316, "Slot"));
     Looks.Set(Look::Tag, Lit(0xf7c531, "PriceTag"));
-    Looks.Set(Look::Pad, Paint({.Name = "InsertPad",
-                                .Kind = Material::Shading::UnlitColor,
-                                .BlendMode = Material::Blend::Transparent,
-                                .MainColor = Color::FromHex(0x2fa35f, 0.35f)}));
+    Looks.Set(Look::Pad, SeeThrough(Color::FromHex(0x2fa35f, 0.35f), "InsertPad"));
     Looks.Set(Look::GreenGem, Lit(0x2fd47a, "GreenDiamond", true));
     Looks.Set(Look::WhiteGem, Lit(0xf4f8ff, "WhiteDiamond", true));
     Looks.Set(Look::Star, Decal(&Keep(Art::IconTexture(Art::Icon::Star, 128)), "YellowStar"));

@@ -169,10 +169,7 @@ void CrossRoadLooks::Fill() {
     Looks.Set(Look::Button,
               Textured(arrow, "ButtonFace", Material::Shading::UnlitTexture, Material::Blend::Transparent));
     Looks.Set(Look::ButtonRim, Lit(0x17613a, "ButtonRim", true));
-    Looks.Set(Look::Shadow, Paint({.Name = "Shadow",
-                                   .Kind = Material::Shading::UnlitColor,
-                                   .BlendMode = Material::Blend::Transparent,
-                                   .MainColor = Color{0.0f, 0.0f, 0.0f, 0.25f}}));
+    Looks.Set(Look::Shadow, SeeThrough(Color{0.0f, 0.0f, 0.0f, 0.25f}, "Shadow"));
 
     _moneyController = MakeMoneyController();
     _carController = MakeCarController();

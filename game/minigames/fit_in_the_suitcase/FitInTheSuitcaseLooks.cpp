@@ -28,10 +28,7 @@ void FitInTheSuitcaseLooks::Fill() {
     Looks.Set(Look::Trim, Lit(0x5e1916, "SuitcaseTrim"));
     Looks.Set(Look::Lining, Lit(0x2f5f66, "Lining"));
     Looks.Set(Look::Slot, Lit(0x173238, "SlotShape"));
-    Looks.Set(Look::Ghost, Paint({.Name = "Ghost",
-                                  .Kind = Material::Shading::UnlitColor,
-                                  .BlendMode = Material::Blend::Transparent,
-                                  .MainColor = Color::FromHex(0xfff59a, 0.55f)}));
+    Looks.Set(Look::Ghost, SeeThrough(Color::FromHex(0xfff59a, 0.55f), "Ghost"));
     Looks.Set(Look::Gold, Lit(0xf7c531, "Gold", true));
     Looks.Set(Look::NoteGreen, Lit(0x2fa35f, "NoteGreen"));
     Looks.Set(Look::Band, Lit(0xf4ecd8, "Band"));

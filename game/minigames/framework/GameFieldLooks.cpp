@@ -50,14 +50,8 @@ void GameFieldLooks::Fill() {
     // The feedback lights of a right and a wrong decision; they glow.
     Looks.Set(Look::GoodLight, Unlit(0x45e87a, "GoodLight"));
     Looks.Set(Look::BadLight, Unlit(0xff4a3a, "BadLight"));
-    Looks.Set(Look::UvLight, Paint({.Name = "UVLight",
-                                    .Kind = Material::Shading::UnlitColor,
-                                    .BlendMode = Material::Blend::Transparent,
-                                    .MainColor = Color::FromHex(0x8a4dff, 0.35f)}));
-    Looks.Set(Look::Lens, Paint({.Name = "Lens",
-                                 .Kind = Material::Shading::UnlitColor,
-                                 .BlendMode = Material::Blend::Transparent,
-                                 .MainColor = Color::FromHex(0xcfe8ff, 0.25f)}));
+    Looks.Set(Look::UvLight, SeeThrough(Color::FromHex(0x8a4dff, 0.35f), "UVLight"));
+    Looks.Set(Look::Lens, SeeThrough(Color::FromHex(0xcfe8ff, 0.25f), "Lens"));
 
     if (auto* render = Ctx().GetSystem<RenderSystem>()) {
         _numerals = &render->Fonts().Get(NumeralStyle);

@@ -113,10 +113,7 @@ void MoneyCupLooks::Fill() {
     Looks.Set(Look::Inside, Lit(0x2a1a10, "Inside"));
     Looks.Set(Look::Gold, Lit(0xf7c531, "Gold", true));
     Looks.Set(Look::Cash, Textured(note, "Cash", Material::Shading::Lit));
-    Looks.Set(Look::Shadow, Paint({.Name = "Shadow",
-                                   .Kind = Material::Shading::UnlitColor,
-                                   .BlendMode = Material::Blend::Transparent,
-                                   .MainColor = Color{0.0f, 0.0f, 0.0f, 0.3f}}));
+    Looks.Set(Look::Shadow, SeeThrough(Color{0.0f, 0.0f, 0.0f, 0.3f}, "Shadow"));
 
     _suitcaseController = MakeSuitcaseController();
 }
